@@ -1,0 +1,108 @@
+#pragma once
+// The briefing as stored (810 bytes) and unpacked into its event table.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "korvane/mission/record.h"
+
+namespace korvane {
+
+inline constexpr int kMaxBriefingEvents = 200;
+inline constexpr int kBriefingEventWords = 400;
+inline constexpr int kBriefingTicksPerSecond = 12;
+inline constexpr int kEndMarkerTime = 9999;
+inline constexpr const char* kTooManyEvents = "Too many events.";
+
+enum BriefingEventCode : std::int16_t {
+    EvStopPoint = 3,
+    EvTitleText = 4,
+    EvCaptionText = 5,
+    EvMoveMap = 6,
+    EvZoomMap = 7,
+    EvClearBoxes = 8,
+    EvFlightGroupTag1 = 9,  // to 16: positions 1 to 8
+    EvFlightGroupTag8 = 16,
+    EvClearTextTags = 17,
+    EvTextTag1 = 18,        // to 25: positions 1 to 8
+    EvTextTag8 = 25,
+    EvEndMarker = 34,
+};
+
+inline constexpr int kEventCodeCount = 35;
+
+// Words after the type word, or nullopt for codes with no count (not valid events).
+std::optional<int> eventArgumentCount(int code);
+
+// Event editor names, "" for codes that have none.
+std::string eventTypeName(int code);
+
+struct TBriefing : ByteRecord<810> {
+    KORVANE_U16(BriefingLength, 0)
+    KORVANE_U16(Option1, 2)
+    KORVANE_U16(Option2, 4)
+    KORVANE_U16(EventWordCount, 6)
+    KORVANE_U16(Option3, 8)
+    std::int16_t eventWord(int i) const { return i16(10 + 2 * static_cast<std::size_t>(i)); }
+    void setEventWord(int i, std::int16_t v) { setI16(10 + 2 * static_cast<std::size_t>(i), v); }
+};
+
+struct TBriefingEvent {
+    std::int16_t Time = 0;
+    std::int16_t EventType = 0;
+    std::int16_t Tag = 0;
+    std::int16_t X = 0;
+    std::int16_t Y = 0;
+    std::int16_t Color = 0;
+    bool operator==(const TBriefingEvent&) const = default;
+};
+
+struct TBriefingEventTable {
+    std::int16_t BriefingLength = 0;
+    std::int16_t Option1 = 0;
+    std::int16_t Option2 = 0;
+    std::int16_t EventWordCount = 0;
+    std::int16_t Option3 = 0;
+    std::int16_t EventCount = 0;
+    std::array<TBriefingEvent, kMaxBriefingEvents> Events{};
+    bool operator==(const TBriefingEventTable&) const = default;
+
+    // Words the events need when packed.
+    int packedWordCount() const;
+};
+
+// One of the 32 tags or 32 strings.
+struct TBriefingTextEntry {
+    std::uint16_t Length = 0;
+    std::string Text;
+    bool operator==(const TBriefingTextEntry&) const = default;
+    bool isFree() const { return Length == 0; }
+};
+
+// Fills the table from the section. A stream that holds an event code without an
+// argument count, or that runs past the 400 words, is read up to that event;
+// the returned text then says where the briefing was cut.
+std::optional<std::string> UnpackBriefing(const TBriefing& stored, TBriefingEventTable& table);
+
+// Rebuilds the section from the table. Throws when the events need more than the
+// 400 words the section can hold (InsertBriefingEvent keeps tables from getting there).
+void PackBriefing(const TBriefingEventTable& table, TBriefing& stored);
+
+// Inserts at its place in time, after every event of the same or an earlier time.
+// Refuses (returns false, table unchanged) a 201st event or one that would make
+// the packed stream longer than 400 words; the caller shows kTooManyEvents.
+[[nodiscard]] bool InsertBriefingEvent(TBriefingEventTable& table, const TBriefingEvent& event,
+                                       bool removeDuplicates = true);
+
+// Removes the first event with this time and type, if any.
+void DeleteBriefingEvent(TBriefingEventTable& table, int time, int type);
+
+// Leaves at most one event of each type (0 to 34) at each time (0 to 9999): the last in
+// table order. Events outside those ranges are left alone.
+void RemoveDuplicateEvents(TBriefingEventTable& table);
+
+// The default briefing: Move Map 0,0 and Zoom Map 48,48 at time 0, the end marker at 9999.
+TBriefingEventTable DefaultBriefingTable();
+
+} // namespace korvane

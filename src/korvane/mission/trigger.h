@@ -1,0 +1,23 @@
+#pragma once
+#include <algorithm>
+
+#include "korvane/mission/record.h"
+
+namespace korvane {
+
+// One condition: Action, Depend ("Depends On" category), Param, Amount.
+struct TTrigger : ByteRecord<4> {
+    KORVANE_U8(Action, 0)
+    KORVANE_U8(Depend, 1)
+    KORVANE_U8(Param, 2)
+    KORVANE_U8(Amount, 3)
+
+    static TTrigger make(std::uint8_t action, std::uint8_t depend, std::uint8_t param,
+                         std::uint8_t amount) {
+        TTrigger t;
+        t.raw = {action, depend, param, amount};
+        return t;
+    }
+};
+
+} // namespace korvane
