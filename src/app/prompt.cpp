@@ -1,0 +1,92 @@
+#include "app/prompt.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace korvane::ui {
+
+namespace {
+
+class QtPrompt : public Prompt {
+public:
+    void error(QWidget* parent, const QString& text, const QString& caption) override {
+        QMessageBox::critical(parent, caption, text, QMessageBox::Ok);
+    }
+    void info(QWidget* parent, const QString& text, const QString& caption) override {
+        QMessageBox::information(parent, caption, text, QMessageBox::Ok);
+    }
+    bool askYesNo(QWidget* parent, const QString& text, const QString& caption) override {
+        return QMessageBox::question(parent, caption, text, QMessageBox::Yes | QMessageBox::No) ==
+               QMessageBox::Yes;
+    }
+    Answer askYesNoCancel(QWidget* parent, const QString& text, const QString& caption) override {
+        auto r = QMessageBox::question(parent, caption, text,
+                                       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        return r == QMessageBox::Yes ? Answer::Yes : r == QMessageBox::No ? Answer::No : Answer::Cancel;
+    }
+    QString openFileName(QWidget* parent, const QString& caption, const QString& dir,
+                         const QString& filter, const QString& selectedFilter) override {
+        QString sel = selectedFilter;
+        return QFileDialog::getOpenFileName(parent, caption, dir, filter, &sel);
+    }
+    QString saveFileName(QWidget* parent, const QString& caption, const QString& dir,
+                         const QString& filter, const QString& selectedFilter) override {
+        QString sel = selectedFilter;
+        return QFileDialog::getSaveFileName(parent, caption, dir, filter, &sel);
+    }
+};
+
+QtPrompt& qtPrompt() {
+    static QtPrompt p;
+    return p;
+}
+
+Prompt* current = nullptr;
+
+} // namespace
+
+Prompt& prompt() { return current ? *current : qtPrompt(); }
+
+Prompt* setPrompt(Prompt* p) {
+    Prompt* old = current;
+    current = p;
+    return old;
+}
+
+void showError(QWidget* parent, const std::exception& e) {
+    prompt().error(parent, QString::fromLocal8Bit(e.what()), "Korvane");
+}
+
+void ScriptedPrompt::error(QWidget*, const QString& text, const QString& caption) {
+    shown.append({"error", caption, text});
+}
+void ScriptedPrompt::info(QWidget*, const QString& text, const QString& caption) {
+    shown.append({"info", caption, text});
+}
+bool ScriptedPrompt::askYesNo(QWidget*, const QString& text, const QString& caption) {
+    shown.append({"yesno", caption, text});
+    return yesNoAnswers.isEmpty() ? false : yesNoAnswers.takeFirst();
+}
+Prompt::Answer ScriptedPrompt::askYesNoCancel(QWidget*, const QString& text,
+                                              const QString& caption) {
+    shown.append({"yesnocancel", caption, text});
+    return yesNoCancelAnswers.isEmpty() ? Answer::Cancel : yesNoCancelAnswers.takeFirst();
+}
+QString ScriptedPrompt::openFileName(QWidget*, const QString& caption, const QString&,
+                                     const QString&, const QString&) {
+    shown.append({"open", caption, {}});
+    return fileNames.isEmpty() ? QString() : fileNames.takeFirst();
+}
+QString ScriptedPrompt::saveFileName(QWidget*, const QString& caption, const QString&,
+                                     const QString&, const QString&) {
+    shown.append({"save", caption, {}});
+    return fileNames.isEmpty() ? QString() : fileNames.takeFirst();
+}
+QStringList ScriptedPrompt::texts() const {
+    QStringList out;
+    for (const auto& s : shown)
+        out << s.text;
+    return out;
+}
+
+} // namespace korvane::ui

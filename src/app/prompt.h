@@ -1,0 +1,75 @@
+#pragma once
+// Every message box and file dialog goes through this interface, so tests can
+// script the answers and no test ever blocks on a real modal window.
+#include <QString>
+#include <QStringList>
+#include <exception>
+
+class QWidget;
+
+namespace korvane::ui {
+
+class Prompt {
+public:
+    enum class Answer { Yes, No, Cancel };
+    virtual ~Prompt() = default;
+
+    // A box with an OK button.
+    virtual void error(QWidget* parent, const QString& text, const QString& caption = "Error") = 0;
+    virtual void info(QWidget* parent, const QString& text, const QString& caption) = 0;
+    // Yes and No; caption "Confirmation" unless the caller says otherwise.
+    virtual bool askYesNo(QWidget* parent, const QString& text,
+                          const QString& caption = "Confirmation") = 0;
+    virtual Answer askYesNoCancel(QWidget* parent, const QString& text,
+                                  const QString& caption = "Confirmation") = 0;
+    // Empty when cancelled. filter uses Qt's ";;" form; selectedFilter picks one of them.
+    virtual QString openFileName(QWidget* parent, const QString& caption, const QString& dir,
+                                 const QString& filter, const QString& selectedFilter = {}) = 0;
+    virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& dir,
+                                 const QString& filter, const QString& selectedFilter = {}) = 0;
+};
+
+// The prompt in use; a Qt one unless a test installed another.
+Prompt& prompt();
+// Installs p (not owned) and returns the previous one; nullptr restores the Qt prompt.
+Prompt* setPrompt(Prompt* p);
+
+// Shows a library error the way every command does: the message, captioned "Korvane".
+void showError(QWidget* parent, const std::exception& e);
+
+// Answers scripted in advance; records every message shown. For tests.
+class ScriptedPrompt : public Prompt {
+public:
+    struct Shown {
+        QString kind; // "error", "info", "yesno", "yesnocancel", "open", "save"
+        QString caption;
+        QString text;
+    };
+    QList<Shown> shown;
+    QList<bool> yesNoAnswers;          // consumed in order; No when empty
+    QList<Answer> yesNoCancelAnswers;  // consumed in order; Cancel when empty
+    QStringList fileNames;             // consumed in order; "" (cancel) when empty
+
+    void error(QWidget*, const QString& text, const QString& caption) override;
+    void info(QWidget*, const QString& text, const QString& caption) override;
+    bool askYesNo(QWidget*, const QString& text, const QString& caption) override;
+    Answer askYesNoCancel(QWidget*, const QString& text, const QString& caption) override;
+    QString openFileName(QWidget*, const QString& caption, const QString&, const QString&,
+                         const QString&) override;
+    QString saveFileName(QWidget*, const QString& caption, const QString&, const QString&,
+                         const QString&) override;
+
+    QStringList texts() const;
+};
+
+// Installs a ScriptedPrompt for the lifetime of a test scope.
+class ScopedScriptedPrompt : public ScriptedPrompt {
+public:
+    ScopedScriptedPrompt() : previous_(setPrompt(this)) {}
+    ~ScopedScriptedPrompt() override { setPrompt(previous_); }
+
+private:
+    Prompt* previous_;
+};
+
+} // namespace korvane::ui
