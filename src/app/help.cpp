@@ -1,0 +1,106 @@
+#include "app/help.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+#include <QWidget>
+
+// The resources of a static library must be registered by hand.
+static void initHelpResources() { Q_INIT_RESOURCE(help); }
+
+namespace korvane::ui {
+
+namespace {
+
+const QUrl kManual("qrc:/help/manual.html");
+
+class THelpWindow : public QWidget {
+public:
+    THelpWindow() {
+        setObjectName("THelpWindow");
+        setWindowTitle("Korvane Help");
+        resize(720, 600);
+        browser = new QTextBrowser(this);
+        browser->setObjectName("HelpBrowser");
+        browser->setOpenExternalLinks(true);
+        auto* contents = new QPushButton("&Contents", this);
+        auto* back = new QPushButton("&Back", this);
+        auto* forward = new QPushButton("&Forward", this);
+        auto* close = new QPushButton("&Close", this);
+        connect(contents, &QPushButton::clicked, this, [this] { browser->setSource(kManual); });
+        connect(back, &QPushButton::clicked, browser, &QTextBrowser::backward);
+        connect(forward, &QPushButton::clicked, browser, &QTextBrowser::forward);
+        connect(close, &QPushButton::clicked, this, &QWidget::close);
+        connect(browser, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
+        connect(browser, &QTextBrowser::forwardAvailable, forward, &QPushButton::setEnabled);
+        back->setEnabled(false);
+        forward->setEnabled(false);
+        auto* buttons = new QHBoxLayout;
+        buttons->addWidget(contents);
+        buttons->addWidget(back);
+        buttons->addWidget(forward);
+        buttons->addStretch();
+        buttons->addWidget(close);
+        auto* layout = new QVBoxLayout(this);
+        layout->addLayout(buttons);
+        layout->addWidget(browser);
+    }
+    QTextBrowser* browser;
+};
+
+QPointer<THelpWindow> window;
+
+THelpWindow& ensureWindow() {
+    if (!window) {
+        initHelpResources();
+        window = new THelpWindow;
+        // Top-level and unowned: delete it while the application still exists.
+        qAddPostRoutine([] { delete window.data(); });
+    }
+    return *window;
+}
+
+} // namespace
+
+const QList<int>& helpContexts() {
+    static const QList<int> all = [] {
+        QList<int> v;
+        for (int c = help_context::PrefDialog; c <= help_context::TIEMissionWindow; ++c)
+            v << c;
+        return v;
+    }();
+    return all;
+}
+
+QString helpAnchor(int context) {
+    return helpContexts().contains(context) ? QString("ctx%1").arg(context) : QString();
+}
+
+QUrl helpUrl(int context) {
+    QUrl url = kManual;
+    const QString anchor = helpAnchor(context);
+    if (!anchor.isEmpty())
+        url.setFragment(anchor);
+    return url;
+}
+
+void showHelp(int context) {
+    THelpWindow& w = ensureWindow();
+    const QUrl url = helpUrl(context);
+    w.browser->setSource(url);
+    // Asking for the page already shown does not move it; go to the topic anyway.
+    if (url.hasFragment())
+        w.browser->scrollToAnchor(url.fragment());
+    w.show();
+    w.raise();
+    w.activateWindow();
+}
+
+void showHelpContents() { showHelp(help_context::Contents); }
+
+QTextBrowser* helpBrowser() { return window ? window->browser : nullptr; }
+
+} // namespace korvane::ui
