@@ -1,0 +1,72 @@
+#include "editors/end_of_mission_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "editors/editor_common.h"
+
+namespace korvane::ui {
+
+namespace {
+struct Slot {
+    EndText field;
+    const char* name;
+};
+struct Group {
+    const char* title;
+    Slot first, second;
+};
+// Group order on screen; failure comes before secondary success as the game's screens do.
+const Group kGroups[] = {
+    {"Primary Mission Success", {EndText::PrimarySuccess1, "PriSucc1"}, {EndText::PrimarySuccess2, "PriSucc2"}},
+    {"Primary Mission Failure", {EndText::PrimaryFailure1, "PriFail1"}, {EndText::PrimaryFailure2, "PriFail2"}},
+    {"Secondary Mission Success", {EndText::SecondarySuccess1, "SecSucc1"}, {EndText::SecondarySuccess2, "SecSucc2"}},
+};
+} // namespace
+
+TEndofMissionDlg::TEndofMissionDlg(QWidget* parent) : QDialog(parent) {
+    setObjectName("TEndofMissionDlg");
+    setWindowTitle("End of Mission Messages");
+    auto* layout = new QVBoxLayout(this);
+    for (const auto& g : kGroups) {
+        auto* box = new QGroupBox(g.title, this);
+        auto* form = new QFormLayout(box);
+        for (const Slot& s : {g.first, g.second}) {
+            auto* e = new QLineEdit(box);
+            e->setObjectName(s.name);
+            e->setMinimumWidth(420);
+            form->addRow(s.field == g.first.field ? "Message 1" : "Message 2", e);
+            edits_[static_cast<int>(s.field)] = e;
+        }
+        layout->addWidget(box);
+    }
+    layout->addWidget(makeOkCancelHelp(this, 101));
+}
+
+QLineEdit* TEndofMissionDlg::edit(EndText which) const { return edits_[static_cast<int>(which)]; }
+
+void TEndofMissionDlg::fill(const Mission& m) {
+    for (int k = 0; k < 6; ++k)
+        setLimitedText(edits_[k], QString::fromLatin1(m.header.endText(static_cast<EndText>(k))),
+                       static_cast<int>(TMissionHeader::EndTextSize - 1));
+}
+
+void TEndofMissionDlg::store(Mission& m) const {
+    for (int k = 0; k < 6; ++k)
+        m.header.setEndText(static_cast<EndText>(k), edits_[k]->text().toLatin1().toStdString());
+}
+
+bool editEndOfMission(TEndofMissionDlg& dlg, Mission& m) {
+    dlg.fill(m);
+    if (dlg.exec() != QDialog::Accepted)
+        return false;
+    Mission before = m;
+    dlg.store(m);
+    return !(before == m);
+}
+
+} // namespace korvane::ui

@@ -1,0 +1,26 @@
+#pragma once
+#include <QDialog>
+
+#include "korvane/mission/mission.h"
+
+class QLineEdit;
+
+namespace korvane::ui {
+
+// "End of Mission Messages": the six texts the game shows after a mission.
+class TEndofMissionDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit TEndofMissionDlg(QWidget* parent = nullptr);
+    void fill(const Mission& m);
+    void store(Mission& m) const;
+    QLineEdit* edit(EndText which) const;
+
+private:
+    QLineEdit* edits_[6] = {};
+};
+
+// fill -> exec -> store. True when the mission was changed.
+bool editEndOfMission(TEndofMissionDlg& dlg, Mission& m);
+
+} // namespace korvane::ui

@@ -1,0 +1,71 @@
+#include "editors/iff_codes_dialog.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "editors/editor_common.h"
+#include "korvane/mission/mission_settings.h"
+
+namespace korvane::ui {
+
+namespace {
+const char* const kTitles[4] = {"IFF Code 3 - Blue", "IFF Code 4 - Purple", "IFF Code 5 - Red",
+                                "IFF Code 6 - Purple"};
+}
+
+TIFFCodesDlg::TIFFCodesDlg(QWidget* parent) : QDialog(parent) {
+    setObjectName("TIFFCodesDlg");
+    setWindowTitle("IFF Codes");
+    auto* layout = new QVBoxLayout(this);
+    for (int slot = 0; slot < 4; ++slot) {
+        const int code = slot + 3;
+        auto* box = new QGroupBox(kTitles[slot], this);
+        auto* form = new QFormLayout(box);
+        names_[slot] = new QLineEdit(box);
+        names_[slot]->setObjectName(QString("IFF%1Name").arg(code));
+        names_[slot]->setMinimumWidth(160);
+        enemies_[slot] = new QCheckBox("Enemy/Hostile IFF", box);
+        enemies_[slot]->setObjectName(QString("IFF%1Enemy").arg(code));
+        form->addRow("Name", names_[slot]);
+        form->addRow(enemies_[slot]);
+        connect(enemies_[slot], &QCheckBox::toggled, this, [this, slot] { limitName(slot); });
+        limitName(slot);
+        layout->addWidget(box);
+    }
+    layout->addWidget(makeOkCancelHelp(this, 102));
+}
+
+// The field holds 11 characters including the hostile "1".
+void TIFFCodesDlg::limitName(int slot) {
+    names_[slot]->setMaxLength(static_cast<int>(kIffNameChars) - (enemies_[slot]->isChecked() ? 1 : 0));
+}
+
+void TIFFCodesDlg::fill(const Mission& m) {
+    for (int slot = 0; slot < 4; ++slot) {
+        IffSetting s = iffSettingFromField(m.header.iffName(slot + 2));
+        enemies_[slot]->setChecked(s.hostile);
+        setLimitedText(names_[slot], QString::fromLatin1(s.name),
+                       static_cast<int>(kIffNameChars) - (s.hostile ? 1 : 0));
+    }
+}
+
+void TIFFCodesDlg::store(Mission& m) const {
+    for (int slot = 0; slot < 4; ++slot) {
+        IffSetting s{enemies_[slot]->isChecked(), names_[slot]->text().toLatin1().toStdString()};
+        m.header.setIffName(slot + 2, iffFieldFromSetting(s));
+    }
+}
+
+bool editIffCodes(TIFFCodesDlg& dlg, Mission& m) {
+    dlg.fill(m);
+    if (dlg.exec() != QDialog::Accepted)
+        return false;
+    Mission before = m;
+    dlg.store(m);
+    return !(before == m);
+}
+
+} // namespace korvane::ui
