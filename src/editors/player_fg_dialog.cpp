@@ -1,0 +1,99 @@
+#include "editors/player_fg_dialog.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "app/prompt.h"
+#include "editors/editor_common.h"
+#include "korvane/mission/mission_settings.h"
+#include "korvane/mission/mission_text.h"
+
+namespace korvane::ui {
+
+namespace {
+// A spin box whose text the dialog rewrites itself, so letters become "1" at once.
+class PositionBox : public QSpinBox {
+public:
+    using QSpinBox::QSpinBox;
+    using QSpinBox::lineEdit;
+
+protected:
+    QValidator::State validate(QString&, int&) const override { return QValidator::Acceptable; }
+    int valueFromText(const QString& text) const override {
+        bool ok = false;
+        int v = text.toInt(&ok);
+        return ok ? std::clamp(v, minimum(), maximum()) : 1;
+    }
+};
+} // namespace
+
+TPlayerFGDialog::TPlayerFGDialog(QWidget* parent) : QDialog(parent) {
+    setObjectName("TPlayerFGDialog");
+    setWindowTitle("Player's Flight Group");
+    auto* layout = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    flightGroup_ = new QComboBox(this);
+    flightGroup_->setObjectName("FlightGroup");
+    flightGroup_->setMinimumWidth(280);
+    auto* box = new PositionBox(this);
+    box->setObjectName("UpDown1");
+    box->setRange(0, 255);
+    box->lineEdit()->setObjectName("Position");
+    upDown_ = box;
+    form->addRow("Flight Group", flightGroup_);
+    form->addRow("Position", upDown_);
+    layout->addLayout(form);
+    layout->addWidget(makeOkCancelHelp(this, 104));
+    connect(box->lineEdit(), &QLineEdit::textEdited, this, &TPlayerFGDialog::PositionChange);
+}
+
+QLineEdit* TPlayerFGDialog::positionEdit() const {
+    return static_cast<PositionBox*>(upDown_)->lineEdit();
+}
+
+void TPlayerFGDialog::PositionChange() {
+    QLineEdit* e = positionEdit();
+    bool ok = false;
+    int v = e->text().toInt(&ok);
+    QString fixed = ok ? QString::number(v) : QString("1");
+    if (fixed != e->text()) {
+        QSignalBlocker block(e);
+        e->setText(fixed);
+    }
+}
+
+void TPlayerFGDialog::fill(const Mission& m, const std::vector<std::string>& lines) {
+    current_ = currentPlayerGroup(m);
+    flightGroup_->clear();
+    for (const auto& l : lines)
+        flightGroup_->addItem(QString::fromLatin1(l));
+    flightGroup_->setCurrentIndex(current_);
+    const int pos = current_ >= 0 ? m.flightGroups[static_cast<std::size_t>(current_)].PlayerPosition() : 0;
+    upDown_->setValue(pos);
+    positionEdit()->setText(QString::number(pos));
+}
+
+void TPlayerFGDialog::store(Mission& m) const {
+    movePlayer(m, current_, flightGroup_->currentIndex(), positionEdit()->text().toStdString());
+}
+
+bool editPlayerFlightGroup(TPlayerFGDialog& dlg, Mission& m, QWidget* parent) {
+    if (m.flightGroups.empty()) {
+        prompt().error(parent, "There are no ships.", "Error");
+        return false;
+    }
+    dlg.fill(m, flightGroupLines(m, false));
+    if (dlg.exec() != QDialog::Accepted)
+        return false;
+    Mission before = m;
+    dlg.store(m);
+    return !(before == m);
+}
+
+} // namespace korvane::ui
