@@ -133,9 +133,6 @@ bool InsertBriefingEvent(TBriefingEventTable& table, const TBriefingEvent& event
     const int count = std::clamp<int>(table.EventCount, 0, kMaxBriefingEvents);
     if (count >= kMaxBriefingEvents)
         return false;
-    const int added = eventArgumentCount(event.EventType).value_or(-2) + 2;
-    if (table.packedWordCount() + added > kBriefingEventWords)
-        return false;
     int place = count;
     for (int i = 0; i < count; ++i) {
         if (table.Events[static_cast<std::size_t>(i)].Time > event.Time) {
@@ -143,12 +140,18 @@ bool InsertBriefingEvent(TBriefingEventTable& table, const TBriefingEvent& event
             break;
         }
     }
-    auto first = table.Events.begin();
+    // Built on a copy: the word limit is judged on the result, so an event that replaces
+    // one of its type at its time still fits in a full stream.
+    TBriefingEventTable result = table;
+    auto first = result.Events.begin();
     std::move_backward(first + place, first + count, first + count + 1);
-    table.Events[static_cast<std::size_t>(place)] = event;
-    table.EventCount = static_cast<std::int16_t>(count + 1);
+    result.Events[static_cast<std::size_t>(place)] = event;
+    result.EventCount = static_cast<std::int16_t>(count + 1);
     if (removeDuplicates)
-        RemoveDuplicateEvents(table);
+        RemoveDuplicateEvents(result);
+    if (result.packedWordCount() > kBriefingEventWords)
+        return false;
+    table = result;
     return true;
 }
 

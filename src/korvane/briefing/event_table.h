@@ -90,8 +90,9 @@ std::optional<std::string> UnpackBriefing(const TBriefing& stored, TBriefingEven
 void PackBriefing(const TBriefingEventTable& table, TBriefing& stored);
 
 // Inserts at its place in time, after every event of the same or an earlier time.
-// Refuses (returns false, table unchanged) a 201st event or one that would make
-// the packed stream longer than 400 words; the caller shows kTooManyEvents.
+// Refuses (returns false, table unchanged) a 201st event or one that would leave
+// the packed stream longer than 400 words (judged after duplicates are removed, so a
+// replacement fits where the event it replaces did); the caller shows kTooManyEvents.
 [[nodiscard]] bool InsertBriefingEvent(TBriefingEventTable& table, const TBriefingEvent& event,
                                        bool removeDuplicates = true);
 
