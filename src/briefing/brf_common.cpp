@@ -1,0 +1,78 @@
+#include "briefing/brf_common.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include "app/help.h"
+#include "app/prompt.h"
+#include "korvane/core/error.h"
+
+namespace korvane::ui {
+
+QStringList briefingColorNames() {
+    return {"Green", "Red", "Purple", "Blue", "Red", "Light Red", "Gray", "White"};
+}
+
+QStringList textEntryLines(const std::array<TBriefingTextEntry, 32>& entries) {
+    QStringList out;
+    for (const auto& e : entries)
+        out << (e.isFree() ? QString() : fromGameText(e.Text));
+    return out;
+}
+
+int readIntField(const QString& text, int lo, int hi, int fallback) {
+    static const QRegularExpression number("^\\s*[+-]?[0-9]+\\s*$");
+    if (!number.match(text).hasMatch())
+        return fallback;
+    bool ok = false;
+    const qlonglong v = text.trimmed().toLongLong(&ok);
+    // Too many digits for a 64-bit number is out of range all the same.
+    if (!ok || v < lo || v > hi)
+        throw RangeError();
+    return static_cast<int>(v);
+}
+
+bool tryStore(QWidget* parent, const std::function<void()>& store, QWidget* focusOnError) {
+    try {
+        store();
+        return true;
+    } catch (const Error& e) {
+        prompt().error(parent, QString::fromStdString(e.what()), "Error");
+        if (focusOnError)
+            focusOnError->setFocus();
+        return false;
+    }
+}
+
+QDialogButtonBox* makeBriefingButtons(QDialog* dlg, bool withHelp, int helpContext) {
+    auto* buttons = new QDialogButtonBox(dlg);
+    auto* ok = buttons->addButton("OK", QDialogButtonBox::AcceptRole);
+    ok->setObjectName("OKBtn");
+    ok->setDefault(true);
+    auto* cancel = buttons->addButton("Cancel", QDialogButtonBox::RejectRole);
+    cancel->setObjectName("CancelBtn");
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dlg, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dlg, &QDialog::reject);
+    if (withHelp) {
+        auto* help = buttons->addButton("&Help", QDialogButtonBox::HelpRole);
+        help->setObjectName("HelpBtn");
+        QObject::connect(buttons, &QDialogButtonBox::helpRequested, dlg,
+                         [helpContext] { showHelp(helpContext); });
+    }
+    return buttons;
+}
+
+void fillStringBox(QComboBox* box, const QStringList& lines, int selected) {
+    box->clear();
+    box->addItems(lines);
+    if (selected >= 0 && selected < box->count())
+        box->setCurrentIndex(selected);
+    else
+        box->setEditText(QString());
+}
+
+} // namespace korvane::ui

@@ -1,0 +1,43 @@
+#pragma once
+// Small pieces the briefing dialogs and the tab share.
+#include <QString>
+#include <QDialogButtonBox>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "korvane/briefing/event_table.h"
+
+class QComboBox;
+class QDialog;
+class QWidget;
+
+namespace korvane::ui {
+
+// The colour names of text tags, by colour index.
+QStringList briefingColorNames();
+
+// Texts of the game's files are 8-bit characters.
+inline QString fromGameText(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
+inline std::string toGameText(const QString& s) { return s.toLatin1().toStdString(); }
+
+// The 32 tag or string texts, in order (free entries as empty lines).
+QStringList textEntryLines(const std::array<TBriefingTextEntry, 32>& entries);
+
+// A whole decimal number typed into a box: fallback when the text is no number,
+// RangeError when it is one that does not fit between lo and hi.
+int readIntField(const QString& text, int lo, int hi, int fallback = 0);
+
+// Runs store; on a library error shows it captioned "Error", focuses the faulty
+// control and returns false, so the dialog stays open.
+bool tryStore(QWidget* parent, const std::function<void()>& store, QWidget* focusOnError = nullptr);
+
+// "OK" (default) and "Cancel", and "&Help" for the context when withHelp.
+QDialogButtonBox* makeBriefingButtons(QDialog* dlg, bool withHelp, int helpContext = 0);
+
+// Fills an editable combo box with the entry texts and selects one of them.
+void fillStringBox(QComboBox* box, const QStringList& lines, int selected);
+
+} // namespace korvane::ui

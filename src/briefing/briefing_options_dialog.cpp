@@ -1,0 +1,185 @@
+#include "briefing/briefing_options_dialog.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <limits>
+
+#include "app/help.h"
+#include "briefing/brf_common.h"
+#include "briefing/up_down.h"
+#include "korvane/core/error.h"
+
+namespace korvane::ui {
+
+namespace {
+
+constexpr int kTicksPerMinute = 720;
+constexpr int kTicksPerSecond = 12;
+constexpr int kMaxWord = std::numeric_limits<std::int16_t>::max();
+
+QLineEdit* makeBox(const char* name, QWidget* parent) {
+    auto* e = new QLineEdit("0", parent);
+    e->setObjectName(name);
+    e->setFixedWidth(60);
+    return e;
+}
+
+UpDown* makeUpDown(const char* name, QLineEdit* buddy, int lo, int hi, QWidget* parent) {
+    auto* u = new UpDown(buddy, lo, hi, parent);
+    u->setObjectName(name);
+    return u;
+}
+
+// The box, its arrows and the unit after them, as one row.
+QHBoxLayout* boxRow(QLineEdit* box, UpDown* arrows, const QString& unit) {
+    auto* row = new QHBoxLayout;
+    row->setSpacing(2);
+    row->addWidget(box);
+    row->addWidget(arrows);
+    if (!unit.isEmpty())
+        row->addWidget(new QLabel(unit));
+    row->addStretch();
+    return row;
+}
+
+long long readAny(const QLineEdit* box) {
+    return readIntField(box->text(), std::numeric_limits<int>::min(),
+                        std::numeric_limits<int>::max(), 0);
+}
+
+} // namespace
+
+std::int16_t briefingLengthFromParts(long long minutes, long long seconds, long long hundredths) {
+    const long long ticks = minutes * kTicksPerMinute + seconds * kTicksPerSecond +
+                            std::llrint(static_cast<double>(hundredths) * kTicksPerSecond / 100.0);
+    if (ticks < 0 || ticks > kMaxWord)
+        throw RangeError();
+    return static_cast<std::int16_t>(ticks);
+}
+
+TBreifingOptionsDialog::TBreifingOptionsDialog(QWidget* parent) : QDialog(parent) {
+    setObjectName("TBreifingOptionsDialog");
+    setWindowTitle("Briefing Options");
+    auto* layout = new QVBoxLayout(this);
+
+    auto* people = new QGroupBox("Briefing Questions", this);
+    auto* peopleLayout = new QVBoxLayout(people);
+    peopleLayout->addWidget(new QLabel("Officers Present at Briefing", people));
+    BreifingPeople = new QComboBox(people);
+    BreifingPeople->setObjectName("BreifingPeople");
+    BreifingPeople->addItems({"None", "Both Officers", "Flight Officer", "Secret Order Officer"});
+    peopleLayout->addWidget(BreifingPeople);
+    layout->addWidget(people);
+
+    auto* timing = new QGroupBox("Briefing Timing Options", this);
+    auto* timingLayout = new QVBoxLayout(timing);
+    timingLayout->addWidget(new QLabel("Breifing Reset Time", timing));
+    BrfLenMin = makeBox("BrfLenMin", timing);
+    BrfLenSec = makeBox("BrfLenSec", timing);
+    BrfLenHSec = makeBox("BrfLenHSec", timing);
+    UpDown1 = makeUpDown("UpDown1", BrfLenMin, 0, 9999, timing);
+    UpDown5 = makeUpDown("UpDown5", BrfLenSec, 0, 59, timing);
+    UpDown6 = makeUpDown("UpDown6", BrfLenHSec, 0, 99, timing);
+    auto* lenRow = new QHBoxLayout;
+    lenRow->addLayout(boxRow(BrfLenMin, UpDown1, "minutes"));
+    lenRow->addLayout(boxRow(BrfLenSec, UpDown5, "seconds"));
+    lenRow->addLayout(boxRow(BrfLenHSec, UpDown6, ".01 seconds"));
+    timingLayout->addLayout(lenRow);
+    layout->addWidget(timing);
+
+    auto* unknown = new QGroupBox("Unknown Parameters", this);
+    auto* grid = new QGridLayout(unknown);
+    BrfOption1 = makeBox("BrfOption1", unknown);
+    BrfOption2 = makeBox("BrfOption2", unknown);
+    BrfOption3 = makeBox("BrfOption3", unknown);
+    UpDown2 = makeUpDown("UpDown2", BrfOption1, 0, kMaxWord, unknown);
+    UpDown3 = makeUpDown("UpDown3", BrfOption2, 0, kMaxWord, unknown);
+    UpDown4 = makeUpDown("UpDown4", BrfOption3, 0, kMaxWord, unknown);
+    grid->addWidget(new QLabel("Option 1", unknown), 0, 0);
+    grid->addLayout(boxRow(BrfOption1, UpDown2, {}), 0, 1);
+    grid->addWidget(new QLabel("Option 2", unknown), 1, 0);
+    grid->addLayout(boxRow(BrfOption2, UpDown3, {}), 1, 1);
+    grid->addWidget(new QLabel("Option 3", unknown), 2, 0);
+    grid->addLayout(boxRow(BrfOption3, UpDown4, {}), 2, 1);
+    auto* note = new QLabel("It is presently unknown what these values do to the briefing.  "
+                            "They all effect the breifing in some manner, but leaving them set "
+                            "to zero allows the breifing to run just fine for now.",
+                            unknown);
+    note->setWordWrap(true);
+    note->setMinimumWidth(220);
+    grid->addWidget(note, 0, 2, 3, 1);
+    layout->addWidget(unknown);
+
+    layout->addWidget(makeBriefingButtons(this, true, help_context::BreifingOptionsDialog));
+}
+
+void TBreifingOptionsDialog::fill(const Mission& m) {
+    const int officers = m.header.BriefingOfficers();
+    BreifingPeople->setCurrentIndex(officers < BreifingPeople->count() ? officers : -1);
+    const int length = m.events.BriefingLength;
+    // The table's copy of the length is signed; a file's value above 32767 reads as 0 to
+    // 32767 in every conversion.
+    const int l = length < 0 ? 0 : length;
+    BrfLenMin->setText(QString::number(l / kTicksPerMinute));
+    BrfLenSec->setText(QString::number(l % kTicksPerMinute / kTicksPerSecond));
+    const long hsec = std::lrint((l % kTicksPerSecond) * 100.0 / kTicksPerSecond);
+    BrfLenHSec->setText(QString("%1").arg(hsec, 2, 10, QChar('0')));
+    BrfOption1->setText(QString::number(m.events.Option1));
+    BrfOption2->setText(QString::number(m.events.Option2));
+    BrfOption3->setText(QString::number(m.events.Option3));
+}
+
+BriefingOptions TBreifingOptionsDialog::store() const {
+    BriefingOptions o;
+    o.officers = BreifingPeople->currentIndex();
+    faulty_ = BrfLenMin;
+    const long long minutes = readAny(BrfLenMin);
+    faulty_ = BrfLenSec;
+    const long long seconds = readAny(BrfLenSec);
+    faulty_ = BrfLenHSec;
+    const long long hundredths = readAny(BrfLenHSec);
+    faulty_ = BrfLenMin;
+    o.length = briefingLengthFromParts(minutes, seconds, hundredths);
+    std::int16_t* options[] = {&o.option1, &o.option2, &o.option3};
+    QLineEdit* boxes[] = {BrfOption1, BrfOption2, BrfOption3};
+    for (int i = 0; i < 3; ++i) {
+        faulty_ = boxes[i];
+        *options[i] = static_cast<std::int16_t>(readIntField(boxes[i]->text(), 0, kMaxWord, 0));
+    }
+    faulty_ = nullptr;
+    return o;
+}
+
+void TBreifingOptionsDialog::apply(const BriefingOptions& o, Mission& m) {
+    if (o.officers >= 0)
+        m.header.setBriefingOfficers(static_cast<std::uint16_t>(o.officers));
+    m.events.BriefingLength = o.length;
+    m.events.Option1 = o.option1;
+    m.events.Option2 = o.option2;
+    m.events.Option3 = o.option3;
+}
+
+void TBreifingOptionsDialog::accept() {
+    if (tryStore(this, [this] { result_ = store(); }))
+        QDialog::accept();
+    else if (faulty_)
+        faulty_->setFocus();
+}
+
+bool editBriefingOptions(TBreifingOptionsDialog& dlg, Mission& mission) {
+    dlg.fill(mission);
+    if (dlg.exec() != QDialog::Accepted)
+        return false;
+    const Mission before = mission;
+    TBreifingOptionsDialog::apply(dlg.result(), mission);
+    return !(before == mission);
+}
+
+} // namespace korvane::ui

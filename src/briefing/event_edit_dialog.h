@@ -1,0 +1,37 @@
+#pragma once
+// "Event Properties": one briefing event by its numbers.
+#include <QDialog>
+
+#include "korvane/briefing/event_table.h"
+
+class QComboBox;
+class QLineEdit;
+
+namespace korvane::ui {
+
+class TEventEditDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit TEventEditDlg(QWidget* parent = nullptr);
+
+    void fill(const TBriefingEvent& event);
+    // The event the boxes describe. RangeError for a number that does not fit its
+    // 16-bit field or an event type without selection.
+    TBriefingEvent store() const;
+    // The event stored by the last accepted OK.
+    const TBriefingEvent& result() const { return result_; }
+
+    void accept() override;
+
+    QLineEdit* Time;
+    QComboBox* Event;
+    QLineEdit* Tag;
+    QComboBox* Color;
+    QLineEdit* X;
+    QLineEdit* Y;
+
+private:
+    TBriefingEvent result_;
+};
+
+} // namespace korvane::ui

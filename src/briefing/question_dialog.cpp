@@ -1,0 +1,172 @@
+#include "briefing/question_dialog.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "app/help.h"
+#include "briefing/brf_common.h"
+#include "korvane/briefing/questions.h"
+
+namespace korvane::ui {
+
+namespace {
+
+QComboBox* makeList(const char* name, QWidget* parent) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName(name);
+    return box;
+}
+
+template <std::size_t N>
+void addNames(QComboBox* box, const std::array<const char*, N>& names) {
+    for (const char* n : names)
+        box->addItem(QString::fromLatin1(n));
+}
+
+// The edit shows lines ended by "\n"; the stored form's conversion expects CR LF.
+std::string answerText(const QPlainTextEdit* data) {
+    return toGameText(data->toPlainText().replace('\n', "\r\n"));
+}
+
+} // namespace
+
+TQuestionDlg::TQuestionDlg(QWidget* parent) : QDialog(parent) {
+    setObjectName("TQuestionDlg");
+    setWindowTitle("Briefing Questions");
+    auto* layout = new QVBoxLayout(this);
+
+    auto* catGroup = new QGroupBox("Question Category", this);
+    auto* catLayout = new QVBoxLayout(catGroup);
+    QCatSel = makeList("QCatSel", catGroup);
+    addNames(QCatSel, kQuestionCategoryNames);
+    catLayout->addWidget(QCatSel);
+    layout->addWidget(catGroup);
+
+    auto* form = new QFormLayout;
+    QNumSel = makeList("QNumSel", this);
+    for (int n = 1; n <= kQuestionsPerCategory; ++n)
+        QNumSel->addItem(QString("Question %1").arg(n));
+    form->addRow("Question Number:", QNumSel);
+    Question = new QLineEdit(this);
+    Question->setObjectName("Question");
+    Question->setMinimumWidth(420);
+    form->addRow("Question:", Question);
+    layout->addLayout(form);
+
+    auto* cond = new QHBoxLayout;
+    Cond2 = makeList("Cond2", this);
+    addNames(Cond2, kQuestionGoalNames);
+    Cond1 = makeList("Cond1", this);
+    addNames(Cond1, kQuestionStateNames);
+    cond->addWidget(new QLabel("Displays When:", this));
+    cond->addWidget(Cond2);
+    cond->addWidget(new QLabel("are", this));
+    cond->addWidget(Cond1);
+    cond->addStretch();
+    layout->addLayout(cond);
+
+    Data = new QPlainTextEdit(this);
+    Data->setObjectName("Data");
+    Data->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Data->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Data->setTabChangesFocus(false);
+    QFont font = Data->font();
+    font.setPixelSize(16);
+    Data->setFont(font);
+    QPalette pal = Data->palette();
+    pal.setColor(QPalette::Text, Qt::black);
+    Data->setPalette(pal);
+    Data->setMinimumHeight(200);
+    layout->addWidget(Data);
+
+    layout->addWidget(makeBriefingButtons(this, true, help_context::QuestionDlg));
+    connect(QCatSel, &QComboBox::currentIndexChanged, this, &TQuestionDlg::QCatChange);
+    connect(QNumSel, &QComboBox::currentIndexChanged, this, &TQuestionDlg::QNumChange);
+}
+
+void TQuestionDlg::fill(const Mission& mission) {
+    copy_ = mission;
+    {
+        const QSignalBlocker b1(QCatSel), b2(QNumSel);
+        QCatSel->setCurrentIndex(0);
+        QNumSel->setCurrentIndex(0);
+    }
+    load(0, 0);
+}
+
+void TQuestionDlg::load(int category, int number) {
+    const bool post = isPostMissionCategory(category);
+    const QuestionText shown = loadQuestion(questionEntry(copy_, category, number), post);
+    Question->setText(fromGameText(shown.question));
+    Data->setPlainText(fromGameText(shown.answer).replace("\r\n", "\n"));
+    const TQuestionEntry& entry = questionEntry(copy_, category, number);
+    Cond1->setEnabled(post);
+    Cond2->setEnabled(post);
+    Cond1->setCurrentIndex(post && entry.Byte1 < Cond1->count() ? entry.Byte1 : -1);
+    Cond2->setCurrentIndex(post && entry.Byte2 < Cond2->count() ? entry.Byte2 : -1);
+    category_ = category;
+    number_ = number;
+    loadedQuestion_ = Question->text();
+    loadedAnswer_ = Data->toPlainText();
+    loadedCond1_ = Cond1->currentIndex();
+    loadedCond2_ = Cond2->currentIndex();
+}
+
+bool TQuestionDlg::shownChanged() const {
+    return Question->text() != loadedQuestion_ || Data->toPlainText() != loadedAnswer_ ||
+           Cond1->currentIndex() != loadedCond1_ || Cond2->currentIndex() != loadedCond2_;
+}
+
+void TQuestionDlg::storeShown() {
+    if (!shownChanged())
+        return;
+    TQuestionEntry& entry = questionEntry(copy_, category_, number_);
+    const bool post = isPostMissionCategory(category_);
+    // A condition list left without selection keeps the entry's byte.
+    const int state = Cond1->currentIndex() >= 0 ? Cond1->currentIndex() : entry.Byte1;
+    const int goals = Cond2->currentIndex() >= 0 ? Cond2->currentIndex() : entry.Byte2;
+    storeQuestion(entry, post, toGameText(Question->text()), answerText(Data), state, goals);
+}
+
+void TQuestionDlg::switchEntry() {
+    if (!tryStore(this, [this] { storeShown(); }, Data)) {
+        // The entry that does not fit stays shown, so nothing typed is lost.
+        const QSignalBlocker b1(QCatSel), b2(QNumSel);
+        QCatSel->setCurrentIndex(category_);
+        QNumSel->setCurrentIndex(number_);
+        return;
+    }
+    load(QCatSel->currentIndex(), QNumSel->currentIndex());
+}
+
+void TQuestionDlg::QCatChange() { switchEntry(); }
+void TQuestionDlg::QNumChange() { switchEntry(); }
+
+void TQuestionDlg::store(Mission& mission) const {
+    mission.preQuestions = copy_.preQuestions;
+    mission.postQuestions = copy_.postQuestions;
+}
+
+void TQuestionDlg::accept() {
+    if (tryStore(this, [this] { storeShown(); }, Data))
+        QDialog::accept();
+}
+
+bool editBriefingQuestions(TQuestionDlg& dlg, Mission& mission) {
+    dlg.fill(mission);
+    if (dlg.exec() != QDialog::Accepted)
+        return false;
+    const auto pre = mission.preQuestions;
+    const auto post = mission.postQuestions;
+    dlg.store(mission);
+    return pre != mission.preQuestions || post != mission.postQuestions;
+}
+
+} // namespace korvane::ui

@@ -1,0 +1,96 @@
+#include "briefing/tag_str_edit_dialog.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <limits>
+
+#include "briefing/brf_common.h"
+#include "korvane/core/error.h"
+
+namespace korvane::ui {
+
+namespace {
+constexpr int kRows = 32;
+constexpr int kRowHeight = 20;
+constexpr int kTextColumnWidth = 320;
+} // namespace
+
+TTagStrEditDialog::TTagStrEditDialog(QWidget* parent) : QDialog(parent) {
+    setObjectName("TTagStrEditDialog");
+    setWindowTitle("Tag/Str Editor");
+    auto* layout = new QVBoxLayout(this);
+    StrGrid = new QTableWidget(kRows, 2, this);
+    StrGrid->setObjectName("StrGrid");
+    StrGrid->horizontalHeader()->hide();
+    StrGrid->verticalHeader()->hide();
+    StrGrid->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    StrGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    StrGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    StrGrid->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    for (int r = 0; r < kRows; ++r) {
+        auto* number = new QTableWidgetItem(QString::number(r + 1));
+        number->setFlags(Qt::ItemIsEnabled);
+        number->setBackground(palette().button());
+        number->setTextAlignment(Qt::AlignCenter);
+        StrGrid->setItem(r, 0, number);
+        StrGrid->setItem(r, 1, new QTableWidgetItem);
+    }
+    StrGrid->setColumnWidth(0, 36);
+    StrGrid->setMinimumSize(36 + kTextColumnWidth + 24, 12 * kRowHeight);
+    layout->addWidget(StrGrid);
+    layout->addWidget(makeBriefingButtons(this, true));
+}
+
+void TTagStrEditDialog::fill(const QString& caption, const TextEntries& entries) {
+    setWindowTitle(caption);
+    StrGrid->setColumnWidth(1, kTextColumnWidth);
+    for (int r = 0; r < kRows; ++r) {
+        const auto& e = entries[static_cast<std::size_t>(r)];
+        StrGrid->item(r, 1)->setText(e.isFree() ? QString() : fromGameText(e.Text));
+    }
+    StrGrid->setCurrentCell(0, 1);
+}
+
+TextEntries TTagStrEditDialog::store() const {
+    TextEntries out{};
+    for (int r = 0; r < kRows; ++r) {
+        std::string text = toGameText(StrGrid->item(r, 1)->text());
+        // The entry's text ends at its first NUL.
+        text.resize(std::min(text.size(), text.find('\0')));
+        if (text.size() > std::numeric_limits<std::uint16_t>::max())
+            throw RangeError();
+        auto& e = out[static_cast<std::size_t>(r)];
+        e.Length = static_cast<std::uint16_t>(text.size());
+        e.Text = std::move(text);
+    }
+    return out;
+}
+
+void TTagStrEditDialog::accept() {
+    if (tryStore(this, [this] { result_ = store(); }, StrGrid))
+        QDialog::accept();
+}
+
+namespace {
+bool editEntries(TTagStrEditDialog& dlg, const QString& caption, TextEntries& entries) {
+    dlg.fill(caption, entries);
+    if (dlg.exec() != QDialog::Accepted)
+        return false;
+    const bool changed = dlg.result() != entries;
+    entries = dlg.result();
+    return changed;
+}
+} // namespace
+
+bool editBriefingTags(TTagStrEditDialog& dlg, TextEntries& tags) {
+    return editEntries(dlg, "Tag Editor", tags);
+}
+
+bool editBriefingStrings(TTagStrEditDialog& dlg, TextEntries& strings) {
+    return editEntries(dlg, "String Editor", strings);
+}
+
+} // namespace korvane::ui

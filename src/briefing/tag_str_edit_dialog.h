@@ -1,0 +1,39 @@
+#pragma once
+// The 32 tags or the 32 strings of a mission in a two-column grid.
+#include <QDialog>
+
+#include <array>
+
+#include "korvane/briefing/event_table.h"
+
+class QTableWidget;
+
+namespace korvane::ui {
+
+using TextEntries = std::array<TBriefingTextEntry, 32>;
+
+class TTagStrEditDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit TTagStrEditDialog(QWidget* parent = nullptr);
+
+    // caption: "Tag Editor" or "String Editor".
+    void fill(const QString& caption, const TextEntries& entries);
+    // Every row's text, as the entries would hold it. RangeError for a text longer than
+    // its 16-bit length allows.
+    TextEntries store() const;
+    const TextEntries& result() const { return result_; }
+
+    void accept() override;
+
+    QTableWidget* StrGrid;
+
+private:
+    TextEntries result_{};
+};
+
+// "Edit &Tags..." and "Edit &Strings...". True when an entry changed.
+bool editBriefingTags(TTagStrEditDialog& dlg, TextEntries& tags);
+bool editBriefingStrings(TTagStrEditDialog& dlg, TextEntries& strings);
+
+} // namespace korvane::ui

@@ -1,0 +1,141 @@
+#include "briefing/text_dialogs.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "briefing/brf_common.h"
+
+namespace korvane::ui {
+
+namespace {
+
+QComboBox* makeStringBox(QWidget* parent) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName("StringBox");
+    box->setEditable(true);
+    // Typing a text and pressing Enter must not grow the list of entries.
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setMinimumWidth(300);
+    return box;
+}
+
+QComboBox* makeColorList(QWidget* parent) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName("Color");
+    box->addItems(briefingColorNames());
+    return box;
+}
+
+QLabel* makeNote(const QString& text, QWidget* parent) {
+    auto* note = new QLabel(text, parent);
+    note->setWordWrap(true);
+    return note;
+}
+
+} // namespace
+
+TAddTextDlg::TAddTextDlg(QWidget* parent) : QDialog(parent) {
+    setObjectName("TAddTextDlg");
+    setWindowTitle("Add Text");
+    auto* layout = new QVBoxLayout(this);
+
+    auto* textGroup = new QGroupBox("Text", this);
+    auto* textLayout = new QVBoxLayout(textGroup);
+    StringBox = makeStringBox(textGroup);
+    textLayout->addWidget(StringBox);
+    layout->addWidget(textGroup);
+
+    auto* posGroup = new QGroupBox("Position", this);
+    auto* posLayout = new QVBoxLayout(posGroup);
+    Position = new QListWidget(posGroup);
+    Position->setObjectName("Position");
+    Position->setMinimumHeight(8 * 18);
+    posLayout->addWidget(Position);
+    posLayout->addWidget(makeNote(
+        "You must select a \"position\" for this text to be in.  If you select a position "
+        "already in use by another string, that string will disappear and this one will use "
+        "that \"position\" instead.",
+        posGroup));
+    layout->addWidget(posGroup);
+
+    auto* attrGroup = new QGroupBox("Text Attributes", this);
+    auto* attrLayout = new QVBoxLayout(attrGroup);
+    Color = makeColorList(attrGroup);
+    attrLayout->addWidget(Color);
+    layout->addWidget(attrGroup);
+
+    layout->addWidget(makeBriefingButtons(this, true));
+}
+
+void TAddTextDlg::fill(const QStringList& tagLines, const QStringList& positionLines) {
+    fillStringBox(StringBox, tagLines, -1);
+    Position->clear();
+    Position->addItems(positionLines);
+    Position->setCurrentRow(0);
+    Color->setCurrentIndex(0);
+    StringBox->setFocus();
+}
+
+QString TAddTextDlg::text() const { return StringBox->currentText(); }
+int TAddTextDlg::position() const { return Position->currentRow(); }
+int TAddTextDlg::color() const { return Color->currentIndex(); }
+
+TCaptionTitleDlg::TCaptionTitleDlg(QWidget* parent) : QDialog(parent) {
+    setObjectName("TCaptionTitleDlg");
+    auto* layout = new QVBoxLayout(this);
+    auto* group = new QGroupBox("Text", this);
+    auto* groupLayout = new QVBoxLayout(group);
+    StringBox = makeStringBox(group);
+    groupLayout->addWidget(StringBox);
+    groupLayout->addWidget(
+        makeNote("Text enclosed in brackets ( \"[\" and \"]\" ) will be highlighted.", group));
+    groupLayout->addWidget(
+        makeNote("Putting a \">\" before the text will cause the line to be centered and "
+                 "highlighted.",
+                 group));
+    layout->addWidget(group);
+    layout->addWidget(makeBriefingButtons(this, true));
+}
+
+void TCaptionTitleDlg::fill(const QString& caption, const QStringList& stringLines) {
+    setWindowTitle(caption);
+    fillStringBox(StringBox, stringLines, -1);
+    StringBox->setFocus();
+}
+
+QString TCaptionTitleDlg::text() const { return StringBox->currentText(); }
+
+TBrfStringPropsDlg::TBrfStringPropsDlg(QWidget* parent) : QDialog(parent) {
+    setObjectName("TBrfStringPropsDlg");
+    setWindowTitle("Breifing String Properties");
+    auto* layout = new QVBoxLayout(this);
+    auto* group = new QGroupBox("Text Properties", this);
+    auto* form = new QFormLayout(group);
+    StringBox = makeStringBox(group);
+    Color = makeColorList(group);
+    form->addRow("String", StringBox);
+    form->addRow("Color", Color);
+    layout->addWidget(group);
+    DeleteBtn = new QPushButton("Delete This String", this);
+    DeleteBtn->setObjectName("DeleteBtn");
+    DeleteBtn->setAutoDefault(false);
+    connect(DeleteBtn, &QPushButton::clicked, this, [this] { done(DeleteResult); });
+    layout->addWidget(DeleteBtn, 0, Qt::AlignLeft);
+    layout->addWidget(makeBriefingButtons(this, true));
+}
+
+void TBrfStringPropsDlg::fill(const QStringList& tagLines, int tag, int color) {
+    fillStringBox(StringBox, tagLines, tag);
+    Color->setCurrentIndex(color >= 0 && color < Color->count() ? color : -1);
+}
+
+QString TBrfStringPropsDlg::text() const { return StringBox->currentText(); }
+int TBrfStringPropsDlg::color() const { return Color->currentIndex(); }
+
+} // namespace korvane::ui

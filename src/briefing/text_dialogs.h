@@ -1,0 +1,57 @@
+#pragma once
+// The dialogs that pick a map text or a title/caption text for the briefing canvas.
+#include <QDialog>
+#include <QStringList>
+
+class QComboBox;
+class QListWidget;
+class QPushButton;
+
+namespace korvane::ui {
+
+// "Add Text": a new text on the map, its text position and colour.
+class TAddTextDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit TAddTextDlg(QWidget* parent = nullptr);
+    // tagLines: the 32 tag texts; positionLines: what each text position shows now.
+    void fill(const QStringList& tagLines, const QStringList& positionLines);
+    QString text() const;
+    int position() const;
+    int color() const;
+
+    QComboBox* StringBox;
+    QListWidget* Position;
+    QComboBox* Color;
+};
+
+// Title or caption text; the caption is set before each use.
+class TCaptionTitleDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit TCaptionTitleDlg(QWidget* parent = nullptr);
+    void fill(const QString& caption, const QStringList& stringLines);
+    QString text() const;
+
+    QComboBox* StringBox;
+};
+
+// "Breifing String Properties": a placed text's tag and colour, or deleting it.
+class TBrfStringPropsDlg : public QDialog {
+    Q_OBJECT
+public:
+    // The result of exec() for "Delete This String".
+    static constexpr int DeleteResult = 2;
+
+    explicit TBrfStringPropsDlg(QWidget* parent = nullptr);
+    // tag and color outside the lists show no selection.
+    void fill(const QStringList& tagLines, int tag, int color);
+    QString text() const;
+    int color() const; // -1 when no colour is selected
+
+    QComboBox* StringBox;
+    QComboBox* Color;
+    QPushButton* DeleteBtn;
+};
+
+} // namespace korvane::ui
