@@ -1,0 +1,250 @@
+#include "korvane/battle/lfd_file.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "korvane/core/byte_reader.h"
+#include "korvane/core/file_io.h"
+
+namespace korvane {
+using namespace lfd_layout;
+
+namespace {
+
+char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool equalIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(),
+                      [](char x, char y) { return lowerAscii(x) == lowerAscii(y); });
+}
+
+[[noreturn]] void readError() { throw FormatError(kLfdReadError); }
+
+std::size_t checkedOffset(const TBattleFile& b, const TLfdHeader& entry, std::size_t fileSize) {
+    auto off = ResourceOffset(b, entry);
+    if (!off || *off < 0)
+        readError();
+    if (static_cast<std::uint64_t>(*off) > fileSize)
+        throw FileError::readBeyondEnd();
+    return static_cast<std::size_t>(*off);
+}
+
+// The resource at entry: its header, which must match what the caller demands, and
+// its data, which must lie within the file.
+std::span<const std::uint8_t> resourceData(ByteReader& r, const TBattleFile& b,
+                                           const TLfdHeader& entry, TLfdHeader* header) {
+    r.seek(checkedOffset(b, entry, r.size()));
+    r.read(header->raw);
+    if (header->length() < 0)
+        readError();
+    return r.bytes(static_cast<std::size_t>(header->length()));
+}
+
+// Each run up to and including a zero byte is one string; a tail without one is dropped.
+TTextSection splitSection(std::span<const std::uint8_t> bytes) {
+    TTextSection s;
+    std::string current;
+    for (auto c : bytes) {
+        if (c != 0) {
+            if (current.size() == MaxStringLength)
+                throw RangeError();
+            current.push_back(static_cast<char>(c));
+            continue;
+        }
+        if (s.strings.size() == MaxStrings)
+            throw RangeError();
+        s.strings.push_back(std::move(current));
+        current.clear();
+    }
+    return s;
+}
+
+// The TEXT data must hold every section it announces; reading on into the next
+// resource would take foreign bytes for text.
+std::vector<TTextSection> readSections(std::span<const std::uint8_t> data) {
+    std::size_t pos = 0;
+    auto take = [&](std::size_t n) {
+        if (n > data.size() - pos)
+            readError();
+        auto s = data.subspan(pos, n);
+        pos += n;
+        return s;
+    };
+    const std::size_t count = getU16(take(2), 0);
+    if (count > MaxSections)
+        throw RangeError();
+    std::vector<TTextSection> sections;
+    sections.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t length = getU16(take(2), 0);
+        if (length > MaxSectionBytes)
+            throw RangeError();
+        sections.push_back(splitSection(take(length)));
+    }
+    return sections;
+}
+
+void checkSectionsWritable(const std::vector<TTextSection>& sections) {
+    if (sections.size() > MaxSections)
+        throw RangeError();
+    for (const auto& s : sections) {
+        if (s.strings.size() > MaxStrings)
+            throw RangeError();
+        for (const auto& str : s.strings) {
+            if (str.size() > MaxStringLength)
+                throw RangeError();
+            if (str.find('\0') != std::string::npos)
+                throw FormatError("A battle text holds a zero byte, which would split it in two.");
+        }
+        if (s.byteLength() > MaxSectionBytes)
+            throw RangeError();
+    }
+}
+
+} // namespace
+
+void TLfdHeader::setType(std::string_view t) {
+    for (std::size_t i = 0; i < TypeSize; ++i)
+        raw[i] = i < t.size() ? static_cast<std::uint8_t>(t[i]) : 0;
+}
+
+void TLfdHeader::setName(std::string_view n) {
+    if (n.size() > NameSize)
+        throw FormatError("The resource name \"" + std::string(n) +
+                          "\" is longer than 8 characters.");
+    for (std::size_t i = 0; i < NameSize; ++i)
+        raw[TypeSize + i] = i < n.size() ? static_cast<std::uint8_t>(n[i]) : 0;
+}
+
+TLfdHeader TLfdHeader::make(std::string_view type, std::string_view name, std::int32_t length) {
+    TLfdHeader h;
+    h.setType(type);
+    h.setName(name);
+    h.setLength(length);
+    return h;
+}
+
+std::size_t TTextSection::byteLength() const {
+    std::size_t n = 0;
+    for (const auto& s : strings)
+        n += s.size() + 1;
+    return n;
+}
+
+std::string BattleTextName(const std::filesystem::path& path) {
+    std::string name = path.filename().string();
+    name.resize(name.size() > 4 ? name.size() - 4 : 0);
+    std::transform(name.begin(), name.end(), name.begin(), lowerAscii);
+    return name;
+}
+
+std::optional<std::int64_t> ResourceOffset(const TBattleFile& battle, const TLfdHeader& entry) {
+    const auto& es = battle.entries;
+    std::size_t index = es.size();
+    if (!es.empty() && &entry >= es.data() && &entry < es.data() + es.size())
+        index = static_cast<std::size_t>(&entry - es.data());
+    else
+        index = static_cast<std::size_t>(std::find(es.begin(), es.end(), entry) - es.begin());
+    if (index == es.size())
+        return std::nullopt;
+    std::int64_t pos = 0;
+    for (std::size_t i = 0; i < index; ++i)
+        pos += static_cast<std::int64_t>(HeaderSize) + es[i].length();
+    return pos + battle.directoryHeader.length() + static_cast<std::int64_t>(HeaderSize);
+}
+
+std::optional<std::string> BattlePictureName(const TBattleFile& battle) {
+    if (battle.sections.size() < 3 || battle.sections[2].strings.empty())
+        return std::nullopt;
+    return battle.sections[2].strings[0];
+}
+
+TBattleFile ReadBattleBytes(std::span<const std::uint8_t> data, std::string_view textName) {
+    ByteReader r(data);
+    TBattleFile b;
+    r.read(b.directoryHeader.raw);
+    const std::int32_t entryCount = b.directoryHeader.length() / 16;
+    if (entryCount < 0 || static_cast<std::size_t>(entryCount) > MaxEntries)
+        throw RangeError();
+    const auto count = static_cast<std::size_t>(entryCount);
+    r.need(count * HeaderSize);
+    b.entries.resize(count);
+    for (auto& e : b.entries)
+        r.read(e.raw);
+
+    auto text = std::find_if(b.entries.begin(), b.entries.end(), [&](const TLfdHeader& e) {
+        return e.type() == "TEXT" && equalIgnoringCase(e.name(), textName);
+    });
+    if (text == b.entries.end())
+        readError();
+    TLfdHeader header;
+    auto textData = resourceData(r, b, *text, &header);
+    if (header != *text)
+        readError();
+    b.sections = readSections(textData);
+
+    auto pictureName = BattlePictureName(b);
+    if (!pictureName)
+        readError();
+    auto delt = std::find_if(b.entries.begin(), b.entries.end(), [&](const TLfdHeader& e) {
+        return e.type() == "DELT" && e.name() == *pictureName;
+    });
+    if (delt == b.entries.end())
+        readError();
+    auto picture = resourceData(r, b, *delt, &header);
+    b.picture.assign(picture.begin(), picture.end());
+    return b;
+}
+
+TBattleFile ReadBattleFile(const std::filesystem::path& path) {
+    return ReadBattleBytes(readFile(path), BattleTextName(path));
+}
+
+Bytes WriteBattleBytes(const TBattleFile& battle, std::string_view textName) {
+    if (textName.size() > NameSize)
+        throw FormatError("The battle file name \"" + std::string(textName) +
+                          "\" is longer than 8 characters without \".lfd\"; the game could "
+                          "not read the battle back.");
+    auto pictureName = BattlePictureName(battle);
+    if (!pictureName)
+        throw FormatError("The battle has no picture name (section 2 is empty).");
+    if (pictureName->size() > NameSize)
+        throw FormatError("The picture name \"" + *pictureName +
+                          "\" is longer than 8 characters; the game could not find it.");
+    checkSectionsWritable(battle.sections);
+    if (battle.picture.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
+        throw RangeError();
+
+    std::size_t textLength = 2;
+    for (const auto& s : battle.sections)
+        textLength += 2 + s.byteLength();
+    const auto textEntry = TLfdHeader::make("TEXT", textName, static_cast<std::int32_t>(textLength));
+    const auto deltEntry = TLfdHeader::make("DELT", *pictureName,
+                                            static_cast<std::int32_t>(battle.picture.size()));
+    TLfdHeader dir = battle.directoryHeader;
+    dir.setLength(2 * HeaderSize);
+
+    ByteWriter w;
+    w.bytes(dir.raw);
+    w.bytes(textEntry.raw);
+    w.bytes(deltEntry.raw);
+    w.bytes(textEntry.raw);
+    w.u16(static_cast<std::uint16_t>(battle.sections.size()));
+    for (const auto& s : battle.sections) {
+        w.u16(static_cast<std::uint16_t>(s.byteLength()));
+        for (const auto& str : s.strings) {
+            w.bytes({reinterpret_cast<const std::uint8_t*>(str.data()), str.size()});
+            w.u8(0);
+        }
+    }
+    w.bytes(deltEntry.raw);
+    w.bytes(battle.picture);
+    return std::move(w.buffer());
+}
+
+void WriteBattleFile(const TBattleFile& battle, const std::filesystem::path& path) {
+    writeFileAtomic(path, WriteBattleBytes(battle, BattleTextName(path)));
+}
+
+} // namespace korvane

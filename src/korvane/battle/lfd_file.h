@@ -1,0 +1,90 @@
+#pragma once
+// Battle files (.lfd): a directory of typed, named resources followed by the
+// resources themselves. A battle keeps its TEXT sections and its DELT picture data.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "korvane/mission/record.h"
+
+namespace korvane {
+
+namespace lfd_layout {
+inline constexpr std::size_t HeaderSize = 16;
+inline constexpr std::size_t TypeSize = 4;
+inline constexpr std::size_t NameSize = 8;
+inline constexpr std::size_t MaxEntries = 256;
+inline constexpr std::size_t MaxSections = 256;
+inline constexpr std::size_t MaxStrings = 255;
+inline constexpr std::size_t MaxStringLength = 255;
+// A longer section could not be read back.
+inline constexpr std::size_t MaxSectionBytes = 16385;
+// Where the TEXT entry's and the TEXT header's length fields lie in a written file.
+inline constexpr std::size_t TextEntryLengthPos = 28;
+inline constexpr std::size_t TextHeaderLengthPos = 60;
+} // namespace lfd_layout
+
+// The text of every read failure the format itself detects.
+inline constexpr const char* kLfdReadError = "Error reading LFD file!";
+
+// One resource header; directory entries have the same layout.
+struct TLfdHeader : ByteRecord<16> {
+    std::string type() const { return text(0, 4); }
+    // Up to the first zero byte; a name of eight characters has no terminator.
+    std::string name() const { return text(4, 8); }
+    std::int32_t length() const { return static_cast<std::int32_t>(getU32(raw, 12)); }
+
+    void setType(std::string_view t);
+    // Pads with zero bytes. Throws FormatError for a name longer than eight characters.
+    void setName(std::string_view n);
+    void setLength(std::int32_t v) { putU32(raw, 12, static_cast<std::uint32_t>(v)); }
+
+    static TLfdHeader make(std::string_view type, std::string_view name, std::int32_t length);
+};
+
+// One section of a TEXT resource: its strings in order.
+struct TTextSection {
+    std::vector<std::string> strings;
+
+    // Bytes after the section's length field: each string and its zero byte.
+    std::size_t byteLength() const;
+    bool operator==(const TTextSection&) const = default;
+};
+
+// One battle in memory.
+struct TBattleFile {
+    TLfdHeader directoryHeader;
+    std::vector<TLfdHeader> entries; // as read; only used to find the resources
+    std::vector<TTextSection> sections;
+    Bytes picture; // DELT data, kept exactly as read or as last encoded
+};
+
+// The TEXT name a battle file's path implies: the file name less its last four
+// characters, lower case. C:\GAME\RESOURCE\BATTLE3.LFD gives battle3.
+std::string BattleTextName(const std::filesystem::path& path);
+
+// File position of the header of the resource that entry describes, or none when
+// entry is not one of the battle's entries. entry may be a reference into
+// battle.entries (then that very entry is meant) or a copy (the first equal one).
+std::optional<std::int64_t> ResourceOffset(const TBattleFile& battle, const TLfdHeader& entry);
+
+// Reads a battle from a file's bytes; textName is the name its TEXT entry must carry.
+// Throws FormatError(kLfdReadError) for a file that does not hold a battle of that
+// name, FileError for one shorter than it claims, RangeError past the format's limits.
+TBattleFile ReadBattleBytes(std::span<const std::uint8_t> data, std::string_view textName);
+TBattleFile ReadBattleFile(const std::filesystem::path& path);
+
+// The bytes of the battle as a file whose TEXT entry is textName: directory header,
+// TEXT and DELT entries, TEXT resource, DELT resource. Throws before producing
+// anything for names longer than eight characters or texts past the limits.
+Bytes WriteBattleBytes(const TBattleFile& battle, std::string_view textName);
+// All or nothing: a refused or failed write leaves any file at path as it was.
+void WriteBattleFile(const TBattleFile& battle, const std::filesystem::path& path);
+
+// The picture name a battle's DELT resource carries: section 2, string 0; none
+// when the battle has no such string.
+std::optional<std::string> BattlePictureName(const TBattleFile& battle);
+
+} // namespace korvane
