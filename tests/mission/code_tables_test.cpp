@@ -43,8 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CraftCase{70, "Satellite 1", "SAT/1", 5, "Comm Satellite 1"},
                       CraftCase{83, "Buoy1", "BOUY/1", 5, "Nav Buoy A"},
                       CraftCase{84, "Bouy2", "BOUY/2", 5, "Nav Bouy B"},
-                      CraftCase{85, "Unk85", "UNK", 0, ""},
-                      CraftCase{90, "Unk90", "UNK", 0, ""}));
+                      CraftCase{85, "Unk85", "UNK", 0, ""}, CraftCase{90, "Unk90", "UNK", 0, ""}));
 
 TEST(CraftTypes, TableHoldsCodesZeroToNinety) {
     EXPECT_EQ(craftTypes().size(), 91u);
@@ -119,8 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
         TableCase{"formation", &codes::formation, 13, "Vic", "Reverse High Vic", "Formation"},
         TableCase{"level", &codes::arrivalLevel, 6, "All Levels", "Less Than Hard", "Level"},
         TableCase{"stop", &codes::stopCondition, 6, "none", "it is attacked", "Stop"},
-        TableCase{"goalEditor", &codes::goalAmountEditor, 5, "100 percent",
-                  "The special craft in", "Amount"},
+        TableCase{"goalEditor", &codes::goalAmountEditor, 5, "100 percent", "The special craft in",
+                  "Amount"},
         TableCase{"goalListing", &codes::goalAmountListing, 10, "100% of all", "---", "Amount"},
         TableCase{"point", &codes::pointName, 15, "Start Point 1", "Breifing Point", "Point"},
         TableCase{"pointShort", &codes::pointShortName, 15, "SP1", "BRF", "Point"}),

@@ -30,7 +30,7 @@ Mission threeGroupMission() {
 }
 
 class ConditionsTest : public ::testing::Test {
-protected:
+  protected:
     Mission mission = threeGroupMission();
     MissionNames names = MissionNames::of(mission);
 };
@@ -40,9 +40,8 @@ TEST_F(ConditionsTest, MissionNamesRememberMarkedLinesAndIffNames) {
     EXPECT_EQ(names.flightGroupLines[0], "(3) Rebel X-Wing Red");
     EXPECT_EQ(names.flightGroupLines[1], "(1) Imperial TIE Fighter Alpha*");
     EXPECT_EQ(names.flightGroupLines[2], "(1) Smugglers Z-95 Headhunter Pirate");
-    EXPECT_EQ(names.iffNames,
-              (std::array<std::string, 6>{"Rebel", "Imperial", "Smugglers", "IFF 4", "IFF 5",
-                                          "IFF 6"}));
+    EXPECT_EQ(names.iffNames, (std::array<std::string, 6>{"Rebel", "Imperial", "Smugglers", "IFF 4",
+                                                          "IFF 5", "IFF 6"}));
 }
 
 TEST(Conditions, CategoryNames) {
@@ -75,18 +74,15 @@ TEST_P(ParameterListTest, EntriesByCategory) {
 
 INSTANTIATE_TEST_SUITE_P(
     Categories, ParameterListTest,
-    ::testing::Values(ListSizeCase{0, 1, "None", "None"},
-                      ListSizeCase{1, 3, "(3) Rebel X-Wing Red",
-                                   "(1) Smugglers Z-95 Headhunter Pirate"},
-                      ListSizeCase{2, 90, "X-Wings", "Unk90s"},
-                      ListSizeCase{3, 7, "Starfighters", "Mines"},
-                      ListSizeCase{4, 3, "Space Craft", "Satellites"},
-                      ListSizeCase{5, 6, "Rebel", "IFF 6"},
-                      ListSizeCase{6, 30, "Stationary Craft", "Starships Returning to Base"},
-                      ListSizeCase{7, 0, "", ""}, ListSizeCase{8, 0, "", ""},
-                      ListSizeCase{9, 55, "Rookie Flown Craft", "Mines"},
-                      ListSizeCase{10, 0, "", ""}, ListSizeCase{255, 0, "", ""},
-                      ListSizeCase{-1, 0, "", ""}));
+    ::testing::Values(
+        ListSizeCase{0, 1, "None", "None"},
+        ListSizeCase{1, 3, "(3) Rebel X-Wing Red", "(1) Smugglers Z-95 Headhunter Pirate"},
+        ListSizeCase{2, 90, "X-Wings", "Unk90s"}, ListSizeCase{3, 7, "Starfighters", "Mines"},
+        ListSizeCase{4, 3, "Space Craft", "Satellites"}, ListSizeCase{5, 6, "Rebel", "IFF 6"},
+        ListSizeCase{6, 30, "Stationary Craft", "Starships Returning to Base"},
+        ListSizeCase{7, 0, "", ""}, ListSizeCase{8, 0, "", ""},
+        ListSizeCase{9, 55, "Rookie Flown Craft", "Mines"}, ListSizeCase{10, 0, "", ""},
+        ListSizeCase{255, 0, "", ""}, ListSizeCase{-1, 0, "", ""}));
 
 TEST_F(ConditionsTest, ShipTypeParameterIsCraftCodeMinusOne) {
     std::vector<std::string> list = conditionParameterList(depend::ShipType, names);
@@ -155,12 +151,11 @@ INSTANTIATE_TEST_SUITE_P(
     Actions, ActionTest,
     ::testing::Values(
         ActionCase{0, "always", "Always", "Always"},
-        ActionCase{1, "be created", "arrive", "arrive"},
-        ActionCase{10, "none", "none", "none"},
+        ActionCase{1, "be created", "arrive", "arrive"}, ActionCase{10, "none", "none", "none"},
         ActionCase{12, "have completed its mission", "have completed its mission",
                    "have completed mission"},
-        ActionCase{13, "have completed its primary mission",
-                   "have completed its Primary Mission", "---"},
+        ActionCase{13, "have completed its primary mission", "have completed its Primary Mission",
+                   "---"},
         ActionCase{18, "have failed its bonus mission", "have failed its Bonus Mission", "---"},
         ActionCase{21, "have started to be captured", "have started to be captured",
                    "is begun to be captured"},
@@ -221,10 +216,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(ConditionsTest, StoreGivesBackWhatFillShowed) {
-    for (TTrigger t : {TTrigger::make(2, 2, 52, 2), TTrigger::make(23, 1, 2, 9),
-                       TTrigger::make(10, 5, 5, 7), TTrigger::make(0, 9, 54, 8),
-                       TTrigger::make(1, 6, 29, 0), TTrigger::make(4, 3, 6, 6),
-                       TTrigger::make(5, 4, 2, 1)}) {
+    for (TTrigger t :
+         {TTrigger::make(2, 2, 52, 2), TTrigger::make(23, 1, 2, 9), TTrigger::make(10, 5, 5, 7),
+          TTrigger::make(0, 9, 54, 8), TTrigger::make(1, 6, 29, 0), TTrigger::make(4, 3, 6, 6),
+          TTrigger::make(5, 4, 2, 1)}) {
         SCOPED_TRACE(int(t.Depend()));
         EXPECT_EQ(storeConditionRow(fillConditionRow(t, names)), t);
     }

@@ -15,7 +15,9 @@ struct ShowCase {
     std::string text;
 };
 
-void PrintTo(const ShowCase& c, std::ostream* os) { *os << c.raw; }
+void PrintTo(const ShowCase& c, std::ostream* os) {
+    *os << c.raw;
+}
 
 class CoordinateTextTest : public ::testing::TestWithParam<ShowCase> {};
 
@@ -29,8 +31,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ShowCase{1, "0.01"}, ShowCase{-1, "-0.01"},
                       // 0.025 and 0.075 are exact halves of a hundredth: away from zero.
                       ShowCase{4, "0.03"}, ShowCase{12, "0.08"}, ShowCase{-12, "-0.08"},
-                      ShowCase{16, "0.10"}, ShowCase{1600, "10.00"},
-                      ShowCase{32767, "204.79"}, ShowCase{-32768, "-204.80"}));
+                      ShowCase{16, "0.10"}, ShowCase{1600, "10.00"}, ShowCase{32767, "204.79"},
+                      ShowCase{-32768, "-204.80"}));
 
 TEST(CoordinateText, DecimalSeparatorOfTheUser) {
     EXPECT_EQ(coordinateText(160, ','), "1,00");
@@ -43,7 +45,9 @@ struct EntryCase {
     int raw;
 };
 
-void PrintTo(const EntryCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+void PrintTo(const EntryCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
 
 class CoordinateEntryTest : public ::testing::TestWithParam<EntryCase> {};
 
@@ -60,9 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EntryCase{"204.79", 32766}, EntryCase{"-204.8", -32768},
                       EntryCase{"204.79375", 32767},
                       // Exact halves in double: to the even neighbour.
-                      EntryCase{"0.003125", 0}, EntryCase{"0.009375", 2},
-                      EntryCase{"0.015625", 2}, EntryCase{"-0.015625", -2},
-                      EntryCase{"0.046875", 8}));
+                      EntryCase{"0.003125", 0}, EntryCase{"0.009375", 2}, EntryCase{"0.015625", 2},
+                      EntryCase{"-0.015625", -2}, EntryCase{"0.046875", 8}));
 
 class CoordinateNotANumberTest : public ::testing::TestWithParam<std::string> {};
 
@@ -71,7 +74,8 @@ TEST_P(CoordinateNotANumberTest, FloatConvertErrorNamesTheText) {
         coordinateFromText(GetParam());
         FAIL() << "no error for '" << GetParam() << "'";
     } catch (const FloatConvertError& e) {
-        EXPECT_EQ(std::string(e.what()), "'" + GetParam() + "' is not a valid floating point value");
+        EXPECT_EQ(std::string(e.what()),
+                  "'" + GetParam() + "' is not a valid floating point value");
     }
 }
 
@@ -100,11 +104,15 @@ struct WholeCase {
     std::optional<long long> value;
 };
 
-void PrintTo(const WholeCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+void PrintTo(const WholeCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
 
 class WholeNumberTest : public ::testing::TestWithParam<WholeCase> {};
 
-TEST_P(WholeNumberTest, Parse) { EXPECT_EQ(parseWholeNumber(GetParam().text), GetParam().value); }
+TEST_P(WholeNumberTest, Parse) {
+    EXPECT_EQ(parseWholeNumber(GetParam().text), GetParam().value);
+}
 
 constexpr long long kMax = std::numeric_limits<long long>::max();
 constexpr long long kMin = std::numeric_limits<long long>::min();

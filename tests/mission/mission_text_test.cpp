@@ -19,8 +19,7 @@ class IffNameTest : public ::testing::TestWithParam<IffCase> {};
 TEST_P(IffNameTest, DisplayName) {
     const IffCase& c = GetParam();
     TMissionHeader header = TMissionHeader::makeDefault();
-    if (c.iff >= 2 && c.iff <= 5)
-        header.setIffName(c.iff, c.stored);
+    if (c.iff >= 2 && c.iff <= 5) header.setIffName(c.iff, c.stored);
     EXPECT_EQ(GetIFFName(header, c.iff), c.shown);
 }
 
@@ -53,7 +52,7 @@ TEST(IffNames, TwelveCharacterNameDoesNotRunIntoTheNextField) {
 }
 
 class FlightGroupLineTest : public ::testing::Test {
-protected:
+  protected:
     TMissionHeader header = TMissionHeader::makeDefault();
     TFlightGroup fg = TFlightGroup::makeDefault();
 };
@@ -147,8 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MessageCase{"shortIdOff", "2Long message", "MSG2", false, "Long message"},
                       MessageCase{"emptyShortId", "2Long message", "", true, "Long message"},
                       MessageCase{"full64", k64, "", false, k64},
-                      MessageCase{"full64Coloured", "1" + k64.substr(1), "", false,
-                                  k64.substr(1)},
+                      MessageCase{"full64Coloured", "1" + k64.substr(1), "", false, k64.substr(1)},
                       MessageCase{"full16Short", "text", "ABCDEFGHIJKLMNOP", true,
                                   "ABCDEFGHIJKLMNOP"}),
     [](const auto& info) { return std::string(info.param.label); });

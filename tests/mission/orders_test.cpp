@@ -79,16 +79,16 @@ TEST(Orders, TargetCategoryListsNameEntrySevenByRow) {
 }
 
 class OrderTargetTest : public ::testing::Test {
-protected:
+  protected:
     MissionNames names{{"(1) Rebel X-Wing Red", "(2) Rebel Y-Wing Gold", "(1) Imperial Tug T*"},
                        {"Rebel", "Imperial", "IFF 3", "IFF 4", "IFF 5", "IFF 6"}};
 };
 
 TEST_F(OrderTargetTest, CategorySevenHasItsOwnElevenEntries) {
-    EXPECT_EQ(orderTargetList(depend::Unknown7, names),
-              (std::vector<std::string>{"Unk 00", "Unk 01", "Unk 02", "Unk 03", "Unk 04",
-                                        "Unk 05", "Unk 06", "the special ship in", "Unk 08",
-                                        "Unk 09", "Unk 10"}));
+    EXPECT_EQ(
+        orderTargetList(depend::Unknown7, names),
+        (std::vector<std::string>{"Unk 00", "Unk 01", "Unk 02", "Unk 03", "Unk 04", "Unk 05",
+                                  "Unk 06", "the special ship in", "Unk 08", "Unk 09", "Unk 10"}));
     EXPECT_TRUE(orderTargetList(depend::Unknown8, names).empty());
 }
 
@@ -213,7 +213,9 @@ struct SpeedCase {
     int stored;
 };
 
-void PrintTo(const SpeedCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+void PrintTo(const SpeedCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
 
 class OrderSpeedTest : public ::testing::TestWithParam<SpeedCase> {};
 

@@ -11,188 +11,198 @@ namespace {
 
 constexpr std::array<std::string_view, 10> kCategory{
     "None",     "Flight Group", "Ship Type", "Ship Category", "Object Category",
-    "IFF Code", "Ship Orders",  "?\?-7-?\?", "?\?-8-?\?",       "Miscellaneous"};
+    "IFF Code", "Ship Orders",  "?\?-7-?\?", "?\?-8-?\?",     "Miscellaneous"};
 constexpr std::array<std::string_view, 7> kShipCategory{
-    "Starfighters",  "Transport Craft", "Freighter Craft", "Starships",
-    "Utility Craft", "Platforms",       "Mines"};
+    "Starfighters", "Transport Craft", "Freighter Craft", "Starships", "Utility Craft", "Platforms",
+    "Mines"};
 constexpr std::array<std::string_view, 3> kObjectCategory{"Space Craft", "Weapons", "Satellites"};
-constexpr std::array<std::string_view, 10> kAmount{
-    "100% of all",         "75% of all",         "50% of all",
-    "25% of all",          "At least one of all", "All but one of all",
-    "The special craft in", "All non-special craft in", "All non-player craft in",
-    "The player's craft in"};
-constexpr std::array<std::string_view, 10> kAmountEditor{
-    "100% of all",         "75% of all",         "50% of all",
-    "25% of all",          "At least one of all", "All but one of all",
-    "The special craft in", "---",               "---",
-    "The player's craft in"};
+constexpr std::array<std::string_view, 10> kAmount{"100% of all",
+                                                   "75% of all",
+                                                   "50% of all",
+                                                   "25% of all",
+                                                   "At least one of all",
+                                                   "All but one of all",
+                                                   "The special craft in",
+                                                   "All non-special craft in",
+                                                   "All non-player craft in",
+                                                   "The player's craft in"};
+constexpr std::array<std::string_view, 10> kAmountEditor{"100% of all",
+                                                         "75% of all",
+                                                         "50% of all",
+                                                         "25% of all",
+                                                         "At least one of all",
+                                                         "All but one of all",
+                                                         "The special craft in",
+                                                         "---",
+                                                         "---",
+                                                         "The player's craft in"};
 // Some texts repeat; they are distinct codes all the same.
 constexpr std::array<std::string_view, 30> kOrderGroup{
-    "Stationary Craft", // 0
-    "Craft Returning to Base", // 1
-    "Non-evading Craft", // 2
-    "Craft Flying in Formation", // 3
-    "Rendezvousing Craft", // 4
-    "Disabled Craft", // 5
-    "Craft Awaiting Boarding", // 6
-    "Craft on Free Patrol", // 7
-    "Craft Attacking Escorts", // 8
-    "Craft Attacking in Response", // 9
-    "Escorting Fighters", // 10
-    "Craft Attempting to Disable", // 11
-    "Craft Delivering Cargo", // 12
-    "Craft Seizing Cargo", // 13
-    "Craft Exchanging Cargo", // 14
-    "Capturing Craft", // 15
-    "Craft Destroying Cargo", // 16
-    "Craft Picking Up Cargo", // 17
-    "Craft Seizing Cargo", // 18
-    "Waiting Fighters", // 19
-    "Waiting Starships", // 20
-    "Patrolling Starships", // 21
-    "Starships Waiting for Returning Craft", // 22
-    "Starships Waiting to Dispatch Craft", // 23
-    "Starships Waiting for Boarding Craft", // 24
+    "Stationary Craft",                               // 0
+    "Craft Returning to Base",                        // 1
+    "Non-evading Craft",                              // 2
+    "Craft Flying in Formation",                      // 3
+    "Rendezvousing Craft",                            // 4
+    "Disabled Craft",                                 // 5
+    "Craft Awaiting Boarding",                        // 6
+    "Craft on Free Patrol",                           // 7
+    "Craft Attacking Escorts",                        // 8
+    "Craft Attacking in Response",                    // 9
+    "Escorting Fighters",                             // 10
+    "Craft Attempting to Disable",                    // 11
+    "Craft Delivering Cargo",                         // 12
+    "Craft Seizing Cargo",                            // 13
+    "Craft Exchanging Cargo",                         // 14
+    "Capturing Craft",                                // 15
+    "Craft Destroying Cargo",                         // 16
+    "Craft Picking Up Cargo",                         // 17
+    "Craft Seizing Cargo",                            // 18
+    "Waiting Fighters",                               // 19
+    "Waiting Starships",                              // 20
+    "Patrolling Starships",                           // 21
+    "Starships Waiting for Returning Craft",          // 22
+    "Starships Waiting to Dispatch Craft",            // 23
+    "Starships Waiting for Boarding Craft",           // 24
     "Starships Waiting for Boarding Craft to Appear", // 25
-    "Craft on Free Patrol", // 26
-    "Craft Attempting to Disable", // 27
-    "Craft Attempting to Disable", // 28
-    "Starships Returning to Base", // 29
+    "Craft on Free Patrol",                           // 26
+    "Craft Attempting to Disable",                    // 27
+    "Craft Attempting to Disable",                    // 28
+    "Starships Returning to Base",                    // 29
 };
 constexpr std::array<std::string_view, 55> kMiscellaneous{
-    "Rookie Flown Craft", // 0
-    "Novice Flown Craft", // 1
-    "Veteran Flown Craft", // 2
-    "Officer Flown Craft", // 3
-    "Ace Flown Craft", // 4
-    "Top Ace Flown Craft", // 5
-    "Stationary Craft", // 6
-    "Craft Returning to Base", // 7
-    "Non-evading Craft", // 8
-    "Craft Flying in Formation", // 9
-    "Rendezvousing Craft", // 10
-    "Disabled Craft", // 11
-    "Craft Awaiting Boarding", // 12
-    "Craft on Free Patrol", // 13
-    "Craft Attacking Escorts", // 14
-    "Craft Attacking in Response", // 15
-    "Escorting Fighters", // 16
-    "Craft Attempting to Disable", // 17
-    "Craft Delivering Cargo", // 18
-    "Craft Seizing Cargo", // 19
-    "Craft Exchanging Cargo", // 20
-    "Capturing Craft", // 21
-    "Craft Destroying Cargo", // 22
-    "Craft Picking Up Cargo", // 23
-    "Craft Seizing Cargo", // 24
-    "Waiting Fighters", // 25
-    "Waiting Starships", // 26
-    "Patrolling Starships", // 27
-    "Starships Waiting for Returning Craft", // 28
-    "Starships Waiting to Dispatch Craft", // 29
-    "Starships Waiting for Boarding Craft", // 30
+    "Rookie Flown Craft",                             // 0
+    "Novice Flown Craft",                             // 1
+    "Veteran Flown Craft",                            // 2
+    "Officer Flown Craft",                            // 3
+    "Ace Flown Craft",                                // 4
+    "Top Ace Flown Craft",                            // 5
+    "Stationary Craft",                               // 6
+    "Craft Returning to Base",                        // 7
+    "Non-evading Craft",                              // 8
+    "Craft Flying in Formation",                      // 9
+    "Rendezvousing Craft",                            // 10
+    "Disabled Craft",                                 // 11
+    "Craft Awaiting Boarding",                        // 12
+    "Craft on Free Patrol",                           // 13
+    "Craft Attacking Escorts",                        // 14
+    "Craft Attacking in Response",                    // 15
+    "Escorting Fighters",                             // 16
+    "Craft Attempting to Disable",                    // 17
+    "Craft Delivering Cargo",                         // 18
+    "Craft Seizing Cargo",                            // 19
+    "Craft Exchanging Cargo",                         // 20
+    "Capturing Craft",                                // 21
+    "Craft Destroying Cargo",                         // 22
+    "Craft Picking Up Cargo",                         // 23
+    "Craft Seizing Cargo",                            // 24
+    "Waiting Fighters",                               // 25
+    "Waiting Starships",                              // 26
+    "Patrolling Starships",                           // 27
+    "Starships Waiting for Returning Craft",          // 28
+    "Starships Waiting to Dispatch Craft",            // 29
+    "Starships Waiting for Boarding Craft",           // 30
     "Starships Waiting for Boarding Craft to Appear", // 31
-    "Craft on Free Patrol", // 32
-    "Craft Attempting to Disable", // 33
-    "Craft Attempting to Disable", // 34
-    "Starships Returning to Base", // 35
-    "Rebel Craft", // 36
-    "Imperial Craft", // 37
-    "---", // 38
-    "Space Craft", // 39
-    "Weapons", // 40
-    "Satellites", // 41
-    "---", // 42
-    "---", // 43
-    ",---", // 44
-    "---", // 45
-    "Starfighters", // 46
-    "Transport Craft", // 47
-    "Utility Craft", // 48
-    "Freighter Craft", // 49
-    "Starships", // 50
-    "Platforms", // 51
-    "---", // 52
-    "---", // 53
-    "Mines", // 54
+    "Craft on Free Patrol",                           // 32
+    "Craft Attempting to Disable",                    // 33
+    "Craft Attempting to Disable",                    // 34
+    "Starships Returning to Base",                    // 35
+    "Rebel Craft",                                    // 36
+    "Imperial Craft",                                 // 37
+    "---",                                            // 38
+    "Space Craft",                                    // 39
+    "Weapons",                                        // 40
+    "Satellites",                                     // 41
+    "---",                                            // 42
+    "---",                                            // 43
+    ",---",                                           // 44
+    "---",                                            // 45
+    "Starfighters",                                   // 46
+    "Transport Craft",                                // 47
+    "Utility Craft",                                  // 48
+    "Freighter Craft",                                // 49
+    "Starships",                                      // 50
+    "Platforms",                                      // 51
+    "---",                                            // 52
+    "---",                                            // 53
+    "Mines",                                          // 54
 };
 constexpr std::array<std::string_view, 24> kActionCondition{
-    "always", // 0
-    "be created", // 1
-    "be destroyed", // 2
-    "be attacked", // 3
-    "be captured", // 4
-    "be identified", // 5
-    "be boarded", // 6
-    "be docked with", // 7
-    "be disabled", // 8
-    "have survived", // 9
-    "none", // 10
-    "---", // 11
-    "have completed its mission", // 12
-    "have completed its primary mission", // 13
-    "have failed its primary mission", // 14
+    "always",                               // 0
+    "be created",                           // 1
+    "be destroyed",                         // 2
+    "be attacked",                          // 3
+    "be captured",                          // 4
+    "be identified",                        // 5
+    "be boarded",                           // 6
+    "be docked with",                       // 7
+    "be disabled",                          // 8
+    "have survived",                        // 9
+    "none",                                 // 10
+    "---",                                  // 11
+    "have completed its mission",           // 12
+    "have completed its primary mission",   // 13
+    "have failed its primary mission",      // 14
     "have completed its secondary mission", // 15
-    "have failed its secondary mission", // 16
-    "have completed its bonus mission", // 17
-    "have failed its bonus mission", // 18
-    "be dropped off", // 19
-    "be reinforced", // 20
-    "have started to be captured", // 21
-    "be blasted to 50% hull strength", // 22
-    "run out of missiles", // 23
+    "have failed its secondary mission",    // 16
+    "have completed its bonus mission",     // 17
+    "have failed its bonus mission",        // 18
+    "be dropped off",                       // 19
+    "be reinforced",                        // 20
+    "have started to be captured",          // 21
+    "be blasted to 50% hull strength",      // 22
+    "run out of missiles",                  // 23
 };
 constexpr std::array<std::string_view, 24> kActionGoal{
-    "Always", // 0
-    "arrive", // 1
-    "be destroyed", // 2
-    "be attacked", // 3
-    "be captured", // 4
-    "be identified", // 5
-    "be boarded", // 6
-    "be docked with", // 7
-    "be disabled", // 8
-    "have survived", // 9
-    "none", // 10
-    "---", // 11
-    "have completed its mission", // 12
-    "have completed its Primary Mission", // 13
-    "have failed its Primary Mission", // 14
+    "Always",                               // 0
+    "arrive",                               // 1
+    "be destroyed",                         // 2
+    "be attacked",                          // 3
+    "be captured",                          // 4
+    "be identified",                        // 5
+    "be boarded",                           // 6
+    "be docked with",                       // 7
+    "be disabled",                          // 8
+    "have survived",                        // 9
+    "none",                                 // 10
+    "---",                                  // 11
+    "have completed its mission",           // 12
+    "have completed its Primary Mission",   // 13
+    "have failed its Primary Mission",      // 14
     "have completed its Secondary Mission", // 15
-    "have failed its Secondary Mission", // 16
-    "have completed its Bonus Mission", // 17
-    "have failed its Bonus Mission", // 18
-    "be dropped off", // 19
-    "be reinforced", // 20
-    "have started to be captured", // 21
-    "be blasted to 50% hull", // 22
-    "run out of missiles", // 23
+    "have failed its Secondary Mission",    // 16
+    "have completed its Bonus Mission",     // 17
+    "have failed its Bonus Mission",        // 18
+    "be dropped off",                       // 19
+    "be reinforced",                        // 20
+    "have started to be captured",          // 21
+    "be blasted to 50% hull",               // 22
+    "run out of missiles",                  // 23
 };
 constexpr std::array<std::string_view, 24> kActionListing{
-    "Always", // 0
-    "arrive", // 1
-    "be destroyed", // 2
-    "be attacked", // 3
-    "be captured", // 4
-    "be identified", // 5
-    "be boarded", // 6
-    "be docked with", // 7
-    "be disabled", // 8
-    "have survived", // 9
-    "none", // 10
-    "---", // 11
-    "have completed mission", // 12
-    "---", // 13
-    "---", // 14
-    "---", // 15
-    "---", // 16
-    "---", // 17
-    "---", // 18
-    "be dropped off", // 19
-    "be reinforced", // 20
+    "Always",                  // 0
+    "arrive",                  // 1
+    "be destroyed",            // 2
+    "be attacked",             // 3
+    "be captured",             // 4
+    "be identified",           // 5
+    "be boarded",              // 6
+    "be docked with",          // 7
+    "be disabled",             // 8
+    "have survived",           // 9
+    "none",                    // 10
+    "---",                     // 11
+    "have completed mission",  // 12
+    "---",                     // 13
+    "---",                     // 14
+    "---",                     // 15
+    "---",                     // 16
+    "---",                     // 17
+    "---",                     // 18
+    "be dropped off",          // 19
+    "be reinforced",           // 20
     "is begun to be captured", // 21
-    "be blasted to 50% hull", // 22
-    "run out of missiles", // 23
+    "be blasted to 50% hull",  // 22
+    "run out of missiles",     // 23
 };
 
 } // namespace
@@ -247,8 +257,7 @@ std::optional<std::string> conditionParameterText(int category, int param,
                                                   const MissionNames& names) {
     std::vector<std::string> list = conditionParameterList(category, names);
     int position = listPosition(param, static_cast<int>(list.size()));
-    if (position == kNoSelection)
-        return std::nullopt;
+    if (position == kNoSelection) return std::nullopt;
     return list[static_cast<std::size_t>(position)];
 }
 
@@ -256,12 +265,14 @@ int listPosition(int stored, int listSize) {
     return stored >= 0 && stored < listSize ? stored : kNoSelection;
 }
 
-std::uint8_t positionToByte(int position) { return toByte(position); }
+std::uint8_t positionToByte(int position) {
+    return toByte(position);
+}
 
 void ConditionRow::rebuild(int category, const MissionNames& names) {
     depend = listPosition(category, codes::category.size());
-    parameters = depend == kNoSelection ? std::vector<std::string>{}
-                                        : conditionParameterList(depend, names);
+    parameters =
+        depend == kNoSelection ? std::vector<std::string>{} : conditionParameterList(depend, names);
     param = parameters.empty() ? kNoSelection : 0;
 }
 

@@ -26,9 +26,9 @@ long long integerText(std::string_view text, long long def);
 
 // The range test of a store: RangeError outside lo..hi.
 long long checkRange(long long value, long long lo, long long hi);
-std::uint8_t toByte(long long value);   // 0..255
-std::uint16_t toWord(long long value);  // 0..65535
-std::int16_t toInt16(long long value);  // -32768..32767
+std::uint8_t toByte(long long value);  // 0..255
+std::uint16_t toWord(long long value); // 0..65535
+std::int16_t toInt16(long long value); // -32768..32767
 
 // Integer text with default, range-tested into a byte field.
 std::uint8_t byteFromText(std::string_view text, long long def);

@@ -21,8 +21,7 @@ std::array<std::string, kIffCount> iffDisplayNames(const TMissionHeader& header)
 
 // "(1) Rebel None New Ship", with "*" after it for the player's group when playerMark.
 // An unknown craft type is named by its code ("Craft 91").
-std::string flightGroupLine(const TFlightGroup& fg, const TMissionHeader& header,
-                            bool playerMark);
+std::string flightGroupLine(const TFlightGroup& fg, const TMissionHeader& header, bool playerMark);
 std::vector<std::string> flightGroupLines(const Mission& mission, bool playerMark);
 
 // The short text when shortIds is on and it is set, else the text without its colour digit.

@@ -25,12 +25,12 @@ inline constexpr std::string_view kRep1DefaultLabel = "Num 1 Repeats - Unkown Fu
 inline constexpr std::string_view kRep2DefaultLabel = "Num 2 Repeats - Unkown Function";
 
 std::span<const OrderInfo> orderTable();
-const OrderInfo* findOrder(int code); // nullptr past the end
-std::string orderName(int code);      // "Order 40" for an unknown code
+const OrderInfo* findOrder(int code);      // nullptr past the end
+std::string orderName(int code);           // "Order 40" for an unknown code
 std::string_view orderRep1Label(int code); // the default label for an unknown code
 std::string_view orderRep2Label(int code);
-std::string_view orderHint(int code);      // empty for an unknown code
-std::vector<std::string> orderNameList();  // the 40 entries of OrderList
+std::string_view orderHint(int code);     // empty for an unknown code
+std::vector<std::string> orderNameList(); // the 40 entries of OrderList
 
 // Category list of target row 1..4: the ten categories, entry 7 "Next Order" (rows 1, 3)
 // or "Next Ship" (rows 2, 4). RangeError for another row.
