@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include "app/prompt.h"
 #include "editors/end_of_mission_dialog.h"
 #include "editors/iff_codes_dialog.h"
+#include "editors/mission_goals_dialog.h"
 #include "editors/player_fg_dialog.h"
 #include "korvane/mission/mission_text.h"
 
@@ -139,6 +141,47 @@ TEST(PlayerDialog, LettersTypedIntoPositionBecomeOne) {
     dlg.positionEdit()->selectAll();
     QTest::keyClicks(dlg.positionEdit(), "3");
     EXPECT_EQ(dlg.positionEdit()->text(), "3");
+}
+
+} // namespace
+
+namespace {
+
+TEST(MissionGoalsDialog, ShowsTheLibraryLinesForTheChosenKind) {
+    Mission m = threeGroups();
+    m.flightGroups[0].setName("Alpha");
+    TGoal g;
+    g.setCondition(2);
+    m.flightGroups[0].setGoal(GoalKind::Secret, g);
+    auto set = m.globalGoals.set(GoalSetKind::Primary);
+    set.setCondition1(TTrigger::make(2, 2, 0, 0));
+    set.setCondition2(TTrigger::make(3, 2, 1, 0));
+    set.setCombination(1);
+    m.globalGoals.setSet(GoalSetKind::Primary, set);
+
+    TMissionGoalsDlg dlg;
+    dlg.fill(m);
+    auto rows = [&] {
+        QStringList out;
+        for (int i = 0; i < dlg.goals()->count(); ++i)
+            out << dlg.goals()->item(i)->text();
+        return out;
+    };
+    auto expected = [&](GoalListKind k) {
+        QStringList out;
+        for (const auto& l : goalListingLines(m, k))
+            out << QString::fromStdString(l);
+        return out;
+    };
+    ASSERT_EQ(rows().size(), 3);
+    EXPECT_EQ(rows(), expected(GoalListKind::Primary));
+    EXPECT_EQ(rows()[1], QString(62, ' ') + "OR");
+    dlg.showWhat()->setCurrentIndex(3);
+    EXPECT_EQ(rows(), expected(GoalListKind::Secret));
+    ASSERT_EQ(rows().size(), 1);
+    EXPECT_TRUE(rows()[0].endsWith("group Alpha must be destroyed"));
+    dlg.showWhat()->setCurrentIndex(1);
+    EXPECT_TRUE(rows().isEmpty());
 }
 
 } // namespace

@@ -1,0 +1,59 @@
+#include "editors/mission_goals_dialog.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace korvane::ui {
+
+TMissionGoalsDlg::TMissionGoalsDlg(QWidget* parent) : QDialog(parent) {
+    setObjectName("TMissionGoalsDlg");
+    setWindowTitle("Mission Goals");
+    auto* layout = new QVBoxLayout(this);
+    showWhat_ = new QComboBox(this);
+    showWhat_->setObjectName("ShowWhat");
+    for (const char* name : kGoalListKindNames)
+        showWhat_->addItem(name);
+    goals_ = new QListWidget(this);
+    goals_->setObjectName("Goals");
+    // The combination line lines up by spaces, so the list uses a fixed-pitch font.
+    goals_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    goals_->setMinimumSize(640, 300);
+    auto* buttons = new QDialogButtonBox(this);
+    auto* close = buttons->addButton("Close", QDialogButtonBox::AcceptRole);
+    close->setObjectName("CloseBtn");
+    close->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    layout->addWidget(showWhat_);
+    layout->addWidget(goals_);
+    layout->addWidget(buttons);
+    connect(showWhat_, &QComboBox::currentIndexChanged, this, &TMissionGoalsDlg::SelectorChange);
+}
+
+void TMissionGoalsDlg::fill(const Mission& m) {
+    listing_ = std::make_unique<MissionGoalsListing>(m);
+    {
+        QSignalBlocker block(showWhat_);
+        showWhat_->setCurrentIndex(0);
+    }
+    SelectorChange();
+}
+
+void TMissionGoalsDlg::SelectorChange() {
+    goals_->clear();
+    if (!listing_ || showWhat_->currentIndex() < 0)
+        return;
+    for (const auto& line : listing_->lines(static_cast<GoalListKind>(showWhat_->currentIndex())))
+        goals_->addItem(QString::fromLatin1(line));
+}
+
+void showMissionGoals(TMissionGoalsDlg& dlg, const Mission& m) {
+    dlg.fill(m);
+    dlg.exec();
+}
+
+} // namespace korvane::ui
