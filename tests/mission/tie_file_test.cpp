@@ -1,0 +1,464 @@
+#include "korvane/mission/tie_file.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <random>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "korvane/core/byte_reader.h"
+#include "korvane/core/file_io.h"
+
+namespace korvane {
+namespace {
+namespace fs = std::filesystem;
+using namespace tie_layout;
+
+// --- building files byte by byte -------------------------------------------------------
+
+struct TextEntry {
+    std::uint16_t length;
+    std::string bytes; // exactly what follows the length word (form B: with its two bytes)
+};
+
+struct FileSpec {
+    Bytes header;
+    std::vector<Bytes> flightGroups, messages;
+    Bytes goals, briefing;
+    std::vector<TextEntry> entries; // 32 tags, 32 strings, 10 pre, 10 post
+    Bytes trailer;
+};
+
+Bytes build(const FileSpec& f) {
+    ByteWriter w;
+    w.bytes(f.header);
+    for (const auto& r : f.flightGroups)
+        w.bytes(r);
+    for (const auto& r : f.messages)
+        w.bytes(r);
+    w.bytes(f.goals);
+    w.bytes(f.briefing);
+    for (const auto& e : f.entries) {
+        w.u16(e.length);
+        w.bytes({reinterpret_cast<const std::uint8_t*>(e.bytes.data()), e.bytes.size()});
+    }
+    w.bytes(f.trailer);
+    return w.buffer();
+}
+
+Bytes randomBytes(std::mt19937& rng, std::size_t n) {
+    std::uniform_int_distribution<int> byte(0, 255);
+    Bytes b(n);
+    for (auto& c : b)
+        c = static_cast<std::uint8_t>(byte(rng));
+    return b;
+}
+
+Bytes headerWithCounts(Bytes h, std::uint16_t fgs, std::uint16_t msgs) {
+    putU16(h, 2, fgs);
+    putU16(h, 4, msgs);
+    return h;
+}
+
+// A valid briefing section: every code has an argument count, unused words are 0.
+Bytes validBriefing(std::mt19937& rng) {
+    TBriefing b;
+    b.setBriefingLength(1234);
+    b.setOption1(1);
+    b.setOption2(32767);
+    b.setOption3(7);
+    const std::vector<std::int16_t> words{0,    EvMoveMap,  -5,  7,    0,    EvZoomMap, 48,
+                                          48,   30,         EvTextTag1 + 3, 2, -300, 100,
+                                          7,    60,         EvTitleText,    31, 61,   EvStopPoint,
+                                          62,   EvFlightGroupTag8, 255, 9999, EvEndMarker};
+    for (std::size_t i = 0; i < words.size(); ++i)
+        b.setEventWord(static_cast<int>(i), words[i]);
+    b.setEventWordCount(static_cast<std::uint16_t>(words.size()));
+    (void)rng;
+    return {b.raw.begin(), b.raw.end()};
+}
+
+std::string text(std::size_t n, char c) {
+    return std::string(n, c);
+}
+
+// Every record byte set; 12-character names and IFF names; every entry form in use.
+FileSpec fullFixture(std::uint16_t fgs = 3, std::uint16_t msgs = 2) {
+    std::mt19937 rng(fgs * 1000 + msgs);
+    FileSpec f;
+    f.header = headerWithCounts(randomBytes(rng, HeaderSize), fgs, msgs);
+    for (int i = 0; i < 4; ++i) // IFF names of 12 characters, no terminator
+        std::fill_n(f.header.begin() + 0x19A + 12 * i, 12, static_cast<std::uint8_t>('A' + i));
+    for (int i = 0; i < fgs; ++i) {
+        Bytes r = randomBytes(rng, FlightGroupSize);
+        std::fill_n(r.begin(), 12, static_cast<std::uint8_t>('a' + i % 26));
+        f.flightGroups.push_back(r);
+    }
+    for (int i = 0; i < msgs; ++i)
+        f.messages.push_back(randomBytes(rng, MessageSize));
+    f.goals = randomBytes(rng, GlobalGoalsSize);
+    f.briefing = validBriefing(rng);
+    for (int i = 0; i < 64; ++i) // tags then strings
+        f.entries.push_back(i % 3 == 0 ? TextEntry{0, ""}
+                                       : TextEntry{static_cast<std::uint16_t>(i % 13),
+                                                   text(static_cast<std::size_t>(i % 13), 'x')});
+    f.entries[1] = {12, "TwelveChars!"};
+    f.entries[2] = {255, text(255, 'L')};
+    for (int i = 0; i < 10; ++i)
+        f.entries.push_back(i % 2 ? TextEntry{0, ""} : TextEntry{4, "Q?\nA"});
+    for (int i = 0; i < 10; ++i) {
+        if (i % 3 == 0)
+            f.entries.push_back({0, ""});
+        else if (i % 3 == 1)
+            f.entries.push_back({2, "\x04\x01"});
+        else
+            f.entries.push_back({7, std::string("\x05\x02") + "Why\nB"});
+    }
+    return f;
+}
+
+void expectErrorText(const std::function<void()>& fn, const std::string& message) {
+    try {
+        fn();
+        ADD_FAILURE() << "no error, expected \"" << message << "\"";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.what(), message);
+    }
+}
+
+// --- round trips ---------------------------------------------------------------------
+
+struct RoundTripCase {
+    const char* name;
+    std::function<Bytes()> file;
+};
+
+class TieRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
+
+TEST_P(TieRoundTrip, LoadThenSaveGivesTheSameBytes) {
+    const Bytes in = GetParam().file();
+    std::vector<std::string> warnings;
+    Mission m = readMission(in, &warnings);
+    EXPECT_TRUE(warnings.empty());
+    EXPECT_EQ(writeMission(m), in);
+    EXPECT_EQ(readMission(in), m) << "reading is repeatable";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, TieRoundTrip,
+    ::testing::Values(
+        RoundTripCase{"everyByteSet", [] { return build(fullFixture()); }},
+        RoundTripCase{"noRecords", [] { return build(fullFixture(0, 0)); }},
+        RoundTripCase{"manyRecords", [] { return build(fullFixture(255, 255)); }},
+        RoundTripCase{"limit256", [] { return build(fullFixture(256, 256)); }},
+        RoundTripCase{"allFF",
+                      [] {
+                          FileSpec f = fullFixture(2, 2);
+                          f.header = headerWithCounts(Bytes(HeaderSize, 0xFF), 2, 2);
+                          for (auto& r : f.flightGroups)
+                              r.assign(FlightGroupSize, 0xFF);
+                          for (auto& r : f.messages)
+                              r.assign(MessageSize, 0xFF);
+                          f.goals.assign(GlobalGoalsSize, 0xFF);
+                          return build(f);
+                      }},
+        RoundTripCase{"newMission",
+                      [] {
+                          Mission m = Mission::makeNew();
+                          return writeMission(m);
+                      }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TieRead, FieldsLandWhereTheLayoutSays) {
+    const FileSpec f = fullFixture();
+    const Mission m = readMission(build(f));
+    ASSERT_EQ(m.flightGroupCount(), 3);
+    ASSERT_EQ(m.messageCount(), 2);
+    EXPECT_EQ(Bytes(m.header.raw.begin(), m.header.raw.end()), f.header);
+    EXPECT_EQ(Bytes(m.flightGroups[2].raw.begin(), m.flightGroups[2].raw.end()), f.flightGroups[2]);
+    EXPECT_EQ(Bytes(m.messages[1].raw.begin(), m.messages[1].raw.end()), f.messages[1]);
+    EXPECT_EQ(Bytes(m.globalGoals.raw.begin(), m.globalGoals.raw.end()), f.goals);
+    EXPECT_EQ(m.flightGroups[1].Name(), "bbbbbbbbbbbb");
+    EXPECT_EQ(m.header.iffName(5), "DDDDDDDDDDDD");
+    EXPECT_EQ(m.tags[1], (TBriefingTextEntry{12, "TwelveChars!"}));
+    EXPECT_EQ(m.tags[2].Text, text(255, 'L'));
+    EXPECT_EQ(m.strings[1], (TBriefingTextEntry{})); // entry 33
+    EXPECT_EQ(m.strings[0], (TBriefingTextEntry{6, "xxxxxx"}));
+    EXPECT_EQ(m.preQuestions[0], (TQuestionEntry{4, 0, 0, "Q?\nA"}));
+    EXPECT_EQ(m.postQuestions[1], (TQuestionEntry{2, 4, 1, ""}));
+    EXPECT_EQ(m.postQuestions[2], (TQuestionEntry{7, 5, 2, "Why\nB"}));
+    EXPECT_EQ(m.events.EventCount, 7);
+    EXPECT_EQ(m.events.Events[2], (TBriefingEvent{30, EvTextTag1 + 3, 2, -300, 100, 7}));
+    EXPECT_EQ(m.events.BriefingLength, 1234);
+}
+
+TEST(TieRead, ZeroBytesInsideAnEntryEndTheTextButKeepTheLength) {
+    FileSpec f = fullFixture(0, 0);
+    f.entries[0] = {5, std::string("ab\0cd", 5)};
+    f.entries[64] = {3, std::string("\0zz", 3)};
+    f.entries[74 + 1] = {6, std::string("\x01\x02", 2) + std::string("q\0r\0", 4)};
+    Mission m = readMission(build(f));
+    EXPECT_EQ(m.tags[0], (TBriefingTextEntry{5, "ab"}));
+    EXPECT_EQ(m.preQuestions[0], (TQuestionEntry{3, 0, 0, ""}));
+    EXPECT_EQ(m.postQuestions[1], (TQuestionEntry{6, 1, 2, "q"}));
+
+    FileSpec expected = f;
+    expected.entries[0] = {5, std::string("ab\0\0\0", 5)};
+    expected.entries[64] = {3, std::string("\0\0\0", 3)};
+    expected.entries[74 + 1] = {6, std::string("\x01\x02q\0\0\0", 6)};
+    EXPECT_EQ(writeMission(m), build(expected));
+}
+
+TEST(TieRead, TrailingBytesAreIgnoredAndNotWrittenBack) {
+    FileSpec f = fullFixture();
+    const Bytes plain = build(f);
+    f.trailer = {1, 2, 3, 4, 5, 0xFF};
+    Mission m = readMission(build(f));
+    EXPECT_EQ(writeMission(m), plain);
+}
+
+TEST(TieRead, PostMissionEntryForms) {
+    FileSpec f = fullFixture(0, 0);
+    for (int i = 74; i < 84; ++i)
+        f.entries[static_cast<std::size_t>(i)] = {0, ""};
+    const Bytes empty = build(f);
+    // Length 0: the word alone, so the file ends in ten zero words.
+    ASSERT_GE(empty.size(), 20u);
+    EXPECT_TRUE(std::all_of(empty.end() - 20, empty.end(), [](auto c) { return c == 0; }));
+    Mission m0 = readMission(empty);
+    EXPECT_EQ(m0.postQuestions[0], TQuestionEntry{});
+    EXPECT_EQ(writeMission(m0), empty);
+
+    // Length 2: the word and the two bytes, no text.
+    f.entries[74] = {2, "\x09\x08"};
+    const Bytes withTwo = build(f);
+    EXPECT_EQ(withTwo.size(), empty.size() + 2);
+    Mission m = readMission(withTwo);
+    EXPECT_EQ(m.postQuestions[0], (TQuestionEntry{2, 9, 8, ""}));
+    EXPECT_EQ(writeMission(m), withTwo);
+}
+
+TEST(TieRead, PostMissionLengthOneIsAClearError) {
+    FileSpec f = fullFixture(0, 0);
+    f.entries[80] = {1, "\x07"};
+    try {
+        readMission(build(f));
+        FAIL() << "length 1 was read";
+    } catch (const FormatError& e) {
+        EXPECT_NE(std::string(e.what()).find("length 1"), std::string::npos) << e.what();
+    }
+}
+
+TEST(TieWrite, PostMissionLengthOneIsRefused) {
+    Mission m = Mission::makeNew();
+    m.postQuestions[3] = {1, 0, 0, "x"};
+    EXPECT_THROW(writeMission(m), FormatError);
+}
+
+TEST(TieRead, EveryTruncationIsReadBeyondEndOfFile) {
+    const Bytes full = build(fullFixture(2, 1));
+    for (std::size_t n = 0; n < full.size(); ++n) {
+        const std::span<const std::uint8_t> part(full.data(), n);
+        try {
+            readMission(part);
+            FAIL() << "a file cut to " << n << " bytes was read";
+        } catch (const FileError& e) {
+            ASSERT_STREQ(e.what(), "Read beyond end of file") << n;
+        }
+    }
+    EXPECT_NO_THROW(readMission(full));
+}
+
+TEST(TieRead, CountsAbove256AreARangeError) {
+    for (auto [fgs, msgs] : {std::pair<int, int>{257, 0}, {0, 257}, {65535, 65535}}) {
+        FileSpec f = fullFixture(0, 0);
+        f.header = headerWithCounts(f.header, static_cast<std::uint16_t>(fgs),
+                                    static_cast<std::uint16_t>(msgs));
+        // Enough bytes that only the count can be at fault.
+        f.trailer.assign(FlightGroupSize * 300, 0);
+        expectErrorText([&] { readMission(build(f)); }, "Range check error");
+    }
+}
+
+TEST(TieRead, CutBriefingIsAWarningNotAnError) {
+    FileSpec f = fullFixture(0, 0);
+    TBriefing b;
+    b.setEventWord(0, 5);
+    b.setEventWord(1, EvStopPoint);
+    b.setEventWord(2, 6);
+    b.setEventWord(3, 30); // no such event
+    b.setEventWordCount(6);
+    f.briefing.assign(b.raw.begin(), b.raw.end());
+    std::vector<std::string> warnings;
+    Mission m = readMission(build(f), &warnings);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(m.events.EventCount, 1);
+    EXPECT_EQ(m.events.Events[0], (TBriefingEvent{5, EvStopPoint}));
+    EXPECT_NO_THROW(readMission(build(f))); // no warning list given
+}
+
+// --- new mission ---------------------------------------------------------------------
+
+TEST(TieNew, IsThe1520ByteFileWithItsHeaderWordsAndThreeEvents) {
+    Mission m = Mission::makeNew();
+    const Bytes b = writeMission(m);
+    ASSERT_EQ(b.size(), 1520u);
+    EXPECT_EQ(getU16(b, 0), 0xFFFF);
+    EXPECT_EQ(getU16(b, 2), 0);
+    EXPECT_EQ(getU16(b, 4), 0);
+    EXPECT_EQ(getU16(b, 6), 3);
+    for (std::size_t i = 8; i < HeaderSize; ++i)
+        ASSERT_EQ(b[i], 0) << i;
+    for (std::size_t i = 0; i < GlobalGoalsSize; ++i)
+        EXPECT_EQ(b[HeaderSize + i], (i % 28 == 0 || i % 28 == 4) && i < 84 ? 10 : 0) << i;
+    const std::size_t brf = HeaderSize + GlobalGoalsSize;
+    EXPECT_EQ(getU16(b, brf), 9998);
+    EXPECT_EQ(getU16(b, brf + 6), 10);
+    const std::vector<std::uint16_t> words{0, 6, 0, 0, 0, 7, 48, 48, 9999, 34};
+    for (std::size_t i = 0; i < 400; ++i)
+        ASSERT_EQ(getU16(b, brf + 10 + 2 * i), i < words.size() ? words[i] : 0) << i;
+    for (std::size_t i = brf + BriefingSize; i < b.size(); ++i)
+        ASSERT_EQ(b[i], 0) << "every entry empty";
+    const Mission back = readMission(b);
+    EXPECT_EQ(back.events, DefaultBriefingTable());
+    EXPECT_EQ(back, m);
+}
+
+TEST(TieWrite, CountsComeFromTheRecordsHeld) {
+    Mission m = Mission::makeNew();
+    m.flightGroups.resize(4);
+    m.messages.resize(1);
+    const Bytes b = writeMission(m);
+    EXPECT_EQ(getU16(b, 2), 4);
+    EXPECT_EQ(getU16(b, 4), 1);
+    EXPECT_EQ(b.size(), 1520u + 4 * FlightGroupSize + MessageSize);
+    m.flightGroups.resize(257);
+    expectErrorText([&] { writeMission(m); }, "Range check error");
+}
+
+// --- files ---------------------------------------------------------------------------
+
+class TieFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("korvane_tie_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(dir_, ec);
+    }
+    std::vector<std::string> entries() const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir_))
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    fs::path dir_;
+};
+
+TEST_F(TieFiles, SaveThenLoadThroughAFile) {
+    const Bytes original = build(fullFixture());
+    Mission m = readMission(original);
+    const fs::path p = dir_ / "m.tie";
+    saveMission(m, p);
+    EXPECT_EQ(readFile(p), original);
+    EXPECT_EQ(loadMission(p), m);
+    EXPECT_EQ(entries(), std::vector<std::string>{"m.tie"});
+}
+
+TEST_F(TieFiles, AReadOnlyFileCanBeOpened) {
+    const fs::path p = dir_ / "ro.tie";
+    Mission m = Mission::makeNew();
+    saveMission(m, p);
+    fs::permissions(p, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EQ(loadMission(p), m);
+}
+
+TEST_F(TieFiles, MissingFileIsFileNotFound) {
+    expectErrorText([&] { loadMission(dir_ / "nothing.tie"); }, "File not found");
+}
+
+TEST_F(TieFiles, SaveIntoAMissingDirectoryLeavesNothing) {
+    Mission m = Mission::makeNew();
+    expectErrorText([&] { saveMission(m, dir_ / "no" / "such.tie"); }, "File not found");
+    EXPECT_TRUE(entries().empty());
+}
+
+TEST_F(TieFiles, AFailedSaveLeavesTheOldFileAndNoTempFile) {
+    const fs::path p = dir_ / "old.tie";
+    Mission good = Mission::makeNew();
+    saveMission(good, p);
+    const Bytes before = readFile(p);
+
+    Mission unwritable = readMission(build(fullFixture()));
+    unwritable.postQuestions[0] = {1, 0, 0, ""};
+    EXPECT_THROW(saveMission(unwritable, p), FormatError);
+    EXPECT_EQ(readFile(p), before);
+
+    Mission tooLong = Mission::makeNew();
+    tooLong.events.EventCount = kMaxBriefingEvents;
+    for (auto& e : tooLong.events.Events)
+        e = {1, EvTextTag1};
+    expectErrorText([&] { saveMission(tooLong, p); }, kTooManyEvents);
+    EXPECT_EQ(readFile(p), before);
+
+    // The target is a directory: the temporary file is written, the rename fails.
+    fs::create_directory(dir_ / "sub.tie");
+    EXPECT_THROW(saveMission(good, dir_ / "sub.tie"), FileError);
+    EXPECT_EQ(entries(), (std::vector<std::string>{"old.tie", "sub.tie"}));
+}
+
+TEST_F(TieFiles, AWriteThatFailsPartWayLeavesTheOldFile) {
+    const fs::path p = dir_ / "big.tie";
+    Mission small = Mission::makeNew();
+    saveMission(small, p);
+    const Bytes before = readFile(p);
+    Mission big = readMission(build(fullFixture(200, 200)));
+
+    // Files may grow to 4 KiB only: the big mission's write fails after 4 KiB.
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = old;
+    limited.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    bool failed = false;
+    try {
+        saveMission(big, p);
+    } catch (const FileError&) {
+        failed = true;
+    }
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(readFile(p), before);
+    EXPECT_EQ(entries(), std::vector<std::string>{"big.tie"});
+}
+
+TEST_F(TieFiles, SaveIntoAReadOnlyDirectoryFails) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only directories";
+    const fs::path p = dir_ / "m.tie";
+    Mission m = Mission::makeNew();
+    saveMission(m, p);
+    const Bytes before = readFile(p);
+    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+    Mission other = readMission(build(fullFixture()));
+    expectErrorText([&] { saveMission(other, p); }, "File access denied");
+    fs::permissions(dir_, fs::perms::owner_all);
+    EXPECT_EQ(readFile(p), before);
+    EXPECT_EQ(entries(), std::vector<std::string>{"m.tie"});
+}
+
+} // namespace
+} // namespace korvane
