@@ -1,0 +1,109 @@
+#include "editors/form_controls.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "korvane/mission/coordinates.h"
+
+namespace korvane::ui {
+
+QString recordText(const std::string& text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string toRecordText(const QString& text) { return text.toLatin1().toStdString(); }
+
+QComboBox* makeDropDown(QWidget* parent, const QString& name, int minimumChars) {
+    auto* list = new QComboBox(parent);
+    list->setObjectName(name);
+    list->setEditable(false);
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    list->setMinimumContentsLength(minimumChars);
+    list->setMaxVisibleItems(16);
+    return list;
+}
+
+void setEntries(QComboBox* list, const std::vector<std::string>& entries) {
+    QSignalBlocker block(list);
+    list->clear();
+    for (const std::string& e : entries)
+        list->addItem(recordText(e));
+    list->setCurrentIndex(-1);
+}
+
+void selectPosition(QComboBox* list, int position) {
+    QSignalBlocker block(list);
+    list->setCurrentIndex(position >= 0 && position < list->count() ? position : -1);
+}
+
+QLineEdit* makeEdit(QWidget* parent, const QString& name, int widthChars) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    if (widthChars > 0)
+        edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QString(widthChars, '0')) + 16);
+    return edit;
+}
+
+UpDown::UpDown(QLineEdit* buddy, int minimum, int maximum, int step, QWidget* parent)
+    : QWidget(parent), buddy_(buddy), minimum_(minimum), maximum_(maximum), step_(step) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    up_ = new QToolButton(this);
+    up_->setArrowType(Qt::UpArrow);
+    down_ = new QToolButton(this);
+    down_->setArrowType(Qt::DownArrow);
+    for (QToolButton* b : {up_, down_}) {
+        b->setAutoRepeat(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setFixedSize(16, 11);
+        layout->addWidget(b);
+    }
+    connect(up_, &QToolButton::clicked, this, [this] { stepBy(1); });
+    connect(down_, &QToolButton::clicked, this, [this] { stepBy(-1); });
+    buddy_->installEventFilter(this);
+}
+
+void UpDown::stepBy(int steps) {
+    long long current = std::clamp<long long>(
+        integerText(buddy_->text().toStdString(), minimum_), minimum_, maximum_);
+    long long next = std::clamp<long long>(current + static_cast<long long>(steps) * step_,
+                                           minimum_, maximum_);
+    buddy_->setText(QString::number(next));
+}
+
+bool UpDown::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == buddy_ && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
+            stepBy(key->key() == Qt::Key_Up ? 1 : -1);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QWidget* editWithUpDown(QWidget* parent, const QString& editName, const QString& upDownName,
+                        int minimum, int maximum, int step, int widthChars) {
+    auto* box = new QWidget(parent);
+    auto* layout = new QHBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    QLineEdit* edit = makeEdit(box, editName, widthChars);
+    auto* upDown = new UpDown(edit, minimum, maximum, step, box);
+    upDown->setObjectName(upDownName);
+    layout->addWidget(edit);
+    layout->addWidget(upDown);
+    layout->addStretch();
+    return box;
+}
+
+} // namespace korvane::ui
