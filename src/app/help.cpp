@@ -8,8 +8,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-// The resources of a static library must be registered by hand.
-static void initHelpResources() { Q_INIT_RESOURCE(help); }
+#include "app/resources.h"
 
 namespace korvane::ui {
 
@@ -55,7 +54,7 @@ QPointer<THelpWindow> window;
 
 THelpWindow& ensureWindow() {
     if (!window) {
-        initHelpResources();
+        initAppResources();
         window = new THelpWindow;
         // Top-level and unowned: delete it while the application still exists.
         qAddPostRoutine([] { delete window.data(); });

@@ -1,8 +1,10 @@
 #include <QApplication>
-#include <QMessageBox>
+
+#include "app/startup.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QMessageBox::information(nullptr, "Korvane", "The editor is being built.");
-    return 0;
+    auto window = korvane::ui::startEditor();
+    window->show();
+    return app.exec();
 }

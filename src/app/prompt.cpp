@@ -1,6 +1,7 @@
 #include "app/prompt.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 namespace korvane::ui {
@@ -33,6 +34,23 @@ public:
                          const QString& filter, const QString& selectedFilter) override {
         QString sel = selectedFilter;
         return QFileDialog::getSaveFileName(parent, caption, dir, filter, &sel);
+    }
+    QString openOrNewFileName(QWidget* parent, const QString& caption, const QString& dir,
+                              const QString& filter, const QString& selectedFilter,
+                              const QString& defaultSuffix) override {
+        QFileDialog dlg(parent, caption, dir, filter);
+        dlg.setAcceptMode(QFileDialog::AcceptOpen);
+        dlg.setFileMode(QFileDialog::AnyFile);
+        dlg.setDefaultSuffix(defaultSuffix);
+        if (!selectedFilter.isEmpty())
+            dlg.selectNameFilter(selectedFilter);
+        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+            return {};
+        const QString name = dlg.selectedFiles().first();
+        if (QFileInfo::exists(name))
+            return name;
+        const QString text = name + "\nThis file does not exist.\nCreate the file?";
+        return askYesNo(parent, text, caption) ? name : QString();
     }
 };
 

@@ -27,6 +27,14 @@ public:
                                  const QString& filter, const QString& selectedFilter = {}) = 0;
     virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& dir,
                                  const QString& filter, const QString& selectedFilter = {}) = 0;
+    // An Open dialog that also takes a name that does not exist, after asking whether
+    // to create it; defaultSuffix is added to a name typed without one.
+    virtual QString openOrNewFileName(QWidget* parent, const QString& caption, const QString& dir,
+                                      const QString& filter, const QString& selectedFilter,
+                                      const QString& defaultSuffix) {
+        (void)defaultSuffix;
+        return openFileName(parent, caption, dir, filter, selectedFilter);
+    }
 };
 
 // The prompt in use; a Qt one unless a test installed another.

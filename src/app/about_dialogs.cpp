@@ -1,0 +1,76 @@
+#include "app/about_dialogs.h"
+
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/resources.h"
+#include "app/splash_screen.h"
+
+namespace korvane::ui {
+
+namespace {
+
+QHBoxLayout* okRow(QDialog* dlg) {
+    auto* ok = new QPushButton("OK", dlg);
+    ok->setObjectName("OKBtn");
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, dlg, &QDialog::accept);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(ok);
+    row->addStretch();
+    return row;
+}
+
+} // namespace
+
+QString licenseText() {
+    initAppResources();
+    QFile f(":/LICENSE");
+    if (!f.open(QIODevice::ReadOnly))
+        return "MIT License";
+    return QString::fromUtf8(f.readAll());
+}
+
+TAboutDlg::TAboutDlg(QWidget* parent) : QDialog(parent) {
+    setObjectName("TAboutDlg");
+    setWindowTitle("About Korvane");
+    auto* picture = new QLabel(this);
+    picture->setObjectName("ProgramIcon");
+    picture->setPixmap(QPixmap::fromImage(splashPicture(QSize(160, 100))));
+    auto* text = new QLabel(QString("<h2>%1</h2>"
+                                    "<p>An editor for the mission and battle files of the "
+                                    "game TIE Fighter.</p>"
+                                    "<p>Copyright &copy; 2026 The Korvane developers.<br>"
+                                    "Free software under the MIT License.</p>")
+                                .arg(kProgramCaption),
+                            this);
+    text->setObjectName("ProductName");
+    text->setWordWrap(true);
+    auto* top = new QHBoxLayout;
+    top->addWidget(picture, 0, Qt::AlignTop);
+    top->addWidget(text, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(okRow(this));
+    resize(440, 200);
+}
+
+TLicenseDlg::TLicenseDlg(QWidget* parent) : QDialog(parent) {
+    setObjectName("TLicenseDlg");
+    setWindowTitle("License Information");
+    Terms = new QPlainTextEdit(licenseText(), this);
+    Terms->setObjectName("Terms");
+    Terms->setReadOnly(true);
+    Terms->setFrameShape(QFrame::Box);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Terms);
+    layout->addLayout(okRow(this));
+    resize(560, 400);
+}
+
+} // namespace korvane::ui

@@ -1,0 +1,27 @@
+#pragma once
+// "About Korvane" and "License Information".
+#include <QDialog>
+
+class QPlainTextEdit;
+
+namespace korvane::ui {
+
+inline constexpr const char* kProgramCaption = "Korvane v2.0 beta 1";
+
+class TAboutDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit TAboutDlg(QWidget* parent = nullptr);
+};
+
+class TLicenseDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit TLicenseDlg(QWidget* parent = nullptr);
+    QPlainTextEdit* Terms;
+};
+
+// The program's terms of use (MIT), as compiled into the program.
+QString licenseText();
+
+} // namespace korvane::ui

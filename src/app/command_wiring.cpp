@@ -1,0 +1,46 @@
+// The dialogs the mission window's menus open: one command per menu item.
+#include "app/dialog_registry.h"
+#include "app/mission_commands.h"
+#include "app/mission_window.h"
+#include "editors/end_of_mission_dialog.h"
+#include "editors/iff_codes_dialog.h"
+#include "editors/mission_goals_dialog.h"
+#include "editors/player_fg_dialog.h"
+#include "korvane/mission/mission_text.h"
+
+namespace korvane::ui {
+
+namespace {
+
+// Runs an editor on the window's document: its store is kept only when it succeeds.
+template <class Dlg, class Edit> MissionCommand editing(const char* className, Edit edit) {
+    return [className, edit](TTIEMissionWindow& w) {
+        if (auto* dlg = dialogs().get<Dlg>(className))
+            w.document().edit([&](Mission& m) { edit(*dlg, m, w); });
+    };
+}
+
+} // namespace
+
+void installMissionCommands() {
+    setMissionCommand("SuccessMessages1",
+                      editing<TEndofMissionDlg>("TEndofMissionDlg",
+                                                [](auto& dlg, Mission& m, TTIEMissionWindow&) {
+                                                    editEndOfMission(dlg, m);
+                                                }));
+    setMissionCommand("IFFCodes1", editing<TIFFCodesDlg>("TIFFCodesDlg",
+                                                         [](auto& dlg, Mission& m, auto&) {
+                                                             editIffCodes(dlg, m);
+                                                         }));
+    setMissionCommand("PlayersFlightGroup1",
+                      editing<TPlayerFGDialog>("TPlayerFGDialog",
+                                               [](auto& dlg, Mission& m, TTIEMissionWindow& w) {
+                                                   editPlayerFlightGroup(dlg, m, &w);
+                                               }));
+    setMissionCommand("MissionGoals1", [](TTIEMissionWindow& w) {
+        if (auto* dlg = dialogs().get<TMissionGoalsDlg>("TMissionGoalsDlg"))
+            showMissionGoals(*dlg, w.document().mission());
+    });
+}
+
+} // namespace korvane::ui

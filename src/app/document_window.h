@@ -1,0 +1,52 @@
+#pragma once
+// What the main window needs of every kind of document window (mission, battle).
+// A new kind implements DocumentWindow on its QWidget and registers a DocumentKind.
+#include <QList>
+#include <QString>
+#include <functional>
+
+class QMenu;
+class QWidget;
+
+namespace korvane::ui {
+
+struct TPreferences;
+
+class DocumentWindow {
+public:
+    virtual ~DocumentWindow() = default;
+
+    virtual QWidget* widget() = 0;
+    // Fill the window with a new, default document (not modified).
+    virtual void newDocument() = 0;
+    // Read path whole or throw korvane::Error; the window then shows it. Returns
+    // warnings for the user (shown in one information box).
+    virtual QStringList load(const QString& path) = 0;
+    // Write the document to path all or nothing, or throw; path becomes the caption.
+    virtual void save(const QString& path) = 0;
+
+    // The caption: the file's full path, or "NONAME1" for a document never saved.
+    virtual QString documentPath() const = 0;
+    virtual void setDocumentPath(const QString& path, bool untitled) = 0;
+    // True for a caption that names no file the user chose; Save then asks for one.
+    virtual bool isUntitled() const = 0;
+    virtual bool isModified() const = 0;
+
+    // Menus merged into the main menu between "&Edit" and "&Window" while active.
+    virtual QList<QMenu*> mergedMenus() const { return {}; }
+};
+
+// One kind of document: its name in "New TIE Object", its file extension and how
+// to make its window.
+struct DocumentKind {
+    QString id;        // "TIE Mission", "TIE Battle"
+    QString extension; // upper case, with the full stop: ".TIE"
+    std::function<DocumentWindow*(TPreferences& prefs)> create;
+};
+
+// The extension of path as File Open judges it: from the last full stop that comes
+// after the last backslash, slash and colon, full stop included, in upper case; empty
+// when there is none.
+QString fileExtension(const QString& path);
+
+} // namespace korvane::ui

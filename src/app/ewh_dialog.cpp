@@ -1,0 +1,47 @@
+#include "app/ewh_dialog.h"
+
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace korvane::ui {
+
+TEWHDlg::TEWHDlg(QWidget* parent) : QDialog(parent) {
+    setObjectName("TEWHDlg");
+    setWindowTitle("Save Mission Results");
+    Data = new QPlainTextEdit(this);
+    Data->setObjectName("Data");
+    Data->setReadOnly(true);
+    Data->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Data->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Data->setBackgroundRole(QPalette::Button);
+    QPalette pal = Data->palette();
+    pal.setColor(QPalette::Base, pal.color(QPalette::Button));
+    Data->setPalette(pal);
+    // The report lines up its continuation lines with spaces.
+    QFont mono("Monospace");
+    mono.setStyleHint(QFont::TypeWriter);
+    Data->setFont(mono);
+    CloseBtn = new QPushButton("&Close", this);
+    CloseBtn->setObjectName("CloseBtn");
+    CloseBtn->setDefault(true);
+    connect(CloseBtn, &QPushButton::clicked, this, &QDialog::accept);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(CloseBtn);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Data);
+    layout->addLayout(buttons);
+    resize(720, 300);
+}
+
+void TEWHDlg::setLines(const QStringList& lines) { Data->setPlainText(lines.join('\n')); }
+
+QStringList TEWHDlg::lines() const {
+    const QString text = Data->toPlainText();
+    return text.isEmpty() ? QStringList() : text.split('\n');
+}
+
+} // namespace korvane::ui

@@ -1,0 +1,216 @@
+// The main window's commands: File, Preferences, Battle Manager, Window and Help.
+#include <QDir>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QRadioButton>
+
+#include "app/about_dialogs.h"
+#include "app/command_guard.h"
+#include "app/dialog_registry.h"
+#include "app/document_kinds.h"
+#include "app/help.h"
+#include "app/main_window.h"
+#include "app/modal.h"
+#include "app/new_object_dialog.h"
+#include "app/pref_dialog.h"
+
+namespace korvane::ui {
+
+namespace {
+
+const QString kOpenFilter = "All files (*.*);;TIE files (*.tie *.lfd)";
+const QString kTieFilter = "TIE files (*.tie *.lfd)";
+const QString kUntitled = "NONAME1";
+
+std::function<void(TTIEMainWindow&)>& battleManager() {
+    static std::function<void(TTIEMainWindow&)> command;
+    return command;
+}
+
+void notAvailable(QWidget* parent, const QString& what) {
+    prompt().info(parent, "\"" + what + "\" is not available yet.", "Korvane");
+}
+
+QString fullPath(const QString& path) {
+    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
+
+template <class T> void showModal(const char* className) {
+    if (auto* dlg = dialogs().get<T>(className))
+        execDialog(*dlg);
+}
+
+} // namespace
+
+void TTIEMainWindow::setBattleManagerCommand(std::function<void(TTIEMainWindow&)> command) {
+    battleManager() = std::move(command);
+}
+
+DocumentWindow* TTIEMainWindow::newDocument(const QString& kindId) {
+    const DocumentKind* kind = documentKindById(kindId);
+    if (!kind) {
+        notAvailable(this, kindId);
+        return nullptr;
+    }
+    DocumentWindow* doc = kind->create(prefs_);
+    doc->setDocumentPath(kUntitled, true);
+    try {
+        doc->newDocument();
+    } catch (...) {
+        delete doc->widget();
+        throw;
+    }
+    addDocument(doc);
+    return doc;
+}
+
+void TTIEMainWindow::FileNewItemClick() {
+    auto* dlg = dialogs().get<TNewTIEObjectDlg>("TNewTIEObjectDlg");
+    if (!dlg)
+        return;
+    // A mission is the preselected choice every time.
+    dlg->MsnBtn->setChecked(true);
+    if (execDialog(*dlg) != QDialog::Accepted)
+        return;
+    newDocument(dlg->MsnBtn->isChecked() ? kMissionKind : kBattleKind);
+}
+
+DocumentWindow* TTIEMainWindow::openPath(const QString& path) {
+    if (!QFileInfo::exists(path)) {
+        // A typed name that does not exist: a new document that Save writes there.
+        const int before = static_cast<int>(documents().size());
+        FileNewItemClick();
+        if (static_cast<int>(documents().size()) == before)
+            return nullptr;
+        DocumentWindow* doc = activeDocument();
+        doc->setDocumentPath(fullPath(path), false);
+        return doc;
+    }
+    const QString ext = fileExtension(path);
+    const DocumentKind* kind = documentKindByExtension(ext);
+    if (!kind) {
+        if (ext == ".LFD")
+            notAvailable(this, kBattleKind);
+        else
+            prompt().error(this, "Unknown File Type!");
+        return nullptr;
+    }
+    DocumentWindow* doc = kind->create(prefs_);
+    doc->setDocumentPath(fullPath(path), false);
+    QStringList warnings;
+    try {
+        warnings = doc->load(path);
+    } catch (...) {
+        // Reading is all or nothing: a file that fails to read makes no window.
+        delete doc->widget();
+        throw;
+    }
+    addDocument(doc);
+    if (!warnings.isEmpty())
+        prompt().info(this, warnings.join('\n'), "Korvane");
+    return doc;
+}
+
+void TTIEMainWindow::FileOpenItemClick() {
+    const QString name =
+        prompt().openOrNewFileName(this, "Open", openDir_, kOpenFilter, kTieFilter, "tie");
+    if (name.isEmpty())
+        return;
+    // From now on the dialog starts where it was last used.
+    openDir_ = QFileInfo(name).absolutePath();
+    openPath(name);
+}
+
+bool TTIEMainWindow::saveDocument(DocumentWindow& doc) {
+    // A document never saved has no file yet; writing "NONAME1" somewhere is no save.
+    if (doc.isUntitled())
+        return saveDocumentAs(doc);
+    return runCommand(this, [&] { doc.save(doc.documentPath()); });
+}
+
+bool TTIEMainWindow::saveDocumentAs(DocumentWindow& doc) {
+    QString name = prompt().saveFileName(this, "Save As", saveDir_, kOpenFilter, kTieFilter);
+    if (name.isEmpty())
+        return false;
+    if (QFileInfo(name).suffix().isEmpty()) {
+        name += ".tie";
+        if (QFileInfo::exists(name) &&
+            !prompt().askYesNo(this, name + " already exists.\nDo you want to replace it?",
+                               "Question"))
+            return false;
+    }
+    saveDir_ = QFileInfo(name).absolutePath();
+    // The caption changes only when the file was written.
+    return runCommand(this, [&] { doc.save(fullPath(name)); });
+}
+
+void TTIEMainWindow::FileSaveItemClick() {
+    if (DocumentWindow* doc = activeDocument())
+        saveDocument(*doc);
+}
+
+void TTIEMainWindow::FileSaveAsItemClick() {
+    if (DocumentWindow* doc = activeDocument())
+        saveDocumentAs(*doc);
+}
+
+void TTIEMainWindow::FileCloseItemClick() {
+    if (QMdiSubWindow* sub = mdi_->currentSubWindow())
+        sub->close();
+}
+
+void TTIEMainWindow::FileExitItemClick() { close(); }
+
+void TTIEMainWindow::Battles1Click() {
+    if (battleManager())
+        battleManager()(*this);
+    else
+        notAvailable(this, "Battle Manager");
+}
+
+void TTIEMainWindow::Preferences1Click() {
+    auto* dlg = dialogs().get<TPrefDialog>("TPrefDialog");
+    if (!dlg)
+        return;
+    const TPreferences before = prefs_;
+    bool confirmed = false;
+    runCommand(this, [&] { confirmed = editPreferences(*dlg, prefs_, *store_); });
+    if (confirmed || prefs_ != before)
+        openDir_ = saveDir_ = prefs_.tieDirectory;
+}
+
+void TTIEMainWindow::HelpContents1Click() { showHelpContents(); }
+
+void TTIEMainWindow::LicenseInformation1Click() { showModal<TLicenseDlg>("TLicenseDlg"); }
+
+void TTIEMainWindow::HelpAboutItemClick() { showModal<TAboutDlg>("TAboutDlg"); }
+
+void TTIEMainWindow::WindowCascadeItemClick() { mdi_->cascadeSubWindows(); }
+
+void TTIEMainWindow::WindowTileItemClick() { mdi_->tileSubWindows(); }
+
+void TTIEMainWindow::WindowArrangeItemClick() {
+    // Minimised windows in a row along the bottom, wrapping upwards.
+    const QSize area = mdi_->viewport()->size();
+    int x = 0, y = area.height();
+    for (QMdiSubWindow* sub : mdi_->subWindowList()) {
+        if (!sub->isMinimized())
+            continue;
+        const QSize s = sub->size();
+        if (x > 0 && x + s.width() > area.width()) {
+            x = 0;
+            y -= s.height();
+        }
+        sub->move(x, y - s.height());
+        x += s.width();
+    }
+}
+
+void TTIEMainWindow::WindowMinimizeItemClick() {
+    const QList<QMdiSubWindow*> subs = mdi_->subWindowList();
+    for (auto it = subs.rbegin(); it != subs.rend(); ++it)
+        (*it)->showMinimized();
+}
+
+} // namespace korvane::ui

@@ -1,0 +1,290 @@
+#include "app/main_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QTimer>
+
+#include "app/about_dialogs.h"
+#include "app/command_guard.h"
+#include "app/document_window.h"
+
+namespace korvane::ui {
+
+namespace {
+
+using Handler = void (TTIEMainWindow::*)();
+
+struct Item {
+    const char* name; // nullptr: separator
+    const char* caption;
+    const char* hint;
+    Handler handler;
+};
+
+struct MenuDef {
+    const char* name;
+    const char* caption;
+    const char* hint;
+    std::vector<Item> items;
+};
+
+const std::vector<MenuDef>& menuTable() {
+    using W = TTIEMainWindow;
+    static const std::vector<MenuDef> table{
+        {"File1",
+         "&File",
+         "File related commands",
+         {{"FileNewItem", "&New", "Create a new file", &W::FileNewItemClick},
+          {"FileOpenItem", "&Open", "Open an existing file", &W::FileOpenItemClick},
+          {"FileSaveItem", "&Save", "Save current file", &W::FileSaveItemClick},
+          {"FileSaveAsItem", "Save &As...", "Save current file as...", &W::FileSaveAsItemClick},
+          {"FileCloseItem", "&Close", "Close current file", &W::FileCloseItemClick},
+          {nullptr, nullptr, nullptr, nullptr},
+          {"Battles1", "&Battle Manager...", "", &W::Battles1Click},
+          {nullptr, nullptr, nullptr, nullptr},
+          {"Preferences1", "&Preferences...", "", &W::Preferences1Click},
+          {nullptr, nullptr, nullptr, nullptr},
+          {"FileExitItem", "E&xit", "Exit the application", &W::FileExitItemClick}}},
+        // Cut, Copy and Paste do nothing; they only follow the enabling rule.
+        {"Edit1",
+         "&Edit",
+         "",
+         {{"CutItem", "Cu&t", "Cut to clipboard", nullptr},
+          {"CopyItem", "&Copy", "Copy to clipboard", nullptr},
+          {"PasteItem", "&Paste", "Paste from clipboard", nullptr}}},
+        {"Window1",
+         "&Window",
+         "Window related commands such as Tile and Cascade",
+         {{"WindowCascadeItem", "&Cascade", "Arrange windows to overlap",
+           &W::WindowCascadeItemClick},
+          {"WindowTileItem", "&Tile", "Arrange windows without overlap", &W::WindowTileItemClick},
+          {"WindowArrangeItem", "&Arrange Icons", "Arrange window icons at bottom of main window",
+           &W::WindowArrangeItemClick},
+          {"WindowMinimizeItem", "&Minimize All", "Minimize all windows",
+           &W::WindowMinimizeItemClick}}},
+        {"Help1",
+         "&Help",
+         "Help topics",
+         {{"HelpContents1", "Help &Contents...", "", &W::HelpContents1Click},
+          {nullptr, nullptr, nullptr, nullptr},
+          {"LicenseInformation1", "&License Information...", "", &W::LicenseInformation1Click},
+          {nullptr, nullptr, nullptr, nullptr},
+          {"HelpAboutItem", "&About...", "", &W::HelpAboutItemClick}}},
+    };
+    return table;
+}
+
+const char* kClosing = "korvaneClosing";   // a close that was agreed to is under way
+const char* kConfirmed = "korvaneConfirmed"; // the unsaved-changes question was answered
+
+bool droppable(const QString& path) {
+    const QString ext = fileExtension(path);
+    return ext == ".TIE" || ext == ".LFD";
+}
+
+} // namespace
+
+TTIEMainWindow::TTIEMainWindow(std::unique_ptr<PreferencesStore> store, QWidget* parent)
+    : QMainWindow(parent), store_(std::move(store)) {
+    setObjectName("TIEMainWindow");
+    setWindowTitle(kProgramCaption);
+    mdi_ = new QMdiArea(this);
+    mdi_->setObjectName("MdiArea");
+    mdi_->setBackground(palette().brush(QPalette::Dark));
+    setCentralWidget(mdi_);
+    // One simple panel; the status tips of the menu items land there.
+    statusBar()->setObjectName("StatusBar");
+    statusBar()->setSizeGripEnabled(true);
+    buildMenus();
+    setAcceptDrops(true);
+    connect(mdi_, &QMdiArea::subWindowActivated, this, [this] {
+        UpdateMenuItems();
+        mergeMenus();
+    });
+    if (!store_)
+        store_ = std::make_unique<PreferencesStore>();
+    runCommand(this, [&] { prefs_ = store_->load(); });
+    openDir_ = saveDir_ = prefs_.tieDirectory;
+    resize(800, 600);
+    UpdateMenuItems();
+}
+
+TTIEMainWindow::~TTIEMainWindow() {
+    // The document windows go first: they refer to the preferences held here.
+    disconnect(mdi_, nullptr, this, nullptr);
+    for (QMdiSubWindow* sub : mdi_->subWindowList())
+        delete sub;
+}
+
+void TTIEMainWindow::buildMenus() {
+    for (const MenuDef& def : menuTable()) {
+        QMenu* menu = menuBar()->addMenu(def.caption);
+        menu->setObjectName(def.name);
+        menu->menuAction()->setObjectName(def.name);
+        menu->menuAction()->setStatusTip(def.hint);
+        for (const Item& item : def.items) {
+            if (!item.name) {
+                menu->addSeparator();
+                continue;
+            }
+            QAction* a = menu->addAction(item.caption);
+            a->setObjectName(item.name);
+            a->setStatusTip(item.hint);
+            if (Handler h = item.handler)
+                connect(a, &QAction::triggered, this,
+                        [this, h] { runCommand(this, [&] { (this->*h)(); }); });
+        }
+        if (QString(def.name) == "Window1")
+            windowMenu_ = menu;
+    }
+    connect(windowMenu_, &QMenu::aboutToShow, this, &TTIEMainWindow::buildWindowList);
+}
+
+QAction* TTIEMainWindow::action(const char* name) const {
+    return findChild<QAction*>(name);
+}
+
+QList<DocumentWindow*> TTIEMainWindow::documents() const {
+    QList<DocumentWindow*> out;
+    for (QMdiSubWindow* sub : mdi_->subWindowList())
+        if (!sub->property(kClosing).toBool())
+            if (auto* d = dynamic_cast<DocumentWindow*>(sub->widget()))
+                out << d;
+    return out;
+}
+
+DocumentWindow* TTIEMainWindow::activeDocument() const {
+    QMdiSubWindow* sub = mdi_->currentSubWindow();
+    if (!sub || sub->property(kClosing).toBool())
+        return nullptr;
+    return dynamic_cast<DocumentWindow*>(sub->widget());
+}
+
+void TTIEMainWindow::UpdateMenuItems() {
+    const bool any = !documents().isEmpty();
+    for (const char* name :
+         {"FileSaveItem", "FileSaveAsItem", "FileCloseItem", "CutItem", "CopyItem", "PasteItem"})
+        if (QAction* a = action(name))
+            a->setEnabled(any);
+}
+
+void TTIEMainWindow::mergeMenus() {
+    for (const QPointer<QAction>& a : merged_)
+        if (a)
+            menuBar()->removeAction(a);
+    merged_.clear();
+    DocumentWindow* doc = activeDocument();
+    if (!doc)
+        return;
+    for (QMenu* menu : doc->mergedMenus()) {
+        menuBar()->insertAction(windowMenu_->menuAction(), menu->menuAction());
+        merged_ << menu->menuAction();
+    }
+}
+
+void TTIEMainWindow::buildWindowList() {
+    for (QAction* a : windowMenu_->actions())
+        if (a->property("windowListItem").toBool())
+            delete a;
+    const QList<DocumentWindow*> docs = documents();
+    if (docs.isEmpty())
+        return;
+    QAction* sep = windowMenu_->addSeparator();
+    sep->setProperty("windowListItem", true);
+    DocumentWindow* active = activeDocument();
+    int n = 0;
+    for (DocumentWindow* d : docs) {
+        ++n;
+        const QString title = d->documentPath() + (d->isModified() ? " *" : "");
+        QAction* a = windowMenu_->addAction(n < 10 ? QString("&%1 %2").arg(n).arg(title) : title);
+        a->setProperty("windowListItem", true);
+        a->setCheckable(true);
+        a->setChecked(d == active);
+        QWidget* w = d->widget();
+        connect(a, &QAction::triggered, this, [this, w] {
+            for (QMdiSubWindow* sub : mdi_->subWindowList())
+                if (sub->widget() == w)
+                    mdi_->setActiveSubWindow(sub);
+        });
+    }
+}
+
+QMdiSubWindow* TTIEMainWindow::addDocument(DocumentWindow* doc) {
+    QMdiSubWindow* sub = mdi_->addSubWindow(doc->widget());
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->installEventFilter(this);
+    connect(sub, &QObject::destroyed, this, [this] {
+        UpdateMenuItems();
+        mergeMenus();
+    }, Qt::QueuedConnection);
+    sub->show();
+    mdi_->setActiveSubWindow(sub);
+    UpdateMenuItems();
+    mergeMenus();
+    return sub;
+}
+
+bool TTIEMainWindow::confirmClose(DocumentWindow& doc) {
+    if (!doc.isModified())
+        return true;
+    switch (prompt().askYesNoCancel(doc.widget(), "Save changes to " + doc.documentPath() + "?")) {
+    case Prompt::Answer::Yes: return saveDocument(doc);
+    case Prompt::Answer::No: return true;
+    case Prompt::Answer::Cancel: break;
+    }
+    return false;
+}
+
+bool TTIEMainWindow::eventFilter(QObject* watched, QEvent* event) {
+    auto* sub = qobject_cast<QMdiSubWindow*>(watched);
+    if (!sub || event->type() != QEvent::Close)
+        return QMainWindow::eventFilter(watched, event);
+    auto* doc = dynamic_cast<DocumentWindow*>(sub->widget());
+    if (doc && !sub->property(kConfirmed).toBool() && !confirmClose(*doc)) {
+        event->ignore();
+        return true;
+    }
+    sub->setProperty(kClosing, true);
+    // The window is gone from the lists at once; the menus follow.
+    QTimer::singleShot(0, this, [this] {
+        UpdateMenuItems();
+        mergeMenus();
+    });
+    return false;
+}
+
+void TTIEMainWindow::closeEvent(QCloseEvent* event) {
+    const QList<DocumentWindow*> docs = documents();
+    for (DocumentWindow* d : docs)
+        if (!confirmClose(*d)) {
+            event->ignore();
+            return;
+        }
+    for (QMdiSubWindow* sub : mdi_->subWindowList())
+        sub->setProperty(kConfirmed, true);
+    mdi_->closeAllSubWindows();
+    event->accept();
+}
+
+void TTIEMainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    for (const QUrl& url : event->mimeData()->urls())
+        if (url.isLocalFile() && droppable(url.toLocalFile())) {
+            event->acceptProposedAction();
+            return;
+        }
+}
+
+void TTIEMainWindow::dropEvent(QDropEvent* event) {
+    for (const QUrl& url : event->mimeData()->urls())
+        if (url.isLocalFile() && droppable(url.toLocalFile()))
+            runCommand(this, [&] { openPath(url.toLocalFile()); });
+    event->acceptProposedAction();
+}
+
+} // namespace korvane::ui

@@ -1,0 +1,96 @@
+#pragma once
+// TTIEMainWindow: the MDI frame. Owns the preferences, hosts the document windows
+// and routes the File menu to the active one according to its kind.
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+#include <memory>
+
+#include "app/preferences.h"
+
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+
+namespace korvane::ui {
+
+class DocumentWindow;
+
+class TTIEMainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // Loads the preferences from store (the user's settings when none is given).
+    explicit TTIEMainWindow(std::unique_ptr<PreferencesStore> store = {},
+                            QWidget* parent = nullptr);
+    ~TTIEMainWindow() override;
+
+    TPreferences& preferences() { return prefs_; }
+    PreferencesStore& preferencesStore() { return *store_; }
+    QMdiArea* mdiArea() const { return mdi_; }
+
+    // The active document window (the last active while the program is in the
+    // background), or nullptr.
+    DocumentWindow* activeDocument() const;
+    QList<DocumentWindow*> documents() const;
+
+    // File commands, named after their menu items.
+    void FileNewItemClick();
+    void FileOpenItemClick();
+    void FileSaveItemClick();
+    void FileSaveAsItemClick();
+    void FileCloseItemClick();
+    void FileExitItemClick();
+    void Battles1Click();
+    void Preferences1Click();
+    void HelpContents1Click();
+    void LicenseInformation1Click();
+    void HelpAboutItemClick();
+    void WindowCascadeItemClick();
+    void WindowTileItemClick();
+    void WindowArrangeItemClick();
+    void WindowMinimizeItemClick();
+
+    // Opens path as File Open does once a name is chosen (also for dropped files).
+    // Returns the new window, or nullptr.
+    DocumentWindow* openPath(const QString& path);
+    // File New for a kind ("TIE Mission", "TIE Battle"); nullptr when none was made.
+    DocumentWindow* newDocument(const QString& kindId);
+    // Save, or Save As when the document has no file yet. False when nothing was saved.
+    bool saveDocument(DocumentWindow& doc);
+    bool saveDocumentAs(DocumentWindow& doc);
+
+    // Enables Save, Save As, Close, Cut, Copy and Paste exactly when a document exists.
+    void UpdateMenuItems();
+
+    // Where the Open and Save As dialogs start.
+    QString openDirectory() const { return openDir_; }
+    QString saveDirectory() const { return saveDir_; }
+
+    // What "&Battle Manager..." runs; until set, it says it is not available yet.
+    static void setBattleManagerCommand(std::function<void(TTIEMainWindow&)> command);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildWindowList();
+    void mergeMenus();
+    QMdiSubWindow* addDocument(DocumentWindow* doc);
+    // Asks about unsaved changes; false when the user cancelled (or the save failed).
+    bool confirmClose(DocumentWindow& doc);
+    QAction* action(const char* name) const;
+
+    TPreferences prefs_;
+    std::unique_ptr<PreferencesStore> store_;
+    QMdiArea* mdi_;
+    QMenu* windowMenu_ = nullptr;
+    QList<QPointer<QAction>> merged_;
+    QString openDir_;
+    QString saveDir_;
+};
+
+} // namespace korvane::ui

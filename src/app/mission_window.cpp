@@ -1,0 +1,282 @@
+#include "app/mission_window.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "app/command_guard.h"
+#include "app/dialog_registry.h"
+#include "app/ewh_dialog.h"
+#include "app/modal.h"
+#include "app/preferences.h"
+#include "korvane/mission/mission_check.h"
+#include "korvane/mission/mission_text.h"
+
+namespace korvane::ui {
+
+namespace {
+
+QPushButton* namedButton(const char* name, const char* caption, QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+struct ListPage {
+    QWidget* sheet;
+    QLabel* count;
+    QListWidget* list;
+    QPushButton* newBtn;
+    QPushButton* deleteBtn;
+    QPushButton* dupBtn;
+};
+
+ListPage makeListPage(QWidget* parent, const char* sheetName, const char* label,
+                      const char* countName, const char* listName,
+                      const std::array<const char*, 3>& buttonNames) {
+    ListPage p;
+    p.sheet = new QWidget(parent);
+    p.sheet->setObjectName(sheetName);
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel(label, p.sheet));
+    p.count = new QLabel("0", p.sheet);
+    p.count->setObjectName(countName);
+    p.count->setMinimumWidth(30);
+    top->addWidget(p.count);
+    top->addStretch();
+    p.newBtn = namedButton(buttonNames[0], "New", p.sheet);
+    p.deleteBtn = namedButton(buttonNames[1], "Delete", p.sheet);
+    p.dupBtn = namedButton(buttonNames[2], "Duplicate", p.sheet);
+    top->addWidget(p.newBtn);
+    top->addWidget(p.deleteBtn);
+    top->addWidget(p.dupBtn);
+    p.list = new QListWidget(p.sheet);
+    p.list->setObjectName(listName);
+    p.list->setUniformItemSizes(true);
+    auto* layout = new QVBoxLayout(p.sheet);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addLayout(top);
+    layout->addWidget(p.list);
+    return p;
+}
+
+QString latin1(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
+
+void fillList(QListWidget* list, const std::vector<std::string>& lines) {
+    const int row = list->currentRow();
+    list->clear();
+    for (const auto& line : lines)
+        list->addItem(latin1(line));
+    // An index past the end leaves no line selected.
+    if (row >= 0 && row < list->count())
+        list->setCurrentRow(row);
+    else
+        list->setCurrentRow(-1);
+}
+
+} // namespace
+
+TTIEMissionWindow::TTIEMissionWindow(TPreferences& prefs, QWidget* parent)
+    : QWidget(parent), prefs_(prefs), doc_(new MissionDocument(this)) {
+    setObjectName("TTIEMissionWindow");
+    resize(405, 353);
+    setMinimumSize(403, 275);
+    buildPages();
+    buildMenus();
+    for (const QString& name : missionCommandNames())
+        commands_.insert(name, missionCommand(name));
+    connect(doc_, &MissionDocument::changed, this, &TTIEMissionWindow::RefreshLists);
+    connect(doc_, &MissionDocument::pathChanged, this, &TTIEMissionWindow::updateCaption);
+    connect(doc_, &MissionDocument::modifiedChanged, this, &TTIEMissionWindow::updateCaption);
+    if (const auto& factory = briefingPageFactory())
+        if (QWidget* page = factory(*this))
+            installBriefingWidget(page);
+}
+
+TTIEMissionWindow::~TTIEMissionWindow() = default;
+
+void TTIEMissionWindow::buildPages() {
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName("PageControl1");
+    ListPage ships = makeListPage(PageControl1, "ShipSheet", "Flight Groups:", "NumFGs",
+                                  "ListBox1", {"BitBtn3", "BitBtn2", "BitBtn1"});
+    ListPage msgs = makeListPage(PageControl1, "MessageSheet", "Messages:", "NumMsgs",
+                                 "ListBox2", {"BitBtn6", "BitBtn5", "BitBtn4"});
+    ShipSheet = ships.sheet;
+    MessageSheet = msgs.sheet;
+    NumFGs = ships.count;
+    NumMsgs = msgs.count;
+    ListBox1 = ships.list;
+    ListBox2 = msgs.list;
+    BreifingSheet = new QWidget(PageControl1);
+    BreifingSheet->setObjectName("BreifingSheet");
+    auto* brfLayout = new QVBoxLayout(BreifingSheet);
+    brfLayout->setContentsMargins(0, 0, 0, 0);
+    PageControl1->addTab(ShipSheet, "Ships");
+    PageControl1->addTab(MessageSheet, "Messages");
+    PageControl1->addTab(BreifingSheet, "Briefing");
+    PageControl1->setCurrentWidget(ShipSheet);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(PageControl1);
+
+    auto guarded = [this](void (TTIEMissionWindow::*handler)()) {
+        return [this, handler] { runCommand(this, [&] { (this->*handler)(); }); };
+    };
+    connect(ships.newBtn, &QPushButton::clicked, this, guarded(&TTIEMissionWindow::NewShip1Click));
+    connect(ships.deleteBtn, &QPushButton::clicked, this,
+            guarded(&TTIEMissionWindow::DeleteShip1Click));
+    connect(ships.dupBtn, &QPushButton::clicked, this, guarded(&TTIEMissionWindow::DupShip1Click));
+    connect(msgs.newBtn, &QPushButton::clicked, this,
+            guarded(&TTIEMissionWindow::NewMessage1Click));
+    connect(msgs.deleteBtn, &QPushButton::clicked, this,
+            guarded(&TTIEMissionWindow::DeleteMessage1Click));
+    connect(msgs.dupBtn, &QPushButton::clicked, this,
+            guarded(&TTIEMissionWindow::DupMessage1Click));
+    connect(ListBox1, &QListWidget::itemDoubleClicked, this,
+            guarded(&TTIEMissionWindow::DblClickHandle));
+    connect(ListBox2, &QListWidget::itemDoubleClicked, this,
+            guarded(&TTIEMissionWindow::MsgDblClick));
+    ListBox1->installEventFilter(this);
+    ListBox2->installEventFilter(this);
+}
+
+void TTIEMissionWindow::installBriefingWidget(QWidget* w) {
+    w->setParent(BreifingSheet);
+    BreifingSheet->layout()->addWidget(w);
+}
+
+void TTIEMissionWindow::newDocument() {
+    doc_->makeNew();
+    updateCaption();
+}
+
+QStringList TTIEMissionWindow::load(const QString& path) {
+    QStringList out;
+    for (const auto& w : doc_->load(path))
+        out << latin1(w);
+    updateCaption();
+    return out;
+}
+
+void TTIEMissionWindow::save(const QString& path) {
+    doc_->save(path);
+    if (!prefs_.checkMissionAtSave)
+        return;
+    const std::vector<std::string> report = checkMission(doc_->mission());
+    if (report.empty())
+        return;
+    QStringList lines;
+    for (const auto& l : report)
+        lines << latin1(l);
+    if (auto* dlg = dialogs().get<TEWHDlg>("TEWHDlg")) {
+        dlg->setLines(lines);
+        execDialog(*dlg);
+    }
+}
+
+void TTIEMissionWindow::setDocumentPath(const QString& path, bool untitled) {
+    doc_->setPath(path, untitled);
+    updateCaption();
+}
+
+void TTIEMissionWindow::updateCaption() {
+    // "[*]" is where the platform puts its mark for unsaved changes.
+    setWindowTitle(doc_->path() + "[*]");
+    setWindowModified(doc_->isModified());
+}
+
+void TTIEMissionWindow::RefreshLists() {
+    const Mission& m = doc_->mission();
+    fillList(ListBox1, flightGroupLines(m, true));
+    fillList(ListBox2, messageLines(m, prefs_.messageShortIDs));
+    NumFGs->setText(QString::number(m.flightGroupCount()));
+    NumMsgs->setText(QString::number(m.messageCount()));
+}
+
+int TTIEMissionWindow::selectedFlightGroup() const { return ListBox1->currentRow(); }
+int TTIEMissionWindow::selectedMessage() const { return ListBox2->currentRow(); }
+void TTIEMissionWindow::selectFlightGroup(int index) { ListBox1->setCurrentRow(index); }
+void TTIEMissionWindow::selectMessage(int index) { ListBox2->setCurrentRow(index); }
+bool TTIEMissionWindow::shipsPageShowing() const {
+    return PageControl1->currentWidget() == ShipSheet;
+}
+bool TTIEMissionWindow::messagesPageShowing() const {
+    return PageControl1->currentWidget() == MessageSheet;
+}
+
+void TTIEMissionWindow::NewShip1Click() {
+    if (shipsPageShowing() && !doc_->addFlightGroup())
+        prompt().error(this, "Too many ships.  Delete one and try again.");
+}
+
+void TTIEMissionWindow::DupShip1Click() {
+    if (shipsPageShowing() && selectedFlightGroup() >= 0 &&
+        !doc_->duplicateFlightGroup(selectedFlightGroup()))
+        prompt().error(this, "Too many ships.  Delete one and try again.");
+}
+
+void TTIEMissionWindow::DeleteShip1Click() {
+    if (shipsPageShowing() && selectedFlightGroup() >= 0)
+        doc_->deleteFlightGroup(selectedFlightGroup());
+}
+
+void TTIEMissionWindow::NewMessage1Click() {
+    if (messagesPageShowing() && !doc_->addMessage())
+        prompt().error(this, "Too many messages.  Delete one and try again.");
+}
+
+void TTIEMissionWindow::DupMessage1Click() {
+    if (messagesPageShowing() && selectedMessage() >= 0 &&
+        !doc_->duplicateMessage(selectedMessage()))
+        prompt().error(this, "Too many messages.  Delete one and try again.");
+}
+
+void TTIEMissionWindow::DeleteMessage1Click() {
+    if (messagesPageShowing() && selectedMessage() >= 0)
+        doc_->deleteMessage(selectedMessage());
+}
+
+void TTIEMissionWindow::DblClickHandle() {
+    if (shipsPageShowing() && selectedFlightGroup() >= 0)
+        runMissionCommand("EditShip1");
+}
+
+void TTIEMissionWindow::MsgDblClick() {
+    if (messagesPageShowing() && selectedMessage() >= 0)
+        runMissionCommand("EditMessage1");
+}
+
+bool TTIEMissionWindow::eventFilter(QObject* watched, QEvent* event) {
+    const bool ships = watched == ListBox1;
+    if ((!ships && watched != ListBox2) ||
+        (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
+        return QWidget::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    const bool insDel = key->key() == Qt::Key_Insert || key->key() == Qt::Key_Delete;
+    if (enter && event->type() == QEvent::KeyPress) {
+        runCommand(this, [&] { ships ? DblClickHandle() : MsgDblClick(); });
+        return true;
+    }
+    // Insert and Delete act when the key is let go, once per press.
+    if (insDel && event->type() == QEvent::KeyRelease && !key->isAutoRepeat()) {
+        const bool ins = key->key() == Qt::Key_Insert;
+        runCommand(this, [&] {
+            if (ships)
+                ins ? NewShip1Click() : DeleteShip1Click();
+            else
+                ins ? NewMessage1Click() : DeleteMessage1Click();
+        });
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace korvane::ui

@@ -1,0 +1,121 @@
+#include "app/pref_dialog.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/command_guard.h"
+#include "app/dialog_buttons.h"
+#include "app/help.h"
+#include "app/modal.h"
+
+namespace korvane::ui {
+
+namespace {
+
+QLineEdit* namedEdit(const char* name, QWidget* parent) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    return e;
+}
+
+QCheckBox* namedBox(const char* name, const char* caption, QWidget* parent) {
+    auto* b = new QCheckBox(caption, parent);
+    b->setObjectName(name);
+    return b;
+}
+
+} // namespace
+
+TPrefDialog::TPrefDialog(QWidget* parent) : QDialog(parent) {
+    setObjectName("TPrefDialog");
+    setWindowTitle("Preferences");
+
+    auto* dirs = new QGroupBox("Directories", this);
+    auto* dirForm = new QFormLayout(dirs);
+    TIEDir = namedEdit("TIEDir", dirs);
+    ResourceDir = namedEdit("ResourceDir", dirs);
+    MissionDir = namedEdit("MissionDir", dirs);
+    dirForm->addRow("TIE Fighter (c:\\tie)", TIEDir);
+    dirForm->addRow("Resource (c:\\tie\\resource)", ResourceDir);
+    dirForm->addRow("Mission (c:\\tie\\mission)", MissionDir);
+
+    auto* options = new QGroupBox("Options", this);
+    auto* optLayout = new QVBoxLayout(options);
+    brfShowNames = namedBox("brfShowNames", "Display FG Names in Breifing", options);
+    BrfShowType = namedBox("BrfShowType", "Display FG Types in Breifing", options);
+    brfStopOnPts = namedBox("brfStopOnPts", "Stop Breifing Playback on Stop Points", options);
+    CheckMsn = namedBox("CheckMsn", "Check Mission for Errors during Save", options);
+    msgShortID = namedBox("msgShortID", "Use Short IDs in Message List Box when available", options);
+    for (QCheckBox* b : {brfShowNames, BrfShowType, brfStopOnPts, CheckMsn, msgShortID})
+        optLayout->addWidget(b);
+
+    auto* uninstall = new QGroupBox("Uninstallation", this);
+    auto* unLayout = new QVBoxLayout(uninstall);
+    auto* note = new QLabel("Click this button to delete all of this program's data from the "
+                            "registry.  You will lose all recorded preferences, but the program "
+                            "itself will not be deleted.",
+                            uninstall);
+    note->setWordWrap(true);
+    Button1 = new QPushButton("Delete Preferences From Registry", uninstall);
+    Button1->setObjectName("Button1");
+    Button1->setAutoDefault(false);
+    unLayout->addWidget(note);
+    unLayout->addWidget(Button1);
+    connect(Button1, &QPushButton::clicked, this, &TPrefDialog::Button1Click);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(dirs);
+    layout->addWidget(options);
+    layout->addWidget(uninstall);
+    layout->addWidget(makeDialogButtons(this, help_context::PrefDialog));
+    resize(420, sizeHint().height());
+}
+
+void TPrefDialog::fill(const TPreferences& p) {
+    TIEDir->setText(p.tieDirectory);
+    ResourceDir->setText(p.resourceDirectory);
+    MissionDir->setText(p.missionDirectory);
+    brfShowNames->setChecked(p.showFGNames);
+    BrfShowType->setChecked(p.showFGTypes);
+    brfStopOnPts->setChecked(p.stopOnStopPoints);
+    CheckMsn->setChecked(p.checkMissionAtSave);
+    msgShortID->setChecked(p.messageShortIDs);
+}
+
+void TPrefDialog::store(TPreferences& p) const {
+    p.tieDirectory = TIEDir->text();
+    p.resourceDirectory = ResourceDir->text();
+    p.missionDirectory = MissionDir->text();
+    p.showFGNames = brfShowNames->isChecked();
+    p.showFGTypes = BrfShowType->isChecked();
+    p.stopOnStopPoints = brfStopOnPts->isChecked();
+    p.checkMissionAtSave = CheckMsn->isChecked();
+    p.messageShortIDs = msgShortID->isChecked();
+}
+
+void TPrefDialog::Button1Click() {
+    if (!prompt().askYesNo(this, "Are you sure you want to delete all registry entries for the "
+                                 "Korvane?"))
+        return;
+    if (deleteHandler_ && !runCommand(this, deleteHandler_))
+        return;
+    // Closed as cancelled, so the values in memory are not written back.
+    reject();
+}
+
+bool editPreferences(TPrefDialog& dlg, TPreferences& prefs, PreferencesStore& store) {
+    dlg.fill(prefs);
+    dlg.setDeleteHandler([&store] { store.remove(); });
+    if (execDialog(dlg) != QDialog::Accepted)
+        return false;
+    dlg.store(prefs);
+    store.save(prefs);
+    return true;
+}
+
+} // namespace korvane::ui

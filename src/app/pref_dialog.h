@@ -1,0 +1,45 @@
+#pragma once
+// "Preferences": the three game directories and five options.
+#include <QDialog>
+#include <functional>
+
+#include "app/preferences.h"
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+
+namespace korvane::ui {
+
+class TPrefDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit TPrefDialog(QWidget* parent = nullptr);
+
+    void fill(const TPreferences& p);
+    void store(TPreferences& p) const;
+
+    // What "Delete Preferences From Registry" does once the user agreed.
+    void setDeleteHandler(std::function<void()> handler) { deleteHandler_ = std::move(handler); }
+
+    QLineEdit* TIEDir;
+    QLineEdit* ResourceDir;
+    QLineEdit* MissionDir;
+    QCheckBox* brfShowNames;
+    QCheckBox* BrfShowType;
+    QCheckBox* brfStopOnPts;
+    QCheckBox* CheckMsn;
+    QCheckBox* msgShortID;
+    QPushButton* Button1;
+
+    void Button1Click();
+
+private:
+    std::function<void()> deleteHandler_;
+};
+
+// Preferences1Click: fill, show, and on OK copy back and write the store.
+// True when the user confirmed (the preferences may then have changed).
+bool editPreferences(TPrefDialog& dlg, TPreferences& prefs, PreferencesStore& store);
+
+} // namespace korvane::ui

@@ -1,0 +1,103 @@
+#include "app/preferences.h"
+
+#include <QFile>
+#include <QSettings>
+
+#include "korvane/core/error.h"
+
+namespace korvane::ui {
+
+bool parseFlag(const QString& text, bool defaultValue) {
+    bool ok = false;
+    qlonglong value = 0;
+    if (text.size() > 2 && (text.startsWith("0x") || text.startsWith("0X"))) {
+        value = text.mid(2).toLongLong(&ok, 16);
+        ok = ok && value >= 0 && value <= 0xFFFFFFFFLL;
+    } else {
+        value = text.toInt(&ok, 10);
+    }
+    return ok ? value != 0 : defaultValue;
+}
+
+namespace {
+
+std::unique_ptr<QSettings> openDefaultSettings() {
+    auto s = std::make_unique<QSettings>(QSettings::defaultFormat(), QSettings::UserScope,
+                                         "Korvane");
+    // Only the user's own key counts; no machine-wide values leak in.
+    s->setFallbacksEnabled(false);
+    return s;
+}
+
+QString readText(const QSettings& s, const char* name) {
+    const QVariant v = s.value(name);
+    if (!v.isValid())
+        return {};
+    if (v.typeId() != QMetaType::QString)
+        throw Error(std::string("Invalid data type for '") + name + "'");
+    return v.toString();
+}
+
+bool readFlag(const QSettings& s, const char* name, bool defaultValue) {
+    if (!s.contains(name))
+        return defaultValue;
+    return parseFlag(readText(s, name), defaultValue);
+}
+
+} // namespace
+
+PreferencesStore::PreferencesStore() : settings_(openDefaultSettings()) {}
+
+PreferencesStore::PreferencesStore(std::unique_ptr<QSettings> settings)
+    : settings_(std::move(settings)) {}
+
+PreferencesStore::~PreferencesStore() = default;
+
+TPreferences PreferencesStore::load() const {
+    using namespace pref_names;
+    const TPreferences defaults;
+    const QSettings& s = *settings_;
+    if (s.status() != QSettings::NoError)
+        throw Error("Failed to create key Software\\Korvane");
+    TPreferences p;
+    p.tieDirectory = readText(s, TIEDirectory);
+    p.resourceDirectory = readText(s, ResourceDirectory);
+    p.missionDirectory = readText(s, MissionDirectory);
+    p.showFGNames = readFlag(s, ShowFGNames, defaults.showFGNames);
+    p.showFGTypes = readFlag(s, ShowFGTypes, defaults.showFGTypes);
+    p.stopOnStopPoints = readFlag(s, StopOnStopPoints, defaults.stopOnStopPoints);
+    p.messageShortIDs = readFlag(s, MessageShortIDs, defaults.messageShortIDs);
+    p.checkMissionAtSave = readFlag(s, CheckMission, defaults.checkMissionAtSave);
+    return p;
+}
+
+void PreferencesStore::save(const TPreferences& p) {
+    using namespace pref_names;
+    auto flag = [](bool on) { return QString(on ? "1" : "0"); };
+    QSettings& s = *settings_;
+    s.setValue(TIEDirectory, p.tieDirectory);
+    s.setValue(ResourceDirectory, p.resourceDirectory);
+    s.setValue(MissionDirectory, p.missionDirectory);
+    s.setValue(ShowFGNames, flag(p.showFGNames));
+    s.setValue(ShowFGTypes, flag(p.showFGTypes));
+    s.setValue(StopOnStopPoints, flag(p.stopOnStopPoints));
+    s.setValue(MessageShortIDs, flag(p.messageShortIDs));
+    s.setValue(CheckMission, flag(p.checkMissionAtSave));
+    s.sync();
+    if (s.status() != QSettings::NoError)
+        throw Error(std::string("Failed to set data for '") + TIEDirectory + "'");
+}
+
+void PreferencesStore::remove() {
+    QSettings& s = *settings_;
+    s.clear();
+    s.sync();
+    // An ini file would stay behind, empty; the registry key is gone with its values.
+    if (s.format() == QSettings::IniFormat || s.format() == QSettings::NativeFormat) {
+        const QString file = s.fileName();
+        if (QFile::exists(file) && !file.startsWith("\\HKEY"))
+            QFile::remove(file);
+    }
+}
+
+} // namespace korvane::ui

@@ -1,0 +1,63 @@
+#pragma once
+// The user's settings: one TPreferences owned by the main window, read by every
+// window when it needs a value, kept in QSettings under the organisation "Korvane"
+// (on Windows the registry key HKEY_CURRENT_USER\Software\Korvane).
+#include <QString>
+#include <memory>
+
+class QSettings;
+
+namespace korvane::ui {
+
+struct TPreferences {
+    QString tieDirectory;
+    QString resourceDirectory;
+    QString missionDirectory;
+    bool showFGNames = true;
+    bool showFGTypes = false;
+    bool stopOnStopPoints = false;
+    bool messageShortIDs = true;
+    bool checkMissionAtSave = true;
+
+    bool operator==(const TPreferences&) const = default;
+};
+
+namespace pref_names {
+inline constexpr const char* TIEDirectory = "Default TIE Directory";
+inline constexpr const char* ResourceDirectory = "TIE Resource Directory";
+inline constexpr const char* MissionDirectory = "TIE Mission Directory";
+inline constexpr const char* ShowFGNames = "Show FG Names in Breifing";
+inline constexpr const char* ShowFGTypes = "Show FG Types in Breifing";
+inline constexpr const char* StopOnStopPoints = "Stop Breifing Playback On Stop Points";
+inline constexpr const char* MessageShortIDs = "Default to Message Short IDs";
+inline constexpr const char* CheckMission = "Check Mission for Errors at Save";
+} // namespace pref_names
+
+// A stored flag: a decimal integer, or hexadecimal after "0x"/"0X"; any non-zero
+// integer is on; text that is no integer gives the default.
+bool parseFlag(const QString& text, bool defaultValue);
+
+// Reads and writes the eight values. The settings stay open for the store's life.
+class PreferencesStore {
+public:
+    // The per-user settings of the organisation "Korvane" in the default format.
+    PreferencesStore();
+    // Any settings object (tests use an ini file of their own).
+    explicit PreferencesStore(std::unique_ptr<QSettings> settings);
+    ~PreferencesStore();
+
+    // Absent values take their defaults; a value that is no string throws
+    // korvane::Error "Invalid data type for '<name>'".
+    TPreferences load() const;
+    // Writes all eight values; a failed write throws "Failed to set data for '<name>'".
+    void save(const TPreferences& prefs);
+    // Deletes every value of the program.
+    void remove();
+
+    QSettings& settings() { return *settings_; }
+
+private:
+    std::unique_ptr<QSettings> settings_;
+};
+
+} // namespace korvane::ui

@@ -1,0 +1,12 @@
+#include "app/resources.h"
+
+#include <QtCore/qglobal.h>
+
+static void registerHelpQrc() { Q_INIT_RESOURCE(help); }
+
+namespace korvane::ui {
+void initAppResources() {
+    static const bool done = (registerHelpQrc(), true);
+    (void)done;
+}
+} // namespace korvane::ui

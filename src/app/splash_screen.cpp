@@ -1,0 +1,111 @@
+#include "app/splash_screen.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QProgressBar>
+#include <QRandomGenerator>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace korvane::ui {
+
+namespace {
+
+void drawFighter(QPainter& p, QPointF c, qreal s) {
+    const QColor hull(150, 156, 168), dark(52, 56, 66);
+    p.setPen(QPen(dark, s * 0.03));
+    // The two hexagonal wings.
+    for (int side : {-1, 1}) {
+        QPolygonF wing;
+        const qreal x = c.x() + side * s * 0.62;
+        wing << QPointF(x, c.y() - s * 0.62) << QPointF(x + side * s * 0.10, c.y() - s * 0.30)
+             << QPointF(x + side * s * 0.10, c.y() + s * 0.30) << QPointF(x, c.y() + s * 0.62)
+             << QPointF(x - side * s * 0.06, c.y() + s * 0.30)
+             << QPointF(x - side * s * 0.06, c.y() - s * 0.30);
+        p.setBrush(QColor(40, 44, 52));
+        p.drawPolygon(wing);
+        p.setBrush(hull);
+        p.drawRect(QRectF(std::min(c.x(), x), c.y() - s * 0.05, std::abs(x - c.x()), s * 0.10));
+    }
+    // The cockpit ball and its window.
+    p.setBrush(hull);
+    p.drawEllipse(c, s * 0.26, s * 0.26);
+    p.setBrush(QColor(20, 24, 30));
+    p.drawEllipse(c, s * 0.14, s * 0.14);
+    p.setPen(QPen(hull, s * 0.02));
+    for (int k = 0; k < 8; ++k) {
+        QTransform t;
+        t.translate(c.x(), c.y()).rotate(k * 45.0);
+        p.drawLine(t.map(QPointF(0, 0)), t.map(QPointF(s * 0.14, 0)));
+    }
+}
+
+} // namespace
+
+QImage splashPicture(QSize size) {
+    QImage img(size, QImage::Format_RGB32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient sky(0, 0, 0, size.height());
+    sky.setColorAt(0, QColor(4, 6, 22));
+    sky.setColorAt(1, QColor(18, 12, 40));
+    p.fillRect(img.rect(), sky);
+    // Fixed seed: the same sky every time.
+    QRandomGenerator rng(1994);
+    for (int i = 0; i < size.width() * size.height() / 300; ++i) {
+        const int shade = 120 + rng.bounded(136);
+        p.setPen(QColor(shade, shade, std::min(255, shade + 30)));
+        p.drawPoint(rng.bounded(size.width()), rng.bounded(size.height()));
+    }
+    const qreal s = size.height() * 0.42;
+    drawFighter(p, QPointF(size.width() * 0.72, size.height() * 0.45), s);
+    drawFighter(p, QPointF(size.width() * 0.90, size.height() * 0.22), s * 0.35);
+    QFont title("Sans Serif", std::max(8, size.height() / 6), QFont::Bold);
+    p.setFont(title);
+    p.setPen(QColor(230, 200, 80));
+    p.drawText(QRectF(size.width() * 0.05, 0, size.width() * 0.5, size.height() * 0.75),
+               Qt::AlignLeft | Qt::AlignVCenter, "Korvane");
+    return img;
+}
+
+TSplashScreen::TSplashScreen(QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
+    setObjectName("TSplashScreen");
+    setCursor(Qt::WaitCursor);
+    Picture = new QLabel(this);
+    Picture->setObjectName("Picture");
+    Picture->setPixmap(QPixmap::fromImage(splashPicture(QSize(400, 220))));
+    InitBar = new QProgressBar(this);
+    InitBar->setObjectName("InitBar");
+    InitBar->setRange(0, 100);
+    InitBar->setValue(0);
+    InitBar->setTextVisible(false);
+    Label = new QLabel("Program Initializing ...", this);
+    Label->setObjectName("Label1");
+    Label->setAlignment(Qt::AlignCenter);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(Picture);
+    layout->addWidget(InitBar);
+    layout->addWidget(Label);
+    adjustSize();
+}
+
+TSplashScreen::~TSplashScreen() = default;
+
+void TSplashScreen::showNow() {
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
+    show();
+    repaint();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TSplashScreen::setProgress(int value) {
+    InitBar->setValue(value);
+    InitBar->repaint();
+}
+
+} // namespace korvane::ui

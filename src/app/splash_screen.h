@@ -1,0 +1,28 @@
+#pragma once
+// The start-up screen shown while the dialogs are made.
+#include <QImage>
+#include <QWidget>
+
+class QLabel;
+class QProgressBar;
+
+namespace korvane::ui {
+
+class TSplashScreen : public QWidget {
+    Q_OBJECT
+public:
+    explicit TSplashScreen(QWidget* parent = nullptr);
+    ~TSplashScreen() override;
+    // Shows the screen and paints it at once, before the event loop runs.
+    void showNow();
+    void setProgress(int value);
+
+    QProgressBar* InitBar;
+    QLabel* Picture;
+    QLabel* Label;
+};
+
+// The program's own picture: a starfield with an Imperial fighter.
+QImage splashPicture(QSize size);
+
+} // namespace korvane::ui

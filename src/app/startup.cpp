@@ -1,0 +1,33 @@
+#include "app/startup.h"
+
+#include <QApplication>
+
+#include "app/dialog_registry.h"
+#include "app/document_kinds.h"
+#include "app/mission_commands.h"
+#include "app/splash_screen.h"
+
+namespace korvane::ui {
+
+std::unique_ptr<TTIEMainWindow> startEditor(std::unique_ptr<PreferencesStore> store,
+                                            const std::function<void(int)>& progress) {
+    auto main = std::make_unique<TTIEMainWindow>(std::move(store));
+    installMissionCommands();
+    dialogs().create(Phase::BeforeSplash, main.get());
+
+    const auto splash = std::make_unique<TSplashScreen>();
+    splash->showNow();
+    splash->setProgress(0);
+    if (progress)
+        progress(0);
+    QApplication::setApplicationName(kApplicationTitle);
+
+    dialogs().create(Phase::Splash, main.get(), [&](int value) {
+        splash->setProgress(value);
+        if (progress)
+            progress(value);
+    });
+    return main;
+}
+
+} // namespace korvane::ui

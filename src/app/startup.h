@@ -1,0 +1,20 @@
+#pragma once
+// Start-up: the main window (which loads the preferences), the dialogs made before
+// the splash screen, the splash screen, then every other dialog in table order.
+#include <functional>
+#include <memory>
+
+#include "app/main_window.h"
+
+namespace korvane::ui {
+
+// The caption of the application as a whole (message boxes, the error box).
+inline constexpr const char* kApplicationTitle = "Korvane";
+
+// Returns the main window, not yet shown. progress sees each value the splash
+// screen's bar takes (tests). The splash screen is gone on return, also after a
+// failure.
+std::unique_ptr<TTIEMainWindow> startEditor(std::unique_ptr<PreferencesStore> store = {},
+                                            const std::function<void(int)>& progress = {});
+
+} // namespace korvane::ui
