@@ -1,5 +1,10 @@
 // Entry point for every test program that needs a QApplication.
+#ifdef KORVANE_WIDGET_TESTS
 #include <QApplication>
+#else
+// The render tests link Qt Gui only.
+#include <QGuiApplication>
+#endif
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -12,7 +17,11 @@ int main(int argc, char** argv) {
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
     QCoreApplication::setOrganizationName("KorvaneTests");
+#ifdef KORVANE_WIDGET_TESTS
     QApplication app(argc, argv);
+#else
+    QGuiApplication app(argc, argv);
+#endif
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
