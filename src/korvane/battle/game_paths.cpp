@@ -1,0 +1,57 @@
+#include "korvane/battle/game_paths.h"
+
+#include <algorithm>
+#include <system_error>
+
+namespace korvane {
+namespace fs = std::filesystem;
+
+namespace {
+
+bool isSeparator(char c) {
+#ifdef _WIN32
+    return c == '\\' || c == '/';
+#else
+    return c == '/';
+#endif
+}
+
+char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool sameIgnoringCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return lower(x) == lower(y);
+           });
+}
+
+} // namespace
+
+std::string WithTrailingSeparator(std::string dir) {
+    if (!dir.empty() && !isSeparator(dir.back()))
+        dir.push_back(kPathSeparator);
+    return dir;
+}
+
+std::string DirectoryOf(const fs::path& file) {
+    return WithTrailingSeparator(file.parent_path().string());
+}
+
+std::optional<fs::path> FindIgnoringCase(const std::string& dir, const std::string& name) {
+    std::error_code ec;
+    const fs::path exact(dir + name);
+    if (fs::exists(exact, ec))
+        return exact;
+    const fs::path where = dir.empty() ? fs::path(".") : fs::path(dir);
+    for (fs::directory_iterator it(where, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string found = it->path().filename().string();
+        if (sameIgnoringCase(found, name))
+            return fs::path(dir + found);
+    }
+    return std::nullopt;
+}
+
+fs::path ExistingOrNew(const std::string& dir, const std::string& name) {
+    return FindIgnoringCase(dir, name).value_or(fs::path(dir + name));
+}
+
+} // namespace korvane

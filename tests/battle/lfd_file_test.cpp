@@ -1,0 +1,309 @@
+#include "korvane/battle/lfd_file.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "battle_fixtures.h"
+#include "korvane/battle/battle_text.h"
+#include "korvane/battle/delt.h"
+
+namespace korvane {
+namespace {
+using namespace test;
+
+TEST(LfdFile, NewBattleSavedAsBattle7NamesItsEntriesAndReadsBack) {
+    TempDir dir;
+    const TBattleFile battle = NewBattle();
+    WriteBattleFile(battle, dir / "BATTLE7.LFD");
+    const Bytes bytes = readFile(dir / "BATTLE7.LFD");
+    const std::size_t textLength = 2 + (2 + 2) + (2 + 4) + (2 + 8 + 1 + 12) + (2 + 1);
+    ASSERT_EQ(bytes.size(), 80 + textLength + delt_layout::EncodedSize);
+    TLfdHeader entry;
+    std::copy_n(bytes.begin() + 16, 16, entry.raw.begin());
+    EXPECT_EQ(entry.type(), "TEXT");
+    EXPECT_EQ(entry.name(), "battle7");
+    EXPECT_EQ(entry.length(), static_cast<std::int32_t>(textLength));
+    std::copy_n(bytes.begin() + 32, 16, entry.raw.begin());
+    EXPECT_EQ(entry.type(), "DELT");
+    EXPECT_EQ(entry.name(), "batlbmp");
+    EXPECT_EQ(getU32(bytes, lfd_layout::TextHeaderLengthPos), textLength);
+
+    const TBattleFile back = ReadBattleFile(dir / "BATTLE7.LFD");
+    EXPECT_EQ(back.sections, battle.sections);
+    EXPECT_EQ(back.picture, battle.picture);
+    EXPECT_EQ(back.directoryHeader.name(), "Resource");
+    EXPECT_EQ(back.entries.size(), 2u);
+}
+
+TEST(LfdFile, WritingWhatWasReadGivesTheSameBytes) {
+    const Bytes original = WriteBattleBytes(NewBattle(), "battle1");
+    TBattleFile b = ReadBattleBytes(original, "battle1");
+    EXPECT_EQ(WriteBattleBytes(b, "battle1"), original);
+
+    // A file laid out the same way by hand, with missions and odd texts.
+    Sections s = battleSections("Tour", {"m1", "M2"});
+    s[4].insert(s[4].begin(), "");
+    const Bytes byHand = battleBytes("battle1", s);
+    b = ReadBattleBytes(byHand, "battle1");
+    EXPECT_EQ(WriteBattleBytes(b, "battle1"), byHand);
+
+    TempDir dir;
+    dir.write("battle1.lfd", byHand);
+    WriteBattleFile(ReadBattleFile(dir / "battle1.lfd"), dir / "battle1.lfd");
+    EXPECT_EQ(readFile(dir / "battle1.lfd"), byHand);
+}
+
+TEST(LfdFile, TextNameComesFromTheFileNameInLowerCase) {
+    EXPECT_EQ(BattleTextName("BATTLE3.LFD"), "battle3");
+    EXPECT_EQ(BattleTextName(std::filesystem::path("dir") / "MyTour.lfd"), "mytour");
+    EXPECT_EQ(BattleTextName("battle3.bak"), "battle3");
+    EXPECT_EQ(BattleTextName(".lfd"), "");
+    EXPECT_EQ(BattleTextName("ab"), "");
+}
+
+TEST(LfdFile, TextNameIgnoresCaseButPictureNameDoesNot) {
+    TempDir dir;
+    dir.write("BATTLE3.LFD", battleBytes("Battle3", battleSections()));
+    EXPECT_EQ(BattleName(ReadBattleFile(dir / "BATTLE3.LFD")), "Tour");
+
+    // Renamed on disk: the entry still says battle3.
+    std::filesystem::copy_file(dir / "BATTLE3.LFD", dir / "mytour.lfd");
+    EXPECT_THROW(
+        {
+            try {
+                ReadBattleFile(dir / "mytour.lfd");
+            } catch (const FormatError& e) {
+                EXPECT_STREQ(e.what(), "Error reading LFD file!");
+                throw;
+            }
+        },
+        FormatError);
+
+    const Bytes wrongCase = lfdBytes({{"TEXT", "battle3", textData(battleSections())},
+                                      {"DELT", "BatlBmp", someDelt()}});
+    EXPECT_THROW(ReadBattleBytes(wrongCase, "battle3"), FormatError);
+}
+
+TEST(LfdFile, OtherResourcesArePassedOverAndNotWrittenAgain) {
+    const Bytes panel{1, 2, 3, 4, 5};
+    const Bytes file = lfdBytes({{"PANL", "panel", panel},
+                                 {"DELT", "other", someDelt(1)},
+                                 {"TEXT", "battle2", textData(battleSections("Second"))},
+                                 {"FONT", "font8", Bytes(300, 7)},
+                                 {"DELT", "batlbmp", someDelt(4)}});
+    const TBattleFile b = ReadBattleBytes(file, "battle2");
+    EXPECT_EQ(b.entries.size(), 5u);
+    EXPECT_EQ(BattleName(b), "Second");
+    EXPECT_EQ(b.picture, someDelt(4));
+
+    const Bytes written = WriteBattleBytes(b, "battle2");
+    const TBattleFile again = ReadBattleBytes(written, "battle2");
+    ASSERT_EQ(again.entries.size(), 2u);
+    EXPECT_EQ(again.entries[0].type(), "TEXT");
+    EXPECT_EQ(again.entries[1].type(), "DELT");
+    EXPECT_EQ(again.directoryHeader.name(), "resource");
+    EXPECT_EQ(again.sections, b.sections);
+    EXPECT_EQ(again.picture, b.picture);
+}
+
+TEST(LfdFile, SectionTextsFollowTheirZeroBytes) {
+    // A fifth section of 5 bytes: "ab" ends with its zero; "cd" has none and is lost.
+    const Bytes fifth{5, 0, 'a', 'b', 0, 'c', 'd'};
+    Bytes data = textData(battleSections());
+    data[0] = 5;
+    data.insert(data.end(), fifth.begin(), fifth.end());
+    const Bytes file = lfdBytes({{"TEXT", "b", data}, {"DELT", "batlbmp", someDelt()}});
+    const TBattleFile b = ReadBattleBytes(file, "b");
+    ASSERT_EQ(b.sections.size(), 5u);
+    EXPECT_EQ(b.sections[4].strings, (std::vector<std::string>{"ab"}));
+
+    TTextSection empty{{"", "x", ""}};
+    EXPECT_EQ(empty.byteLength(), 4u);
+}
+
+TEST(LfdFile, ResourceOffsetWalksTheDirectory) {
+    const Bytes file = lfdBytes({{"PANL", "p", Bytes(10)}, {"TEXT", "t", textData(battleSections())},
+                                 {"DELT", "batlbmp", someDelt()}});
+    const TBattleFile b = ReadBattleBytes(file, "t");
+    EXPECT_EQ(ResourceOffset(b, b.entries[0]), 16 + 48);
+    EXPECT_EQ(ResourceOffset(b, b.entries[1]), 16 + 48 + 16 + 10);
+    const TLfdHeader copy = b.entries[1];
+    EXPECT_EQ(ResourceOffset(b, copy), ResourceOffset(b, b.entries[1]));
+    EXPECT_EQ(ResourceOffset(b, TLfdHeader::make("TEXT", "none", 0)), std::nullopt);
+}
+
+enum class Fails { Format, File, Range };
+
+struct MalformedCase {
+    const char* what;
+    std::function<Bytes()> make;
+    Fails fails;
+};
+
+const Sections kSections = battleSections();
+const std::size_t kTextLength = textData(kSections).size();
+const std::size_t kDeltHeader = 64 + kTextLength;
+
+Bytes base() { return battleBytes("battle1", kSections); }
+Bytes withU32(std::vector<std::pair<std::size_t, std::int64_t>> puts, Bytes b = base()) {
+    for (auto [off, v] : puts)
+        putU32(b, off, static_cast<std::uint32_t>(v));
+    return b;
+}
+Bytes withU16(std::size_t off, std::uint16_t v) {
+    Bytes b = base();
+    putU16(b, off, v);
+    return b;
+}
+Bytes withSections(const Sections& s) { return battleBytes("battle1", s); }
+Bytes withPanel(std::int64_t panelLength) {
+    return withU32({{28, panelLength}}, lfdBytes({{"PANL", "p", Bytes(10)},
+                                                  {"TEXT", "battle1", textData(kSections)},
+                                                  {"DELT", "batlbmp", someDelt()}}));
+}
+
+class MalformedLfd : public ::testing::TestWithParam<MalformedCase> {};
+
+TEST_P(MalformedLfd, EndsWithItsErrorAndDeliversNoBattle) {
+    const Bytes data = GetParam().make();
+    try {
+        ReadBattleBytes(data, "battle1");
+        FAIL() << "read a battle from " << GetParam().what;
+    } catch (const FormatError& e) {
+        EXPECT_EQ(GetParam().fails, Fails::Format) << e.what();
+        EXPECT_STREQ(e.what(), "Error reading LFD file!");
+    } catch (const FileError& e) {
+        EXPECT_EQ(GetParam().fails, Fails::File) << e.what();
+        EXPECT_STREQ(e.what(), "Read beyond end of file");
+    } catch (const RangeError&) {
+        EXPECT_EQ(GetParam().fails, Fails::Range);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MalformedLfd,
+    ::testing::Values(
+        MalformedCase{"a file shorter than a header", [] { return Bytes(10, 0); }, Fails::File},
+        MalformedCase{"a directory header of length 0", [] { return withU32({{12, 0}}); },
+                      Fails::Format},
+        MalformedCase{"a directory longer than the file", [] { return withU32({{12, 1600}}); },
+                      Fails::File},
+        MalformedCase{"a negative directory length", [] { return withU32({{12, -32}}); },
+                      Fails::Range},
+        MalformedCase{"257 directory entries", [] { return withU32({{12, 257 * 16}}); },
+                      Fails::Range},
+        MalformedCase{"a TEXT header whose length differs",
+                      [] { return withU32({{60, static_cast<std::int64_t>(kTextLength) + 1}}); },
+                      Fails::Format},
+        MalformedCase{"a TEXT header whose name differs after its end",
+                      [] {
+                          Bytes b = base();
+                          b[48 + 4 + 7] = 'x';
+                          return b;
+                      },
+                      Fails::Format},
+        MalformedCase{"a TEXT resource longer than the file",
+                      [] { return withU32({{28, 100000}, {60, 100000}}); }, Fails::File},
+        MalformedCase{"a TEXT resource of negative length",
+                      [] { return withU32({{28, -5}, {60, -5}}); }, Fails::Format},
+        MalformedCase{"257 sections", [] { return withU16(64, 257); }, Fails::Range},
+        MalformedCase{"a section of 16386 bytes", [] { return withU16(66, 16386); },
+                      Fails::Range},
+        MalformedCase{"a section longer than its TEXT resource", [] { return withU16(66, 1000); },
+                      Fails::Format},
+        MalformedCase{"more sections than the TEXT resource holds", [] { return withU16(64, 9); },
+                      Fails::Format},
+        MalformedCase{"256 strings in a section",
+                      [] {
+                          Sections s = kSections;
+                          s.push_back(std::vector<std::string>(256, ""));
+                          return withSections(s);
+                      },
+                      Fails::Range},
+        MalformedCase{"a string of 256 characters",
+                      [] {
+                          Sections s = kSections;
+                          s[1][0] = std::string(256, 'a');
+                          return withSections(s);
+                      },
+                      Fails::Range},
+        MalformedCase{"no section 2", [] { return withSections({{"a", "b"}, {"c"}}); },
+                      Fails::Format},
+        MalformedCase{"an empty section 2", [] { return withSections({{"a"}, {"c"}, {}, {""}}); },
+                      Fails::Format},
+        MalformedCase{"no DELT resource",
+                      [] { return lfdBytes({{"TEXT", "battle1", textData(kSections)}}); },
+                      Fails::Format},
+        MalformedCase{"a DELT resource of negative length",
+                      [] { return withU32({{kDeltHeader + 12, -1}}); }, Fails::Format},
+        MalformedCase{"a DELT resource longer than the file",
+                      [] { return withU32({{kDeltHeader + 12, 100000}}); }, Fails::File},
+        MalformedCase{"an earlier resource claiming more than the file",
+                      [] { return withPanel(1000000); }, Fails::File},
+        MalformedCase{"an earlier resource of negative length", [] { return withPanel(-1000); },
+                      Fails::Format}));
+
+TEST(LfdFile, EveryTruncationOfAValidFileFailsCleanly) {
+    const Bytes full = base();
+    for (std::size_t n = 0; n < full.size(); ++n) {
+        const Bytes cut(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(n));
+        EXPECT_THROW(ReadBattleBytes(cut, "battle1"), Error) << n;
+    }
+    EXPECT_NO_THROW(ReadBattleBytes(full, "battle1"));
+}
+
+struct RefusedWrite {
+    const char* what;
+    std::function<void(TBattleFile&)> change;
+    std::string textName;
+};
+
+class RefusedBattleWrite : public ::testing::TestWithParam<RefusedWrite> {};
+
+TEST_P(RefusedBattleWrite, LeavesTheOldFileAndWritesNothing) {
+    TempDir dir;
+    TBattleFile b = NewBattle();
+    GetParam().change(b);
+    const auto path = dir / (GetParam().textName + ".lfd");
+    dir.write(GetParam().textName + ".lfd", textFile("old"));
+    EXPECT_THROW(WriteBattleFile(b, path), Error);
+    EXPECT_EQ(readFile(path), textFile("old"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                            std::filesystem::directory_iterator()),
+              1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedBattleWrite,
+    ::testing::Values(
+        RefusedWrite{"a file name of 9 characters", [](TBattleFile&) {}, "battle123"},
+        RefusedWrite{"a picture name of 9 characters",
+                     [](TBattleFile& b) { b.sections[2].strings[0] = "picture12"; }, "b"},
+        RefusedWrite{"no picture name", [](TBattleFile& b) { b.sections.resize(2); }, "b"},
+        RefusedWrite{"a text of 256 characters",
+                     [](TBattleFile& b) { b.sections[0].strings[0] = std::string(256, 'x'); },
+                     "b"},
+        RefusedWrite{"256 strings in a section",
+                     [](TBattleFile& b) { b.sections[3].strings.resize(256); }, "b"},
+        RefusedWrite{"a section over 16385 bytes",
+                     [](TBattleFile& b) {
+                         b.sections[3].strings.assign(70, std::string(240, 'y'));
+                     },
+                     "b"},
+        RefusedWrite{"257 sections", [](TBattleFile& b) { b.sections.resize(257); }, "b"},
+        RefusedWrite{"a text holding a zero byte",
+                     [](TBattleFile& b) { b.sections[0].strings[0] = std::string("a\0b", 3); },
+                     "b"}));
+
+TEST(LfdFile, EightCharacterNamesAreWrittenWithoutTerminator) {
+    TBattleFile b = NewBattle();
+    b.sections[2].strings[0] = "picture8";
+    const Bytes bytes = WriteBattleBytes(b, "battle20");
+    EXPECT_EQ(std::string(bytes.begin() + 20, bytes.begin() + 28), "battle20");
+    EXPECT_EQ(std::string(bytes.begin() + 36, bytes.begin() + 44), "picture8");
+    EXPECT_EQ(ReadBattleBytes(bytes, "BATTLE20").sections, b.sections);
+}
+
+} // namespace
+} // namespace korvane
