@@ -8,20 +8,18 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include <cmath>
 #include <limits>
 
 #include "app/help.h"
 #include "briefing/brf_common.h"
-#include "briefing/up_down.h"
-#include "korvane/core/error.h"
+#include "editors/form_controls.h"
+#include "korvane/briefing/canvas_edit.h"
+#include "korvane/briefing/texts.h"
 
 namespace korvane::ui {
 
 namespace {
 
-constexpr int kTicksPerMinute = 720;
-constexpr int kTicksPerSecond = 12;
 constexpr int kMaxWord = std::numeric_limits<std::int16_t>::max();
 
 QLineEdit* makeBox(const char* name, QWidget* parent) {
@@ -32,7 +30,7 @@ QLineEdit* makeBox(const char* name, QWidget* parent) {
 }
 
 UpDown* makeUpDown(const char* name, QLineEdit* buddy, int lo, int hi, QWidget* parent) {
-    auto* u = new UpDown(buddy, lo, hi, parent);
+    auto* u = new UpDown(buddy, lo, hi, 1, parent);
     u->setObjectName(name);
     return u;
 }
@@ -55,14 +53,6 @@ long long readAny(const QLineEdit* box) {
 }
 
 } // namespace
-
-std::int16_t briefingLengthFromParts(long long minutes, long long seconds, long long hundredths) {
-    const long long ticks = minutes * kTicksPerMinute + seconds * kTicksPerSecond +
-                            std::llrint(static_cast<double>(hundredths) * kTicksPerSecond / 100.0);
-    if (ticks < 0 || ticks > kMaxWord)
-        throw RangeError();
-    return static_cast<std::int16_t>(ticks);
-}
 
 TBreifingOptionsDialog::TBreifingOptionsDialog(QWidget* parent) : QDialog(parent) {
     setObjectName("TBreifingOptionsDialog");
@@ -123,14 +113,10 @@ TBreifingOptionsDialog::TBreifingOptionsDialog(QWidget* parent) : QDialog(parent
 void TBreifingOptionsDialog::fill(const Mission& m) {
     const int officers = m.header.BriefingOfficers();
     BreifingPeople->setCurrentIndex(officers < BreifingPeople->count() ? officers : -1);
-    const int length = m.events.BriefingLength;
-    // The table's copy of the length is signed; a file's value above 32767 reads as 0 to
-    // 32767 in every conversion.
-    const int l = length < 0 ? 0 : length;
-    BrfLenMin->setText(QString::number(l / kTicksPerMinute));
-    BrfLenSec->setText(QString::number(l % kTicksPerMinute / kTicksPerSecond));
-    const long hsec = std::lrint((l % kTicksPerSecond) * 100.0 / kTicksPerSecond);
-    BrfLenHSec->setText(QString("%1").arg(hsec, 2, 10, QChar('0')));
+    const BriefingLengthParts parts = splitBriefingLength(m.events.BriefingLength);
+    BrfLenMin->setText(QString::number(parts.minutes));
+    BrfLenSec->setText(QString::number(parts.seconds));
+    BrfLenHSec->setText(QString::fromStdString(twoDigits(parts.hundredths)));
     BrfOption1->setText(QString::number(m.events.Option1));
     BrfOption2->setText(QString::number(m.events.Option2));
     BrfOption3->setText(QString::number(m.events.Option3));
@@ -146,7 +132,7 @@ BriefingOptions TBreifingOptionsDialog::store() const {
     faulty_ = BrfLenHSec;
     const long long hundredths = readAny(BrfLenHSec);
     faulty_ = BrfLenMin;
-    o.length = briefingLengthFromParts(minutes, seconds, hundredths);
+    o.length = static_cast<std::int16_t>(briefingLengthFromParts(minutes, seconds, hundredths));
     std::int16_t* options[] = {&o.option1, &o.option2, &o.option3};
     QLineEdit* boxes[] = {BrfOption1, BrfOption2, BrfOption3};
     for (int i = 0; i < 3; ++i) {
@@ -171,15 +157,6 @@ void TBreifingOptionsDialog::accept() {
         QDialog::accept();
     else if (faulty_)
         faulty_->setFocus();
-}
-
-bool editBriefingOptions(TBreifingOptionsDialog& dlg, Mission& mission) {
-    dlg.fill(mission);
-    if (dlg.exec() != QDialog::Accepted)
-        return false;
-    const Mission before = mission;
-    TBreifingOptionsDialog::apply(dlg.result(), mission);
-    return !(before == mission);
 }
 
 } // namespace korvane::ui

@@ -26,7 +26,7 @@ public:
     void fill(const Mission& mission);
     // RangeError when a length or option falls outside 0 to 32767.
     BriefingOptions store() const;
-    const BriefingOptions& result() const { return result_; }
+    const BriefingOptions& options() const { return result_; }
     static void apply(const BriefingOptions& options, Mission& mission);
 
     void accept() override;
@@ -49,12 +49,5 @@ private:
     BriefingOptions result_;
     mutable QLineEdit* faulty_ = nullptr;
 };
-
-// Ticks of a briefing length typed as minutes, seconds and hundredths; the hundredths
-// are rounded to the nearest tick. RangeError outside 0 to 32767.
-std::int16_t briefingLengthFromParts(long long minutes, long long seconds, long long hundredths);
-
-// The "&Options..." command. True when the mission changed.
-bool editBriefingOptions(TBreifingOptionsDialog& dlg, Mission& mission);
 
 } // namespace korvane::ui

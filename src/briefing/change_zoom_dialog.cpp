@@ -60,11 +60,12 @@ void TBrfChangeZoomDialog::fill(const Setup& s) {
 }
 
 TBrfChangeZoomDialog::Setup TBrfChangeZoomDialog::zoomSetup(int x, int y) {
-    return {"Zoom Map", "X-Zoom", "Y-Zoom", 1, 300, 10, x, y};
+    return {"Zoom Map", "X-Zoom", "Y-Zoom", kZoomSliderMin, kZoomSliderMax, kZoomSliderTick, x, y};
 }
 
 TBrfChangeZoomDialog::Setup TBrfChangeZoomDialog::moveSetup(int x, int y) {
-    return {"Move Map", "X-Position", "Y-Position", -32767, 32767, 1000, x, y};
+    return {"Move Map", "X-Position", "Y-Position", kMoveSliderMin, kMoveSliderMax, kMoveSliderTick,
+            x, y};
 }
 
 int TBrfChangeZoomDialog::previewMessage() const {

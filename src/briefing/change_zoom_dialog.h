@@ -4,14 +4,12 @@
 #include <QDialog>
 #include <QPointer>
 
+#include "korvane/briefing/canvas_edit.h"
+
 class QGroupBox;
 class QSlider;
 
 namespace korvane::ui {
-
-// The two preview requests and their numbers as window messages.
-inline constexpr int kZoomPreviewMessage = 1026;
-inline constexpr int kMovePreviewMessage = 1027;
 
 class TBrfChangeZoomDialog : public QDialog {
     Q_OBJECT
@@ -31,7 +29,8 @@ public:
     static Setup zoomSetup(int x, int y);
     static Setup moveSetup(int x, int y);
 
-    // 1026 while the caption is "Zoom Map", 1027 otherwise.
+    // kZoomPreviewMessage (1026) while the caption is "Zoom Map", kMovePreviewMessage
+    // (1027) otherwise.
     int previewMessage() const;
 
     QSlider* XTrack;

@@ -19,7 +19,7 @@ public:
     // 16-bit field or an event type without selection.
     TBriefingEvent store() const;
     // The event stored by the last accepted OK.
-    const TBriefingEvent& result() const { return result_; }
+    const TBriefingEvent& storedEvent() const { return result_; }
 
     void accept() override;
 

@@ -9,6 +9,8 @@
 #include <algorithm>
 
 #include "app/prompt.h"
+#include "app/dialog_registry.h"
+#include "app/modal.h"
 #include "briefing/brf_common.h"
 #include "briefing/event_edit_dialog.h"
 
@@ -144,13 +146,17 @@ void TBrfEventDlg::EditBtnClick() {
     const int index = selectedEvent();
     if (index < 0)
         return;
-    editor_->fill(table_.Events[static_cast<std::size_t>(index)]);
-    if (editor_->exec() != QDialog::Accepted)
+    // The program's event editor when start-up made one.
+    TEventEditDlg* editor = dialogs().get<TEventEditDlg>("TEventEditDlg");
+    if (!editor)
+        editor = editor_;
+    editor->fill(table_.Events[static_cast<std::size_t>(index)]);
+    if (execDialog(*editor) != QDialog::Accepted)
         return;
     // On a copy: an edit the table cannot take leaves the event as it was.
     TBriefingEventTable edited = table_;
     removeEventAt(edited, index);
-    const int newIndex = insertEvent(edited, editor_->result());
+    const int newIndex = insertEvent(edited, editor->storedEvent());
     if (newIndex < 0)
         return;
     table_ = edited;
@@ -158,15 +164,10 @@ void TBrfEventDlg::EditBtnClick() {
     selectEvent(newIndex);
 }
 
-bool editBriefingEvents(TBrfEventDlg& dlg, TBriefingEventTable& table) {
-    dlg.fill(table);
-    if (dlg.exec() != QDialog::Accepted)
-        return false;
-    TBriefingEventTable result = dlg.table();
-    RemoveDuplicateEvents(result);
-    const bool changed = !(result == table);
-    table = result;
-    return changed;
+TBriefingEventTable TBrfEventDlg::resultTable() const {
+    TBriefingEventTable out = table_;
+    RemoveDuplicateEvents(out);
+    return out;
 }
 
 } // namespace korvane::ui

@@ -23,6 +23,9 @@ public:
     // Takes a full copy of the table; the dialog changes only its copy.
     void fill(const TBriefingEventTable& table);
     const TBriefingEventTable& table() const { return table_; }
+    // What OK puts back into the mission: the copy with duplicates removed, the later
+    // event in table order surviving.
+    TBriefingEventTable resultTable() const;
 
     // The table index of the event behind the selected line, or -1.
     int selectedEvent() const;
@@ -50,9 +53,5 @@ private:
     std::vector<EventListEntry> entries_;
     TEventEditDlg* editor_;
 };
-
-// The "&Event Editor..." command: on OK the mission's table becomes the dialog's copy with
-// duplicates removed. True when the table changed.
-bool editBriefingEvents(TBrfEventDlg& dlg, TBriefingEventTable& table);
 
 } // namespace korvane::ui

@@ -159,14 +159,4 @@ void TQuestionDlg::accept() {
         QDialog::accept();
 }
 
-bool editBriefingQuestions(TQuestionDlg& dlg, Mission& mission) {
-    dlg.fill(mission);
-    if (dlg.exec() != QDialog::Accepted)
-        return false;
-    const auto pre = mission.preQuestions;
-    const auto post = mission.postQuestions;
-    dlg.store(mission);
-    return pre != mission.preQuestions || post != mission.postQuestions;
-}
-
 } // namespace korvane::ui

@@ -49,7 +49,4 @@ private:
     int loadedCond1_ = -1, loadedCond2_ = -1;
 };
 
-// The "Briefing &Questions..." command. True when the mission changed.
-bool editBriefingQuestions(TQuestionDlg& dlg, Mission& mission);
-
 } // namespace korvane::ui

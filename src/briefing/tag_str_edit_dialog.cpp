@@ -74,23 +74,4 @@ void TTagStrEditDialog::accept() {
         QDialog::accept();
 }
 
-namespace {
-bool editEntries(TTagStrEditDialog& dlg, const QString& caption, TextEntries& entries) {
-    dlg.fill(caption, entries);
-    if (dlg.exec() != QDialog::Accepted)
-        return false;
-    const bool changed = dlg.result() != entries;
-    entries = dlg.result();
-    return changed;
-}
-} // namespace
-
-bool editBriefingTags(TTagStrEditDialog& dlg, TextEntries& tags) {
-    return editEntries(dlg, "Tag Editor", tags);
-}
-
-bool editBriefingStrings(TTagStrEditDialog& dlg, TextEntries& strings) {
-    return editEntries(dlg, "String Editor", strings);
-}
-
 } // namespace korvane::ui

@@ -17,12 +17,15 @@ class TTagStrEditDialog : public QDialog {
 public:
     explicit TTagStrEditDialog(QWidget* parent = nullptr);
 
-    // caption: "Tag Editor" or "String Editor".
+    static constexpr const char* TagCaption = "Tag Editor";
+    static constexpr const char* StringCaption = "String Editor";
+
+    // caption: TagCaption or StringCaption.
     void fill(const QString& caption, const TextEntries& entries);
     // Every row's text, as the entries would hold it. RangeError for a text longer than
     // its 16-bit length allows.
     TextEntries store() const;
-    const TextEntries& result() const { return result_; }
+    const TextEntries& entries() const { return result_; }
 
     void accept() override;
 
@@ -31,9 +34,5 @@ public:
 private:
     TextEntries result_{};
 };
-
-// "Edit &Tags..." and "Edit &Strings...". True when an entry changed.
-bool editBriefingTags(TTagStrEditDialog& dlg, TextEntries& tags);
-bool editBriefingStrings(TTagStrEditDialog& dlg, TextEntries& strings);
 
 } // namespace korvane::ui

@@ -1,0 +1,48 @@
+#pragma once
+// What the briefing tab needs from the window it sits in: the mission, a way to change
+// it that the window records, and the preferences that change the picture.
+#include <functional>
+
+#include "korvane/mission/mission.h"
+
+namespace korvane::ui {
+
+struct BriefingPreferences {
+    bool showNames = true;        // "Display FG Names in Breifing"
+    bool showTypes = false;       // "Display FG Types in Breifing"
+    bool stopOnStopPoints = false; // "Stop Breifing Playback on Stop Points"
+};
+
+class BriefingHost {
+public:
+    virtual ~BriefingHost() = default;
+    virtual const Mission& mission() const = 0;
+    // Runs change on the mission and records the edit. A korvane::Error thrown by change
+    // leaves the mission as it was and reaches the caller.
+    virtual void editMission(const std::function<void(Mission&)>& change) = 0;
+    // Read each time a value is needed, so a changed preference shows at once.
+    virtual BriefingPreferences preferences() const = 0;
+};
+
+// A host over a plain Mission: for tests and for windows without a document object.
+class MissionBriefingHost : public BriefingHost {
+public:
+    explicit MissionBriefingHost(Mission& mission, std::function<void()> changed = {})
+        : mission_(mission), changed_(std::move(changed)) {}
+
+    const Mission& mission() const override { return mission_; }
+    void editMission(const std::function<void(Mission&)>& change) override;
+    BriefingPreferences preferences() const override { return prefs_; }
+
+    void setPreferences(const BriefingPreferences& prefs) { prefs_ = prefs; }
+    // Edits that changed the mission.
+    int editCount() const { return edits_; }
+
+private:
+    Mission& mission_;
+    std::function<void()> changed_;
+    BriefingPreferences prefs_;
+    int edits_ = 0;
+};
+
+} // namespace korvane::ui

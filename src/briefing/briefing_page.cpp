@@ -1,0 +1,55 @@
+#include "briefing/briefing_page.h"
+
+#include "app/mission_commands.h"
+#include "app/mission_document.h"
+#include "app/mission_window.h"
+#include "app/preferences.h"
+#include "briefing/briefing_tab.h"
+
+namespace korvane::ui {
+
+const Mission& DocumentBriefingHost::mission() const { return document_.mission(); }
+
+void DocumentBriefingHost::editMission(const std::function<void(Mission&)>& change) {
+    document_.edit(change);
+}
+
+BriefingPreferences DocumentBriefingHost::preferences() const {
+    return {prefs_.showFGNames, prefs_.showFGTypes, prefs_.stopOnStopPoints};
+}
+
+BriefingTab* makeBriefingTab(TTIEMissionWindow& window) {
+    MissionDocument& doc = window.document();
+    auto* tab = new BriefingTab(std::make_unique<DocumentBriefingHost>(doc, window.preferences()));
+    QObject::connect(&doc, &MissionDocument::changed, tab, [tab, &doc] {
+        // Load and New leave the document unmodified; every edit marks it.
+        if (doc.isModified())
+            tab->DrawBreifing();
+        else
+            tab->missionReset();
+    });
+    return tab;
+}
+
+BriefingTab* briefingTabOf(TTIEMissionWindow& window) {
+    return window.briefingSheet()->findChild<BriefingTab*>();
+}
+
+void installBriefingCommands() {
+    setBriefingPageFactory([](TTIEMissionWindow& w) -> QWidget* { return makeBriefingTab(w); });
+    using Handler = void (BriefingTab::*)();
+    const std::pair<const char*, Handler> commands[] = {
+        {"Options1", &BriefingTab::Options1Click},
+        {"BreifingQuestions1", &BriefingTab::BreifingQuestions1Click},
+        {"EditTags1", &BriefingTab::EditTags1Click},
+        {"EditStrings1", &BriefingTab::EditStrings1Click},
+        {"EventEditor1", &BriefingTab::EventEditor1Click},
+    };
+    for (const auto& [name, handler] : commands)
+        setMissionCommand(name, [handler](TTIEMissionWindow& w) {
+            if (BriefingTab* tab = briefingTabOf(w))
+                (tab->*handler)();
+        });
+}
+
+} // namespace korvane::ui

@@ -1,0 +1,274 @@
+#include "briefing/briefing_tab.h"
+
+#include <QBoxLayout>
+#include <QButtonGroup>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QTimer>
+#include <QToolButton>
+
+#include <algorithm>
+
+#include "app/prompt.h"
+#include "briefing/brf_paint_box.h"
+#include "briefing/briefing_icons.h"
+#include "korvane/briefing/texts.h"
+#include "korvane/core/error.h"
+#include "render/briefing_painter.h"
+
+namespace korvane::ui {
+
+namespace {
+
+constexpr int kTickMs = 83;
+
+QToolButton* makeButton(const char* name, BriefingGlyph glyph, const QString& hint,
+                        QWidget* parent) {
+    auto* b = new QToolButton(parent);
+    b->setObjectName(name);
+    b->setIcon(briefingIcon(glyph));
+    b->setIconSize(QSize(20, 20));
+    b->setAutoRaise(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    if (!hint.isEmpty()) {
+        b->setToolTip(hint);
+        b->setStatusTip(hint);
+    }
+    return b;
+}
+
+QLineEdit* makeTimeBox(const char* name, QWidget* parent) {
+    auto* e = new QLineEdit("00", parent);
+    e->setObjectName(name);
+    // Shows the time only; what is typed there changes nothing.
+    e->setReadOnly(true);
+    e->setFixedWidth(34);
+    e->setAlignment(Qt::AlignRight);
+    return e;
+}
+
+} // namespace
+
+BriefingTab::BriefingTab(std::unique_ptr<BriefingHost> host, QWidget* parent)
+    : QWidget(parent), host_(std::move(host)) {
+    setObjectName("BriefingTab");
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    buildToolBar(layout);
+
+    BrfPaintBox = new BriefingPaintBox(this);
+    BrfPaintBox->onNeedFrame = [this] { DrawBreifing(); };
+    layout->addWidget(BrfPaintBox, 1);
+    connect(BrfPaintBox, &BriefingPaintBox::mouseDown, this,
+            [this](Qt::MouseButton, int x, int y) { BrfPaintBoxMouseDown(x, y); });
+    connect(BrfPaintBox, &BriefingPaintBox::mouseMove, this, &BriefingTab::BrfPaintBoxMouseMove);
+    connect(BrfPaintBox, &BriefingPaintBox::mouseUp, this, [this] { BrfPaintBoxMouseUp(); });
+    connect(BrfPaintBox, &BriefingPaintBox::doubleClick, this, &BriefingTab::BrfPaintBoxDblClick);
+
+    buildTimePanel(layout);
+
+    BrfTimer = new QTimer(this);
+    BrfTimer->setObjectName("BrfTimer");
+    BrfTimer->setInterval(kTickMs);
+    connect(BrfTimer, &QTimer::timeout, this, &BriefingTab::OnTimer);
+
+    setTrackerMaximum();
+}
+
+BriefingTab::~BriefingTab() = default;
+
+void BriefingTab::buildToolBar(QBoxLayout* layout) {
+    auto* bar = new QWidget(this);
+    bar->setObjectName("BrfToolBar");
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(2, 2, 2, 2);
+    row->setSpacing(1);
+    ArrowBtn = makeButton("ArrowBtn", BriefingGlyph::Arrow, "Selector", bar);
+    ZoomMapBtn = makeButton("ZoomMapBtn", BriefingGlyph::ZoomMap, "Zoom Map", bar);
+    MoveMapBtn = makeButton("MoveMapBtn", BriefingGlyph::MoveMap, "Move Map", bar);
+    AddTextBtn = makeButton("AddTextBtn", BriefingGlyph::AddText, "Add Text On Map", bar);
+    TitleTextBtn = makeButton("TitleTextBtn", BriefingGlyph::TitleText, "Change Title Text", bar);
+    CaptionTextBtn =
+        makeButton("CaptionTextBtn", BriefingGlyph::CaptionText, "Change Caption Text", bar);
+    AddTagBtn = makeButton("AddTagBtn", BriefingGlyph::AddTag, "Add Flight Group Tag", bar);
+    ClearTextBtn = makeButton("ClearTextBtn", BriefingGlyph::ClearText, "Clear Text Tags", bar);
+    ClearTagsBtn =
+        makeButton("ClearTagsBtn", BriefingGlyph::ClearTags, "Clear Flight Group Tags", bar);
+    SetBreakBtn = makeButton("SetBreakBtn", BriefingGlyph::SetBreak, "Set/Clear Breakpoint", bar);
+    OptionsBtn = makeButton("OptionsBtn", BriefingGlyph::Options, "Breifing Options", bar);
+    ClearBrfBtn = makeButton("ClearBrfBtn", BriefingGlyph::ClearBriefing, {}, bar);
+
+    // The selector and the add-text mode are one group: one of them is always down.
+    modeGroup_ = new QButtonGroup(this);
+    modeGroup_->setExclusive(true);
+    for (QToolButton* b : {ArrowBtn, AddTextBtn}) {
+        b->setCheckable(true);
+        modeGroup_->addButton(b);
+    }
+    ArrowBtn->setChecked(true);
+
+    for (QToolButton* b : {ArrowBtn, ZoomMapBtn, MoveMapBtn, AddTextBtn, TitleTextBtn,
+                           CaptionTextBtn, AddTagBtn, ClearTextBtn, ClearTagsBtn, SetBreakBtn,
+                           OptionsBtn, ClearBrfBtn}) {
+        row->addWidget(b);
+        if (b == ArrowBtn || b == AddTagBtn || b == SetBreakBtn)
+            row->addSpacing(6);
+    }
+    row->addStretch();
+    layout->addWidget(bar);
+
+    connect(ZoomMapBtn, &QToolButton::clicked, this, &BriefingTab::BrfZoomMapClick);
+    connect(MoveMapBtn, &QToolButton::clicked, this, &BriefingTab::brfMapMoveClick);
+    connect(TitleTextBtn, &QToolButton::clicked, this, [this] { brfTitleCapTextClick(false); });
+    connect(CaptionTextBtn, &QToolButton::clicked, this, [this] { brfTitleCapTextClick(true); });
+    connect(AddTagBtn, &QToolButton::clicked, this, &BriefingTab::brfAddTagClick);
+    connect(ClearTextBtn, &QToolButton::clicked, this, &BriefingTab::brfClearTextClick);
+    connect(ClearTagsBtn, &QToolButton::clicked, this, &BriefingTab::brfClearTagsClick);
+    connect(SetBreakBtn, &QToolButton::clicked, this, &BriefingTab::brfSetBreakClick);
+    connect(OptionsBtn, &QToolButton::clicked, this, &BriefingTab::Options1Click);
+    connect(ClearBrfBtn, &QToolButton::clicked, this, &BriefingTab::brfClearBrf);
+}
+
+void BriefingTab::buildTimePanel(QBoxLayout* layout) {
+    auto* panel = new QWidget(this);
+    panel->setObjectName("BrfTimePanel");
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(4, 2, 4, 2);
+    column->setSpacing(2);
+    BrfTracker = new QSlider(Qt::Horizontal, panel);
+    BrfTracker->setObjectName("BrfTracker");
+    BrfTracker->setMinimum(0);
+    BrfTracker->setTickPosition(QSlider::NoTicks);
+    column->addWidget(BrfTracker);
+    connect(BrfTracker, &QSlider::valueChanged, this, &BriefingTab::BrfTrackerChange);
+
+    auto* row = new QHBoxLayout;
+    row->setSpacing(2);
+    Min = makeTimeBox("Min", panel);
+    Sec = makeTimeBox("Sec", panel);
+    HSec = makeTimeBox("HSec", panel);
+    row->addWidget(Min);
+    row->addWidget(new QLabel(":", panel));
+    row->addWidget(Sec);
+    row->addWidget(new QLabel(".", panel));
+    row->addWidget(HSec);
+    row->addSpacing(12);
+    RewindBtn = makeButton("RewindBtn", BriefingGlyph::Rewind, "Rewind", panel);
+    StepBackBtn = makeButton("StepBackBtn", BriefingGlyph::StepBack, "Step Back", panel);
+    PlayBtn = makeButton("PlayBtn", BriefingGlyph::Play, "Play", panel);
+    StopBtn = makeButton("StopBtn", BriefingGlyph::Stop, "Stop", panel);
+    StepForwBtn = makeButton("StepForwBtn", BriefingGlyph::StepForward, "Step Forward", panel);
+    FastForwBtn = makeButton("FastForwBtn", BriefingGlyph::FastForward, "Fast Forward", panel);
+    for (QToolButton* b : {RewindBtn, StepBackBtn, PlayBtn, StopBtn, StepForwBtn, FastForwBtn})
+        row->addWidget(b);
+    row->addStretch();
+    column->addLayout(row);
+    layout->addWidget(panel);
+
+    connect(PlayBtn, &QToolButton::clicked, this, &BriefingTab::OnPlay);
+    connect(StopBtn, &QToolButton::clicked, this, &BriefingTab::OnStop);
+    connect(StepBackBtn, &QToolButton::clicked, this, &BriefingTab::OnStepBack);
+    connect(StepForwBtn, &QToolButton::clicked, this, &BriefingTab::OnStepForw);
+    connect(RewindBtn, &QToolButton::clicked, this, &BriefingTab::OnRewind);
+    connect(FastForwBtn, &QToolButton::clicked, this, &BriefingTab::OnFastForw);
+}
+
+bool BriefingTab::playing() const { return BrfTimer->isActive(); }
+bool BriefingTab::addTextArmed() const { return AddTextBtn->isChecked(); }
+
+TBriefingScene BriefingTab::scene() const { return BuildBriefingScene(mission(), currentTime_); }
+
+BriefingGeometry BriefingTab::geometry(const TBriefingScene& s) const {
+    return briefingGeometry(s, BrfPaintBox->width(), BrfPaintBox->height());
+}
+
+void BriefingTab::setTrackerMaximum() {
+    // A length above 32767 in a file reads as negative; the bar cannot go below 0.
+    BrfTracker->setMaximum(std::max<int>(0, mission().events.BriefingLength));
+}
+
+void BriefingTab::missionReset() {
+    BrfTimer->stop();
+    dragging_ = false;
+    setTrackerMaximum();
+    setTime(0);
+}
+
+void BriefingTab::setTime(int t) {
+    {
+        const QSignalBlocker block(BrfTracker);
+        BrfTracker->setValue(t);
+    }
+    BrfTrackerChange();
+}
+
+void BriefingTab::BrfTrackerChange() {
+    currentTime_ = BrfTracker->value();
+    const BriefingTimeText text = briefingTimeText(currentTime_);
+    Min->setText(QString::fromStdString(text.minutes));
+    Sec->setText(QString::fromStdString(text.seconds));
+    HSec->setText(QString::fromStdString(text.hundredths));
+    DrawBreifing();
+}
+
+void BriefingTab::OnPlay() { BrfTimer->start(); }
+void BriefingTab::OnStop() { BrfTimer->stop(); }
+
+void BriefingTab::OnTimer() {
+    const int next = currentTime_ + 1;
+    setTime(next >= mission().events.BriefingLength ? 0 : next);
+}
+
+void BriefingTab::OnStepBack() { setTime(std::max(0, currentTime_ - 1)); }
+
+void BriefingTab::OnStepForw() {
+    setTime(std::min(currentTime_ + 1, BrfTracker->maximum()));
+}
+
+void BriefingTab::OnRewind() { setTime(0); }
+void BriefingTab::OnFastForw() { setTime(BrfTracker->maximum()); }
+
+void BriefingTab::DrawBreifing() { compose(scene()); }
+
+void BriefingTab::compose(const TBriefingScene& s) {
+    const BriefingPreferences prefs = host_->preferences();
+    const QSize size = BrfPaintBox->size();
+    if (size.isEmpty())
+        return;
+    BrfPaintBox->setFrame(render::DrawBreifing(s, mission(), size,
+                                               {prefs.showNames, prefs.showTypes}));
+    // Playback halts at a stop point and Play resumes it from there.
+    if (s.stopHere && prefs.stopOnStopPoints)
+        BrfTimer->stop();
+}
+
+void BriefingTab::previewRequest(int message, int x, int y) {
+    if (!previewing_)
+        return;
+    const auto table = previewTable(mission().events, currentTime_, message, x, y);
+    if (!table)
+        return;
+    compose(BuildBriefingScene(*table, mission().tags, mission().strings, currentTime_));
+}
+
+bool BriefingTab::edit(const std::function<void(Mission&)>& change) {
+    try {
+        host_->editMission(change);
+        return true;
+    } catch (const Error& e) {
+        prompt().error(this, QString::fromStdString(e.what()), "Error");
+        return false;
+    }
+}
+
+void BriefingTab::report(BriefingEdit result, const char* textsFull) {
+    if (result == BriefingEdit::TooManyEvents)
+        prompt().error(this, kTooManyEvents, "Error");
+    else if (result == BriefingEdit::TextsFull && textsFull)
+        prompt().error(this, textsFull, "Error");
+}
+
+} // namespace korvane::ui

@@ -1,0 +1,162 @@
+// The tool bar of the briefing tab and the commands of the "&Briefing" menu.
+#include "briefing/briefing_tab.h"
+
+#include <QSlider>
+#include <QTimer>
+
+#include "app/modal.h"
+#include "app/prompt.h"
+#include "briefing/brf_common.h"
+#include "briefing/briefing_options_dialog.h"
+#include "briefing/change_zoom_dialog.h"
+#include "briefing/event_list_dialog.h"
+#include "briefing/question_dialog.h"
+#include "briefing/tag_ship_dialog.h"
+#include "briefing/tag_str_edit_dialog.h"
+#include "briefing/tab_dialogs.h"
+#include "briefing/text_dialogs.h"
+#include "korvane/briefing/texts.h"
+#include "korvane/mission/mission_text.h"
+
+namespace korvane::ui {
+
+namespace {
+QStringList toLines(const std::vector<std::string>& lines) {
+    QStringList out;
+    for (const auto& l : lines)
+        out << fromGameText(l);
+    return out;
+}
+} // namespace
+
+void BriefingTab::changeMap(bool zoom) {
+    const int t = currentTime_;
+    const SliderPair now = zoom ? currentZoom(mission().events, t)
+                                : currentMapCentre(mission().events, t);
+    auto& dlg = dialog<TBrfChangeZoomDialog>("TBrfChangeZoomDialog");
+    dlg.setPreviewTarget(this);
+    dlg.fill(zoom ? TBrfChangeZoomDialog::zoomSetup(now.x, now.y)
+                  : TBrfChangeZoomDialog::moveSetup(now.x, now.y));
+    previewing_ = true;
+    const bool ok = execDialog(dlg) == QDialog::Accepted;
+    previewing_ = false;
+    if (ok) {
+        const int x = dlg.XTrack->value();
+        const int y = dlg.YTrack->value();
+        BriefingEdit result = BriefingEdit::Nothing;
+        edit([&](Mission& m) {
+            result = zoom ? zoomMap(m.events, t, x, y) : moveMap(m.events, t, x, y);
+        });
+        report(result, nullptr);
+    }
+    // Also on Cancel: the picture without the preview.
+    DrawBreifing();
+}
+
+void BriefingTab::BrfZoomMapClick() { changeMap(true); }
+void BriefingTab::brfMapMoveClick() { changeMap(false); }
+
+void BriefingTab::brfTitleCapTextClick(bool caption) {
+    auto& dlg = dialog<TCaptionTitleDlg>("TCaptionTitleDlg");
+    dlg.fill(caption ? "Caption Text" : "Title Text", textEntryLines(mission().strings));
+    if (execDialog(dlg) != QDialog::Accepted)
+        return;
+    const std::string text = toGameText(dlg.text());
+    const int t = currentTime_;
+    BriefingEdit result = BriefingEdit::Nothing;
+    edit([&](Mission& m) {
+        result = caption ? setCaptionText(m.events, m.strings, t, text)
+                         : setTitleText(m.events, m.strings, t, text);
+    });
+    report(result, kStringDatabaseFull);
+    if (result != BriefingEdit::TextsFull)
+        DrawBreifing();
+}
+
+void BriefingTab::brfAddTagClick() {
+    auto& dlg = dialog<TTagShipDlg>("TTagShipDlg");
+    dlg.fill(toLines(flightGroupLines(mission(), true)),
+             toLines(flightGroupTagPositionLines(mission(), currentTime_, true)));
+    if (execDialog(dlg) == QDialog::Accepted && mission().flightGroupCount() > 0) {
+        const int t = currentTime_;
+        BriefingEdit result = BriefingEdit::Nothing;
+        edit([&](Mission& m) {
+            result = tagFlightGroup(m.events, m.flightGroupCount(), t, dlg.position(), dlg.ship());
+        });
+        report(result, nullptr);
+    }
+    DrawBreifing();
+}
+
+void BriefingTab::toggleAt(int type, const char* insertQuestion, const char* deleteQuestion) {
+    const int t = currentTime_;
+    const bool present = hasEventAt(mission().events, t, type);
+    if (prompt().askYesNo(this, present ? deleteQuestion : insertQuestion, "Confirmation")) {
+        BriefingEdit result = BriefingEdit::Nothing;
+        edit([&](Mission& m) { result = toggleEventAt(m.events, t, type); });
+        report(result, nullptr);
+    }
+    DrawBreifing();
+}
+
+void BriefingTab::brfClearTextClick() {
+    toggleAt(EvClearTextTags, "Clear ALL text tags from this point on?",
+             "Delete \"clear all text tags event\" in this frame?");
+}
+
+void BriefingTab::brfClearTagsClick() {
+    toggleAt(EvClearBoxes, "Clear ALL ship tags from this point on?",
+             "Delete \"clear fg tags\" event in current frame?");
+}
+
+void BriefingTab::brfSetBreakClick() {
+    toggleAt(EvStopPoint, "Insert a break point here?", "Delete break point in current frame?");
+}
+
+void BriefingTab::brfClearBrf() {
+    if (!prompt().askYesNo(this, "Clear entire briefing?", "Confirmation"))
+        return;
+    edit([](Mission& m) { clearBriefing(m); });
+    missionReset();
+}
+
+void BriefingTab::Options1Click() {
+    auto& dlg = dialog<TBreifingOptionsDialog>("TBreifingOptionsDialog");
+    dlg.fill(mission());
+    if (execDialog(dlg) != QDialog::Accepted)
+        return;
+    edit([&](Mission& m) { TBreifingOptionsDialog::apply(dlg.options(), m); });
+    setTrackerMaximum();
+    DrawBreifing();
+}
+
+void BriefingTab::BreifingQuestions1Click() {
+    auto& dlg = dialog<TQuestionDlg>("TQuestionDlg");
+    dlg.fill(mission());
+    if (execDialog(dlg) == QDialog::Accepted)
+        edit([&](Mission& m) { dlg.store(m); });
+}
+
+void BriefingTab::editTexts(bool tags) {
+    auto& dlg = dialog<TTagStrEditDialog>("TTagStrEditDialog");
+    dlg.fill(tags ? TTagStrEditDialog::TagCaption : TTagStrEditDialog::StringCaption,
+             tags ? mission().tags : mission().strings);
+    if (execDialog(dlg) != QDialog::Accepted)
+        return;
+    edit([&](Mission& m) { (tags ? m.tags : m.strings) = dlg.entries(); });
+    DrawBreifing();
+}
+
+void BriefingTab::EditTags1Click() { editTexts(true); }
+void BriefingTab::EditStrings1Click() { editTexts(false); }
+
+void BriefingTab::EventEditor1Click() {
+    auto& dlg = dialog<TBrfEventDlg>("TBrfEventDlg");
+    dlg.fill(mission().events);
+    if (execDialog(dlg) != QDialog::Accepted)
+        return;
+    edit([&](Mission& m) { m.events = dlg.resultTable(); });
+    DrawBreifing();
+}
+
+} // namespace korvane::ui
