@@ -1,0 +1,172 @@
+#include "editors/orders_editor.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "editors/field_focus.h"
+#include "editors/form_controls.h"
+#include "korvane/mission/field_store.h"
+
+namespace korvane::ui {
+
+namespace {
+QString viewText(std::string_view s) {
+    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+}
+} // namespace
+
+OrdersEditor::OrdersEditor(const MissionNames* names, QWidget* parent)
+    : QWidget(parent), names_(names) {
+    setObjectName("OrdersPage");
+    namespace oc = order_controls;
+
+    auto* selectorBox = new QGroupBox("Order Selector", this);
+    auto* selectorLayout = new QHBoxLayout(selectorBox);
+    selector_ = makeDropDown(selectorBox, viewText(oc::Selector), 8);
+    setEntries(selector_, {"Order 1", "Order 2", "Order 3"});
+    selectorLayout->addWidget(new QLabel("Order Number", selectorBox));
+    selectorLayout->addWidget(selector_);
+    selectorLayout->addStretch();
+
+    auto* editorBox = new QGroupBox("Order Editor", this);
+    auto* editor = new QGridLayout(editorBox);
+    orderList_ = makeDropDown(editorBox, viewText(oc::Order), 16);
+    setEntries(orderList_, orderNameList());
+    hint_ = new QLabel(editorBox);
+    hint_->setObjectName("OrderHintText");
+    hint_->setWordWrap(true);
+    hint_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    hint_->setMinimumHeight(hint_->fontMetrics().lineSpacing() * 3);
+    rep1Label_ = new QLabel(viewText(kRep1DefaultLabel), editorBox);
+    rep1Label_->setObjectName("Label41");
+    rep2Label_ = new QLabel(viewText(kRep2DefaultLabel), editorBox);
+    rep2Label_->setObjectName("Label42");
+    QWidget* speed = editWithUpDown(editorBox, viewText(oc::Speed), "UpDown7", 0, 100, 10);
+    QWidget* rep1 = editWithUpDown(editorBox, viewText(oc::Rep1), "UpDown8", 0, 100);
+    QWidget* rep2 = editWithUpDown(editorBox, viewText(oc::Rep2), "UpDown9", 0, 100);
+    speed_ = speed->findChild<QLineEdit*>(viewText(oc::Speed));
+    rep1_ = rep1->findChild<QLineEdit*>(viewText(oc::Rep1));
+    rep2_ = rep2->findChild<QLineEdit*>(viewText(oc::Rep2));
+    editor->addWidget(new QLabel("Order", editorBox), 0, 0);
+    editor->addWidget(orderList_, 0, 1);
+    editor->addWidget(hint_, 1, 0, 1, 2);
+    editor->addWidget(new QLabel("Percent of Full Speed", editorBox), 2, 0);
+    editor->addWidget(speed, 2, 1);
+    editor->addWidget(rep1Label_, 3, 0);
+    editor->addWidget(rep1, 3, 1);
+    editor->addWidget(rep2Label_, 4, 0);
+    editor->addWidget(rep2, 4, 1);
+    editor->setColumnStretch(1, 1);
+    editor->setRowStretch(5, 1);
+
+    auto* targetsBox = new QGroupBox("Targets", this);
+    auto* targets = new QGridLayout(targetsBox);
+    for (int r = 1; r <= kTargetCount; ++r) {
+        auto i = static_cast<std::size_t>(r - 1);
+        depends_[i] = makeDropDown(targetsBox, QString::fromStdString(oc::depend(r)), 12);
+        targets_[i] = makeDropDown(targetsBox, QString::fromStdString(oc::target(r)), 12);
+        setEntries(depends_[i], targetCategoryList(r));
+        const int line = (r - 1) * 2;
+        targets->addWidget(new QLabel("Depends On", targetsBox), line, 0);
+        targets->addWidget(depends_[i], line, 1);
+        targets->addWidget(new QLabel("Target", targetsBox), line + 1, 0);
+        targets->addWidget(targets_[i], line + 1, 1);
+        connect(depends_[i], &QComboBox::currentIndexChanged, this, [this, r] { OrdDependChange(r); });
+    }
+    targets->setColumnStretch(1, 1);
+    targets->setRowStretch(kTargetCount * 2, 1);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(selectorBox);
+    left->addWidget(editorBox, 1);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left, 3);
+    layout->addWidget(targetsBox, 2);
+
+    connect(selector_, &QComboBox::currentIndexChanged, this, [this] { OrderSelectorChange(); });
+    connect(orderList_, &QComboBox::currentIndexChanged, this, &OrdersEditor::OrderChange);
+}
+
+QComboBox* OrdersEditor::dependList(int row) const {
+    return depends_.at(static_cast<std::size_t>(row - 1));
+}
+
+QComboBox* OrdersEditor::targetList(int row) const {
+    return targets_.at(static_cast<std::size_t>(row - 1));
+}
+
+void OrdersEditor::load(const std::array<TOrder, 3>& orders) {
+    working_ = orders;
+    shown_ = -1;
+    selectPosition(selector_, 0);
+    OrderSelectorChange();
+}
+
+OrderView OrdersEditor::view() const {
+    OrderView v;
+    v.order = orderList_->currentIndex();
+    v.speed = toRecordText(speed_->text());
+    v.rep1 = toRecordText(rep1_->text());
+    v.rep2 = toRecordText(rep2_->text());
+    for (std::size_t i = 0; i < v.rows.size(); ++i) {
+        v.rows[i].depend = depends_[i]->currentIndex();
+        v.rows[i].target = targets_[i]->currentIndex();
+        for (int k = 0; k < targets_[i]->count(); ++k)
+            v.rows[i].targets.push_back(toRecordText(targets_[i]->itemText(k)));
+    }
+    return v;
+}
+
+bool OrdersEditor::OrderSelectorChange() {
+    if (shown_ >= 0) {
+        auto slot = static_cast<std::size_t>(shown_);
+        try {
+            working_[slot] = storeOrderFields(view(), working_[slot]);
+        } catch (const FieldError& e) {
+            selectPosition(selector_, shown_);
+            reportFieldError(this, e);
+            return false;
+        }
+    }
+    const int s = selector_->currentIndex();
+    if (s >= 0 && s < 3)
+        showSlot(s);
+    shown_ = s;
+    return true;
+}
+
+void OrdersEditor::showSlot(int slot) {
+    const OrderView v = showOrder(working_[static_cast<std::size_t>(slot)], *names_);
+    selectPosition(orderList_, v.order);
+    speed_->setText(recordText(v.speed));
+    rep1_->setText(recordText(v.rep1));
+    rep2_->setText(recordText(v.rep2));
+    for (std::size_t i = 0; i < v.rows.size(); ++i)
+        selectPosition(depends_[i], v.rows[i].depend);
+    for (std::size_t i = 0; i < v.rows.size(); ++i)
+        setEntries(targets_[i], v.rows[i].targets);
+    for (std::size_t i = 0; i < v.rows.size(); ++i)
+        selectPosition(targets_[i], v.rows[i].target);
+    OrderChange();
+}
+
+void OrdersEditor::OrdDependChange(int row) {
+    TargetRow r;
+    r.rebuild(dependList(row)->currentIndex(), *names_);
+    setEntries(targetList(row), r.targets);
+    selectPosition(targetList(row), r.target);
+}
+
+void OrdersEditor::OrderChange() {
+    const int o = orderList_->currentIndex();
+    hint_->setText(viewText(orderHint(o)));
+    rep1Label_->setText(viewText(orderRep1Label(o)));
+    rep2Label_->setText(viewText(orderRep2Label(o)));
+}
+
+} // namespace korvane::ui

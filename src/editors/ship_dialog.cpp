@@ -1,0 +1,161 @@
+#include "editors/ship_dialog.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <QWhatsThis>
+
+#include <array>
+
+#include "app/help.h"
+#include "app/modal.h"
+#include "app/prompt.h"
+#include "editors/field_focus.h"
+#include "editors/navigation_grid.h"
+#include "editors/orders_editor.h"
+#include "editors/ship_pages.h"
+
+namespace korvane::ui {
+
+namespace {
+
+constexpr std::array<int, 8> kPageHelp{
+    help_context::ShipGeneral,       help_context::ShipWinConditions, help_context::ShipArrival,
+    help_context::ShipDeparture,     help_context::ShipArrDepMethods, help_context::ShipOrders,
+    help_context::ShipNavigation,    -1,
+};
+
+// Coordinates are typed in the user's number format.
+char localDecimalSeparator() {
+    const QString point = QLocale().decimalPoint();
+    return point.size() == 1 && point.at(0).unicode() < 128 ? point.at(0).toLatin1() : '.';
+}
+
+} // namespace
+
+TShipDlg::TShipDlg(QWidget* parent) : QDialog(parent) {
+    setObjectName("TShipDlg");
+    setWindowTitle("Ship Editor");
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                   Qt::WindowContextHelpButtonHint | Qt::WindowCloseButtonHint);
+
+    pages_ = new QTabWidget(this);
+    pages_->setObjectName("PageControl");
+    pages_->addTab(ship_pages::general(pages_), "General");
+    pages_->addTab(ship_pages::winConditions(pages_), "Win Conditions");
+    pages_->addTab(ship_pages::arrival(pages_, &names_, arrival1_, arrival2_), "Arrival");
+    pages_->addTab(ship_pages::departure(pages_, &names_, departure_), "Departure");
+    pages_->addTab(ship_pages::methods(pages_), "Arr/Dep Methods");
+    orders_ = new OrdersEditor(&names_, pages_);
+    pages_->addTab(orders_, "Orders");
+    nav_ = new NavigationGrid(pages_);
+    pages_->addTab(nav_, "Navigation");
+    pages_->addTab(ship_pages::unknown(pages_), "Unknown");
+
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* ok = buttons->addButton("OK", QDialogButtonBox::AcceptRole);
+    ok->setObjectName("OKBtn");
+    ok->setDefault(true);
+    buttons->addButton("Cancel", QDialogButtonBox::RejectRole)->setObjectName("CancelBtn");
+    buttons->addButton("&Help", QDialogButtonBox::HelpRole)->setObjectName("HelpBtn");
+    connect(buttons, &QDialogButtonBox::accepted, this, &TShipDlg::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &TShipDlg::reject);
+    connect(buttons, &QDialogButtonBox::helpRequested, this, &TShipDlg::HelpBtnClick);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(pages_, 1);
+    layout->addWidget(buttons);
+
+    connect(findChild<QCheckBox*>("RandomSpShip"), &QCheckBox::toggled, this,
+            &TShipDlg::RandomBoxClicked);
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, this, [] { showHelp(help_context::ShipDlg); });
+    resize(506, 380);
+}
+
+void TShipDlg::fill(const Mission& mission, int index) {
+    decimalSeparator_ = localDecimalSeparator();
+    const ShipForm f = fillShipForm(mission, index, decimalSeparator_);
+    original_ = mission.flightGroups[static_cast<std::size_t>(index)];
+    names_ = f.names;
+    flightGroupCount_ = f.flightGroupCount;
+    applyForm(f);
+    pages_->setCurrentIndex(General);
+}
+
+bool TShipDlg::store(Mission& mission, int index) {
+    try {
+        if (index < 0 || index >= mission.flightGroupCount())
+            throw RangeError();
+        TFlightGroup& record = mission.flightGroups[static_cast<std::size_t>(index)];
+        record = storeShipForm(form(), record);
+        return true;
+    } catch (const FieldError& e) {
+        reportFieldError(this, e);
+    } catch (const Error& e) {
+        showError(this, e);
+    }
+    return false;
+}
+
+void TShipDlg::accept() {
+    try {
+        storeShipForm(form(), original_);
+    } catch (const FieldError& e) {
+        reportFieldError(this, e);
+        return;
+    }
+    QDialog::accept();
+}
+
+void TShipDlg::RandomBoxClicked() {
+    findChild<QLineEdit*>("SpecShip")->setEnabled(!findChild<QCheckBox*>("RandomSpShip")->isChecked());
+}
+
+int TShipDlg::pageHelpContext() const {
+    const int page = pages_->currentIndex();
+    return page >= 0 && page < static_cast<int>(kPageHelp.size()) ? kPageHelp[static_cast<std::size_t>(page)]
+                                                                  : -1;
+}
+
+void TShipDlg::HelpBtnClick() {
+    if (const int context = pageHelpContext(); context >= 0)
+        showHelp(context);
+}
+
+bool TShipDlg::event(QEvent* e) {
+    // The title bar's help button opens the dialog's topic rather than "What's This?".
+    if (e->type() == QEvent::EnterWhatsThisMode) {
+        QWhatsThis::leaveWhatsThisMode();
+        showHelp(help_context::ShipDlg);
+        return true;
+    }
+    return QDialog::event(e);
+}
+
+bool editShip(TShipDlg& dlg, Mission& mission, int index) {
+    try {
+        dlg.fill(mission, index);
+    } catch (const Error& e) {
+        showError(dlg.parentWidget(), e);
+        return false;
+    }
+    if (execDialog(dlg) != QDialog::Accepted)
+        return false;
+    const TFlightGroup before = mission.flightGroups[static_cast<std::size_t>(index)];
+    return dlg.store(mission, index) && !(before == mission.flightGroups[static_cast<std::size_t>(index)]);
+}
+
+bool editShip(QWidget* parent, Mission& mission, int index) {
+    TShipDlg dlg(parent);
+    return editShip(dlg, mission, index);
+}
+
+} // namespace korvane::ui

@@ -1,0 +1,75 @@
+#pragma once
+// The Ship Editor: every field of one flight group on eight pages.
+#include <QDialog>
+
+#include "korvane/mission/mission.h"
+#include "korvane/mission/ship_store.h"
+
+class QTabWidget;
+
+namespace korvane::ui {
+
+class ConditionRowControls;
+class NavigationGrid;
+class OrdersEditor;
+
+class TShipDlg : public QDialog {
+    Q_OBJECT
+public:
+    enum Page { General, WinConditions, Arrival, Departure, ArrDepMethods, Orders, Navigation, Unknown };
+
+    explicit TShipDlg(QWidget* parent = nullptr);
+
+    // Every control from flight group index of the mission; the "General" page comes first.
+    // RangeError for an index the mission does not have.
+    void fill(const Mission& mission, int index);
+    // Stores the controls into a copy of the record and, when every field fits, replaces
+    // the record with it. Otherwise the error is shown, its control focused, the record
+    // left as it was, and false returned.
+    bool store(Mission& mission, int index);
+
+    // The controls as the form they mirror.
+    ShipForm form() const;
+
+    QTabWidget* pages() const { return pages_; }
+    OrdersEditor* ordersEditor() const { return orders_; }
+    NavigationGrid* navGrid() const { return nav_; }
+    ConditionRowControls* arrival1() const { return arrival1_; }
+    ConditionRowControls* arrival2() const { return arrival2_; }
+    ConditionRowControls* departure() const { return departure_; }
+
+    // The help topic of the page showing; -1 on the "Unknown" page, which has none.
+    int pageHelpContext() const;
+
+public slots:
+    // OK: closes only when every field fits; otherwise shows why and stays open.
+    void accept() override;
+    // SpecShip is enabled exactly when RandomSpShip is not ticked.
+    void RandomBoxClicked();
+    void HelpBtnClick();
+
+protected:
+    bool event(QEvent* e) override;
+
+private:
+    void applyForm(const ShipForm& form);
+
+    MissionNames names_;
+    int flightGroupCount_ = 0;
+    char decimalSeparator_ = '.';
+    TFlightGroup original_;
+    QTabWidget* pages_;
+    OrdersEditor* orders_;
+    NavigationGrid* nav_;
+    ConditionRowControls* arrival1_ = nullptr;
+    ConditionRowControls* arrival2_ = nullptr;
+    ConditionRowControls* departure_ = nullptr;
+};
+
+// Opens the Ship Editor on flight group index: fill, show modally, store on OK.
+// True when OK changed the record; the caller then refreshes its lists. An index the
+// mission does not have is reported in the error box and changes nothing.
+bool editShip(TShipDlg& dlg, Mission& mission, int index);
+bool editShip(QWidget* parent, Mission& mission, int index);
+
+} // namespace korvane::ui

@@ -1,0 +1,101 @@
+// The Ship Editor's controls to and from the form they mirror.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "editors/condition_row.h"
+#include "editors/form_controls.h"
+#include "editors/navigation_grid.h"
+#include "editors/orders_editor.h"
+#include "editors/ship_dialog.h"
+
+namespace korvane::ui {
+
+namespace {
+
+QString name(std::string_view s) {
+    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+template <class W> W* child(const QObject* root, std::string_view objectName) {
+    auto* w = root->findChild<W*>(name(objectName));
+    Q_ASSERT(w);
+    return w;
+}
+
+void setRadioPair(const QObject* root, const std::array<std::string_view, 2>& buttons, bool second) {
+    child<QRadioButton>(root, buttons[second ? 1 : 0])->setChecked(true);
+}
+
+bool secondChecked(const QObject* root, const std::array<std::string_view, 2>& buttons) {
+    return child<QRadioButton>(root, buttons[1])->isChecked();
+}
+
+} // namespace
+
+void TShipDlg::applyForm(const ShipForm& f) {
+    for (const auto& text : shipFormTexts())
+        child<QLineEdit>(this, text.control)->setText(recordText(f.*text.member));
+    for (const auto& box : shipFormChecks())
+        child<QCheckBox>(this, box.control)->setChecked(f.*box.member);
+    RandomBoxClicked();
+
+    setEntries(child<QComboBox>(this, "Side"), {f.names.iffNames.begin(), f.names.iffNames.end()});
+    for (const auto& list : shipFormLists())
+        selectPosition(child<QComboBox>(this, list.control), f.*list.member);
+    for (std::size_t k = 0; k < 4; ++k) {
+        selectPosition(child<QComboBox>(this, kGoalAmountLists[k]), f.goalAmount[k]);
+        selectPosition(child<QComboBox>(this, kGoalConditionLists[k]), f.goalCondition[k]);
+    }
+
+    departure_->setRow(f.departure);
+    arrival1_->setRow(f.arrival1);
+    arrival2_->setRow(f.arrival2);
+    setRadioPair(this, kArrivalOrButtons, f.orButton);
+
+    for (std::size_t k = 0; k < 4; ++k) {
+        auto* list = child<QComboBox>(this, kMotherLists[k]);
+        setEntries(list, f.names.flightGroupLines);
+        selectPosition(list, f.mother[k]);
+        setRadioPair(this, kMotherButtons[k], f.byMother[k]);
+    }
+
+    orders_->load(f.orders);
+    nav_->setCells(f.nav);
+    for (int k = 1; k <= kShipUnknownCount; ++k)
+        child<QLineEdit>(this, unknownControl(k))->setText(recordText(f.unk[static_cast<std::size_t>(k - 1)]));
+}
+
+ShipForm TShipDlg::form() const {
+    ShipForm f;
+    f.names = names_;
+    f.flightGroupCount = flightGroupCount_;
+    f.decimalSeparator = decimalSeparator_;
+    for (const auto& text : shipFormTexts())
+        f.*text.member = toRecordText(child<QLineEdit>(this, text.control)->text());
+    for (const auto& box : shipFormChecks())
+        f.*box.member = child<QCheckBox>(this, box.control)->isChecked();
+    for (const auto& list : shipFormLists())
+        f.*list.member = child<QComboBox>(this, list.control)->currentIndex();
+    for (std::size_t k = 0; k < 4; ++k) {
+        f.goalAmount[k] = child<QComboBox>(this, kGoalAmountLists[k])->currentIndex();
+        f.goalCondition[k] = child<QComboBox>(this, kGoalConditionLists[k])->currentIndex();
+        f.mother[k] = child<QComboBox>(this, kMotherLists[k])->currentIndex();
+        // Only a selected "Hyperspace" button stores 0.
+        f.byMother[k] = !child<QRadioButton>(this, kMotherButtons[k][0])->isChecked();
+    }
+    f.orButton = secondChecked(this, kArrivalOrButtons);
+    f.arrival1 = arrival1_->row();
+    f.arrival2 = arrival2_->row();
+    f.departure = departure_->row();
+    f.orders = orders_->working();
+    f.shownSlot = orders_->shownSlot();
+    f.shownOrder = orders_->view();
+    f.nav = nav_->cells();
+    for (int k = 1; k <= kShipUnknownCount; ++k)
+        f.unk[static_cast<std::size_t>(k - 1)] = toRecordText(child<QLineEdit>(this, unknownControl(k))->text());
+    return f;
+}
+
+} // namespace korvane::ui

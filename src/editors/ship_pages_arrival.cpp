@@ -1,0 +1,136 @@
+// "Arrival", "Departure", "Arr/Dep Methods" and "Unknown" pages of the Ship Editor.
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "editors/condition_row.h"
+#include "editors/form_controls.h"
+#include "editors/ship_pages.h"
+#include "korvane/mission/code_tables.h"
+#include "korvane/mission/ship_store.h"
+
+namespace korvane::ui::ship_pages {
+
+namespace {
+
+QString name(std::string_view s) {
+    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+QRadioButton* radio(QWidget* parent, std::string_view objectName, const QString& caption) {
+    auto* button = new QRadioButton(caption, parent);
+    button->setObjectName(name(objectName));
+    return button;
+}
+
+QLabel* wrapped(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    return label;
+}
+
+} // namespace
+
+QWidget* arrival(QWidget* parent, const MissionNames* names, ConditionRowControls*& row1,
+                 ConditionRowControls*& row2) {
+    auto* page = new QWidget(parent);
+    page->setObjectName("ArrivalPage");
+
+    auto* level = new QGroupBox("Difficulty Level", page);
+    auto* levelLayout = new QHBoxLayout(level);
+    levelLayout->addWidget(new QLabel("Flight Group Arrives Only in This Difficulty Level:", level));
+    levelLayout->addWidget(fixedList(level, "Level", codes::arrivalLevel.list()), 1);
+
+    auto* conditions = new QGroupBox("Arrival Conditions", page);
+    auto* c = new QVBoxLayout(conditions);
+    row1 = new ConditionRowControls(conditions, ConditionRowStyle::shipEditor(kArrival1Controls), names);
+    row2 = new ConditionRowControls(conditions, ConditionRowStyle::shipEditor(kArrival2Controls), names);
+    c->addLayout(row1->makeLayout());
+    auto* andOr = new QHBoxLayout;
+    andOr->addStretch();
+    andOr->addWidget(radio(conditions, kArrivalOrButtons[0], "AND"));
+    andOr->addWidget(radio(conditions, kArrivalOrButtons[1], "OR"));
+    andOr->addStretch();
+    c->addLayout(andOr);
+    c->addLayout(row2->makeLayout());
+
+    auto* delay = new QGroupBox("Arrival Delay", page);
+    auto* d = new QHBoxLayout(delay);
+    d->addWidget(new QLabel("Flight group will arrive", delay));
+    d->addWidget(editWithUpDown(delay, "Min", "UpDown5", 0, 255, 1, 3));
+    d->addWidget(new QLabel("minutes,", delay));
+    d->addWidget(editWithUpDown(delay, "Sec", "UpDown6", 0, 255, 1, 3));
+    d->addWidget(wrapped("seconds after the condition is met.", delay), 1);
+
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(level);
+    layout->addWidget(conditions);
+    layout->addWidget(delay);
+    layout->addStretch();
+    return page;
+}
+
+QWidget* departure(QWidget* parent, const MissionNames* names, ConditionRowControls*& row) {
+    auto* page = new QWidget(parent);
+    page->setObjectName("DeparturePage");
+
+    auto* stop = new QGroupBox("Stop Condition", page);
+    auto* s = new QHBoxLayout(stop);
+    s->addWidget(new QLabel("Flight Group will stop its mission when", stop));
+    s->addWidget(fixedList(stop, "Stop", codes::stopCondition.list()), 1);
+
+    auto* condition = new QGroupBox("Departure Condition", page);
+    auto* c = new QVBoxLayout(condition);
+    c->addWidget(wrapped("The flight group will leave the area when this condition is met.", condition));
+    row = new ConditionRowControls(condition, ConditionRowStyle::shipEditor(kDepartureControls), names);
+    c->addLayout(row->makeLayout());
+
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(stop);
+    layout->addWidget(condition);
+    layout->addStretch();
+    return page;
+}
+
+QWidget* methods(QWidget* parent) {
+    auto* page = new QWidget(parent);
+    page->setObjectName("MethodsPage");
+    auto* layout = new QGridLayout(page);
+    const char* titles[] = {"Arrival Method", "Alternate Arrival Method", "Departure Method",
+                            "Alternate Departure Method"};
+    for (std::size_t k = 0; k < 4; ++k) {
+        auto* box = new QGroupBox(titles[k], page);
+        auto* g = new QGridLayout(box);
+        g->addWidget(radio(box, kMotherButtons[k][0], "Hyperspace"), 0, 0, 1, 2);
+        g->addWidget(radio(box, kMotherButtons[k][1], "Mothership"), 1, 0, 1, 2);
+        g->addWidget(new QLabel("Mothership", box), 2, 0);
+        g->addWidget(fixedList(box, name(kMotherLists[k]), {}, 14), 2, 1);
+        g->setColumnStretch(1, 1);
+        g->setRowStretch(3, 1);
+        layout->addWidget(box, static_cast<int>(k / 2), static_cast<int>(k % 2));
+    }
+    return page;
+}
+
+QWidget* unknown(QWidget* parent) {
+    auto* page = new QWidget(parent);
+    page->setObjectName("UnknownPage");
+    auto* layout = new QGridLayout(page);
+    constexpr int rows = 7;
+    for (int k = 1; k <= kShipUnknownCount; ++k) {
+        const int column = (k - 1) / rows * 2;
+        const int row = (k - 1) % rows;
+        layout->addWidget(new QLabel(QString("Unknown %1").arg(k), page), row, column);
+        layout->addWidget(makeEdit(page, QString::fromStdString(unknownControl(k)), 4), row, column + 1);
+    }
+    layout->setColumnStretch(6, 1);
+    layout->setRowStretch(rows, 1);
+    return page;
+}
+
+} // namespace korvane::ui::ship_pages

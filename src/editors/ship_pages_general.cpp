@@ -1,0 +1,129 @@
+// "General" and "Win Conditions" pages of the Ship Editor.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "editors/form_controls.h"
+#include "editors/ship_pages.h"
+#include "korvane/mission/code_tables.h"
+#include "korvane/mission/conditions.h"
+#include "korvane/mission/ship_store.h"
+
+namespace korvane::ui::ship_pages {
+
+namespace {
+
+constexpr int kNameLength = 12;
+
+QString name(std::string_view s) {
+    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// A group of label/control lines.
+QGridLayout* formGroup(QGroupBox* box) {
+    auto* grid = new QGridLayout(box);
+    grid->setColumnStretch(1, 1);
+    return grid;
+}
+
+void addLine(QGridLayout* grid, const QString& label, QWidget* control) {
+    const int row = grid->rowCount();
+    grid->addWidget(new QLabel(label, grid->parentWidget()), row, 0);
+    grid->addWidget(control, row, 1);
+}
+
+QLineEdit* nameEdit(QWidget* parent, const char* objectName) {
+    QLineEdit* edit = makeEdit(parent, objectName);
+    edit->setMaxLength(kNameLength);
+    return edit;
+}
+
+QCheckBox* check(QWidget* parent, const char* objectName, const QString& caption) {
+    auto* box = new QCheckBox(caption, parent);
+    box->setObjectName(objectName);
+    return box;
+}
+
+} // namespace
+
+QComboBox* fixedList(QWidget* parent, const QString& objectName, const std::vector<std::string>& entries,
+                     int minimumChars) {
+    QComboBox* list = makeDropDown(parent, objectName, minimumChars);
+    setEntries(list, entries);
+    return list;
+}
+
+QWidget* general(QWidget* parent) {
+    auto* page = new QWidget(parent);
+    page->setObjectName("GeneralPage");
+
+    auto* names = new QGroupBox("&Names", page);
+    QGridLayout* g = formGroup(names);
+    addLine(g, "Flight Group", nameEdit(names, "FGName"));
+    addLine(g, "Pilot", nameEdit(names, "Pilot"));
+    addLine(g, "Cargo", nameEdit(names, "Cargo"));
+
+    auto* special = new QGroupBox("&Special Cargo", page);
+    g = formGroup(special);
+    addLine(g, "Cargo Name", nameEdit(special, "Special"));
+    addLine(g, "Special Ship's Position", editWithUpDown(special, "SpecShip", "UpDown1", 0, 255));
+    g->addWidget(check(special, "RandomSpShip", "Random Special Ship Position"), g->rowCount(), 0, 1, 2);
+
+    auto* numbers = new QGroupBox("&Numbers", page);
+    g = formGroup(numbers);
+    addLine(g, "Number of Ships in FG", editWithUpDown(numbers, "NumShips", "UpDown2", 0, 255));
+    addLine(g, "Number of Waves", editWithUpDown(numbers, "Waves", "UpDown3", 0, 255));
+
+    auto* attributes = new QGroupBox("&Flight Group Attributes", page);
+    g = formGroup(attributes);
+    addLine(g, "Ship Type", fixedList(attributes, "ShipType", shipEditorCraftList()));
+    addLine(g, "Side/IFF", fixedList(attributes, "Side", {}));
+    addLine(g, "Pilot Skill", fixedList(attributes, "Skill", codes::skill.list()));
+    addLine(g, "Formation", fixedList(attributes, "Form", codes::formation.list()));
+    addLine(g, "Markings", fixedList(attributes, "Markings", codes::markings.list()));
+    g->addWidget(check(attributes, "Radio", "Group Obeys Player's Radio Orders"), g->rowCount(), 0, 1, 2);
+
+    auto* status = new QGroupBox("Ship S&tatus", page);
+    g = formGroup(status);
+    addLine(g, "Status", fixedList(status, "Status", codes::status.list()));
+    addLine(g, "Missile", fixedList(status, "Missile", codes::missile.list()));
+    addLine(g, "Beam", fixedList(status, "Beam", codes::beam.list()));
+
+    auto* layout = new QGridLayout(page);
+    layout->addWidget(names, 0, 0);
+    layout->addWidget(special, 1, 0);
+    layout->addWidget(numbers, 2, 0);
+    layout->addWidget(attributes, 0, 1, 2, 1);
+    layout->addWidget(status, 2, 1);
+    layout->setRowStretch(3, 1);
+    return page;
+}
+
+QWidget* winConditions(QWidget* parent) {
+    auto* page = new QWidget(parent);
+    page->setObjectName("WinConditionsPage");
+    auto* layout = new QGridLayout(page);
+    const char* titles[] = {"Primary Goal", "Secondary Goal", "Secret Goal", "Bonus Goal"};
+    for (std::size_t k = 0; k < 4; ++k) {
+        auto* box = new QGroupBox(titles[k], page);
+        auto* g = new QVBoxLayout(box);
+        g->addWidget(fixedList(box, name(kGoalAmountLists[k]),
+                               codes::goalAmountEditor.list()));
+        g->addWidget(new QLabel("of this flight group must", box));
+        g->addWidget(fixedList(box, name(kGoalConditionLists[k]),
+                               codes::actionGoal.list()));
+        if (k == 3) {
+            g->addWidget(new QLabel("Points for Completing Bonus Goal", box));
+            g->addWidget(editWithUpDown(box, "BonusScore", "UpDown4", 0, 32767, 50, 6));
+        }
+        g->addStretch();
+        layout->addWidget(box, static_cast<int>(k / 2), static_cast<int>(k % 2));
+    }
+    return page;
+}
+
+} // namespace korvane::ui::ship_pages
