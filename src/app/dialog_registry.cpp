@@ -82,6 +82,9 @@ QWidget* DialogRegistry::makeOne(std::size_t index, QWidget* owner) {
         w = placeholder;
         inst.placeholder = true;
     }
+    // Tests and lookups find every dialog by its class name.
+    if (w->objectName().isEmpty())
+        w->setObjectName(slot.className);
     // Dialogs are shown modally later; none is visible on its own.
     w->hide();
     inst.widget = w;

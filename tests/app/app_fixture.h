@@ -1,0 +1,82 @@
+#pragma once
+// A started editor with its own settings file, scripted message boxes and
+// scripted modal dialogs, for the shell's widget tests.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <functional>
+
+#include "app/dialog_registry.h"
+#include "app/document_window.h"
+#include "app/main_window.h"
+#include "app/modal.h"
+#include "app/mission_window.h"
+#include "app/prompt.h"
+#include "app/startup.h"
+#include "korvane/mission/tie_file.h"
+
+namespace korvane::ui::test {
+
+inline std::unique_ptr<PreferencesStore> storeAt(const QString& file) {
+    return std::make_unique<PreferencesStore>(
+        std::make_unique<QSettings>(file, QSettings::IniFormat));
+}
+
+// Lets posted events and deferred deletions run (closed windows go away).
+inline void flushEvents() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+class EditorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dialogs().reset();
+        ASSERT_TRUE(dir.isValid());
+        main = startEditor(storeAt(dir.filePath("prefs.ini")));
+        main->show();
+    }
+    void TearDown() override {
+        main.reset();
+        flushEvents();
+        dialogs().reset();
+    }
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    // Writes a mission file; the default is a new mission.
+    QString writeMission(const QString& name, Mission m = Mission::makeNew()) {
+        const QString p = path(name);
+        saveMission(m, std::filesystem::path(p.toStdString()));
+        return p;
+    }
+
+    TTIEMissionWindow* activeMission() const {
+        DocumentWindow* d = main->activeDocument();
+        return d ? dynamic_cast<TTIEMissionWindow*>(d->widget()) : nullptr;
+    }
+    int windowCount() const { return static_cast<int>(main->documents().size()); }
+
+    QTemporaryDir dir;
+    ScopedScriptedPrompt prompts;
+    QStringList dialogsShown;
+    // What the user does in each modal dialog; by default presses OK.
+    std::function<int(QDialog&)> onDialog = [](QDialog&) { return int(QDialog::Accepted); };
+    ScopedDialogExecutor executor{[this](QDialog& d) {
+        dialogsShown << d.objectName();
+        return onDialog(d);
+    }};
+    std::unique_ptr<TTIEMainWindow> main;
+};
+
+} // namespace korvane::ui::test

@@ -1,0 +1,143 @@
+#include "app_fixture.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QProgressBar>
+
+#include "app/splash_screen.h"
+
+namespace korvane::ui::test {
+namespace {
+
+struct Expected {
+    const char* className;
+    const char* caption;
+    int progress;
+};
+
+// Every form of the program in the order it is made, with the splash bar's value after it.
+const std::vector<Expected> kStartupOrder{
+    {"TProgressWin", "", -1},
+    {"TBrfEventDlg", "Briefing Event Editor", -1},
+    {"TEventEditDlg", "Event Properties", -1},
+    {"TExportDlg", "Export To", -1},
+    {"TBrfStringPropsDlg", "Breifing String Properties", 4},
+    {"TShipDlg", "Ship Editor", 8},
+    {"TPlayerFGDialog", "Player's Flight Group", 12},
+    {"TEndofMissionDlg", "End of Mission Messages", 16},
+    {"TIFFCodesDlg", "IFF Codes", 20},
+    {"TMissionGoalsDlg", "Mission Goals", 24},
+    {"TGlobalGoalsDlg", "Global Mission Goals", 28},
+    {"TMessageEditDlg", "Message Editor", 32},
+    {"TBreifingOptionsDialog", "Briefing Options", 36},
+    {"TTagStrEditDialog", "Tag/Str Editor", 40},
+    {"TMapDialog", "Map", 44},
+    {"TVisiblePointsDialog", "Visible Points", 48},
+    {"TEditPointSetDialog", "Edit Point Set", 52},
+    {"TCopyPointsDlg", "Copy Points", 56},
+    {"TEWHDlg", "Save Mission Results", 60},
+    {"TBreifingMapDlg", "Briefing Map", 64},
+    {"TCaptionTitleDlg", "", 68},
+    {"TBrfChangeZoomDialog", "Change Briefing Zoom", 72},
+    {"TTagShipDlg", "Tag Ship", 76},
+    {"TAddTextDlg", "Add Text", 80},
+    {"TAboutDlg", "About Korvane", 84},
+    {"TLicenseDlg", "License Information", 88},
+    {"TQuestionDlg", "Briefing Questions", 92},
+    {"TPrefDialog", "Preferences", -1},
+    {"TBattleDlg", "Battle Manager", -1},
+    {"TNewTIEObjectDlg", "New TIE Object", 100},
+};
+
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override { dialogs().reset(); }
+    void TearDown() override {
+        main.reset();
+        flushEvents();
+        dialogs().reset();
+    }
+    QTemporaryDir dir;
+    ScopedScriptedPrompt prompts;
+    std::unique_ptr<TTIEMainWindow> main;
+};
+
+TEST_F(StartupTest, MakesEveryDialogOnceInTableOrderWithItsProgress) {
+    std::vector<int> progress;
+    main = startEditor(storeAt(dir.filePath("p.ini")), [&](int v) { progress.push_back(v); });
+
+    QStringList expectedOrder;
+    std::vector<int> expectedProgress{0};
+    for (const Expected& e : kStartupOrder) {
+        expectedOrder << e.className;
+        if (e.progress >= 0)
+            expectedProgress.push_back(e.progress);
+    }
+    EXPECT_EQ(dialogs().creationOrder(), expectedOrder);
+    EXPECT_EQ(progress, expectedProgress);
+    for (const Expected& e : kStartupOrder) {
+        SCOPED_TRACE(e.className);
+        EXPECT_EQ(dialogs().creationCount(e.className), 1);
+        QWidget* w = main->findChild<QWidget*>(e.className);
+        ASSERT_NE(w, nullptr) << "every dialog belongs to the main window";
+        if (QString(e.caption).size()) {
+            EXPECT_EQ(w->windowTitle(), e.caption);
+        }
+        EXPECT_FALSE(w->isVisible());
+    }
+}
+
+TEST_F(StartupTest, LaterUseFindsTheSameInstances) {
+    main = startEditor(storeAt(dir.filePath("p.ini")));
+    QWidget* about = dialogs().widget("TAboutDlg");
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(dialogs().widget("TAboutDlg"), about);
+    dialogs().create(Phase::Splash, main.get());
+    EXPECT_EQ(dialogs().creationCount("TAboutDlg"), 1);
+    EXPECT_EQ(dialogs().widget("TAboutDlg"), about);
+}
+
+TEST_F(StartupTest, SplashIsGoneAndTitlesAreSet) {
+    main = startEditor(storeAt(dir.filePath("p.ini")));
+    EXPECT_EQ(main->windowTitle(), "Korvane v2.0 beta 1");
+    EXPECT_EQ(QCoreApplication::applicationName(), "Korvane");
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_EQ(qobject_cast<TSplashScreen*>(w), nullptr);
+}
+
+TEST_F(StartupTest, SplashScreenHoldsBarLabelAndPicture) {
+    TSplashScreen splash;
+    EXPECT_TRUE(splash.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(splash.cursor().shape(), Qt::WaitCursor);
+    EXPECT_EQ(splash.InitBar->minimum(), 0);
+    EXPECT_EQ(splash.InitBar->maximum(), 100);
+    EXPECT_EQ(splash.Label->text(), "Program Initializing ...");
+    EXPECT_TRUE(splash.Label->alignment() & Qt::AlignHCenter);
+    EXPECT_FALSE(splash.Picture->pixmap().isNull());
+    splash.setProgress(44);
+    EXPECT_EQ(splash.InitBar->value(), 44);
+}
+
+TEST_F(StartupTest, FactoryFilledLaterReplacesThePlaceholder) {
+    DialogRegistry registry;
+    EXPECT_TRUE(registry.isPlaceholder("TShipDlg"));
+    int made = 0;
+    registry.setFactory("TShipDlg", [&](QWidget* parent) {
+        ++made;
+        auto* d = new QDialog(parent);
+        d->setObjectName("TShipDlg");
+        return d;
+    });
+    QWidget owner;
+    registry.create(Phase::Splash, &owner);
+    EXPECT_EQ(made, 1);
+    EXPECT_FALSE(registry.isPlaceholder("TShipDlg"));
+    EXPECT_NE(registry.get<QDialog>("TShipDlg"), nullptr);
+    // A placeholder is no dialog anyone can use.
+    EXPECT_EQ(registry.get<QDialog>("TMapDialog"), nullptr);
+    EXPECT_EQ(registry.widget("TNoSuchDlg"), nullptr);
+    registry.reset();
+}
+
+} // namespace
+} // namespace korvane::ui::test
