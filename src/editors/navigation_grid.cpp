@@ -2,6 +2,8 @@
 
 #include <QHeaderView>
 
+#include <algorithm>
+
 #include "editors/form_controls.h"
 #include "korvane/mission/code_tables.h"
 
@@ -27,7 +29,11 @@ NavigationGrid::NavigationGrid(QWidget* parent)
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setMinimumSectionSize(kRowHeight);
     verticalHeader()->setDefaultSectionSize(kRowHeight);
-    verticalHeader()->setFixedWidth(kColumnWidth);
+    // The point names need more than a column's width in some fonts.
+    int nameWidth = kColumnWidth;
+    for (const QString& point : points)
+        nameWidth = std::max(nameWidth, verticalHeader()->fontMetrics().horizontalAdvance(point) + 12);
+    verticalHeader()->setFixedWidth(nameWidth);
     verticalHeader()->setSectionsClickable(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -48,6 +48,8 @@ TShipDlg::TShipDlg(QWidget* parent) : QDialog(parent) {
 
     pages_ = new QTabWidget(this);
     pages_->setObjectName("PageControl");
+    // Every page's tab stays in sight.
+    pages_->setUsesScrollButtons(false);
     pages_->addTab(ship_pages::general(pages_), "General");
     pages_->addTab(ship_pages::winConditions(pages_), "Win Conditions");
     pages_->addTab(ship_pages::arrival(pages_, &names_, arrival1_, arrival2_), "Arrival");

@@ -123,6 +123,8 @@ QWidget* winConditions(QWidget* parent) {
         g->addStretch();
         layout->addWidget(box, static_cast<int>(k / 2), static_cast<int>(k % 2));
     }
+    layout->setColumnStretch(0, 1);
+    layout->setColumnStretch(1, 1);
     return page;
 }
 

@@ -112,25 +112,25 @@ void storeOrders(Fg& fg, const ShipForm& form) {
     }
 }
 
-void storePoints(Fg& fg, const ShipForm& form) {
+void storePoints(Fg& fg, const ShipForm& form, const Fg& base) {
     const std::string grid(kNavGridControl);
     for (int k = 0; k < TFlightGroup::PointCount; ++k) {
         const auto& cells = form.nav[static_cast<std::size_t>(k)];
         const int row = k + 1;
-        auto coordinate = [&](int column) {
+        // Two decimals of 1/160 cannot name every raw value: a cell still showing the text
+        // it was filled with keeps its raw value, so OK without changes moves no point.
+        auto coordinate = [&](int column, std::int16_t raw) {
+            const std::string& text = cells[static_cast<std::size_t>(column - 1)];
+            if (text == coordinateText(raw, form.decimalSeparator))
+                return raw;
             return storeField(
-                grid,
-                [&] {
-                    return coordinateFromText(cells[static_cast<std::size_t>(column - 1)],
-                                              form.decimalSeparator);
-                },
-                row, column);
+                grid, [&] { return coordinateFromText(text, form.decimalSeparator); }, row, column);
         };
         fg.setPointUsed(k, storeField(
                                grid, [&] { return toInt16(integerText(cells[0], 0)); }, row, 1));
-        fg.setPointX(k, coordinate(2));
-        fg.setPointY(k, coordinate(3));
-        fg.setPointZ(k, coordinate(4));
+        fg.setPointX(k, coordinate(2, base.PointX(k)));
+        fg.setPointY(k, coordinate(3, base.PointY(k)));
+        fg.setPointZ(k, coordinate(4, base.PointZ(k)));
     }
 }
 
@@ -247,7 +247,7 @@ TFlightGroup storeShipForm(const ShipForm& form, const TFlightGroup& base) {
     for (std::size_t k = 0; k < 4; ++k)
         (fg.*kMothers[k].setMother)(storeListPosition(kMotherLists[k], form.mother[k]));
     storeOrders(fg, form);
-    storePoints(fg, form);
+    storePoints(fg, form, base);
     for (int k = 1; k <= kShipUnknownCount; ++k)
         setUnknownByte(fg, k,
                        storeByteText(unknownControl(k), form.unk[static_cast<std::size_t>(k - 1)], 0));
