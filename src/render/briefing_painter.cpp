@@ -2,8 +2,10 @@
 
 #include <array>
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPainter>
 
 #include "korvane/briefing/geometry.h"
@@ -37,9 +39,60 @@ QString text8(const std::string& s) {
     return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
 }
 
+// Laying out and rasterising a text costs far more than copying its pixels, and playback
+// draws the same labels twelve times a second, so each text is drawn once per colour
+// into a transparent image kept until the application ends. Glyphs are not antialiased,
+// so the copy gives exactly the pixels drawing it in place would.
+class TextImages {
+public:
+    struct Entry {
+        QImage image;
+        QPoint offset; // from the text's top-left corner
+    };
+
+    static const Entry& get(const QString& s, QRgb colour) {
+        if (!cache_) {
+            cache_ = new QHash<QString, Entry>;
+            qAddPostRoutine([] {
+                delete cache_;
+                cache_ = nullptr;
+            });
+        }
+        if (cache_->size() > kLimit)
+            cache_->clear();
+        const QString key = QString::number(colour, 16) + QChar(0x1f) + s;
+        auto it = cache_->find(key);
+        if (it == cache_->end())
+            it = cache_->insert(key, make(s, colour));
+        return *it;
+    }
+
+private:
+    static Entry make(const QString& s, QRgb colour) {
+        const QFont font = briefingFont();
+        const QFontMetrics fm(font);
+        // The ink may reach past the advance; a margin keeps every pixel of it.
+        const QRect ink = fm.boundingRect(s).adjusted(-2, -2, 2, 2);
+        Entry e{QImage(ink.size(), QImage::Format_ARGB32_Premultiplied),
+                QPoint(ink.left(), fm.ascent() + ink.top())};
+        e.image.fill(Qt::transparent);
+        QPainter p(&e.image);
+        p.setFont(font);
+        p.setPen(QColor(colour));
+        p.drawText(-ink.left(), -ink.top(), s);
+        return e;
+    }
+
+    static constexpr qsizetype kLimit = 4096;
+    static inline QHash<QString, Entry>* cache_ = nullptr;
+};
+
 // Draws a text whose top-left corner is at (x, top).
-void drawTextAt(QPainter& p, const QFontMetrics& fm, int x, int top, const QString& s) {
-    p.drawText(x, top + fm.ascent(), s);
+void drawTextAt(QPainter& p, int x, int top, const QString& s, const QColor& colour) {
+    if (s.isEmpty())
+        return;
+    const auto& e = TextImages::get(s, colour.rgb());
+    p.drawImage(x + e.offset.x(), top + e.offset.y(), e.image);
 }
 
 class Picture {
@@ -105,16 +158,15 @@ private:
             const int px = rndInt(pt.x);
             const int qy = rndInt(pt.y) + kMarkOffset;
             const QString text = label(fg);
-            // Nothing of a label left of, right of or under the picture can show.
-            if (!text.isEmpty() && px + 4 < w_ && qy - 2 - half < h_ && qy - 2 + half >= 0) {
-                p.setPen(*colour);
-                drawTextAt(p, fm_, px + 4, qy - 2 - half, text);
-            }
+            // A label wholly right of, above or under the picture cannot show.
+            const int top = qy - 2 - half;
+            if (px + 2 < w_ && top - 2 < h_ && top + 2 * half + 2 >= 0)
+                drawTextAt(p, px + 4, top, label(fg), *colour);
             p.fillRect(px - 2, qy - 2, 4, 4, *colour);
-            p.setPen(*colour);
             for (const auto& tag : scene_.flightGroupTags) {
                 if (tag.flightGroup != i)
                     continue;
+                p.setPen(*colour);
                 const int m = 12 - tag.age;
                 // The outline's right and bottom edges lie one pixel inside the corner.
                 p.drawRect(px - 2 - m, qy - 2 - m, 2 * m + 3, 2 * m + 3);
@@ -137,8 +189,7 @@ private:
         } else {
             textColour_ = kWhite;
         }
-        p.setPen(textColour_);
-        drawTextAt(p, fm_, x, top, text);
+        drawTextAt(p, x, top, text, textColour_);
     }
 
     void titles(QPainter& p) {
@@ -154,24 +205,20 @@ private:
             if (const auto c = textTagColour(tag.color))
                 textColour_ = *c;
             const PixelPoint pt = g_.toPixel(tag.x, tag.y);
-            p.setPen(textColour_);
-            drawTextAt(p, fm_, rndInt(pt.x), rndInt(pt.y) - half, text8(tag.text));
+            drawTextAt(p, rndInt(pt.x), rndInt(pt.y) - half, text8(tag.text), textColour_);
         }
     }
 
     void notices(QPainter& p) {
         const auto at = [&](const char* widest) { return w_ - fm_.horizontalAdvance(widest); };
         if (scene_.stopHere) {
-            p.setPen(kCyan);
-            drawTextAt(p, fm_, at(kStopPoint), 2, kStopPoint);
+            drawTextAt(p, at(kStopPoint), 2, kStopPoint, kCyan);
         }
         if (scene_.boxesClearedHere) {
-            p.setPen(kYellow);
-            drawTextAt(p, fm_, at("Stop Point  Clr FG Boxes"), 2, kClearBoxes);
+            drawTextAt(p, at("Stop Point  Clr FG Boxes"), 2, kClearBoxes, kYellow);
         }
         if (scene_.textsClearedHere) {
-            p.setPen(kMagenta);
-            drawTextAt(p, fm_, at("Stop Point  Clr FG Boxes  Clr Strs"), 2, kClearTexts);
+            drawTextAt(p, at("Stop Point  Clr FG Boxes  Clr Strs"), 2, kClearTexts, kMagenta);
         }
     }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+#include <QPainter>
 #include <QRect>
 
 #include "korvane/briefing/canvas_edit.h"
@@ -179,6 +181,25 @@ TEST(BriefingPicture, CentredYellowTitleAndWhiteCaption) {
     EXPECT_GE(caption.bounds.left(), 5);
     EXPECT_LE(caption.bounds.left(), 7);
     EXPECT_GE(caption.bounds.right(), 5 + measure.width("[Caption") );
+}
+
+// Texts are copied from images kept between frames; they must match drawing in place.
+TEST(BriefingPicture, TitleMatchesTextDrawnInPlace) {
+    Mission m = Mission::makeNew();
+    m.strings[0] = {14, "Wj[g]y| T/F 12"};
+    add(m, {0, EvTitleText, 0, 0, 0, 0});
+    QImage expected(kW, 15, QImage::Format_RGB32);
+    expected.fill(QColor(kBand));
+    {
+        QPainter p(&expected);
+        p.setFont(briefingFont());
+        p.setPen(QColor(kWhite));
+        p.drawText(5, QFontMetrics(briefingFont()).ascent(), "Wj[g]y| T/F 12");
+    }
+    for (int frame = 0; frame < 2; ++frame) {
+        const QImage img = DrawBreifing(m, 0, QSize(kW, kH), kNoLabels);
+        EXPECT_EQ(img.copy(0, 0, kW, 15), expected) << frame;
+    }
 }
 
 TEST(BriefingPicture, TextTagsInTheirColourOrThePreviousOne) {
