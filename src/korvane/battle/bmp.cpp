@@ -1,5 +1,6 @@
 #include "korvane/battle/bmp.h"
 
+#include <algorithm>
 #include <bit>
 #include <unordered_map>
 
@@ -112,6 +113,10 @@ Info readInfo(std::span<const std::uint8_t> data) {
     if (indexed) {
         const std::size_t full = std::size_t{1} << info.bits;
         info.paletteCount = coloursUsed == 0 || coloursUsed > full ? full : coloursUsed;
+        // Some writers store fewer entries than the depth allows; the pixels follow them.
+        if (info.pixelOffset > info.paletteOffset)
+            info.paletteCount = std::min(info.paletteCount, (info.pixelOffset - info.paletteOffset) /
+                                                                info.paletteEntrySize);
         if (info.paletteOffset + info.paletteCount * info.paletteEntrySize > data.size())
             invalid();
     }
