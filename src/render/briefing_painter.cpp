@@ -119,20 +119,25 @@ public:
     }
 
 private:
+    // Lines of the picture are all upright or level; filling them as one-pixel
+    // rectangles gives the same pixels several times faster than stroking.
+    static void vLine(QPainter& p, int x, int y1, int y2, const QColor& c) {
+        p.fillRect(x, std::min(y1, y2), 1, std::abs(y2 - y1) + 1, c);
+    }
+    static void hLine(QPainter& p, int x1, int x2, int y, const QColor& c) {
+        p.fillRect(std::min(x1, x2), y, std::abs(x2 - x1) + 1, 1, c);
+    }
+
     void grid(QPainter& p) {
-        p.setPen(kGrid);
-        for (double gx = std::abs(g_.left - std::trunc(g_.left)); gx < g_.spanX; gx += 1) {
-            const int x = rndInt(gx * g_.kx);
-            p.drawLine(x, kTitleBandBottom, x, h_ - kCaptionBandHeight);
-        }
-        for (double gy = std::abs(g_.top - std::trunc(g_.top)); gy < g_.spanY; gy += 1) {
-            const int y = rndInt(gy * g_.ky) + kTitleBandBottom;
-            p.drawLine(0, y, w_ - 1, y);
-        }
-        const QPoint border[] = {{0, h_ - kCaptionBandHeight}, {0, kTitleBandBottom},
-                                 {w_ - 1, kTitleBandBottom}, {w_ - 1, h_ - kCaptionBandHeight},
-                                 {0, h_ - kCaptionBandHeight}};
-        p.drawPolyline(border, 5);
+        const int bottom = h_ - kCaptionBandHeight;
+        for (double gx = std::abs(g_.left - std::trunc(g_.left)); gx < g_.spanX; gx += 1)
+            vLine(p, rndInt(gx * g_.kx), kTitleBandBottom, bottom, kGrid);
+        for (double gy = std::abs(g_.top - std::trunc(g_.top)); gy < g_.spanY; gy += 1)
+            hLine(p, 0, w_ - 1, rndInt(gy * g_.ky) + kTitleBandBottom, kGrid);
+        vLine(p, 0, kTitleBandBottom, bottom, kGrid);
+        hLine(p, 0, w_ - 1, kTitleBandBottom, kGrid);
+        vLine(p, w_ - 1, kTitleBandBottom, bottom, kGrid);
+        hLine(p, 0, w_ - 1, bottom, kGrid);
     }
 
     QString label(const TFlightGroup& fg) const {
@@ -166,10 +171,13 @@ private:
             for (const auto& tag : scene_.flightGroupTags) {
                 if (tag.flightGroup != i)
                     continue;
-                p.setPen(*colour);
                 const int m = 12 - tag.age;
                 // The outline's right and bottom edges lie one pixel inside the corner.
-                p.drawRect(px - 2 - m, qy - 2 - m, 2 * m + 3, 2 * m + 3);
+                const int l = px - 2 - m, t = qy - 2 - m, r = px + 1 + m, b = qy + 1 + m;
+                hLine(p, l, r, t, *colour);
+                hLine(p, l, r, b, *colour);
+                vLine(p, l, t, b, *colour);
+                vLine(p, r, t, b, *colour);
             }
         }
     }
