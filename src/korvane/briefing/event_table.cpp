@@ -5,21 +5,21 @@
 
 namespace korvane {
 
+namespace {
+
+// Words after the type word by code; -1 where the code has no count.
+constexpr std::array<std::int8_t, kEventCodeCount> kArgumentCounts = {
+    -1, -1, -1, 0, 1, 1, 2, 2, 0,               // 0 to 8
+    1,  1,  1,  1, 1, 1, 1, 1,                  // 9 to 16: flight group tags
+    0,  4,  4,  4, 4, 4, 4, 4, 4,               // 17 to 25: text tags
+    -1, -1, -1, -1, -1, -1, -1, -1, 0};         // 26 to 34: 34 is the end marker
+
+} // namespace
+
 std::optional<int> eventArgumentCount(int code) {
-    switch (code) {
-    case 3: case 8: case 17: case 34:
-        return 0;
-    case 4: case 5:
-        return 1;
-    case 6: case 7:
-        return 2;
-    default:
-        if (code >= 9 && code <= 16)
-            return 1;
-        if (code >= 18 && code <= 25)
-            return 4;
+    if (code < 0 || code >= kEventCodeCount || kArgumentCounts[static_cast<std::size_t>(code)] < 0)
         return std::nullopt;
-    }
+    return kArgumentCounts[static_cast<std::size_t>(code)];
 }
 
 std::string eventTypeName(int code) {

@@ -1,5 +1,9 @@
 #include "korvane/mission/tie_file.h"
 
+#include <algorithm>
+#include <cstring>
+#include <type_traits>
+
 #include "korvane/core/byte_reader.h"
 #include "korvane/core/file_io.h"
 
@@ -10,25 +14,52 @@ namespace {
 
 // Held text: the bytes up to the first zero among them.
 std::string heldText(std::span<const std::uint8_t> b) {
-    std::string s;
-    for (auto c : b) {
-        if (c == 0)
-            break;
-        s.push_back(static_cast<char>(c));
-    }
-    return s;
+    const void* zero = b.empty() ? nullptr : std::memchr(b.data(), 0, b.size());
+    const std::size_t n =
+        zero ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(zero) - b.data())
+             : b.size();
+    return std::string(reinterpret_cast<const char*>(b.data()), n);
 }
 
 // Writes exactly length bytes: the text, then zeros when the text is shorter.
 void writeHeld(ByteWriter& w, const std::string& text, std::size_t length) {
-    for (std::size_t i = 0; i < length; ++i)
-        w.u8(i < text.size() ? static_cast<std::uint8_t>(text[i]) : 0);
+    const std::size_t n = std::min(text.size(), length);
+    w.bytes({reinterpret_cast<const std::uint8_t*>(text.data()), n});
+    w.zeros(length - n);
+}
+
+// The file's size, so the output buffer is allocated once.
+std::size_t fileSize(const Mission& m) {
+    std::size_t size = HeaderSize + FlightGroupSize * m.flightGroups.size() +
+                       MessageSize * m.messages.size() + GlobalGoalsSize + BriefingSize;
+    for (const auto* entries : {&m.tags, &m.strings})
+        for (const auto& e : *entries)
+            size += 2 + e.Length;
+    for (const auto* entries : {&m.preQuestions, &m.postQuestions})
+        for (const auto& q : *entries)
+            size += 2 + q.Length;
+    return size;
 }
 
 template <class R> R readRecord(ByteReader& r) {
     R rec;
     r.read(rec.raw);
     return rec;
+}
+
+// Records are their bytes and nothing else, so a run of them is read and written with
+// one copy instead of one per record.
+template <class R> void readRecords(ByteReader& r, std::vector<R>& out, std::size_t count) {
+    static_assert(sizeof(R) == R::Size && std::is_trivially_copyable_v<R>);
+    auto bytes = r.bytes(R::Size * count);
+    out.resize(count);
+    if (count != 0)
+        std::memcpy(out.data(), bytes.data(), bytes.size());
+}
+
+template <class R> void writeRecords(ByteWriter& w, const std::vector<R>& records) {
+    static_assert(sizeof(R) == R::Size && std::is_trivially_copyable_v<R>);
+    w.bytes({reinterpret_cast<const std::uint8_t*>(records.data()), R::Size * records.size()});
 }
 
 } // namespace
@@ -41,12 +72,8 @@ Mission readMission(std::span<const std::uint8_t> data, std::vector<std::string>
     const int msgCount = m.header.NumMessages();
     if (fgCount > kMaxRecords || msgCount > kMaxRecords)
         throw RangeError();
-    m.flightGroups.reserve(static_cast<std::size_t>(fgCount));
-    for (int i = 0; i < fgCount; ++i)
-        m.flightGroups.push_back(readRecord<TFlightGroup>(r));
-    m.messages.reserve(static_cast<std::size_t>(msgCount));
-    for (int i = 0; i < msgCount; ++i)
-        m.messages.push_back(readRecord<TMissionMessage>(r));
+    readRecords(r, m.flightGroups, static_cast<std::size_t>(fgCount));
+    readRecords(r, m.messages, static_cast<std::size_t>(msgCount));
     m.globalGoals = readRecord<TGlobalGoals>(r);
     m.briefing = readRecord<TBriefing>(r);
 
@@ -88,17 +115,17 @@ Mission loadMission(const std::filesystem::path& path, std::vector<std::string>*
 Bytes writeMission(Mission& mission) {
     if (mission.flightGroups.size() > kMaxRecords || mission.messages.size() > kMaxRecords)
         throw RangeError();
+    for (const auto& q : mission.postQuestions)
+        if (q.Length == 1)
+            throw FormatError("A post-mission question entry has the length 1 and cannot be "
+                              "written.");
     PackBriefing(mission.events, mission.briefing);
     mission.syncCounts();
     ByteWriter w;
-    w.buffer().reserve(HeaderSize + FlightGroupSize * mission.flightGroups.size() +
-                       MessageSize * mission.messages.size() + GlobalGoalsSize + BriefingSize +
-                       4096);
+    w.buffer().reserve(fileSize(mission));
     w.bytes(mission.header.raw);
-    for (const auto& fg : mission.flightGroups)
-        w.bytes(fg.raw);
-    for (const auto& msg : mission.messages)
-        w.bytes(msg.raw);
+    writeRecords(w, mission.flightGroups);
+    writeRecords(w, mission.messages);
     w.bytes(mission.globalGoals.raw);
     w.bytes(mission.briefing.raw);
     for (const auto* entries : {&mission.tags, &mission.strings}) {
@@ -112,9 +139,6 @@ Bytes writeMission(Mission& mission) {
         writeHeld(w, q.Text, q.Length);
     }
     for (const auto& q : mission.postQuestions) {
-        if (q.Length == 1)
-            throw FormatError("A post-mission question entry has the length 1 and cannot be "
-                              "written.");
         w.u16(q.Length);
         if (q.Length == 0)
             continue;

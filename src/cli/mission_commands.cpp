@@ -1,0 +1,113 @@
+// Mission commands: list, check and rewrite .tie files from a terminal with the same
+// lines the editor's windows show.
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "cli/command.h"
+#include "korvane/briefing/event_list.h"
+#include "korvane/mission/goals_listing.h"
+#include "korvane/mission/mission_check.h"
+#include "korvane/mission/mission_text.h"
+#include "korvane/mission/tie_file.h"
+
+namespace korvane::cli {
+namespace {
+
+// A briefing cut short still loads; the user is told on stderr.
+Mission load(const std::string& path, std::ostream& err) {
+    std::vector<std::string> warnings;
+    Mission m = loadMission(path, &warnings);
+    for (const auto& w : warnings)
+        err << "warning: " << w << "\n";
+    return m;
+}
+
+void printLines(const std::vector<std::string>& lines, std::ostream& out) {
+    for (const auto& line : lines)
+        out << line << "\n";
+}
+
+int runInfo(const Args& args, std::ostream& out, std::ostream& err) {
+    bool shortIds = true;
+    std::vector<std::string> files;
+    for (const auto& a : args) {
+        if (a == "--no-short-ids")
+            shortIds = false;
+        else
+            files.push_back(a);
+    }
+    if (files.size() != 1)
+        return usageError("info", err);
+    const Mission m = load(files[0], err);
+    out << "Flight Groups: " << m.flightGroupCount() << "\n";
+    printLines(flightGroupLines(m, true), out);
+    out << "Messages: " << m.messageCount() << "\n";
+    printLines(messageLines(m, shortIds), out);
+    return 0;
+}
+
+int runCheck(const Args& args, std::ostream& out, std::ostream& err) {
+    if (args.size() != 1)
+        return usageError("check", err);
+    const auto report = checkMission(load(args[0], err));
+    printLines(report, out);
+    return report.empty() ? 0 : 1;
+}
+
+int runEvents(const Args& args, std::ostream& out, std::ostream& err) {
+    if (args.size() != 1)
+        return usageError("events", err);
+    printLines(eventListLines(load(args[0], err).events), out);
+    return 0;
+}
+
+int runGoals(const Args& args, std::ostream& out, std::ostream& err) {
+    static const std::vector<std::pair<std::string, GoalListKind>> kinds{
+        {"primary", GoalListKind::Primary},
+        {"secondary", GoalListKind::Secondary},
+        {"bonus", GoalListKind::Bonus},
+        {"secret", GoalListKind::Secret}};
+    if (args.size() != 2)
+        return usageError("goals", err);
+    for (const auto& [word, kind] : kinds) {
+        if (args[1] == word) {
+            printLines(goalListingLines(load(args[0], err), kind), out);
+            return 0;
+        }
+    }
+    err << "unknown goal kind: " << args[1] << " (primary, secondary, bonus or secret)\n";
+    return 2;
+}
+
+int runRoundtrip(const Args& args, std::ostream&, std::ostream& err) {
+    if (args.size() != 2)
+        return usageError("roundtrip", err);
+    Mission m = load(args[0], err);
+    saveMission(m, args[1]);
+    return 0;
+}
+
+int runNew(const Args& args, std::ostream&, std::ostream& err) {
+    if (args.size() != 1)
+        return usageError("new", err);
+    Mission m = Mission::makeNew();
+    saveMission(m, args[0]);
+    return 0;
+}
+
+CommandRegistrar info{{"info", "info FILE.tie [--no-short-ids]",
+                       "List the flight groups and messages as the mission window does.",
+                       runInfo}};
+CommandRegistrar check{{"check", "check FILE.tie",
+                        "Run the mission check; exit 1 when it reports something.", runCheck}};
+CommandRegistrar events{{"events", "events FILE.tie",
+                         "List the briefing events as the event editor does.", runEvents}};
+CommandRegistrar goals{{"goals", "goals FILE.tie primary|secondary|bonus|secret",
+                        "List the mission goals of one kind.", runGoals}};
+CommandRegistrar roundtrip{{"roundtrip", "roundtrip IN.tie OUT.tie",
+                            "Load a mission and save it again to OUT.tie.", runRoundtrip}};
+CommandRegistrar newMission{{"new", "new OUT.tie", "Save a new, empty mission.", runNew}};
+
+} // namespace
+} // namespace korvane::cli

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <stdexcept>
+#include <unistd.h>
+
+#include "cli/command.h"
+#include "korvane/core/file_io.h"
+#include "korvane/mission/tie_file.h"
+
+namespace korvane {
+namespace {
+namespace fs = std::filesystem;
+
+struct Result {
+    int status;
+    std::string out, err;
+};
+
+Result run(const cli::Args& args) {
+    std::ostringstream out, err;
+    const int status = cli::runCli(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+class MissionCli : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("korvane_cli_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string path(const char* name) const { return (dir_ / name).string(); }
+
+    std::string save(Mission m, const char* name) const {
+        saveMission(m, path(name));
+        return path(name);
+    }
+
+    std::vector<std::string> files() const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir_))
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    fs::path dir_;
+};
+
+// Two flight groups (the second the player's) and two messages, one with a short text.
+Mission sample() {
+    Mission m = Mission::makeNew();
+    TFlightGroup a = TFlightGroup::makeDefault();
+    a.setName("Red");
+    a.setCraftType(1);
+    a.setNumCraft(3);
+    TGoal g;
+    g.setCondition(2);
+    a.setGoal(GoalKind::Primary, g);
+    TFlightGroup b = TFlightGroup::makeDefault();
+    b.setIff(1);
+    b.setPlayerPosition(1);
+    m.flightGroups = {a, b};
+    TMissionMessage m1 = TMissionMessage::makeDefault();
+    m1.setText("1Attack!");
+    m1.setShortText("ATK");
+    m.messages = {m1, TMissionMessage::makeDefault()};
+    m.syncCounts();
+    if (!InsertBriefingEvent(m.events, {12, EvTitleText, 3, 0, 0, 0}))
+        throw std::logic_error("the default briefing has room");
+    return m;
+}
+
+TEST_F(MissionCli, NewWritesTheEmptyMission) {
+    const auto r = run({"new", path("n.tie")});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(r.err.empty());
+    EXPECT_EQ(readFile(path("n.tie")).size(), 1520u);
+    EXPECT_EQ(run({"info", path("n.tie")}).out, "Flight Groups: 0\nMessages: 0\n");
+    EXPECT_EQ(run({"events", path("n.tie")}).out,
+              "0 : Move Map  X: 0 Y: 0\n0 : Zoom Map  X: 48 Y: 48\n");
+    EXPECT_EQ(run({"goals", path("n.tie"), "primary"}).out, "");
+}
+
+TEST_F(MissionCli, InfoListsGroupsWithThePlayerMarkAndMessages) {
+    const std::string p = save(sample(), "s.tie");
+    const std::string groups = "Flight Groups: 2\n(3) Rebel X-Wing Red\n(1) Imperial None New Ship*\n";
+    EXPECT_EQ(run({"info", p}).out, groups + "Messages: 2\nATK\nNew Message\n");
+    EXPECT_EQ(run({"info", p, "--no-short-ids"}).out,
+              groups + "Messages: 2\nAttack!\nNew Message\n");
+    EXPECT_EQ(run({"info", "--no-short-ids", p}).status, 0);
+}
+
+TEST_F(MissionCli, CheckExitsOneWhenItReports) {
+    Mission clean = sample();
+    Mission twoPlayers = sample();
+    twoPlayers.flightGroups[0].setPlayerPosition(2);
+    const auto ok = run({"check", save(clean, "ok.tie")});
+    EXPECT_EQ(ok.status, 0);
+    EXPECT_EQ(ok.out, "");
+    const auto bad = run({"check", save(twoPlayers, "bad.tie")});
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_EQ(bad.out, "ERROR:  More than one flight group/position specified for the player.\n");
+    const auto none = run({"check", save(Mission::makeNew(), "new.tie")});
+    EXPECT_EQ(none.status, 1);
+    EXPECT_EQ(none.out, "ERROR:  No flight group/position is specified for the player.\n");
+}
+
+TEST_F(MissionCli, EventsAndGoals) {
+    const std::string p = save(sample(), "s.tie");
+    EXPECT_EQ(run({"events", p}).out,
+              "0 : Move Map  X: 0 Y: 0\n0 : Zoom Map  X: 48 Y: 48\n12 : Title Text  Str: 3\n");
+    const auto primary = run({"goals", p, "primary"});
+    EXPECT_EQ(primary.status, 0);
+    EXPECT_EQ(primary.out, "100% of all ships in X-Wing group Red must be destroyed\n");
+    for (const char* kind : {"secondary", "bonus", "secret"})
+        EXPECT_EQ(run({"goals", p, kind}).out, "") << kind;
+    const auto badKind = run({"goals", p, "tertiary"});
+    EXPECT_EQ(badKind.status, 2);
+    EXPECT_NE(badKind.err.find("tertiary"), std::string::npos);
+}
+
+TEST_F(MissionCli, RoundtripCopiesByteForByte) {
+    const std::string in = save(sample(), "in.tie");
+    const auto r = run({"roundtrip", in, path("out.tie")});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(readFile(path("out.tie")), readFile(in));
+}
+
+TEST_F(MissionCli, ErrorsGoToStderrWithStatusTwoAndLeaveNoFile) {
+    const std::string good = save(sample(), "good.tie");
+    Bytes cut = readFile(good);
+    cut.resize(cut.size() - 3);
+    writeFileAtomic(path("cut.tie"), cut);
+    const std::vector<std::pair<cli::Args, std::string>> cases{
+        {{"roundtrip", path("missing.tie"), path("out.tie")}, "File not found\n"},
+        {{"roundtrip", path("cut.tie"), path("out.tie")}, "Read beyond end of file\n"},
+        {{"new", path("no/such/dir.tie")}, "File not found\n"},
+        {{"info", path("cut.tie")}, "Read beyond end of file\n"},
+        {{"check", path("missing.tie")}, "File not found\n"},
+        {{"events", path("missing.tie")}, "File not found\n"},
+        {{"goals", path("missing.tie"), "bonus"}, "File not found\n"},
+    };
+    for (const auto& [args, message] : cases) {
+        const auto r = run(args);
+        EXPECT_EQ(r.status, 2) << args[0];
+        EXPECT_EQ(r.err, message) << args[0];
+        EXPECT_EQ(r.out, "") << args[0];
+    }
+    EXPECT_EQ(files(), (std::vector<std::string>{"cut.tie", "good.tie"}));
+}
+
+TEST_F(MissionCli, WrongArgumentsGiveUsage) {
+    const std::vector<cli::Args> cases{{"info"},
+                                       {"info", "a.tie", "b.tie"},
+                                       {"check"},
+                                       {"events", "a", "b"},
+                                       {"goals", "a.tie"},
+                                       {"roundtrip", "a.tie"},
+                                       {"new"}};
+    for (const auto& args : cases) {
+        const auto r = run(args);
+        EXPECT_EQ(r.status, 2) << args[0];
+        EXPECT_EQ(r.err.rfind("usage: korvane-cli " + args[0], 0), 0u) << r.err;
+    }
+}
+
+TEST_F(MissionCli, ACutBriefingWarnsOnStderrOnly) {
+    Mission m = Mission::makeNew();
+    Bytes b = writeMission(m);
+    // Make the Zoom Map event's code one that has no argument count.
+    const std::size_t typeWord = tie_layout::HeaderSize + tie_layout::GlobalGoalsSize + 10 + 2 * 5;
+    putU16(b, typeWord, 30);
+    writeFileAtomic(path("cut.tie"), b);
+    const auto r = run({"events", path("cut.tie")});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "0 : Move Map  X: 0 Y: 0\n");
+    EXPECT_EQ(r.err.rfind("warning: ", 0), 0u) << r.err;
+    const auto rt = run({"roundtrip", path("cut.tie"), path("out.tie")});
+    EXPECT_EQ(rt.status, 0);
+    EXPECT_NE(rt.err.find("warning: "), std::string::npos);
+    EXPECT_EQ(readMission(readFile(path("out.tie"))).events.EventCount, 1);
+}
+
+} // namespace
+} // namespace korvane
