@@ -1,0 +1,20 @@
+#include "battle/battle_commands.h"
+
+#include "app/dialog_registry.h"
+#include "app/document_kinds.h"
+#include "app/main_window.h"
+#include "battle/battle_dlg.h"
+#include "battle/battle_window.h"
+
+namespace korvane::ui {
+
+void installBattleCommands() {
+    registerDocumentKind(
+        {kBattleKind, ".LFD", [](TPreferences& p) { return new TBattleWindow(p); }});
+    TTIEMainWindow::setBattleManagerCommand([](TTIEMainWindow& w) {
+        if (auto* dlg = dialogs().get<TBattleDlg>("TBattleDlg"))
+            runBattleManager(*dlg, w.preferences());
+    });
+}
+
+} // namespace korvane::ui

@@ -1,0 +1,202 @@
+#include "battle/battle_dlg.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/command_guard.h"
+#include "app/help.h"
+#include "app/modal.h"
+#include "app/preferences.h"
+#include "app/prompt.h"
+#include "korvane/battle/battle_slots.h"
+
+namespace korvane::ui {
+
+namespace {
+
+using namespace battle_slots;
+
+// The battle filter in the form the file dialogs take.
+const QString kBattleFilter = "TIE Battles (*.lfd);;All files (*.*)";
+const QString kBattleFiles = "TIE Battles (*.lfd)";
+
+QString text(const std::string& s) { return QString::fromStdString(s); }
+
+std::optional<std::filesystem::path> chosen(const QString& file) {
+    if (file.isEmpty())
+        return std::nullopt;
+    return std::filesystem::path(file.toStdU16String());
+}
+
+// The library's questions and messages, shown through the program's prompt.
+class DialogPrompter : public BattlePrompter {
+public:
+    explicit DialogPrompter(QWidget* parent) : parent_(parent) {}
+    bool ask(const std::string& t, const std::string& caption) override {
+        return prompt().askYesNo(parent_, text(t), text(caption));
+    }
+    void tell(const std::string& t, const std::string& caption) override {
+        if (caption == ErrorCaption)
+            prompt().error(parent_, text(t), text(caption));
+        else
+            prompt().info(parent_, text(t), text(caption));
+    }
+    std::optional<std::filesystem::path> chooseImportFile() override {
+        return chosen(prompt().openFileName(parent_, "Import Battle", {}, kBattleFilter,
+                                            kBattleFiles));
+    }
+    std::optional<std::filesystem::path> chooseExportFile() override {
+        return chosen(prompt().saveFileName(parent_, "Export Battle", {}, kBattleFilter,
+                                            kBattleFiles));
+    }
+
+private:
+    QWidget* parent_;
+};
+
+QPushButton* namedButton(const char* name, const char* caption, QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLabel* wrapped(const char* t, QWidget* parent) {
+    auto* l = new QLabel(t, parent);
+    l->setWordWrap(true);
+    return l;
+}
+
+} // namespace
+
+TBattleDlg::TBattleDlg(QWidget* parent) : QDialog(parent) {
+    setObjectName("TBattleDlg");
+    setWindowTitle("Battle Manager");
+
+    auto* battles = new QGroupBox("Battles", this);
+    BattleBox = new QListWidget(battles);
+    BattleBox->setObjectName("BattleBox");
+    (new QVBoxLayout(battles))->addWidget(BattleBox);
+
+    auto* info = new QGroupBox("InfoBox", this);
+    info->setObjectName("InfoBox");
+    auto* infoLayout = new QVBoxLayout(info);
+    infoLayout->addWidget(wrapped(Warning1, info));
+    infoLayout->addWidget(wrapped(Warning2, info));
+
+    auto* actions = new QGroupBox("Actions", this);
+    auto* grid = new QGridLayout(actions);
+    ImportBtn = namedButton("ImportBtn", "Import Battle", actions);
+    ExportBtn = namedButton("ExportBtn", "Export Battle", actions);
+    DelBtn = namedButton("DelBtn", "Delete Battle", actions);
+    const std::pair<QPushButton*, const char*> rows[] = {
+        {ImportBtn, "Replace currently selected battle with a new battle."},
+        {ExportBtn, "Copy the currently selected battle's files to another directory."},
+        {DelBtn, "Delete all of the currently selected battle's TIE and LFD files."}};
+    int row = 0;
+    for (const auto& [button, caption] : rows) {
+        grid->addWidget(button, row, 0);
+        grid->addWidget(wrapped(caption, actions), row++, 1);
+    }
+    grid->setColumnStretch(1, 1);
+
+    OKBtn = namedButton("OKBtn", "Close", this);
+    OKBtn->setDefault(true);
+    HelpBtn = namedButton("HelpBtn", "&Help", this);
+    auto* closeRow = new QHBoxLayout;
+    closeRow->addStretch();
+    closeRow->addWidget(OKBtn);
+    closeRow->addWidget(HelpBtn);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(info);
+    right->addWidget(actions);
+    right->addLayout(closeRow);
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(battles, 2);
+    layout->addLayout(right, 3);
+    setFixedSize(558, 295);
+
+    connect(ImportBtn, &QPushButton::clicked, this, &TBattleDlg::ImportBtnClick);
+    connect(ExportBtn, &QPushButton::clicked, this, &TBattleDlg::ExportBtnClick);
+    connect(DelBtn, &QPushButton::clicked, this, &TBattleDlg::DelBtnClick);
+    connect(HelpBtn, &QPushButton::clicked, this, &TBattleDlg::HelpBtnClick);
+    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+TBattleDlg::~TBattleDlg() = default;
+
+void TBattleDlg::prepare(TPreferences& prefs) {
+    auto manager = std::make_unique<BattleManager>(prefs.resourceDirectory.toStdString(),
+                                                   prefs.missionDirectory.toStdString());
+    prefs.resourceDirectory = text(manager->resourceDirectory());
+    prefs.missionDirectory = text(manager->missionDirectory());
+    BattleBox->clear();
+    manager_.reset();
+    DialogPrompter prompter(this);
+    manager->prepare(prompter);
+    manager_ = std::move(manager);
+    fillList(true);
+}
+
+void TBattleDlg::freeAll() {
+    manager_.reset();
+    BattleBox->clear();
+}
+
+bool TBattleDlg::prepared() const { return manager_ && manager_->prepared(); }
+
+int TBattleDlg::selectedSlot() const {
+    const int row = BattleBox->currentRow();
+    return row >= 0 && row < Count ? row + 1 : 0;
+}
+
+void TBattleDlg::fillList(bool selectFirst) {
+    const int row = BattleBox->currentRow();
+    BattleBox->clear();
+    if (!prepared())
+        return;
+    for (const auto& line : manager_->listLines())
+        BattleBox->addItem(QString::fromLatin1(line.data(), qsizetype(line.size())));
+    BattleBox->setCurrentRow(selectFirst ? 0 : row);
+}
+
+template <class Command> void TBattleDlg::run(Command command, bool preparesAgain) {
+    if (!prepared())
+        return;
+    const int n = selectedSlot();
+    DialogPrompter prompter(this);
+    const auto before = manager_->listLines();
+    runCommand(this, [&] { command(*manager_, n, prompter); });
+    // An Import or a Delete that went through read the slots again, and reading
+    // them selects the first line; one that was refused or cancelled keeps the line.
+    fillList(preparesAgain && manager_->listLines() != before);
+}
+
+void TBattleDlg::ImportBtnClick() {
+    run([](BattleManager& m, int n, BattlePrompter& p) { m.importBattle(n, p); }, true);
+}
+
+void TBattleDlg::ExportBtnClick() {
+    run([](BattleManager& m, int n, BattlePrompter& p) { m.exportBattle(n, p); }, false);
+}
+
+void TBattleDlg::DelBtnClick() {
+    run([](BattleManager& m, int n, BattlePrompter& p) { m.deleteBattle(n, p); }, true);
+}
+
+void TBattleDlg::HelpBtnClick() { showHelp(help_context::Contents); }
+
+void runBattleManager(TBattleDlg& dlg, TPreferences& prefs) {
+    if (!runCommand(&dlg, [&] { dlg.prepare(prefs); }))
+        return;
+    execDialog(dlg);
+    dlg.freeAll();
+}
+
+} // namespace korvane::ui

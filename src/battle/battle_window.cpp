@@ -1,0 +1,211 @@
+#include "battle/battle_window.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "app/command_guard.h"
+#include "battle/battle_picture_box.h"
+#include "battle/description_memo.h"
+#include "battle/galaxy_box.h"
+#include "battle/progress_win.h"
+#include "korvane/battle/battle_text.h"
+#include "korvane/battle/galaxy_square.h"
+#include "korvane/battle/mission_editor.h"
+
+namespace korvane::ui {
+
+namespace {
+
+QString latin1(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
+
+std::string toLatin1(const QLineEdit* e) { return e->text().toLatin1().toStdString(); }
+
+std::filesystem::path toPath(const QString& path) {
+    return std::filesystem::path(path.toStdU16String());
+}
+
+} // namespace
+
+TBattleWindow::TBattleWindow(TPreferences& prefs, QWidget* parent)
+    : QWidget(parent), prefs_(prefs) {
+    setObjectName("TBattleWindow");
+    PageControl = new QTabWidget(this);
+    PageControl->setObjectName("PageControl");
+    PageControl->addTab(buildGeneralPage(), "General");
+    PageControl->addTab(buildMissionsPage(), "Missions");
+    PageControl->addTab(buildPicturePage(), "Battle Bitmap");
+    PageControl->addTab(buildGalaxyPage(), "Galaxy Bitmap");
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(PageControl);
+    // A single border: the window keeps its size.
+    setFixedSize(444, 260);
+    connectControls();
+}
+
+TBattleWindow::~TBattleWindow() = default;
+
+void TBattleWindow::connectControls() {
+    for (QLineEdit* e : {Name, CutName, Title1, Title2, Cut1, Cut2, System})
+        connect(e, &QLineEdit::textEdited, this, &TBattleWindow::markModified);
+    connect(MsnDesc, &QTextEdit::textChanged, this, [this] {
+        if (!filling_)
+            markModified();
+    });
+    connect(GalaxyBox, &TGalaxyBox::squareChanged, this, &TBattleWindow::markModified);
+    // Clicks and keys both arrive as a change of the current line.
+    connect(MsnBox, &QListWidget::currentRowChanged, this, [this] {
+        if (!filling_)
+            MsnChange();
+    });
+    MsnBox->installEventFilter(this);
+    auto guarded = [this](void (TBattleWindow::*handler)()) {
+        return [this, handler] { runCommand(this, [&] { (this->*handler)(); }); };
+    };
+    const std::pair<QPushButton*, void (TBattleWindow::*)()> buttons[] = {
+        {AddBtn, &TBattleWindow::AddBtnClick},   {DelBtn, &TBattleWindow::DelBtnClick},
+        {UpBtn, &TBattleWindow::UpBtnClick},     {DnBtn, &TBattleWindow::DnBtnClick},
+        {LoadBtn, &TBattleWindow::LoadBtnClick}, {SaveBtn, &TBattleWindow::SaveBtnClick},
+        {ClearBtn, &TBattleWindow::ClearBtnClick}};
+    for (const auto& [button, handler] : buttons)
+        connect(button, &QPushButton::clicked, this, guarded(handler));
+}
+
+bool TBattleWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == MsnBox && (event->type() == QEvent::KeyRelease))
+        KeyHandle();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TBattleWindow::newDocument() {
+    TBattleFile b = NewBattle();
+    IndexedPicture shown =
+        withProgress("Decoding DELT Resource...", [&](const DeltProgress& p) {
+            return DecodeDelt(b.picture, p);
+        });
+    battle_ = std::move(b);
+    picture_ = std::move(shown);
+    FillControls();
+    modified_ = false;
+    updateCaption();
+}
+
+QStringList TBattleWindow::load(const QString& path) {
+    // Read whole before anything of the window changes.
+    TBattleFile b = ReadBattleFile(toPath(path));
+    IndexedPicture shown =
+        withProgress("Decoding DELT Resource...", [&](const DeltProgress& p) {
+            return DecodeDelt(b.picture, p);
+        });
+    battle_ = std::move(b);
+    picture_ = std::move(shown);
+    FillControls();
+    path_ = path;
+    untitled_ = false;
+    modified_ = false;
+    updateCaption();
+    return {};
+}
+
+TBattleFile TBattleWindow::storedBattle() const {
+    TBattleFile out = battle_;
+    StoreControls(out);
+    return out;
+}
+
+void TBattleWindow::save(const QString& path) {
+    if (!hasBattle())
+        throw Error("There is no battle in this window to save.");
+    TBattleFile out = storedBattle();
+    WriteBattleFile(out, toPath(path));
+    // The editor refers to battle_, which stays the same object.
+    battle_ = std::move(out);
+    path_ = path;
+    untitled_ = false;
+    modified_ = false;
+    updateCaption();
+}
+
+void TBattleWindow::setDocumentPath(const QString& path, bool untitled) {
+    path_ = path;
+    untitled_ = untitled;
+    updateCaption();
+}
+
+void TBattleWindow::updateCaption() {
+    // "[*]" is where the platform puts its mark for unsaved changes.
+    setWindowTitle(path_ + "[*]");
+    setWindowModified(modified_);
+}
+
+void TBattleWindow::markModified() {
+    if (modified_ || filling_)
+        return;
+    modified_ = true;
+    updateCaption();
+}
+
+int TBattleWindow::shownMission() const { return editor_ ? editor_->selected() : -1; }
+
+void TBattleWindow::FillControls() {
+    filling_ = true;
+    const BattleTexts t = GetBattleTexts(battle_);
+    const std::pair<QLineEdit*, const std::string*> edits[] = {
+        {Name, &t.name},     {CutName, &t.cutsceneName}, {Title1, &t.title1}, {Title2, &t.title2},
+        {Cut1, &t.cutTitle1}, {Cut2, &t.cutTitle2},      {System, &t.system}};
+    for (const auto& [edit, text] : edits)
+        edit->setText(latin1(*text));
+    GalaxyBox->setSquare(SquareToBox(BattleGalaxySquare(battle_)));
+    BattlePic->setPicture(picture_);
+    filling_ = false;
+    editor_ = std::make_unique<BattleMissionEditor>(battle_);
+    fillMissionList();
+    ShowDescription();
+}
+
+void TBattleWindow::StoreControls(TBattleFile& b) const {
+    BattleTexts t;
+    t.name = toLatin1(Name);
+    t.cutsceneName = toLatin1(CutName);
+    t.title1 = toLatin1(Title1);
+    t.title2 = toLatin1(Title2);
+    t.cutTitle1 = toLatin1(Cut1);
+    t.cutTitle2 = toLatin1(Cut2);
+    t.system = toLatin1(System);
+    // Every piece is checked before the battle changes.
+    TBattleFile out = b;
+    SetBattleTexts(out, t);
+    SetBattleGalaxySquare(out, SquareFromBox(GalaxyBox->square()));
+    SetMissionDescription(out, shownMission(), MsnDesc->lines());
+    b = std::move(out);
+}
+
+void TBattleWindow::ShowDescription() {
+    filling_ = true;
+    MsnDesc->setLines(editor_ ? editor_->memo() : std::vector<std::string>{});
+    filling_ = false;
+}
+
+void TBattleWindow::StoreDescription() {
+    if (!editor_)
+        return;
+    editor_->setMemo(MsnDesc->lines());
+    editor_->store();
+}
+
+void TBattleWindow::fillMissionList() {
+    filling_ = true;
+    MsnBox->clear();
+    if (editor_) {
+        for (const auto& name : editor_->names())
+            MsnBox->addItem(latin1(name));
+        MsnBox->setCurrentRow(editor_->selected());
+    }
+    filling_ = false;
+}
+
+} // namespace korvane::ui

@@ -1,0 +1,121 @@
+#pragma once
+// TBattleWindow: the document window of one open battle, on four tabs: its names
+// and titles, its missions with their descriptions, its picture and its square on
+// the galaxy picture. The meaning of the battle's texts, the mission list rules
+// and the square's drag rules are the library's; this window forwards to them.
+#include <QWidget>
+#include <memory>
+
+#include "app/document_window.h"
+#include "korvane/battle/indexed_picture.h"
+#include "korvane/battle/lfd_file.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTabWidget;
+
+namespace korvane {
+class BattleMissionEditor;
+}
+
+namespace korvane::ui {
+
+struct TPreferences;
+class TBattlePictureBox;
+class TDescriptionMemo;
+class TGalaxyBox;
+
+class TBattleWindow : public QWidget, public DocumentWindow {
+    Q_OBJECT
+public:
+    explicit TBattleWindow(TPreferences& prefs, QWidget* parent = nullptr);
+    ~TBattleWindow() override;
+
+    // DocumentWindow
+    QWidget* widget() override { return this; }
+    void newDocument() override;                     // New
+    QStringList load(const QString& path) override;  // Load: all or nothing
+    void save(const QString& path) override;         // Save: StoreControls, then write
+    QString documentPath() const override { return path_; }
+    void setDocumentPath(const QString& path, bool untitled) override;
+    bool isUntitled() const override { return untitled_; }
+    bool isModified() const override { return modified_; }
+
+    bool hasBattle() const { return editor_ != nullptr; }
+    // The battle as last filled or saved; the controls may hold newer edits.
+    const TBattleFile& battle() const { return battle_; }
+    // The battle as Save would write it now. Throws like StoreControls.
+    TBattleFile storedBattle() const;
+    const IndexedPicture& picture() const { return picture_; }
+    // The mission the memo shows, or -1.
+    int shownMission() const;
+
+    void FillControls();
+    // Texts, square and the shown description, all or nothing.
+    void StoreControls(TBattleFile& battle) const;
+    void ShowDescription();
+    void StoreDescription();
+
+    // Handlers named after their controls.
+    void MsnChange();
+    void KeyHandle();
+    void AddBtnClick();
+    void DelBtnClick();
+    void UpBtnClick();
+    void DnBtnClick();
+    void LoadBtnClick();
+    void SaveBtnClick();
+    void ClearBtnClick();
+
+    QTabWidget* PageControl;
+    QLineEdit* Name;
+    QLineEdit* CutName;
+    QLineEdit* Title1;
+    QLineEdit* Title2;
+    QLineEdit* Cut1;
+    QLineEdit* Cut2;
+    QLineEdit* System;
+    QListWidget* MsnBox;
+    TDescriptionMemo* MsnDesc;
+    QPushButton* UpBtn;
+    QPushButton* DnBtn;
+    QPushButton* AddBtn;
+    QPushButton* DelBtn;
+    QLabel* PicturePanel;
+    TBattlePictureBox* BattlePic;
+    QPushButton* LoadBtn;
+    QPushButton* SaveBtn;
+    QPushButton* ClearBtn;
+    TGalaxyBox* GalaxyBox;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* buildGeneralPage();
+    QWidget* buildMissionsPage();
+    QWidget* buildPicturePage();
+    QWidget* buildGalaxyPage();
+    void connectControls();
+
+    // Runs a change of the mission list: the memo's lines go to the editor first,
+    // and the list and the memo show the editor's state afterwards.
+    template <class Change> void editMissions(Change change);
+    void fillMissionList();
+    void setPicture(Bytes delt, IndexedPicture shown);
+    void markModified();
+    void updateCaption();
+
+    TPreferences& prefs_;
+    TBattleFile battle_;
+    std::unique_ptr<BattleMissionEditor> editor_;
+    IndexedPicture picture_;
+    QString path_;
+    bool untitled_ = false;
+    bool modified_ = false;
+    bool filling_ = false; // controls change because the window fills them
+};
+
+} // namespace korvane::ui

@@ -1,0 +1,144 @@
+// The battle window's commands: the mission list and the battle picture.
+#include <QListWidget>
+
+#include "app/command_guard.h"
+#include "app/preferences.h"
+#include "app/prompt.h"
+#include "battle/battle_picture_box.h"
+#include "battle/battle_window.h"
+#include "battle/description_memo.h"
+#include "battle/progress_win.h"
+#include "korvane/battle/bmp.h"
+#include "korvane/battle/delt.h"
+#include "korvane/battle/mission_editor.h"
+
+namespace korvane::ui {
+
+namespace {
+
+const QString kBitmapFilter = "All files (*.*);;Bitmap files (*.bmp)";
+const QString kBitmapFiles = "Bitmap files (*.bmp)";
+const QString kMissionFilter = "TIE missions (*.tie)";
+
+std::filesystem::path toPath(const QString& path) {
+    return std::filesystem::path(path.toStdU16String());
+}
+
+Bytes encode(const IndexedPicture& picture) {
+    return withProgress("Encoding DELT Resource...",
+                        [&](const DeltProgress& p) { return EncodeDelt(picture, p); });
+}
+
+IndexedPicture decode(const Bytes& delt) {
+    return withProgress("Decoding DELT Resource...",
+                        [&](const DeltProgress& p) { return DecodeDelt(delt, p); });
+}
+
+} // namespace
+
+template <class Change> void TBattleWindow::editMissions(Change change) {
+    if (!editor_)
+        return;
+    editor_->setMemo(MsnDesc->lines());
+    const TBattleFile before = battle_;
+    const int shownBefore = editor_->selected();
+    change(*editor_);
+    fillMissionList();
+    ShowDescription();
+    if (editor_->selected() != shownBefore || battle_.sections != before.sections)
+        markModified();
+}
+
+void TBattleWindow::MsnChange() {
+    if (!editor_)
+        return;
+    const int row = MsnBox->currentRow();
+    if (row < 0 || row == editor_->selected())
+        return;
+    const bool stored = runCommand(this, [&] {
+        editor_->setMemo(MsnDesc->lines());
+        editor_->select(row);
+    });
+    if (!stored) {
+        // The shown description could not be stored: stay on its mission.
+        fillMissionList();
+        return;
+    }
+    ShowDescription();
+}
+
+void TBattleWindow::KeyHandle() {
+    // Keys move the current line; make sure the memo follows it as for a click.
+    if (!filling_)
+        MsnChange();
+}
+
+void TBattleWindow::AddBtnClick() {
+    if (!editor_)
+        return;
+    const QString file =
+        prompt().openFileName(this, "Add Mission", prefs_.missionDirectory, kMissionFilter);
+    if (file.isEmpty())
+        return;
+    const std::string name = MissionNameFromFile(toPath(file));
+    editMissions([&](BattleMissionEditor& e) { e.add(name); });
+}
+
+void TBattleWindow::DelBtnClick() {
+    if (!editor_ || editor_->selected() < 0)
+        return;
+    editMissions([](BattleMissionEditor& e) { e.removeSelected(); });
+}
+
+void TBattleWindow::UpBtnClick() {
+    editMissions([](BattleMissionEditor& e) { e.moveUp(); });
+}
+
+void TBattleWindow::DnBtnClick() {
+    editMissions([](BattleMissionEditor& e) { e.moveDown(); });
+}
+
+void TBattleWindow::setPicture(Bytes delt, IndexedPicture shown) {
+    battle_.picture = std::move(delt);
+    picture_ = std::move(shown);
+    BattlePic->setPicture(picture_);
+    markModified();
+}
+
+void TBattleWindow::LoadBtnClick() {
+    if (!hasBattle())
+        return;
+    const QString file =
+        prompt().openFileName(this, "Open Bitmap File...", {}, kBitmapFilter, kBitmapFiles);
+    if (file.isEmpty())
+        return;
+    // A file that does not read leaves the picture and the stored data as they were.
+    const IndexedPicture loaded = ReadBmpFile(toPath(file));
+    Bytes delt = encode(loaded);
+    // Shown from what is stored, so the window shows what the game will get.
+    IndexedPicture shown = decode(delt);
+    setPicture(std::move(delt), std::move(shown));
+}
+
+void TBattleWindow::SaveBtnClick() {
+    if (!hasBattle())
+        return;
+    const QString file =
+        prompt().saveFileName(this, "Save Bitmap As...", {}, kBitmapFilter, kBitmapFiles);
+    if (file.isEmpty())
+        return;
+    WriteBmpFile(picture_, toPath(file));
+    BattlePic->update();
+}
+
+void TBattleWindow::ClearBtnClick() {
+    if (!hasBattle() || !prompt().askYesNo(this, "Are you sure you want to clear the bitmap?"))
+        return;
+    Bytes delt = encode(IndexedPicture{});
+    // The cleared picture is shown as stored (all white), so that Save... writes a
+    // picture that can be edited and loaded back.
+    IndexedPicture shown = decode(delt);
+    setPicture(std::move(delt), std::move(shown));
+}
+
+} // namespace korvane::ui

@@ -1,0 +1,150 @@
+// The four tabs of the battle window and their controls.
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "battle/battle_picture_box.h"
+#include "battle/battle_window.h"
+#include "battle/description_memo.h"
+#include "battle/galaxy_box.h"
+#include "korvane/battle/battle_text.h"
+
+namespace korvane::ui {
+
+namespace {
+
+QLineEdit* namedEdit(const char* name, QWidget* parent) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setMaxLength(static_cast<int>(battle_text::MaxTextLength));
+    return e;
+}
+
+QPushButton* namedButton(const char* name, const char* caption, QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLabel* wrappedText(const char* text, QWidget* parent) {
+    auto* l = new QLabel(text, parent);
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    return l;
+}
+
+} // namespace
+
+QWidget* TBattleWindow::buildGeneralPage() {
+    auto* page = new QWidget(PageControl);
+    page->setObjectName("GeneralSheet");
+    Name = namedEdit("Name", page);
+    CutName = namedEdit("CutName", page);
+    Title1 = namedEdit("Title1", page);
+    Title2 = namedEdit("Title2", page);
+    Cut1 = namedEdit("Cut1", page);
+    Cut2 = namedEdit("Cut2", page);
+    System = namedEdit("System", page);
+    auto* grid = new QGridLayout(page);
+    grid->setVerticalSpacing(3);
+    const struct {
+        const char* label;
+        QLineEdit* edit;
+    } rows[] = {{"Battle Name", Name},    {"Cutscene Name", CutName}, {"Battle Titles", Title1},
+                {nullptr, Title2},        {"Cutscene Titles", Cut1},  {nullptr, Cut2},
+                {"System Name", System}};
+    int row = 0;
+    for (const auto& r : rows) {
+        if (r.label)
+            grid->addWidget(new QLabel(r.label, page), row, 0);
+        grid->addWidget(r.edit, row, 1);
+        ++row;
+    }
+    grid->setRowStretch(row, 1);
+    return page;
+}
+
+QWidget* TBattleWindow::buildMissionsPage() {
+    auto* page = new QWidget(PageControl);
+    page->setObjectName("MissionSheet");
+    MsnBox = new QListWidget(page);
+    MsnBox->setObjectName("MsnBox");
+    MsnBox->setFixedWidth(110);
+    auto* group = new QGroupBox("Description", page);
+    MsnDesc = new TDescriptionMemo(group);
+    auto* groupLayout = new QVBoxLayout(group);
+    groupLayout->setContentsMargins(4, 4, 4, 4);
+    groupLayout->addWidget(MsnDesc);
+    UpBtn = namedButton("UpBtn", "Move Up", page);
+    DnBtn = namedButton("DnBtn", "Move Down", page);
+    AddBtn = namedButton("AddBtn", "Add...", page);
+    DelBtn = namedButton("DelBtn", "Delete", page);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(MsnBox);
+    top->addWidget(group, 1);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {UpBtn, DnBtn, AddBtn, DelBtn})
+        buttons->addWidget(b);
+    auto* layout = new QVBoxLayout(page);
+    layout->addLayout(top, 1);
+    layout->addLayout(buttons);
+    return page;
+}
+
+QWidget* TBattleWindow::buildPicturePage() {
+    auto* page = new QWidget(PageControl);
+    page->setObjectName("BitmapSheet");
+    // The panel's caption shows until the picture covers it.
+    PicturePanel = new QLabel("Decoding bitmap...", page);
+    PicturePanel->setObjectName("PicturePanel");
+    PicturePanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    PicturePanel->setAlignment(Qt::AlignCenter);
+    PicturePanel->setFixedSize(TBattlePictureBox::DisplayWidth + 4,
+                               TBattlePictureBox::DisplayHeight + 4);
+    BattlePic = new TBattlePictureBox(PicturePanel);
+    BattlePic->move(2, 2);
+    LoadBtn = namedButton("LoadBtn", "Load...", page);
+    SaveBtn = namedButton("SaveBtn", "Save...", page);
+    ClearBtn = namedButton("ClearBtn", "Clear", page);
+    auto* text = wrappedText(
+        "This bitmap is shown when this tour is selected in the \"Tour of Duty Desk\" room.  To "
+        "modify it, first click save to save it, then modify it, then reload it.  The bitmap "
+        "must be 91x75x256 and use the palette that will be exported with it.",
+        page);
+
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {LoadBtn, SaveBtn, ClearBtn})
+        buttons->addWidget(b);
+    auto* right = new QVBoxLayout;
+    right->addWidget(text, 1);
+    right->addLayout(buttons);
+    auto* layout = new QHBoxLayout(page);
+    layout->addWidget(PicturePanel, 0, Qt::AlignTop);
+    layout->addLayout(right, 1);
+    return page;
+}
+
+QWidget* TBattleWindow::buildGalaxyPage() {
+    auto* page = new QWidget(PageControl);
+    page->setObjectName("GalaxySheet");
+    GalaxyBox = new TGalaxyBox(page);
+    auto* text = wrappedText(
+        "This bitmap is on the Tour of Duty Desk screen when you enter the room.  The square "
+        "that is selected grows into the \"Battle Bitmap\" when this tour is selected.  The "
+        "square can be moved and resized.",
+        page);
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(GalaxyBox, 0, Qt::AlignHCenter);
+    layout->addWidget(text, 1);
+    return page;
+}
+
+} // namespace korvane::ui

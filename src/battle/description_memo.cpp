@@ -1,0 +1,70 @@
+#include "battle/description_memo.h"
+
+#include <QTextBlock>
+#include <QTextLayout>
+
+namespace korvane::ui {
+
+namespace {
+
+constexpr int kWrapWidth = 230;
+
+QString latin1(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
+
+std::string toLatin1(const QString& s) { return s.toLatin1().toStdString(); }
+
+} // namespace
+
+TDescriptionMemo::TDescriptionMemo(QWidget* parent) : QTextEdit(parent) {
+    setObjectName("MsnDesc");
+    setAcceptRichText(false);
+    setLineWrapMode(QTextEdit::FixedPixelWidth);
+    setLineWrapColumnOrWidth(kWrapWidth);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void TDescriptionMemo::setLines(const std::vector<std::string>& lines) {
+    QStringList text;
+    for (const auto& l : lines)
+        text << latin1(l);
+    setPlainText(text.join('\n'));
+}
+
+std::vector<std::string> TDescriptionMemo::lines() const {
+    // The document's own layout may not have run yet (a hidden tab), so break each
+    // paragraph afresh, the way the memo breaks it: same font, width and wrap mode.
+    const qreal width = wrapWidth() - 2 * document()->documentMargin();
+    QTextOption option;
+    option.setWrapMode(wordWrapMode());
+    std::vector<std::string> out;
+    if (document()->isEmpty())
+        return out;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        QTextLayout layout(text, document()->defaultFont());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        std::vector<QString> pieces;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            pieces.push_back(text.mid(line.textStart(), line.textLength()));
+        }
+        layout.endLayout();
+        if (pieces.empty())
+            pieces.emplace_back();
+        for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
+            while (pieces[i].endsWith(' '))
+                pieces[i].chop(1);
+        }
+        for (const QString& p : pieces)
+            out.push_back(toLatin1(p));
+    }
+    // The caret's place after a final line break is no line of its own.
+    if (!out.empty() && out.back().empty())
+        out.pop_back();
+    return out;
+}
+
+} // namespace korvane::ui

@@ -1,0 +1,65 @@
+#include "battle/galaxy_box.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "battle/picture_image.h"
+#include "korvane/battle/galaxy.h"
+
+namespace korvane::ui {
+
+namespace {
+
+Qt::CursorShape shape(SquareCursor c) {
+    switch (c) {
+    case SquareCursor::DiagonalNwSe: return Qt::SizeFDiagCursor;
+    case SquareCursor::DiagonalNeSw: return Qt::SizeBDiagCursor;
+    case SquareCursor::Horizontal: return Qt::SizeHorCursor;
+    case SquareCursor::Vertical: return Qt::SizeVerCursor;
+    case SquareCursor::Default: break;
+    }
+    return Qt::ArrowCursor;
+}
+
+} // namespace
+
+TGalaxyBox::TGalaxyBox(QWidget* parent) : QWidget(parent), galaxy_(toQImage(GalaxyPicture())) {
+    setObjectName("GalaxyBox");
+    setFixedSize(galaxy_box::Width, galaxy_box::Height);
+    // Cursors follow the pointer even with no button held.
+    setMouseTracking(true);
+}
+
+void TGalaxyBox::setSquare(const GalaxySquare& box) {
+    drag_.setSquare(box);
+    update();
+}
+
+void TGalaxyBox::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawImage(rect(), galaxy_);
+    const GalaxySquare& s = drag_.square();
+    p.setPen(QPen(QColor(255, 0, 0), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRect(QPoint(s.x1, s.y1), QPoint(s.x2, s.y2)));
+}
+
+void TGalaxyBox::mousePressEvent(QMouseEvent* e) {
+    const QPoint pos = e->position().toPoint();
+    drag_.press(pos.x(), pos.y());
+}
+
+void TGalaxyBox::mouseMoveEvent(QMouseEvent* e) {
+    const QPoint pos = e->position().toPoint();
+    const bool wasDragging = drag_.dragging();
+    if (drag_.move(pos.x(), pos.y())) {
+        update();
+        emit squareChanged();
+    }
+    if (!wasDragging)
+        setCursor(shape(drag_.cursor()));
+}
+
+void TGalaxyBox::mouseReleaseEvent(QMouseEvent*) { drag_.release(); }
+
+} // namespace korvane::ui
