@@ -1,0 +1,148 @@
+#include "editors/message_dialog.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "editors/condition_row.h"
+#include "editors/editor_common.h"
+#include "editors/field_focus.h"
+#include "editors/form_controls.h"
+#include "korvane/mission/field_store.h"
+#include "korvane/mission/message_edit.h"
+
+namespace korvane::ui {
+
+namespace {
+const char* const kColourNames[4] = {"RedButton", "GreenButton", "BlueButton", "PurpleButton"};
+const char* const kColourCaptions[4] = {"Red", "Green", "Blue", "Purple"};
+} // namespace
+
+TMessageEditDlg::TMessageEditDlg(QWidget* parent) : QDialog(parent) {
+    setObjectName("TMessageEditDlg");
+    setWindowTitle("Message Editor");
+    auto* layout = new QVBoxLayout(this);
+
+    auto* textBox = new QGroupBox("Message Text", this);
+    auto* textGrid = new QGridLayout(textBox);
+    msg_ = makeEdit(textBox, "Msg", 50);
+    shortMsg_ = makeEdit(textBox, "ShortMsg", 16);
+    shortMsg_->setMaxLength(kShortTextChars);
+    textGrid->addWidget(new QLabel("Message", textBox), 0, 0);
+    textGrid->addWidget(msg_, 0, 1);
+    textGrid->addWidget(new QLabel("Short Message", textBox), 1, 0);
+    textGrid->addWidget(shortMsg_, 1, 1, Qt::AlignLeft);
+    layout->addWidget(textBox);
+
+    auto* colourBox = new QGroupBox("Message Color", this);
+    auto* colourRow = new QHBoxLayout(colourBox);
+    auto* colourGroup = new QButtonGroup(this);
+    for (int c = 0; c < 4; ++c) {
+        colours_[c] = new QRadioButton(kColourCaptions[c], colourBox);
+        colours_[c]->setObjectName(kColourNames[c]);
+        colourGroup->addButton(colours_[c]);
+        colourRow->addWidget(colours_[c]);
+        connect(colours_[c], &QRadioButton::toggled, this, &TMessageEditDlg::limitText);
+    }
+    colours_[0]->setChecked(true);
+    layout->addWidget(colourBox);
+
+    auto* condBox = new QGroupBox("Conditions", this);
+    auto* condLayout = new QVBoxLayout(condBox);
+    cond1_ = new ConditionRowControls(condBox, ConditionRowStyle::messageEditor(1), &names_);
+    cond2_ = new ConditionRowControls(condBox, ConditionRowStyle::messageEditor(2), &names_);
+    condLayout->addLayout(cond1_->makeLayout());
+    auto* joinRow = new QHBoxLayout;
+    auto* joinGroup = new QButtonGroup(this);
+    and_ = new QRadioButton("AND", condBox);
+    and_->setObjectName("AndButton");
+    or_ = new QRadioButton("OR", condBox);
+    or_->setObjectName("OrButton");
+    joinGroup->addButton(and_);
+    joinGroup->addButton(or_);
+    and_->setChecked(true);
+    joinRow->addWidget(and_);
+    joinRow->addWidget(or_);
+    joinRow->addStretch();
+    condLayout->addLayout(joinRow);
+    condLayout->addLayout(cond2_->makeLayout());
+    layout->addWidget(condBox);
+
+    auto* delayBox = new QGroupBox("Time Delay", this);
+    auto* delayRow = new QHBoxLayout(delayBox);
+    delayRow->addWidget(new QLabel("Message appears ", delayBox));
+    QWidget* delayPair = editWithUpDown(delayBox, "Delay", "UpDown1", 0, 255, 5, 5);
+    delay_ = delayPair->findChild<QLineEdit*>("Delay");
+    delayRow->addWidget(delayPair);
+    delayRow->addWidget(new QLabel("seconds after conditions are met.", delayBox));
+    delayRow->addStretch();
+    layout->addWidget(delayBox);
+
+    layout->addWidget(makeOkCancelHelp(this, 107));
+}
+
+// The digit of green, blue and purple takes one of the field's 63 characters.
+void TMessageEditDlg::limitText() {
+    for (int c = 0; c < 4; ++c)
+        if (colours_[c]->isChecked())
+            msg_->setMaxLength(messageTextLimit(static_cast<MessageColour>(c)));
+}
+
+void TMessageEditDlg::fill(const Mission& m, int index) {
+    base_ = m.messages.at(static_cast<std::size_t>(index));
+    result_ = base_;
+    names_ = MissionNames::of(m);
+    const MessageText t = messageTextFromField(base_.Text());
+    colours_[static_cast<int>(t.colour)]->setChecked(true);
+    setLimitedText(msg_, recordText(t.text), messageTextLimit(t.colour));
+    setLimitedText(shortMsg_, recordText(base_.ShortText()), kShortTextChars);
+    (base_.isOr() ? or_ : and_)->setChecked(true);
+    delay_->setText(QString::number(delaySeconds(base_.Delay())));
+    cond1_->fill(base_.Condition1());
+    cond2_->fill(base_.Condition2());
+}
+
+TMissionMessage TMessageEditDlg::stored(const TMissionMessage& base) const {
+    TMissionMessage out = base;
+    int colour = 0;
+    for (int c = 0; c < 4; ++c)
+        if (colours_[c]->isChecked())
+            colour = c;
+    out.setText(messageFieldFromText({static_cast<MessageColour>(colour), toRecordText(msg_->text())}));
+    out.setShortText(toRecordText(shortMsg_->text()));
+    out.setCombination(or_->isChecked() ? 1 : 0);
+    out.setDelay(storeField("Delay", [&] { return delayFromText(toRecordText(delay_->text())); }));
+    out.setCondition1(cond1_->store());
+    out.setCondition2(cond2_->store());
+    return out;
+}
+
+void TMessageEditDlg::accept() {
+    try {
+        result_ = stored(base_);
+    } catch (const FieldError& e) {
+        reportFieldError(this, e);
+        return;
+    }
+    QDialog::accept();
+}
+
+bool editMessage(TMessageEditDlg& dlg, Mission& m, int index) {
+    if (index < 0 || index >= m.messageCount())
+        return false;
+    dlg.fill(m, index);
+    if (dlg.exec() != QDialog::Accepted)
+        return false;
+    auto& target = m.messages[static_cast<std::size_t>(index)];
+    if (target == dlg.result())
+        return false;
+    target = dlg.result();
+    return true;
+}
+
+} // namespace korvane::ui

@@ -1,0 +1,53 @@
+#pragma once
+#include <QDialog>
+
+#include "korvane/mission/conditions.h"
+#include "korvane/mission/message.h"
+#include "korvane/mission/mission.h"
+
+class QLineEdit;
+class QRadioButton;
+
+namespace korvane::ui {
+
+class ConditionRowControls;
+
+// "Message Editor": one in-flight message's text, colour, conditions and delay.
+class TMessageEditDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit TMessageEditDlg(QWidget* parent = nullptr);
+
+    void fill(const Mission& m, int index);
+    // The controls stored over base, field by field in the editor's order. Throws
+    // FieldError naming the first control whose value does not fit; base is untouched.
+    TMissionMessage stored(const TMissionMessage& base) const;
+    const TMissionMessage& result() const { return result_; }
+
+    ConditionRowControls* condition(int n) const { return n == 1 ? cond1_ : cond2_; }
+
+public slots:
+    // Stores into a scratch copy; on an error shows it, focuses the control and stays open.
+    void accept() override;
+
+private:
+    void limitText();
+    QRadioButton* colourButton(int colour) const { return colours_[colour]; }
+
+    MissionNames names_;
+    TMissionMessage base_;
+    TMissionMessage result_;
+    QLineEdit* msg_;
+    QLineEdit* shortMsg_;
+    QRadioButton* colours_[4];
+    QRadioButton* and_;
+    QRadioButton* or_;
+    QLineEdit* delay_;
+    ConditionRowControls* cond1_;
+    ConditionRowControls* cond2_;
+};
+
+// fill -> exec -> store. True when the message changed; the caller refreshes its lists.
+bool editMessage(TMessageEditDlg& dlg, Mission& m, int index);
+
+} // namespace korvane::ui
