@@ -57,6 +57,8 @@ TQuestionDlg::TQuestionDlg(QWidget* parent) : QDialog(parent) {
     Question = new QLineEdit(this);
     Question->setObjectName("Question");
     Question->setMinimumWidth(420);
+    // An entry's length field allows more than a line edit takes by default.
+    Question->setMaxLength(65535);
     form->addRow("Question:", Question);
     layout->addLayout(form);
 
