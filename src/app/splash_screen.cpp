@@ -59,14 +59,29 @@ QImage splashPicture(QSize size) {
         p.setPen(QColor(shade, shade, std::min(255, shade + 30)));
         p.drawPoint(rng.bounded(size.width()), rng.bounded(size.height()));
     }
-    const qreal s = size.height() * 0.42;
-    drawFighter(p, QPointF(size.width() * 0.72, size.height() * 0.45), s);
+    const qreal s = size.height() * 0.36;
+    drawFighter(p, QPointF(size.width() * 0.76, size.height() * 0.48), s);
     drawFighter(p, QPointF(size.width() * 0.90, size.height() * 0.22), s * 0.35);
-    QFont title("Sans Serif", std::max(8, size.height() / 6), QFont::Bold);
+    QFont title("Sans Serif");
+    title.setBold(true);
+    title.setPixelSize(std::max(8, size.height() / 6));
     p.setFont(title);
     p.setPen(QColor(230, 200, 80));
-    p.drawText(QRectF(size.width() * 0.05, 0, size.width() * 0.5, size.height() * 0.75),
+    // The title keeps clear of the fighter's left wing.
+    p.drawText(QRectF(size.width() * 0.04, 0, size.width() * 0.50, size.height() * 0.8),
                Qt::AlignLeft | Qt::AlignVCenter, "Korvane");
+    return img;
+}
+
+QImage programIcon(int size) {
+    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(10, 12, 34));
+    p.drawEllipse(img.rect());
+    drawFighter(p, QPointF(size / 2.0, size / 2.0), size * 0.62);
     return img;
 }
 

@@ -24,5 +24,7 @@ public:
 
 // The program's own picture: a starfield with an Imperial fighter.
 QImage splashPicture(QSize size);
+// The program's icon: the same fighter on its own.
+QImage programIcon(int size);
 
 } // namespace korvane::ui

@@ -1,6 +1,8 @@
 #include "app/startup.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QPixmap>
 
 #include "app/dialog_registry.h"
 #include "app/document_kinds.h"
@@ -11,6 +13,7 @@ namespace korvane::ui {
 
 std::unique_ptr<TTIEMainWindow> startEditor(std::unique_ptr<PreferencesStore> store,
                                             const std::function<void(int)>& progress) {
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(programIcon(64))));
     auto main = std::make_unique<TTIEMainWindow>(std::move(store));
     installMissionCommands();
     dialogs().create(Phase::BeforeSplash, main.get());
