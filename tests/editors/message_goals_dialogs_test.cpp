@@ -174,6 +174,17 @@ TEST(GlobalGoals, SwitchingSetsKeepsEditsAndOkWritesOnlyTheEditedBytes) {
     EXPECT_EQ(s.raw[10], 0xAB);
 }
 
+TEST(GlobalGoals, CombinationTwoReadsAsAndAndIsWrittenBackAsZero) {
+    Mission m = missionWithGoals();
+    TGlobalGoalsDlg dlg;
+    dlg.fill(m);
+    EXPECT_TRUE(child<QRadioButton>(dlg, "AndButton")->isChecked());
+    ASSERT_TRUE(dlg.SelectorChange());
+    dlg.store(m.globalGoals);
+    EXPECT_EQ(m.globalGoals.set(GoalSetKind::Primary).Combination(), 0);
+    EXPECT_EQ(m.globalGoals.set(GoalSetKind::Primary).Condition1(), TTrigger::make(2, 1, 0, 0));
+}
+
 TEST(GlobalGoals, CancelDropsEverySet) {
     Mission m = missionWithGoals();
     const Mission before = m;
