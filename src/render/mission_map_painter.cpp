@@ -2,9 +2,7 @@
 
 #include <array>
 
-#include <QFontMetrics>
 #include <QGuiApplication>
-#include <QPainter>
 
 #include "korvane/briefing/geometry.h"
 #include "korvane/mission/code_tables.h"
@@ -17,16 +15,12 @@ namespace {
 
 const QColor kUnknownIff(128, 128, 128);
 
-QString text8(const std::string& s) {
-    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-// " - SP1" and so on, made once.
-const std::array<QString, maps::kMapPointCount>& pointSuffixes() {
+// " - SP1" and so on.
+const std::array<std::string, maps::kMapPointCount>& pointSuffixes() {
     static const auto suffixes = [] {
-        std::array<QString, maps::kMapPointCount> s;
+        std::array<std::string, maps::kMapPointCount> s;
         for (int k = 0; k < maps::kMapPointCount; ++k)
-            s[static_cast<std::size_t>(k)] = " - " + text8(codes::pointShortName.text(k));
+            s[static_cast<std::size_t>(k)] = " - " + codes::pointShortName.text(k);
         return s;
     }();
     return suffixes;
@@ -38,48 +32,50 @@ QFont mapFont() {
     QFont f = QGuiApplication::font();
     f.setPixelSize(11);
     f.setStyleStrategy(QFont::NoAntialias);
+    f.setKerning(false);
     return f;
+}
+
+const MapGlyphs& mapGlyphs() {
+    static const MapGlyphs glyphs(mapFont());
+    return glyphs;
 }
 
 QColor mapIffColour(int iff) { return iffColour(iff).value_or(kUnknownIff); }
 
 QImage PaintMap(std::span<const TFlightGroup> groups, const maps::MissionMapView& view,
                 const maps::MissionMapFilter& filter) {
-    QImage image(maps::kMapWidth, maps::kMapHeight, QImage::Format_RGB32);
-    image.fill(Qt::black);
-    QPainter p(&image);
-    const QFont font = mapFont();
-    p.setFont(font);
-    const QFontMetrics fm(font);
+    MapCanvas canvas(maps::kMapWidth, maps::kMapHeight, mapGlyphs());
+    canvas.fill(qRgb(0, 0, 0));
     if (filter.grid)
-        paintGrid(p, fm, view.originH(), view.originV(), view.span(), view.scaleH(),
+        paintGrid(canvas, view.originH(), view.originV(), view.span(), view.scaleH(),
                   view.scaleV(), view.zoom(), maps::kMissionGridRule);
 
-    p.setBackgroundMode(Qt::TransparentMode);
-    const int labelRise = fm.height() / 2 + 2;
+    const int labelRise = canvas.glyphs().height() / 2 + 2;
     const auto& suffixes = pointSuffixes();
     int lastGroup = -1;
-    QString name;
+    std::string name;
     maps::DotHalfSize half;
-    QColor colour;
+    QRgb colour = 0;
+    int nameWidth = 0;
     maps::forEachDrawnPoint(groups, view, filter, [&](int i, int k, int rh, int rv) {
         const TFlightGroup& fg = groups[static_cast<std::size_t>(i)];
         if (i != lastGroup) {
             lastGroup = i;
-            name = text8(fg.Name());
+            name = fg.Name();
+            nameWidth = canvas.glyphs().width(name);
             half = maps::dotHalfSize(fg, view, filter.relativeDots);
-            colour = mapIffColour(fg.Iff());
-            p.setPen(colour);
+            colour = mapIffColour(fg.Iff()).rgb();
         }
         const maps::MapPos at = view.project(rh, rv);
         const int x = rndInt(at.h);
         const int y = rndInt(at.v);
-        p.drawText(x + half.w + 2, y - labelRise + fm.ascent(),
-                   name + suffixes[static_cast<std::size_t>(k)]);
-        p.fillRect(x - half.w, y - half.h, 2 * half.w, 2 * half.h, colour);
+        const int left = x + half.w + 2;
+        canvas.text(left, y - labelRise, name, colour);
+        canvas.text(left + nameWidth, y - labelRise, suffixes[static_cast<std::size_t>(k)], colour);
+        canvas.fillRect(x - half.w, y - half.h, 2 * half.w, 2 * half.h, colour);
     });
-    p.end();
-    return image;
+    return canvas.take();
 }
 
 QImage PaintMap(const maps::MissionMapModel& model) {

@@ -8,12 +8,15 @@
 #include <QImage>
 
 #include "korvane/maps/mission_map_model.h"
+#include "render/map_canvas.h"
 
 namespace korvane::render {
 
 // The one font of both maps' labels; fixed pixel size, no antialiasing, so pictures
 // match on every screen and in korvane-cli.
 QFont mapFont();
+// Its glyphs, made on first use (a GUI application must exist).
+const MapGlyphs& mapGlyphs();
 
 // The IFF colours of the maps; grey for an IFF the table does not hold.
 QColor mapIffColour(int iff);

@@ -1,0 +1,58 @@
+#pragma once
+// A 32-bit picture the maps draw into pixel by pixel: rectangles, grid lines and
+// texts in one fixed 1-bit font whose glyphs are rendered once. Thousands of
+// labels then cost little more than the pixels they set.
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include <QFont>
+#include <QImage>
+
+namespace korvane::render {
+
+class MapGlyphs {
+public:
+    explicit MapGlyphs(const QFont& font);
+
+    struct Glyph {
+        std::vector<std::pair<std::int8_t, std::int8_t>> pixels; // from the text's top-left
+        int advance = 0;
+        int left = 0, top = 0, right = 0, bottom = 0; // bounds of pixels, inclusive
+    };
+    const Glyph& glyph(unsigned char c) const { return glyphs_[c]; }
+    int height() const { return height_; }
+    int width(std::string_view latin1) const;
+
+private:
+    std::array<Glyph, 256> glyphs_;
+    int height_ = 0;
+};
+
+class MapCanvas {
+public:
+    MapCanvas(int width, int height, const MapGlyphs& glyphs);
+
+    void fill(QRgb colour) { image_.fill(colour); }
+    // Right and bottom edges exclusive; clipped to the picture.
+    void fillRect(int x, int y, int w, int h, QRgb colour);
+    // Both ends included, as a one-pixel pen draws them.
+    void verticalLine(int x, int y0, int y1, QRgb colour);
+    void horizontalLine(int y, int x0, int x1, QRgb colour);
+    // Text with its top-left corner at (left, top); background: filled behind the text.
+    void text(int left, int top, std::string_view latin1, QRgb colour);
+    void text(int left, int top, std::string_view latin1, QRgb colour, QRgb background);
+
+    const MapGlyphs& glyphs() const { return glyphs_; }
+    QImage take() { return std::move(image_); }
+
+private:
+    QImage image_;
+    QRgb* bits_;
+    int stride_; // in pixels
+    int w_, h_;
+    const MapGlyphs& glyphs_;
+};
+
+} // namespace korvane::render
