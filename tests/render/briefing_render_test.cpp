@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QRect>
 
+#include <random>
+
 #include "korvane/briefing/canvas_edit.h"
 #include "korvane/briefing/geometry.h"
 
@@ -244,6 +246,34 @@ TEST(BriefingPicture, PreviewTableDrawsItsZoom) {
     const auto g = briefingGeometry(scene, kW, kH);
     const PixelPoint p = g.toPixel(512, 0);
     EXPECT_EQ(at(img, rndInt(p.x), rndInt(p.y) + 15), qRgb(0, 255, 0));
+}
+
+// Any table a file or the event list can produce, extreme zooms and positions included.
+TEST(BriefingPicture, HostileTablesDrawWithoutFault) {
+    std::mt19937 rng(77);
+    std::uniform_int_distribution<int> word(-32768, 32767);
+    std::uniform_int_distribution<int> type(-2, 36);
+    for (int round = 0; round < 60; ++round) {
+        Mission m = Mission::makeNew();
+        for (int i = 0; i < 20; ++i)
+            m.flightGroups.push_back(flightGroupAt("G" + std::to_string(i), word(rng) & 7, word(rng),
+                                                   word(rng), static_cast<std::int16_t>(word(rng) & 1)));
+        m.syncCounts();
+        m.tags[3] = {2, "ab"};
+        m.events = TBriefingEventTable{};
+        m.events.EventCount = kMaxBriefingEvents;
+        for (auto& e : m.events.Events)
+            e = {static_cast<std::int16_t>(word(rng) & 63), static_cast<std::int16_t>(type(rng)),
+                 static_cast<std::int16_t>(word(rng) % 40), static_cast<std::int16_t>(word(rng)),
+                 static_cast<std::int16_t>(round % 3 ? word(rng) % 4 : word(rng)),
+                 static_cast<std::int16_t>(word(rng) % 10)};
+        for (int t : {0, 30, 63}) {
+            const QImage img = DrawBreifing(m, t, QSize(320, 200), BriefingDrawOptions{true, true});
+            EXPECT_EQ(img.size(), QSize(320, 200));
+        }
+    }
+    // Fewer rows than the bands need.
+    EXPECT_EQ(DrawBreifing(Mission::makeNew(), 0, QSize(50, 10), {}).size(), QSize(50, 10));
 }
 
 TEST(BriefingPicture, EmptySizeGivesAnEmptyImage) {
