@@ -1,0 +1,111 @@
+// The tab and its dialogs as a person sees them. With KORVANE_SCREENSHOT_DIR set the
+// pictures are also written there as PNG files to look at.
+#include <QComboBox>
+#include <QDir>
+#include <QListWidget>
+#include <QPixmap>
+
+#include "briefing/briefing_options_dialog.h"
+#include "briefing/change_zoom_dialog.h"
+#include "briefing/event_edit_dialog.h"
+#include "briefing/event_list_dialog.h"
+#include "briefing/question_dialog.h"
+#include "briefing/tag_ship_dialog.h"
+#include "briefing/tag_str_edit_dialog.h"
+#include "briefing/text_dialogs.h"
+#include "korvane/briefing/texts.h"
+#include "tab_fixture.h"
+
+using namespace korvane;
+using namespace korvane::ui;
+using korvane::ui::test::TabTest;
+
+namespace {
+
+void keep(const QPixmap& picture, const char* name) {
+    EXPECT_FALSE(picture.isNull()) << name;
+    const QString dir = qEnvironmentVariable("KORVANE_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) {
+        EXPECT_TRUE(picture.save(QDir(dir).filePath(QString(name) + ".png"))) << name;
+    }
+}
+
+template <class Dlg> void keepDialog(Dlg& dlg, const char* name) {
+    dlg.show();
+    QApplication::processEvents();
+    keep(dlg.grab(), name);
+    dlg.hide();
+}
+
+class Screenshots : public TabTest {
+protected:
+    void SetUp() override {
+        Mission m = korvane::ui::test::briefingMission();
+        m.flightGroups[0].setName("Alpha");
+        m.flightGroups[1].setName("Beta");
+        m.flightGroups[2].setName("Gamma");
+        setBriefingText(m.strings[0], ">Operation Korvane");
+        setBriefingText(m.strings[1], "Destroy the [convoy] before it jumps");
+        setBriefingText(m.tags[0], "Convoy");
+        setBriefingText(m.tags[1], "Rendezvous");
+        for (const TBriefingEvent& e : std::initializer_list<TBriefingEvent>{
+                 {0, EvTitleText, 0, 0, 0, 0},
+                 {0, EvCaptionText, 1, 0, 0, 0},
+                 {0, EvZoomMap, 0, 12, 9, 0},
+                 {10, EvFlightGroupTag1, 1, 0, 0, 0},
+                 {20, EvTextTag1, 0, 1500, -900, 7},
+                 {30, EvTextTag1 + 1, 1, -2500, 800, 0},
+                 {100, EvStopPoint, 0, 0, 0, 0}})
+            EXPECT_TRUE(InsertBriefingEvent(m.events, e));
+        makeTab(m);
+        setPrefs(true, true, true);
+    }
+};
+
+TEST_F(Screenshots, TabAndDialogs) {
+    at(100);
+    const QImage frame = tab->BrfPaintBox->frame();
+    EXPECT_EQ(frame.pixelColor(2, 2), QColor(0, 0, 64)) << "the title band";
+    EXPECT_EQ(frame.pixelColor(2, frame.height() - 2), QColor(0, 0, 64)) << "the caption band";
+    keep(tab->grab(), "briefing_tab");
+
+    TAddTextDlg addText;
+    addText.fill({"Convoy", "Rendezvous"}, {"Convoy", "Rendezvous", "Unused", "Unused", "Unused",
+                                            "Unused", "Unused", "Unused"});
+    keepDialog(addText, "add_text");
+    TTagShipDlg tagShip;
+    tagShip.fill({"(1) Rebel None Alpha", "(1) Imperial None Beta"},
+                 {"(1) Imperial None Beta", "Unused", "Unused", "Unused", "Unused", "Unused",
+                  "Unused", "Unused"});
+    keepDialog(tagShip, "tag_ship");
+    TCaptionTitleDlg title;
+    title.fill("Title Text", {">Operation Korvane", "Destroy the [convoy] before it jumps"});
+    keepDialog(title, "caption_title");
+    TBrfChangeZoomDialog zoom;
+    zoom.fill(TBrfChangeZoomDialog::zoomSetup(12, 9));
+    keepDialog(zoom, "change_zoom");
+    TBrfStringPropsDlg props;
+    props.fill({"Convoy", "Rendezvous"}, 0, 7);
+    keepDialog(props, "string_props");
+    TBrfEventDlg events;
+    events.fill(mission.events);
+    events.ListBox1->setCurrentRow(0);
+    keepDialog(events, "event_list");
+    events.editor()->fill(mission.events.Events[4]);
+    keepDialog(*events.editor(), "event_edit");
+    TQuestionDlg questions;
+    Mission q = mission;
+    const std::string text = "What now?\nFly to the \x02" "nav buoy\x01.\nThen wait.";
+    q.postQuestions[0] = {static_cast<std::uint16_t>(text.size() + 2), 4, 1, text};
+    questions.fill(q);
+    questions.QCatSel->setCurrentIndex(2);
+    keepDialog(questions, "questions");
+    TTagStrEditDialog strings;
+    strings.fill(TTagStrEditDialog::StringCaption, mission.strings);
+    keepDialog(strings, "tag_str_editor");
+    TBreifingOptionsDialog options;
+    options.fill(mission);
+    keepDialog(options, "briefing_options");
+}
+
+} // namespace
