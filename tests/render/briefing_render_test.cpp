@@ -276,6 +276,22 @@ TEST(BriefingPicture, HostileTablesDrawWithoutFault) {
     EXPECT_EQ(DrawBreifing(Mission::makeNew(), 0, QSize(50, 10), {}).size(), QSize(50, 10));
 }
 
+TEST(BriefingPicture, ZoomOneAndTwoDrawTheSamePicture) {
+    const auto picture = [](int zoom) {
+        Mission m = Mission::makeNew();
+        m.flightGroups = {flightGroupAt("Far", 1, 20000, 5000), flightGroupAt("Near", 0, -9000, -4000)};
+        m.syncCounts();
+        m.tags[0] = {5, "Point"};
+        add(m, {0, EvZoomMap, 0, static_cast<std::int16_t>(zoom), static_cast<std::int16_t>(zoom), 0});
+        add(m, {0, EvTextTag1, 0, 3000, 3000, 0});
+        add(m, {0, EvFlightGroupTag1, 1, 0, 0, 0});
+        return DrawBreifing(m, 4, QSize(kW, kH), BriefingDrawOptions{});
+    };
+    const QImage one = picture(1);
+    EXPECT_EQ(one, picture(2));
+    EXPECT_NE(one, picture(3));
+}
+
 TEST(BriefingPicture, EmptySizeGivesAnEmptyImage) {
     EXPECT_TRUE(DrawBreifing(Mission::makeNew(), 0, QSize(0, 100), {}).isNull());
 }
