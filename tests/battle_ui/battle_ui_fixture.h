@@ -1,0 +1,118 @@
+#pragma once
+// Battle windows and the Battle Manager over temporary directories, with scripted
+// message boxes and file dialogs.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/dialog_registry.h"
+#include "app/preferences.h"
+#include "app/prompt.h"
+#include "battle/battle_dlg.h"
+#include "battle/battle_window.h"
+#include "battle/progress_win.h"
+#include "korvane/battle/battle_text.h"
+#include "korvane/battle/lfd_file.h"
+#include "korvane/core/file_io.h"
+
+namespace korvane::ui::test {
+
+namespace fs = std::filesystem;
+
+// A mission of a battle built in code: its name and its description lines.
+struct MissionSpec {
+    std::string name;
+    std::vector<std::string> lines;
+};
+
+inline TBattleFile makeBattle(const std::string& name, const std::vector<MissionSpec>& missions = {}) {
+    TBattleFile b = NewBattle();
+    SetBattleString(b, 0, 0, name);
+    for (const auto& m : missions)
+        AddMission(b, m.name);
+    for (std::size_t i = 0; i < missions.size(); ++i)
+        SetMissionDescription(b, static_cast<int>(i), missions[i].lines);
+    return b;
+}
+
+// Sets a battle's mission list without the library's name check, as a hostile
+// file would hold it.
+inline void setRawMissions(TBattleFile& b, const std::vector<std::string>& names) {
+    b.sections.resize(battle_text::FirstDescription);
+    b.sections[battle_text::MissionsSection].strings = names;
+    b.sections[battle_text::MissionsSection].strings.emplace_back();
+    for (std::size_t i = 0; i < names.size(); ++i)
+        b.sections.push_back(TTextSection{{""}});
+}
+
+inline std::string readText(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void writeText(const fs::path& p, const std::string& s) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << s;
+}
+
+class BattleUiTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        dialogs().reset();
+        dialogs().setFactory("TProgressWin", make<TProgressWin>);
+        dialogs().setFactory("TBattleDlg", make<TBattleDlg>);
+    }
+    void TearDown() override {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+        }
+        dialogs().reset();
+    }
+
+    fs::path root() const { return fs::path(dir.path().toStdString()); }
+    QString qpath(const fs::path& p) const { return QString::fromStdString(p.string()); }
+
+    fs::path writeBattle(const fs::path& p, const TBattleFile& b) const {
+        fs::create_directories(p.parent_path());
+        WriteBattleFile(b, p);
+        return p;
+    }
+
+    // A window holding the battle read from a file of its own.
+    std::unique_ptr<TBattleWindow> openWindow(const TBattleFile& b, const std::string& file = "tour.lfd") {
+        auto w = std::make_unique<TBattleWindow>(prefs);
+        const QString p = qpath(writeBattle(root() / file, b));
+        w->setDocumentPath(p, false);
+        w->load(p);
+        return w;
+    }
+
+    std::unique_ptr<TBattleWindow> newWindow() {
+        auto w = std::make_unique<TBattleWindow>(prefs);
+        w->setDocumentPath("NONAME1", true);
+        w->newDocument();
+        return w;
+    }
+
+    QStringList shownOfKind(const QString& kind) const {
+        QStringList out;
+        for (const auto& s : prompts.shown)
+            if (s.kind == kind)
+                out << s.text;
+        return out;
+    }
+
+    QTemporaryDir dir;
+    TPreferences prefs;
+    ScopedScriptedPrompt prompts;
+};
+
+} // namespace korvane::ui::test
