@@ -45,11 +45,13 @@ void installBriefingCommands() {
         {"EditStrings1", &BriefingTab::EditStrings1Click},
         {"EventEditor1", &BriefingTab::EventEditor1Click},
     };
-    for (const auto& [name, handler] : commands)
-        setMissionCommand(name, [handler](TTIEMissionWindow& w) {
+    for (const auto& command : commands) {
+        const Handler handler = command.second;
+        setMissionCommand(command.first, [handler](TTIEMissionWindow& w) {
             if (BriefingTab* tab = briefingTabOf(w))
                 (tab->*handler)();
         });
+    }
 }
 
 } // namespace korvane::ui

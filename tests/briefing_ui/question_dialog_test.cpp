@@ -106,6 +106,19 @@ TEST(QuestionDialog, OkWithoutTouchingAnythingChangesNothing) {
     EXPECT_EQ(m, start);
 }
 
+TEST(QuestionDialog, OkOnAMissionWithoutQuestionsLeavesEveryEntryEmpty) {
+    const Mission start = Mission::makeNew();
+    const Mission m = okAfter(start, [](TQuestionDlg& dlg) { show(dlg, 3, 4); });
+    EXPECT_EQ(m.preQuestions[0], TQuestionEntry{}) << "no lone line feed of length 1";
+    EXPECT_EQ(m, start);
+}
+
+TEST(QuestionDialog, TypingOnlyAnAnswerStoresAnEmptyQuestionLine) {
+    const Mission m = okAfter(Mission::makeNew(), [](TQuestionDlg& dlg) { type(dlg, "", "Only this"); });
+    EXPECT_EQ(m.preQuestions[0].Text, "\nOnly this");
+    EXPECT_EQ(m.preQuestions[0].Length, 10);
+}
+
 TEST(QuestionDialog, AnEntryEmptiedByTheUserIsStoredEmpty) {
     Mission start = Mission::makeNew();
     start.postQuestions[6] = {7, 4, 1, "Q\nAns"};
