@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "korvane/maps/mission_map_view.h"
+#include "korvane/mission/flight_group.h"
 
 namespace korvane::maps {
 
