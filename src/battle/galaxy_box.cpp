@@ -41,7 +41,8 @@ void TGalaxyBox::paintEvent(QPaintEvent*) {
     const GalaxySquare& s = drag_.square();
     p.setPen(QPen(QColor(255, 0, 0), 2));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(QRect(QPoint(s.x1, s.y1), QPoint(s.x2, s.y2)));
+    // The outline runs along the edges themselves: x1 and x2 are both drawn.
+    p.drawRect(QRectF(s.x1, s.y1, s.x2 - s.x1, s.y2 - s.y1));
 }
 
 void TGalaxyBox::mousePressEvent(QMouseEvent* e) {
