@@ -1,0 +1,262 @@
+#include "maps/map_dialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QVBoxLayout>
+
+#include "app/dialog_buttons.h"
+#include "app/help.h"
+#include "korvane/mission/mission_text.h"
+#include "maps/copy_points_dialog.h"
+#include "maps/map_paint_box.h"
+#include "maps/point_dialogs.h"
+
+namespace korvane::ui {
+
+namespace {
+
+QFrame* panel(QWidget* parent, QFrame::Shadow shadow = QFrame::Raised) {
+    auto* f = new QFrame(parent);
+    f->setFrameStyle(QFrame::Panel | shadow);
+    return f;
+}
+
+QLabel* valueLabel(const char* name, QWidget* parent) {
+    auto* l = new QLabel("0.00", parent);
+    l->setObjectName(name);
+    l->setMinimumWidth(44);
+    return l;
+}
+
+QCheckBox* checkBox(const char* name, const QString& caption, QWidget* parent) {
+    auto* b = new QCheckBox(caption, parent);
+    b->setObjectName(name);
+    return b;
+}
+
+} // namespace
+
+TMapDialog::TMapDialog(maps::MapRunState& run, QWidget* parent) : QDialog(parent), run_(run) {
+    setObjectName("TMapDialog");
+    setWindowTitle("Map");
+    VisiblePointsDialog = new TVisiblePointsDialog(this);
+    EditPointSetDialog = new TEditPointSetDialog(this);
+    CopyPointsDlg = new TCopyPointsDlg(this);
+
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(4, 4, 4, 4);
+    grid->addWidget(buildMapArea(), 0, 0);
+    grid->addWidget(buildSideBar(), 0, 1);
+    grid->addWidget(buildBottomBar(), 1, 0, 1, 2);
+    resize(551, 408);
+    connectControls();
+    syncSetCaptions();
+}
+
+QWidget* TMapDialog::buildMapArea() {
+    auto* area = new QWidget(this);
+    auto* layout = new QGridLayout(area);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+
+    auto* mapPanel = panel(area, QFrame::Sunken);
+    auto* mapColumn = new QVBoxLayout(mapPanel);
+    mapColumn->setContentsMargins(1, 1, 1, 1);
+    mapColumn->setSpacing(0);
+    Map = new MapPaintBox(mapPanel);
+    HorizScroll = new QScrollBar(Qt::Horizontal, mapPanel);
+    HorizScroll->setObjectName("HorizScroll");
+    mapColumn->addWidget(Map);
+    mapColumn->addWidget(HorizScroll);
+    VertScroll = new QScrollBar(Qt::Vertical, area);
+    VertScroll->setObjectName("VertScroll");
+    for (QScrollBar* bar : {HorizScroll, VertScroll}) {
+        bar->setRange(maps::kMissionMapLimits.scrollMin, maps::kMissionMapLimits.scrollMax);
+        bar->setPageStep(2);
+    }
+    layout->addWidget(mapPanel, 0, 0);
+    layout->addWidget(VertScroll, 0, 1);
+
+    ZoomSel = new QSlider(Qt::Horizontal, area);
+    ZoomSel->setObjectName("ZoomSel");
+    ZoomSel->setRange(0, maps::kMissionMapLimits.maxZoom);
+    ZoomSel->setPageStep(5);
+    ZoomSel->setTickPosition(QSlider::NoTicks);
+    layout->addWidget(ZoomSel, 1, 0, 1, 2);
+
+    auto* values = panel(area);
+    auto* row = new QHBoxLayout(values);
+    row->setContentsMargins(6, 2, 6, 2);
+    XVal = valueLabel("XVal", values);
+    YVal = valueLabel("YVal", values);
+    ZVal = valueLabel("ZVal", values);
+    ZoomVal = valueLabel("ZoomVal", values);
+    for (auto [caption, value] : {std::pair{"X:", XVal}, std::pair{"Y:", YVal},
+                                  std::pair{"Z:", ZVal}, std::pair{"Zoom:", ZoomVal}}) {
+        row->addWidget(new QLabel(caption, values));
+        row->addWidget(value);
+    }
+    row->addStretch();
+    layout->addWidget(values, 2, 0, 1, 2);
+    return area;
+}
+
+QWidget* TMapDialog::buildSideBar() {
+    auto* side = new QWidget(this);
+    auto* column = new QVBoxLayout(side);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(3);
+
+    auto* axisRow = new QHBoxLayout;
+    axisRow->addWidget(new QLabel("Axis", side));
+    AxisSel = new QComboBox(side);
+    AxisSel->setObjectName("AxisSel");
+    for (int a = 0; a < maps::kAxisCount; ++a)
+        AxisSel->addItem(maps::axisName(a));
+    axisRow->addWidget(AxisSel, 1);
+    column->addLayout(axisRow);
+
+    auto* filters = panel(side);
+    auto* filterColumn = new QVBoxLayout(filters);
+    filterColumn->setContentsMargins(4, 2, 4, 2);
+    filterColumn->setSpacing(0);
+    GridBox = checkBox("GridBox", "Show &Grid", filters);
+    filterColumn->addWidget(GridBox);
+    const char* const captions[maps::kMapIffCount] = {"Show Rebel", "Show Imperial", "Show IFF 3",
+                                                      "Show IFF 4", "Show IFF 5", "Show IFF 6"};
+    for (int i = 0; i < maps::kMapIffCount; ++i) {
+        CheckBox[static_cast<std::size_t>(i)] =
+            checkBox(qPrintable(QString("CheckBox%1").arg(i + 1)), captions[i], filters);
+        filterColumn->addWidget(CheckBox[static_cast<std::size_t>(i)]);
+    }
+    column->addWidget(filters);
+
+    auto* current = new QGroupBox("Current Ship", side);
+    auto* currentColumn = new QVBoxLayout(current);
+    currentColumn->setContentsMargins(4, 2, 4, 4);
+    currentColumn->setSpacing(0);
+    ShowOnlySel = checkBox("ShowOnlySel", "Show Only Current", current);
+    ShowAllSel = checkBox("ShowAllSel", "Show All for Current", current);
+    ShipPointsBtn = new QPushButton("Points to &Use...", current);
+    ShipPointsBtn->setObjectName("ShipPointsBtn");
+    currentColumn->addWidget(ShowOnlySel);
+    currentColumn->addWidget(ShowAllSel);
+    currentColumn->addWidget(ShipPointsBtn);
+    column->addWidget(current);
+
+    auto* dots = panel(side);
+    auto* dotsRow = new QHBoxLayout(dots);
+    dotsRow->setContentsMargins(4, 2, 4, 2);
+    RelDot = checkBox("RelDot", "Relative Dot Sizing", dots);
+    dotsRow->addWidget(RelDot);
+    column->addWidget(dots);
+
+    auto* sets = panel(side);
+    auto* setGrid = new QGridLayout(sets);
+    setGrid->setContentsMargins(4, 2, 4, 2);
+    setGrid->setVerticalSpacing(0);
+    for (int k = 0; k < maps::kPointSetCount; ++k) {
+        const auto s = static_cast<std::size_t>(k);
+        Set[s] = new QRadioButton(QString("Point Set %1").arg(k + 1), sets);
+        Set[s]->setObjectName(QString("Set%1").arg(k + 1));
+        ChangeSet[s] = new QPushButton("...", sets);
+        ChangeSet[s]->setObjectName(QString("ChangeSet%1").arg(k + 1));
+        ChangeSet[s]->setFixedWidth(28);
+        setGrid->addWidget(Set[s], k, 0);
+        setGrid->addWidget(ChangeSet[s], k, 1);
+    }
+    column->addWidget(sets);
+
+    Button2 = new QPushButton("&Copy Points...", side);
+    Button2->setObjectName("Button2");
+    column->addWidget(Button2);
+    column->addStretch();
+    return side;
+}
+
+QWidget* TMapDialog::buildBottomBar() {
+    auto* bottom = panel(this);
+    auto* row = new QHBoxLayout(bottom);
+    row->setContentsMargins(4, 2, 4, 2);
+    row->addWidget(new QLabel("Selected", bottom));
+    ShipSel = new QComboBox(bottom);
+    ShipSel->setObjectName("ShipSel");
+    ShipSel->setMinimumContentsLength(24);
+    row->addWidget(ShipSel, 1);
+    row->addWidget(makeDialogButtons(this, help_context::MapDialog));
+    return bottom;
+}
+
+void TMapDialog::connectControls() {
+    connect(AxisSel, &QComboBox::currentIndexChanged, this, &TMapDialog::AxisSelChange);
+    connect(HorizScroll, &QScrollBar::valueChanged, this, &TMapDialog::HorizScrollChange);
+    connect(VertScroll, &QScrollBar::valueChanged, this, &TMapDialog::VertScrollChange);
+    connect(ZoomSel, &QSlider::valueChanged, this, &TMapDialog::ZoomSelChange);
+    for (QCheckBox* box : {GridBox, ShowOnlySel, ShowAllSel, RelDot})
+        connect(box, &QCheckBox::toggled, this, &TMapDialog::FilterClick);
+    for (QCheckBox* box : CheckBox)
+        connect(box, &QCheckBox::toggled, this, &TMapDialog::FilterClick);
+    for (int k = 0; k < maps::kPointSetCount; ++k) {
+        connect(Set[static_cast<std::size_t>(k)], &QRadioButton::clicked, this,
+                &TMapDialog::SetChange);
+        connect(ChangeSet[static_cast<std::size_t>(k)], &QPushButton::clicked, this,
+                [this, k] { ChSet(k); });
+    }
+    connect(ShipSel, &QComboBox::currentIndexChanged, this, &TMapDialog::ShipSelChange);
+    connect(ShipPointsBtn, &QPushButton::clicked, this, &TMapDialog::ShipPointsClick);
+    connect(Button2, &QPushButton::clicked, this, &TMapDialog::Button2Click);
+    Map->onMouseDown = [this](maps::MouseButton b, QPointF at) { MapMouseDown(b, at); };
+    Map->onMouseMove = [this](QPointF at) { MapMouseMove(at); };
+    Map->onMouseUp = [this](maps::MouseButton b) { MapMouseUp(b); };
+}
+
+void TMapDialog::fill(const Mission& mission, maps::MapSessionState& session) {
+    const auto names = iffDisplayNames(mission.header);
+    for (int i = 2; i < maps::kMapIffCount; ++i)
+        CheckBox[static_cast<std::size_t>(i)]->setText(
+            "Show " + QString::fromLatin1(names[static_cast<std::size_t>(i)].c_str()));
+    shipLines_.clear();
+    for (const std::string& line : flightGroupLines(mission, true))
+        shipLines_ << QString::fromLatin1(line.c_str());
+
+    model_.open(mission.flightGroups, run_, session);
+    const QSignalBlocker blockShips(ShipSel);
+    const QSignalBlocker blockAxis(AxisSel);
+    for (QCheckBox* box : {GridBox, ShowOnlySel, ShowAllSel, RelDot}) {
+        const QSignalBlocker block(box);
+        box->setChecked(box == GridBox);
+    }
+    for (QCheckBox* box : CheckBox) {
+        const QSignalBlocker block(box);
+        box->setChecked(true);
+    }
+    AxisSel->setCurrentIndex(0);
+    ShipSel->clear();
+    ShipSel->addItems(shipLines_);
+    ShipSel->setCurrentIndex(model_.selected());
+    syncSetCaptions();
+    syncControls();
+    PaintMap();
+}
+
+bool TMapDialog::store(Mission& mission) const {
+    bool changed = false;
+    const std::size_t n = std::min(mission.flightGroups.size(), model_.groups().size());
+    for (std::size_t i = 0; i < n; ++i) {
+        changed = changed || !(mission.flightGroups[i] == model_.groups()[i]);
+        mission.flightGroups[i] = model_.groups()[i];
+    }
+    return changed;
+}
+
+} // namespace korvane::ui

@@ -1,0 +1,164 @@
+#include "maps/point_dialogs.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "app/dialog_buttons.h"
+#include "app/help.h"
+#include "app/prompt.h"
+#include "korvane/mission/code_tables.h"
+
+namespace korvane::ui {
+
+namespace {
+constexpr int kRowHeight = 17;
+
+QString pointName(int k) { return QString::fromStdString(codes::pointName.text(k)); }
+
+std::array<QCheckBox*, maps::kMapPointCount> makePointBoxes(QWidget* parent) {
+    std::array<QCheckBox*, maps::kMapPointCount> boxes{};
+    for (int k = 0; k < maps::kMapPointCount; ++k) {
+        auto* box = new QCheckBox(pointName(k), parent);
+        box->setObjectName(QString("CheckBox%1").arg(k + 1));
+        boxes[static_cast<std::size_t>(k)] = box;
+    }
+    return boxes;
+}
+} // namespace
+
+TVisiblePointsDialog::TVisiblePointsDialog(QWidget* parent) : QDialog(parent) {
+    setObjectName("TVisiblePointsDialog");
+    setWindowTitle("Visible Points");
+    resize(400, 284);
+
+    Grid = new QTableWidget(maps::kMapPointCount, 3, this);
+    Grid->setObjectName("Grid");
+    Grid->setHorizontalHeaderLabels({"X", "Y", "Z"});
+    Grid->verticalHeader()->hide();
+    Grid->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    Grid->verticalHeader()->setMinimumSectionSize(kRowHeight);
+    Grid->horizontalHeader()->setFixedHeight(kRowHeight + 2);
+    Grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Grid->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    Grid->setTabKeyNavigation(true);
+    Grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    for (int c = 0; c < 3; ++c)
+        Grid->setColumnWidth(c, 70);
+    Grid->setFixedSize(3 * 70 + 2 * Grid->frameWidth(),
+                       kRowHeight + 2 + maps::kMapPointCount * kRowHeight + 2 * Grid->frameWidth());
+    for (int r = 0; r < maps::kMapPointCount; ++r)
+        for (int c = 0; c < 3; ++c)
+            Grid->setItem(r, c, new QTableWidgetItem);
+    // The cell's editor opens as soon as the cell becomes current.
+    connect(Grid, &QTableWidget::currentCellChanged, this, [this](int row, int col) {
+        if (auto* item = Grid->item(row, col))
+            Grid->editItem(item);
+    });
+
+    auto* boxes = new QWidget(this);
+    auto* boxColumn = new QVBoxLayout(boxes);
+    boxColumn->setContentsMargins(0, kRowHeight + 2 + Grid->frameWidth(), 0, 0);
+    boxColumn->setSpacing(0);
+    CheckBox = makePointBoxes(boxes);
+    for (QCheckBox* box : CheckBox) {
+        box->setFixedHeight(kRowHeight);
+        boxColumn->addWidget(box);
+    }
+    boxColumn->addStretch();
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(boxes);
+    top->addWidget(Grid, 0, Qt::AlignTop);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(makeDialogButtons(this, help_context::VisiblePointsDialog));
+}
+
+void TVisiblePointsDialog::fill(const TFlightGroup& fg) {
+    result_ = fg;
+    const maps::PointCells c = maps::pointCellsOf(fg);
+    for (int k = 0; k < maps::kMapPointCount; ++k) {
+        const auto row = static_cast<std::size_t>(k);
+        CheckBox[row]->setChecked(c.used[row]);
+        for (int col = 0; col < 3; ++col)
+            Grid->item(k, col)->setText(
+                QString::fromStdString(c.cells[row][static_cast<std::size_t>(col)]));
+    }
+}
+
+maps::PointCells TVisiblePointsDialog::cells() const {
+    maps::PointCells c;
+    for (int k = 0; k < maps::kMapPointCount; ++k) {
+        const auto row = static_cast<std::size_t>(k);
+        c.used[row] = CheckBox[row]->isChecked();
+        for (int col = 0; col < 3; ++col)
+            c.cells[row][static_cast<std::size_t>(col)] =
+                Grid->item(k, col)->text().toLatin1().toStdString();
+    }
+    return c;
+}
+
+void TVisiblePointsDialog::accept() {
+    // Leaving the current cell commits the text still being typed in it.
+    Grid->setCurrentCell(-1, -1);
+    TFlightGroup scratch = result_;
+    try {
+        maps::storePointCells(scratch, cells());
+    } catch (const maps::PointCellError& e) {
+        prompt().error(this, QString::fromLatin1(e.what()));
+        Grid->setFocus();
+        Grid->setCurrentCell(e.row(), e.column());
+        return;
+    }
+    result_ = scratch;
+    QDialog::accept();
+}
+
+TEditPointSetDialog::TEditPointSetDialog(QWidget* parent) : QDialog(parent) {
+    setObjectName("TEditPointSetDialog");
+    setWindowTitle("Edit Point Set");
+    resize(299, 346);
+
+    auto* namePanel = new QFrame(this);
+    namePanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    auto* nameRow = new QHBoxLayout(namePanel);
+    nameRow->addWidget(new QLabel("Name", namePanel));
+    SetName = new QLineEdit(namePanel);
+    SetName->setObjectName("SetName");
+    nameRow->addWidget(SetName);
+
+    auto* group = new QGroupBox("Show Points", this);
+    auto* column = new QVBoxLayout(group);
+    column->setSpacing(0);
+    CheckBox = makePointBoxes(group);
+    for (QCheckBox* box : CheckBox)
+        column->addWidget(box);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(namePanel);
+    layout->addWidget(group);
+    layout->addWidget(makeDialogButtons(this, help_context::EditPointSetDialog));
+}
+
+void TEditPointSetDialog::fill(const maps::PointSet& set) {
+    SetName->setText(QString::fromStdString(set.name));
+    for (int k = 0; k < maps::kMapPointCount; ++k)
+        CheckBox[static_cast<std::size_t>(k)]->setChecked(set.flags[static_cast<std::size_t>(k)]);
+}
+
+maps::PointSet TEditPointSetDialog::result() const {
+    maps::PointSet set;
+    set.name = SetName->text().toStdString();
+    for (int k = 0; k < maps::kMapPointCount; ++k)
+        set.flags[static_cast<std::size_t>(k)] = CheckBox[static_cast<std::size_t>(k)]->isChecked();
+    return set;
+}
+
+} // namespace korvane::ui
