@@ -12,30 +12,37 @@ namespace {
 // Writes the frame, asking indexAt for each pixel inside the source picture.
 template <class IndexAt>
 Bytes encodeFrame(int width, int height, IndexAt indexAt, const DeltProgress& progress) {
-    ByteWriter w;
-    w.buffer().reserve(EncodedSize);
-    w.u16(0);
-    w.u16(0);
-    w.u16(Width - 1);
-    w.u16(Height - 1);
+    Bytes out(EncodedSize, 0);
+    putU16(out, 4, Width - 1);
+    putU16(out, 6, Height - 1);
+    std::size_t pos = HeaderSize;
     for (int y = 0; y < Height; ++y) {
         if (progress)
             progress(y, Height - 1);
-        w.u16(static_cast<std::uint16_t>(Width << 1));
-        w.u16(0);
-        w.u16(static_cast<std::uint16_t>(y));
-        for (int x = 0; x < Width; ++x)
-            w.u8(x < width && y < height ? indexAt(x, y) : Missing);
+        putU16(out, pos, static_cast<std::uint16_t>(Width << 1));
+        putU16(out, pos + 4, static_cast<std::uint16_t>(y));
+        pos += RowHeaderSize;
+        const int inside = y < height ? std::clamp(width, 0, Width) : 0;
+        for (int x = 0; x < inside; ++x)
+            out[pos + static_cast<std::size_t>(x)] = indexAt(x, y);
+        std::fill(out.begin() + static_cast<std::ptrdiff_t>(pos) + inside,
+                  out.begin() + static_cast<std::ptrdiff_t>(pos) + Width, Missing);
+        pos += Width;
     }
-    w.u16(0);
-    return std::move(w.buffer());
+    return out;
 }
 
 // Reads bytes of the data block without ever passing its end.
 class Cursor {
 public:
     explicit Cursor(std::span<const std::uint8_t> d) : data_(d) {}
-    bool has(std::size_t n) const { return data_.size() - pos_ >= n; }
+    bool has(std::size_t n) const { return left() >= n; }
+    std::size_t left() const { return data_.size() - pos_; }
+    std::span<const std::uint8_t> take(std::size_t n) {
+        auto s = data_.subspan(pos_, n);
+        pos_ += n;
+        return s;
+    }
     std::uint8_t u8() { return data_[pos_++]; }
     std::uint16_t u16() {
         auto v = getU16(data_, pos_);
@@ -58,6 +65,14 @@ public:
                 picture_.setIndex(x, row_, index);
         column_ += count;
     }
+    void copy(std::span<const std::uint8_t> indices) {
+        const int n = static_cast<int>(indices.size());
+        const int end = std::min(column_ + n, picture_.width);
+        if (row_ < picture_.height)
+            for (int x = column_; x < end; ++x)
+                picture_.setIndex(x, row_, indices[static_cast<std::size_t>(x - column_)]);
+        column_ += n;
+    }
 
 private:
     IndexedPicture& picture_;
@@ -67,12 +82,9 @@ private:
 
 // False when the data ended inside the record.
 bool decodePlain(Cursor& in, RowPainter& row, int count) {
-    for (int i = 0; i < count; ++i) {
-        if (!in.has(1))
-            return false;
-        row.paint(in.u8(), 1);
-    }
-    return true;
+    const auto available = static_cast<int>(std::min<std::size_t>(in.left(), static_cast<std::size_t>(count)));
+    row.copy(in.take(static_cast<std::size_t>(available)));
+    return available == count;
 }
 
 bool decodePacked(Cursor& in, RowPainter& row, int count) {
