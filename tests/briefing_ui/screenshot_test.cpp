@@ -68,6 +68,11 @@ TEST_F(Screenshots, TabAndDialogs) {
     EXPECT_EQ(frame.pixelColor(2, 2), QColor(0, 0, 64)) << "the title band";
     EXPECT_EQ(frame.pixelColor(2, frame.height() - 2), QColor(0, 0, 64)) << "the caption band";
     keep(tab->grab(), "briefing_tab");
+    // The mission window opens at 405 x 353.
+    tab->resize(403, 300);
+    QApplication::processEvents();
+    EXPECT_EQ(tab->BrfPaintBox->frame().size(), tab->BrfPaintBox->size());
+    keep(tab->grab(), "briefing_tab_small");
 
     TAddTextDlg addText;
     addText.fill({"Convoy", "Rendezvous"}, {"Convoy", "Rendezvous", "Unused", "Unused", "Unused",
