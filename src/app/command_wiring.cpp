@@ -3,9 +3,13 @@
 #include "app/mission_commands.h"
 #include "app/mission_window.h"
 #include "editors/end_of_mission_dialog.h"
+#include "editors/global_goals_dialog.h"
 #include "editors/iff_codes_dialog.h"
+#include "editors/message_dialog.h"
 #include "editors/mission_goals_dialog.h"
 #include "editors/player_fg_dialog.h"
+#include "editors/ship_dialog.h"
+#include "maps/map_commands.h"
 #include "korvane/mission/mission_text.h"
 
 namespace korvane::ui {
@@ -37,6 +41,25 @@ void installMissionCommands() {
                                                [](auto& dlg, Mission& m, TTIEMissionWindow& w) {
                                                    editPlayerFlightGroup(dlg, m, &w);
                                                }));
+    setMissionCommand("EditShip1", editing<TShipDlg>("TShipDlg", [](auto& dlg, Mission& m,
+                                                                   TTIEMissionWindow& w) {
+                          editShip(dlg, m, w.selectedFlightGroup());
+                      }));
+    setMissionCommand("EditMessage1",
+                      editing<TMessageEditDlg>("TMessageEditDlg",
+                                               [](auto& dlg, Mission& m, TTIEMissionWindow& w) {
+                                                   editMessage(dlg, m, w.selectedMessage());
+                                               }));
+    setMissionCommand("GlobalGoals1", editing<TGlobalGoalsDlg>("TGlobalGoalsDlg",
+                                                               [](auto& dlg, Mission& m, auto&) {
+                                                                   editGlobalGoals(dlg, m);
+                                                               }));
+    setMissionCommand("MissionMap1", [](TTIEMissionWindow& w) {
+        w.document().edit([&](Mission& m) { showMissionMap(&w, m, mapSessionFor(&w)); });
+    });
+    setMissionCommand("BreifingMap1", [](TTIEMissionWindow& w) {
+        w.document().edit([&](Mission& m) { showBriefingMap(&w, m); });
+    });
     setMissionCommand("MissionGoals1", [](TTIEMissionWindow& w) {
         if (auto* dlg = dialogs().get<TMissionGoalsDlg>("TMissionGoalsDlg"))
             showMissionGoals(*dlg, w.document().mission());

@@ -4,47 +4,67 @@
 #include "app/ewh_dialog.h"
 #include "app/new_object_dialog.h"
 #include "app/pref_dialog.h"
+#include "battle/battle_dlg.h"
+#include "battle/progress_win.h"
+#include "briefing/briefing_options_dialog.h"
+#include "briefing/change_zoom_dialog.h"
+#include "briefing/event_edit_dialog.h"
+#include "briefing/event_list_dialog.h"
+#include "briefing/question_dialog.h"
+#include "briefing/tag_ship_dialog.h"
+#include "briefing/tag_str_edit_dialog.h"
+#include "briefing/text_dialogs.h"
 #include "editors/end_of_mission_dialog.h"
+#include "editors/global_goals_dialog.h"
 #include "editors/iff_codes_dialog.h"
+#include "editors/message_dialog.h"
 #include "editors/mission_goals_dialog.h"
 #include "editors/player_fg_dialog.h"
+#include "editors/ship_dialog.h"
+#include "maps/briefing_map_dialog.h"
+#include "maps/copy_points_dialog.h"
+#include "maps/map_commands.h"
+#include "maps/map_dialog.h"
+#include "maps/point_dialogs.h"
 
 namespace korvane::ui {
 
 namespace {
 
+QWidget* makeMapDialog(QWidget* parent) { return new TMapDialog(missionMapRunState(), parent); }
+
 std::vector<DialogSlot> startupTable() {
     using P = Phase;
     return {
-        {"TProgressWin", "", -1, P::BeforeSplash, nullptr},
-        {"TBrfEventDlg", "Briefing Event Editor", -1, P::BeforeSplash, nullptr},
-        {"TEventEditDlg", "Event Properties", -1, P::BeforeSplash, nullptr},
+        {"TProgressWin", "", -1, P::BeforeSplash, make<TProgressWin>},
+        {"TBrfEventDlg", "Briefing Event Editor", -1, P::BeforeSplash, make<TBrfEventDlg>},
+        {"TEventEditDlg", "Event Properties", -1, P::BeforeSplash, make<TEventEditDlg>},
         {"TExportDlg", "Export To", -1, P::BeforeSplash, nullptr},
-        {"TBrfStringPropsDlg", "Breifing String Properties", 4, P::Splash, nullptr},
-        {"TShipDlg", "Ship Editor", 8, P::Splash, nullptr},
+        {"TBrfStringPropsDlg", "Breifing String Properties", 4, P::Splash, make<TBrfStringPropsDlg>},
+        {"TShipDlg", "Ship Editor", 8, P::Splash, make<TShipDlg>},
         {"TPlayerFGDialog", "Player's Flight Group", 12, P::Splash, make<TPlayerFGDialog>},
         {"TEndofMissionDlg", "End of Mission Messages", 16, P::Splash, make<TEndofMissionDlg>},
         {"TIFFCodesDlg", "IFF Codes", 20, P::Splash, make<TIFFCodesDlg>},
         {"TMissionGoalsDlg", "Mission Goals", 24, P::Splash, make<TMissionGoalsDlg>},
-        {"TGlobalGoalsDlg", "Global Mission Goals", 28, P::Splash, nullptr},
-        {"TMessageEditDlg", "Message Editor", 32, P::Splash, nullptr},
-        {"TBreifingOptionsDialog", "Briefing Options", 36, P::Splash, nullptr},
-        {"TTagStrEditDialog", "Tag/Str Editor", 40, P::Splash, nullptr},
-        {"TMapDialog", "Map", 44, P::Splash, nullptr},
-        {"TVisiblePointsDialog", "Visible Points", 48, P::Splash, nullptr},
-        {"TEditPointSetDialog", "Edit Point Set", 52, P::Splash, nullptr},
-        {"TCopyPointsDlg", "Copy Points", 56, P::Splash, nullptr},
+        {"TGlobalGoalsDlg", "Global Mission Goals", 28, P::Splash, make<TGlobalGoalsDlg>},
+        {"TMessageEditDlg", "Message Editor", 32, P::Splash, make<TMessageEditDlg>},
+        {"TBreifingOptionsDialog", "Briefing Options", 36, P::Splash, make<TBreifingOptionsDialog>},
+        {"TTagStrEditDialog", "Tag/Str Editor", 40, P::Splash, make<TTagStrEditDialog>},
+        {"TMapDialog", "Map", 44, P::Splash, makeMapDialog},
+        {"TVisiblePointsDialog", "Visible Points", 48, P::Splash, make<TVisiblePointsDialog>},
+        {"TEditPointSetDialog", "Edit Point Set", 52, P::Splash, make<TEditPointSetDialog>},
+        {"TCopyPointsDlg", "Copy Points", 56, P::Splash, make<TCopyPointsDlg>},
         {"TEWHDlg", "Save Mission Results", 60, P::Splash, make<TEWHDlg>},
-        {"TBreifingMapDlg", "Briefing Map", 64, P::Splash, nullptr},
-        {"TCaptionTitleDlg", "", 68, P::Splash, nullptr},
-        {"TBrfChangeZoomDialog", "Change Briefing Zoom", 72, P::Splash, nullptr},
-        {"TTagShipDlg", "Tag Ship", 76, P::Splash, nullptr},
-        {"TAddTextDlg", "Add Text", 80, P::Splash, nullptr},
+        {"TBreifingMapDlg", "Briefing Map", 64, P::Splash, make<TBreifingMapDlg>},
+        {"TCaptionTitleDlg", "", 68, P::Splash, make<TCaptionTitleDlg>},
+        {"TBrfChangeZoomDialog", "Change Briefing Zoom", 72, P::Splash, make<TBrfChangeZoomDialog>},
+        {"TTagShipDlg", "Tag Ship", 76, P::Splash, make<TTagShipDlg>},
+        {"TAddTextDlg", "Add Text", 80, P::Splash, make<TAddTextDlg>},
         {"TAboutDlg", "About Korvane", 84, P::Splash, make<TAboutDlg>},
         {"TLicenseDlg", "License Information", 88, P::Splash, make<TLicenseDlg>},
-        {"TQuestionDlg", "Briefing Questions", 92, P::Splash, nullptr},
+        {"TQuestionDlg", "Briefing Questions", 92, P::Splash, make<TQuestionDlg>},
         {"TPrefDialog", "Preferences", -1, P::Splash, make<TPrefDialog>},
-        {"TBattleDlg", "Battle Manager", -1, P::Splash, nullptr},
+        {"TBattleDlg", "Battle Manager", -1, P::Splash, make<TBattleDlg>},
         {"TNewTIEObjectDlg", "New TIE Object", 100, P::Splash, make<TNewTIEObjectDlg>},
     };
 }

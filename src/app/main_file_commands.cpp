@@ -47,6 +47,10 @@ void TTIEMainWindow::setBattleManagerCommand(std::function<void(TTIEMainWindow&)
     battleManager() = std::move(command);
 }
 
+const std::function<void(TTIEMainWindow&)>& TTIEMainWindow::battleManagerCommand() {
+    return battleManager();
+}
+
 DocumentWindow* TTIEMainWindow::newDocument(const QString& kindId) {
     const DocumentKind* kind = documentKindById(kindId);
     if (!kind) {

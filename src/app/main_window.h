@@ -68,6 +68,7 @@ public:
 
     // What "&Battle Manager..." runs; until set, it says it is not available yet.
     static void setBattleManagerCommand(std::function<void(TTIEMainWindow&)> command);
+    static const std::function<void(TTIEMainWindow&)>& battleManagerCommand();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -44,6 +44,7 @@ bool MissionDocument::edit(const std::function<void(Mission&)>& change) {
 void MissionDocument::makeNew() {
     mission_ = Mission::makeNew();
     setModified(false);
+    emit documentReset();
     emit changed();
 }
 
@@ -53,6 +54,7 @@ std::vector<std::string> MissionDocument::load(const QString& path) {
     mission_ = std::move(m);
     setPath(path);
     setModified(false);
+    emit documentReset();
     emit changed();
     return warnings;
 }

@@ -46,6 +46,8 @@ public:
     void deleteMessage(int index);
 
 signals:
+    // A new mission or a loaded one replaced everything (before changed()).
+    void documentReset();
     void changed();
     void modifiedChanged(bool modified);
     void pathChanged(const QString& path);

@@ -8,6 +8,8 @@
 #include "app/document_kinds.h"
 #include "app/mission_commands.h"
 #include "app/splash_screen.h"
+#include "battle/battle_commands.h"
+#include "briefing/briefing_page.h"
 
 namespace korvane::ui {
 
@@ -16,6 +18,8 @@ std::unique_ptr<TTIEMainWindow> startEditor(std::unique_ptr<PreferencesStore> st
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(programIcon(64))));
     auto main = std::make_unique<TTIEMainWindow>(std::move(store));
     installMissionCommands();
+    installBriefingCommands();
+    installBattleCommands();
     dialogs().create(Phase::BeforeSplash, main.get());
 
     const auto splash = std::make_unique<TSplashScreen>();

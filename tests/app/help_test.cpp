@@ -89,13 +89,16 @@ TEST_F(HelpButtons, AboutAndLicenseShowModally) {
 }
 
 TEST_F(HelpButtons, BattleManagerWithoutItsDialogSaysSo) {
+    const auto installed = TTIEMainWindow::battleManagerCommand();
+    EXPECT_TRUE(installed) << "start-up plugs the Battle Manager in";
+    TTIEMainWindow::setBattleManagerCommand(nullptr);
     main->Battles1Click();
     ASSERT_EQ(prompts.shown.size(), 1);
     EXPECT_EQ(prompts.shown[0].text, "\"Battle Manager\" is not available yet.");
     int runs = 0;
     TTIEMainWindow::setBattleManagerCommand([&](TTIEMainWindow&) { ++runs; });
     main->Battles1Click();
-    TTIEMainWindow::setBattleManagerCommand(nullptr);
+    TTIEMainWindow::setBattleManagerCommand(installed);
     EXPECT_EQ(runs, 1);
 }
 

@@ -158,17 +158,46 @@ TEST_F(MainWindowTest, NewObjectDialogPreselectsMissionAndCancelMakesNothing) {
     EXPECT_EQ(dlg->BatBtn->text(), "TIE Battle");
 }
 
-TEST_F(MainWindowTest, BattleWithoutItsWindowSaysSo) {
+TEST_F(MainWindowTest, TieBattleMakesABattleWindowThatSavesAndReopensByItsExtension) {
+    auto* dlg = dialogs().get<TNewTIEObjectDlg>("TNewTIEObjectDlg");
+    onDialog = [&](QDialog& d) {
+        if (&d == dlg)
+            dlg->BatBtn->setChecked(true);
+        return int(QDialog::Accepted);
+    };
+    main->FileNewItemClick();
+    ASSERT_EQ(windowCount(), 1);
+    DocumentWindow* battle = main->activeDocument();
+    EXPECT_EQ(activeMission(), nullptr);
+    EXPECT_EQ(battle->documentPath(), "NONAME1");
+    EXPECT_TRUE(battle->isUntitled());
+    const QString p = path("tour.LFD");
+    prompts.fileNames << p;
+    main->FileSaveItemClick();
+    ASSERT_TRUE(QFile::exists(p));
+    main->FileCloseItemClick();
+    flushEvents();
+    ASSERT_EQ(windowCount(), 0);
+    DocumentWindow* again = main->openPath(p);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(dynamic_cast<TTIEMissionWindow*>(again->widget()), nullptr);
+    EXPECT_EQ(again->documentPath(), QDir::toNativeSeparators(p));
+}
+
+TEST_F(MainWindowTest, KindWithoutItsWindowSaysSo) {
+    const DocumentKind battle = *documentKindById(kBattleKind);
+    registerDocumentKind({kBattleKind, ".LFD", nullptr});
     auto* dlg = dialogs().get<TNewTIEObjectDlg>("TNewTIEObjectDlg");
     onDialog = [&](QDialog&) {
         dlg->BatBtn->setChecked(true);
         return int(QDialog::Accepted);
     };
     main->FileNewItemClick();
+    registerDocumentKind(battle);
     EXPECT_EQ(windowCount(), 0);
     ASSERT_EQ(prompts.shown.size(), 1);
     EXPECT_EQ(prompts.shown[0].kind, "info");
-    EXPECT_TRUE(prompts.shown[0].text.contains("TIE Battle"));
+    EXPECT_EQ(prompts.shown[0].text, "\"TIE Battle\" is not available yet.");
 }
 
 struct OpenCase {
@@ -206,8 +235,7 @@ INSTANTIATE_TEST_SUITE_P(Files, OpenByExtension,
                                            OpenCase{"c.Tie", true, false},
                                            OpenCase{"d.txt", false, true},
                                            OpenCase{"noextension", false, true},
-                                           OpenCase{"dotted.dir.txt", false, true},
-                                           OpenCase{"e.lfd", false, false}));
+                                           OpenCase{"dotted.dir.txt", false, true}));
 
 TEST(FileExtension, TakesTheLastFullStopAfterTheLastSeparator) {
     EXPECT_EQ(fileExtension("c:\\tie\\m.tie"), ".TIE");
@@ -342,7 +370,10 @@ TEST_F(MainWindowTest, DroppedMissionFilesOpen) {
 }
 
 TEST_F(MainWindowTest, RegisteredKindOpensItsExtension) {
-    // The battle window plugs in like this; here a plain mission window stands in for it.
+    const DocumentKind* installed = documentKindById(kBattleKind);
+    ASSERT_NE(installed, nullptr) << "start-up plugs the battle window in";
+    const DocumentKind battle = *installed;
+    // A kind plugs in like this; here a plain mission window stands in for it.
     registerDocumentKind({kBattleKind, ".LFD", [](TPreferences& p) {
                               return new TTIEMissionWindow(p);
                           }});
@@ -350,6 +381,8 @@ TEST_F(MainWindowTest, RegisteredKindOpensItsExtension) {
     EXPECT_NE(main->openPath(p), nullptr);
     registerDocumentKind({kBattleKind, ".LFD", nullptr});
     EXPECT_EQ(main->openPath(p), nullptr);
+    EXPECT_EQ(prompts.shown.last().text, "\"TIE Battle\" is not available yet.");
+    registerDocumentKind(battle);
     EXPECT_EQ(windowCount(), 1);
 }
 

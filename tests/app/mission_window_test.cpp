@@ -301,15 +301,34 @@ TEST_F(MissionWindowTest, BriefingPageTakesAnInstalledWidget) {
 
 TEST(MissionWindowFactory, BriefingFactoryFillsEveryNewWindow) {
     int made = 0;
+    const BriefingPageFactory previous = briefingPageFactory();
     setBriefingPageFactory([&](TTIEMissionWindow&) {
         ++made;
         return new QLabel("canvas");
     });
     TPreferences prefs;
     TTIEMissionWindow w(prefs);
-    setBriefingPageFactory(nullptr);
+    setBriefingPageFactory(previous);
     EXPECT_EQ(made, 1);
     EXPECT_NE(w.briefingSheet()->findChild<QLabel*>(), nullptr);
+}
+
+TEST(MissionWindowFactory, StartUpWiresEveryMenuCommand) {
+    dialogs().reset();
+    QTemporaryDir dir;
+    ScopedScriptedPrompt prompts;
+    {
+        auto main = startEditor(storeAt(dir.filePath("p.ini")));
+        for (const QString& name : missionCommandNames())
+            EXPECT_TRUE(missionCommand(name)) << name.toStdString();
+        EXPECT_TRUE(briefingPageFactory());
+        main->newDocument("TIE Mission");
+        auto* w = dynamic_cast<TTIEMissionWindow*>(main->activeDocument()->widget());
+        EXPECT_FALSE(w->briefingSheet()->findChildren<QWidget*>().isEmpty())
+            << "the briefing page is filled";
+    }
+    flushEvents();
+    dialogs().reset();
 }
 
 } // namespace

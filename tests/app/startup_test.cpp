@@ -118,23 +118,31 @@ TEST_F(StartupTest, SplashScreenHoldsBarLabelAndPicture) {
     EXPECT_EQ(splash.InitBar->value(), 44);
 }
 
-TEST_F(StartupTest, FactoryFilledLaterReplacesThePlaceholder) {
+TEST_F(StartupTest, LineWithoutFactoryMakesAPlaceholderUntilOneIsGiven) {
+    QWidget owner;
+    DialogRegistry empty;
+    empty.setFactory("TShipDlg", nullptr);
+    EXPECT_TRUE(empty.isPlaceholder("TShipDlg"));
+    empty.create(Phase::Splash, &owner);
+    EXPECT_EQ(empty.creationCount("TShipDlg"), 1) << "the order stays whole";
+    EXPECT_EQ(empty.get<QDialog>("TShipDlg"), nullptr) << "a placeholder is no usable dialog";
+    auto* placeholder = owner.findChild<QDialog*>("TShipDlg");
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_EQ(placeholder->windowTitle(), "Ship Editor");
+    empty.reset();
+
     DialogRegistry registry;
-    EXPECT_TRUE(registry.isPlaceholder("TShipDlg"));
     int made = 0;
     registry.setFactory("TShipDlg", [&](QWidget* parent) {
         ++made;
-        auto* d = new QDialog(parent);
-        d->setObjectName("TShipDlg");
-        return d;
+        return new QDialog(parent);
     });
-    QWidget owner;
     registry.create(Phase::Splash, &owner);
     EXPECT_EQ(made, 1);
     EXPECT_FALSE(registry.isPlaceholder("TShipDlg"));
-    EXPECT_NE(registry.get<QDialog>("TShipDlg"), nullptr);
-    // A placeholder is no dialog anyone can use.
-    EXPECT_EQ(registry.get<QDialog>("TMapDialog"), nullptr);
+    QDialog* dlg = registry.get<QDialog>("TShipDlg");
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(dlg->objectName(), "TShipDlg") << "named after its class when it is not yet";
     EXPECT_EQ(registry.widget("TNoSuchDlg"), nullptr);
     registry.reset();
 }
