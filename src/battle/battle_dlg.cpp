@@ -113,13 +113,24 @@ TBattleDlg::TBattleDlg(QWidget* parent) : QDialog(parent) {
     closeRow->addWidget(OKBtn);
     closeRow->addWidget(HelpBtn);
 
+    for (QBoxLayout* l : {static_cast<QBoxLayout*>(battles->layout()),
+                          static_cast<QBoxLayout*>(infoLayout)}) {
+        l->setContentsMargins(6, 4, 6, 6);
+        l->setSpacing(4);
+    }
+    grid->setContentsMargins(6, 4, 6, 6);
+    grid->setVerticalSpacing(4);
     auto* right = new QVBoxLayout;
+    right->setSpacing(4);
     right->addWidget(info);
     right->addWidget(actions);
+    right->addStretch();
     right->addLayout(closeRow);
     auto* layout = new QHBoxLayout(this);
-    layout->addWidget(battles, 2);
-    layout->addLayout(right, 3);
+    layout->setContentsMargins(6, 6, 6, 6);
+    battles->setFixedWidth(180);
+    layout->addWidget(battles);
+    layout->addLayout(right, 1);
     setFixedSize(558, 295);
 
     connect(ImportBtn, &QPushButton::clicked, this, &TBattleDlg::ImportBtnClick);

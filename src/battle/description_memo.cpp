@@ -1,5 +1,6 @@
 #include "battle/description_memo.h"
 
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
 
@@ -7,7 +8,7 @@ namespace korvane::ui {
 
 namespace {
 
-constexpr int kWrapWidth = 230;
+constexpr int kWrapWidth = 250;
 
 QString latin1(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
 
@@ -23,6 +24,8 @@ TDescriptionMemo::TDescriptionMemo(QWidget* parent) : QTextEdit(parent) {
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // As wide as the lines it wraps, so the memo shows no room they cannot use.
+    setFixedWidth(kWrapWidth + 2 * frameWidth() + verticalScrollBar()->sizeHint().width());
 }
 
 void TDescriptionMemo::setLines(const std::vector<std::string>& lines) {

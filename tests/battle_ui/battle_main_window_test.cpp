@@ -1,0 +1,198 @@
+// Battles through the main window: File New "TIE Battle", Open of .lfd files,
+// Save, Save As, the unsaved-changes question and "&Battle Manager...".
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QRadioButton>
+#include <QSettings>
+
+#include "app/main_window.h"
+#include "app/modal.h"
+#include "app/new_object_dialog.h"
+#include "app/startup.h"
+#include "battle/battle_commands.h"
+#include "battle_ui_fixture.h"
+#include "korvane/battle/game_paths.h"
+
+namespace korvane::ui::test {
+namespace {
+
+class BattleMainWindowTest : public BattleUiTest {
+protected:
+    void SetUp() override {
+        BattleUiTest::SetUp();
+        main = startEditor(std::make_unique<PreferencesStore>(std::make_unique<QSettings>(
+            dir.filePath("prefs.ini"), QSettings::IniFormat)));
+        installBattleCommands();
+        main->show();
+    }
+    void TearDown() override {
+        main.reset();
+        BattleUiTest::TearDown();
+    }
+    TBattleWindow* activeBattle() const {
+        DocumentWindow* d = main->activeDocument();
+        return d ? dynamic_cast<TBattleWindow*>(d->widget()) : nullptr;
+    }
+    int windowCount() const { return static_cast<int>(main->documents().size()); }
+    void closeActive() {
+        main->FileCloseItemClick();
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+        }
+    }
+
+    QStringList dialogsShown;
+    // Chooses "TIE Battle" in "New TIE Object"; other dialogs are confirmed.
+    ScopedDialogExecutor executor{[this](QDialog& d) {
+        dialogsShown << d.objectName();
+        if (auto* n = dynamic_cast<TNewTIEObjectDlg*>(&d))
+            n->BatBtn->setChecked(true);
+        return int(QDialog::Accepted);
+    }};
+    std::unique_ptr<TTIEMainWindow> main;
+};
+
+TEST_F(BattleMainWindowTest, FileNewMakesAnUntitledNewBattle) {
+    main->FileNewItemClick();
+    TBattleWindow* w = activeBattle();
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(dialogsShown.contains("TNewTIEObjectDlg"));
+    EXPECT_EQ(w->documentPath(), "NONAME1");
+    EXPECT_TRUE(w->isUntitled());
+    EXPECT_EQ(w->storedBattle().sections, NewBattle().sections);
+    main->FileNewItemClick();
+    EXPECT_EQ(windowCount(), 2);
+    EXPECT_EQ(activeBattle()->documentPath(), "NONAME1");
+}
+
+TEST_F(BattleMainWindowTest, OpenOfAnLfdFileShowsTheBattleCaptionedWithItsPath) {
+    for (const char* file : {"battle3.lfd", "BATTLE4.LFD"}) {
+        const fs::path p = writeBattle(root() / file, makeBattle(file, {{"m1", {"d"}}}));
+        DocumentWindow* doc = main->openPath(qpath(p));
+        ASSERT_TRUE(doc) << file;
+        TBattleWindow* w = activeBattle();
+        ASSERT_EQ(doc->widget(), w);
+        EXPECT_TRUE(w->documentPath().endsWith(file));
+        EXPECT_TRUE(w->windowTitle().startsWith(w->documentPath()));
+        EXPECT_EQ(w->Name->text(), file);
+        EXPECT_EQ(w->MsnBox->count(), 1);
+    }
+    EXPECT_EQ(windowCount(), 2);
+    EXPECT_TRUE(prompts.shown.isEmpty());
+}
+
+TEST_F(BattleMainWindowTest, AFileThatIsNoBattleMakesNoWindow) {
+    // Renamed on disk: the TEXT entry still carries the old name.
+    const fs::path p = writeBattle(root() / "battle3.lfd", makeBattle("Three"));
+    fs::rename(p, root() / "mytour.lfd");
+    main->FileOpenItemClick(); // cancelled: nothing happens
+    prompts.fileNames << qpath(root() / "mytour.lfd");
+    main->FileOpenItemClick();
+    EXPECT_EQ(windowCount(), 0);
+    EXPECT_EQ(shownOfKind("error"), QStringList{kLfdReadError});
+}
+
+TEST_F(BattleMainWindowTest, SaveWritesToTheCaptionAndSaveAsToTheChosenFile) {
+    const fs::path p = writeBattle(root() / "battle2.lfd", makeBattle("Before"));
+    main->openPath(qpath(p));
+    TBattleWindow* w = activeBattle();
+    ASSERT_TRUE(w);
+    w->Name->setText("After");
+    w->Name->textEdited("After");
+    EXPECT_TRUE(w->isModified());
+    main->FileSaveItemClick();
+    EXPECT_TRUE(prompts.shown.isEmpty()) << prompts.texts().join("; ").toStdString();
+    EXPECT_EQ(BattleName(ReadBattleFile(p)), "After");
+    EXPECT_FALSE(w->isModified());
+
+    const fs::path as = root() / "tour9.lfd";
+    prompts.fileNames << qpath(as);
+    main->FileSaveAsItemClick();
+    EXPECT_TRUE(w->documentPath().endsWith("tour9.lfd"));
+    EXPECT_EQ(BattleName(ReadBattleFile(as)), "After");
+}
+
+TEST_F(BattleMainWindowTest, SavingAnUntitledBattleAsksForAName) {
+    main->FileNewItemClick();
+    TBattleWindow* w = activeBattle();
+    w->Name->setText("Fresh");
+    main->FileSaveItemClick(); // Save As cancelled: nothing written
+    EXPECT_TRUE(w->isUntitled());
+    const fs::path p = root() / "battle1.lfd";
+    prompts.fileNames << qpath(p);
+    main->FileSaveItemClick();
+    EXPECT_FALSE(w->isUntitled());
+    EXPECT_EQ(BattleName(ReadBattleFile(p)), "Fresh");
+}
+
+TEST_F(BattleMainWindowTest, AWriteRefusedForItsLongNameIsReportedAndTheCaptionStays) {
+    main->FileNewItemClick();
+    prompts.fileNames << qpath(root() / "averylongname.lfd");
+    main->FileSaveAsItemClick();
+    ASSERT_EQ(shownOfKind("error").size(), 1);
+    EXPECT_TRUE(shownOfKind("error")[0].contains("averylongname"));
+    EXPECT_FALSE(fs::exists(root() / "averylongname.lfd"));
+    EXPECT_TRUE(activeBattle()->isUntitled());
+}
+
+struct CloseCase {
+    Prompt::Answer answer;
+    bool closes;
+    const char* onDisk;
+};
+
+class BattleCloseTest : public BattleMainWindowTest,
+                        public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(BattleCloseTest, ClosingAnEditedBattleAsksToSave) {
+    const CloseCase c = GetParam();
+    const fs::path p = writeBattle(root() / "battle5.lfd", makeBattle("Old"));
+    main->openPath(qpath(p));
+    TBattleWindow* w = activeBattle();
+    w->Name->setText("New");
+    w->Name->textEdited("New");
+    prompts.yesNoCancelAnswers << c.answer;
+    closeActive();
+    ASSERT_EQ(shownOfKind("yesnocancel").size(), 1);
+    EXPECT_EQ(shownOfKind("yesnocancel")[0], "Save changes to " + qpath(p) + "?");
+    EXPECT_EQ(windowCount(), c.closes ? 0 : 1);
+    EXPECT_EQ(BattleName(ReadBattleFile(p)), c.onDisk);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, BattleCloseTest,
+                         ::testing::Values(CloseCase{Prompt::Answer::Yes, true, "New"},
+                                           CloseCase{Prompt::Answer::No, true, "Old"},
+                                           CloseCase{Prompt::Answer::Cancel, false, "Old"}));
+
+TEST_F(BattleMainWindowTest, AnUnchangedBattleClosesWithoutAsking) {
+    main->openPath(qpath(writeBattle(root() / "battle5.lfd", makeBattle("Old"))));
+    closeActive();
+    EXPECT_EQ(windowCount(), 0);
+    EXPECT_TRUE(prompts.shown.isEmpty());
+}
+
+TEST_F(BattleMainWindowTest, TheBattleManagerItemShowsThePreparedDialog) {
+    const fs::path res = root() / "resource";
+    writeBattle(res / "battle1.lfd", makeBattle("Listed"));
+    main->preferences().resourceDirectory = qpath(res);
+    main->preferences().missionDirectory = qpath(root() / "mission");
+    auto* dlg = dialogs().get<TBattleDlg>("TBattleDlg");
+    ASSERT_TRUE(dlg);
+    QString firstLine;
+    ScopedDialogExecutor inner([&](QDialog& d) {
+        dialogsShown << d.objectName();
+        if (&d == dlg)
+            firstLine = dlg->BattleBox->item(0)->text();
+        return int(QDialog::Accepted);
+    });
+    main->Battles1Click();
+    EXPECT_EQ(dialogsShown, QStringList{"TBattleDlg"});
+    EXPECT_EQ(firstLine, "Battle1 - Listed");
+    EXPECT_FALSE(dlg->prepared());
+    EXPECT_TRUE(main->preferences().resourceDirectory.endsWith(kPathSeparator));
+}
+
+} // namespace
+} // namespace korvane::ui::test
