@@ -125,7 +125,7 @@ void TMapDialog::ShipPointsClick() {
     VisiblePointsDialog->setWindowTitle("Points to Use");
     VisiblePointsDialog->fill(model_.groups()[static_cast<std::size_t>(f)]);
     if (execDialog(*VisiblePointsDialog) == QDialog::Accepted)
-        model_.groups()[static_cast<std::size_t>(f)] = VisiblePointsDialog->result();
+        model_.groups()[static_cast<std::size_t>(f)] = VisiblePointsDialog->storedGroup();
     PaintMap();
 }
 
@@ -135,7 +135,7 @@ void TMapDialog::ChSet(int set) {
     current.name = Set[s]->text().toStdString();
     EditPointSetDialog->fill(current);
     if (execDialog(*EditPointSetDialog) == QDialog::Accepted)
-        run_.sets[s] = EditPointSetDialog->result();
+        run_.sets[s] = EditPointSetDialog->pointSet();
     model_.applySet(run_, set);
     syncSetCaptions();
     PaintMap();

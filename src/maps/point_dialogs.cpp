@@ -153,7 +153,7 @@ void TEditPointSetDialog::fill(const maps::PointSet& set) {
         CheckBox[static_cast<std::size_t>(k)]->setChecked(set.flags[static_cast<std::size_t>(k)]);
 }
 
-maps::PointSet TEditPointSetDialog::result() const {
+maps::PointSet TEditPointSetDialog::pointSet() const {
     maps::PointSet set;
     set.name = SetName->text().toStdString();
     for (int k = 0; k < maps::kMapPointCount; ++k)

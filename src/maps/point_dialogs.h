@@ -21,7 +21,7 @@ public:
 
     void fill(const TFlightGroup& fg);
     // After OK: the flight group with every box and cell stored.
-    const TFlightGroup& result() const { return result_; }
+    const TFlightGroup& storedGroup() const { return result_; }
     maps::PointCells cells() const;
 
     // Stores all or nothing: a bad cell shows its error, gets the focus and keeps
@@ -42,7 +42,7 @@ public:
     explicit TEditPointSetDialog(QWidget* parent = nullptr);
 
     void fill(const maps::PointSet& set);
-    maps::PointSet result() const;
+    maps::PointSet pointSet() const;
 
     QLineEdit* SetName;
     std::array<QCheckBox*, maps::kMapPointCount> CheckBox{};

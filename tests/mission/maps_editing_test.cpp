@@ -89,6 +89,19 @@ TEST(MapPointCells, LowByteTicksTheBoxAndCellsShowDisplayUnits) {
     EXPECT_EQ(c.cells[2][2], "0.00");
 }
 
+TEST(MapPointCells, UntouchedCellsKeepRawValuesTwoDecimalsCannotShow) {
+    TFlightGroup fg = TFlightGroup::makeDefault();
+    fg.setPointX(3, 7);     // shown 0.04, which would store 6
+    fg.setPointZ(9, -32768); // shown -204.80
+    PointCells c = pointCellsOf(fg);
+    storePointCells(fg, c);
+    EXPECT_EQ(fg.PointX(3), 7);
+    EXPECT_EQ(fg.PointZ(9), -32768);
+    c.cells[3][0] = "0.040";
+    storePointCells(fg, c);
+    EXPECT_EQ(fg.PointX(3), 6);
+}
+
 TEST(MapPointCells, StoreWritesZeroOrOneAndEveryCoordinate) {
     TFlightGroup fg = TFlightGroup::makeDefault();
     fg.setPointUsed(0, 2);

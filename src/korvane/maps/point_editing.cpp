@@ -35,11 +35,18 @@ PointCells pointCellsOf(const TFlightGroup& fg) {
 void storePointCells(TFlightGroup& fg, const PointCells& cells) {
     std::array<std::array<std::int16_t, 3>, kMapPointCount> values{};
     for (int k = 0; k < kMapPointCount; ++k) {
+        const std::int16_t shown[3] = {fg.PointX(k), fg.PointY(k), fg.PointZ(k)};
         for (int col = 0; col < 3; ++col) {
+            const std::string& text =
+                cells.cells[static_cast<std::size_t>(k)][static_cast<std::size_t>(col)];
+            std::int16_t& value = values[static_cast<std::size_t>(k)][static_cast<std::size_t>(col)];
+            // Two decimals cannot show every raw value: an untouched cell keeps its own.
+            if (text == coordinateText(shown[col])) {
+                value = shown[col];
+                continue;
+            }
             try {
-                values[static_cast<std::size_t>(k)][static_cast<std::size_t>(col)] =
-                    coordinateFromText(
-                        cells.cells[static_cast<std::size_t>(k)][static_cast<std::size_t>(col)]);
+                value = coordinateFromText(text);
             } catch (const Error& e) {
                 throw PointCellError(e, k, col);
             }

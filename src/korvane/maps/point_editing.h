@@ -62,6 +62,8 @@ private:
 
 // Every cell is read first; only when all of them pass are the in-use words (0 or 1) and
 // the coordinates stored. Throws PointCellError for the first bad cell, storing nothing.
+// A cell still showing the text of its coordinate keeps the raw value, so OK without
+// edits rewrites no coordinate.
 void storePointCells(TFlightGroup& fg, const PointCells& cells);
 
 // FromFlightGroup entry 0: each target copies within itself.
