@@ -203,6 +203,20 @@ TEST_P(ShipDialogHelp, HelpButtonOpensThePagesTopic) {
 
 INSTANTIATE_TEST_SUITE_P(Pages, ShipDialogHelp, ::testing::Range(0, 8));
 
+TEST(ShipDialogHelpKey, F1OpensTheDialogsOwnTopicOnAnyPage) {
+    TShipDlg dlg;
+    dlg.fill(threeShipMission(), 0);
+    dlg.show();
+    dlg.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    dlg.pages()->setCurrentIndex(TShipDlg::Unknown);
+    showHelp(help_context::Contents);
+    dlg.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    QTest::keyClick(&dlg, Qt::Key_F1);
+    EXPECT_EQ(helpBrowser()->source(), helpUrl(help_context::ShipDlg));
+}
+
 TEST(ShipDialogBehaviour, OkWithABadValueStaysOpenUntilItIsMended) {
     Mission m = threeShipMission();
     ScopedScriptedPrompt prompt;
