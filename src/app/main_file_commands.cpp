@@ -77,7 +77,7 @@ void TTIEMainWindow::FileNewItemClick() {
     dlg->MsnBtn->setChecked(true);
     if (execDialog(*dlg) != QDialog::Accepted)
         return;
-    newDocument(dlg->MsnBtn->isChecked() ? kMissionKind : kBattleKind);
+    runCommand(this, [&] { newDocument(dlg->MsnBtn->isChecked() ? kMissionKind : kBattleKind); });
 }
 
 DocumentWindow* TTIEMainWindow::openPath(const QString& path) {
@@ -123,7 +123,7 @@ void TTIEMainWindow::FileOpenItemClick() {
         return;
     // From now on the dialog starts where it was last used.
     openDir_ = QFileInfo(name).absolutePath();
-    openPath(name);
+    runCommand(this, [&] { openPath(name); });
 }
 
 bool TTIEMainWindow::saveDocument(DocumentWindow& doc) {
