@@ -13,7 +13,7 @@ namespace korvane {
 namespace {
 using namespace test;
 
-struct BmpSpec {
+struct BmpLayout {
     std::int32_t width = 0, height = 0;
     int bits = 8;
     std::uint32_t compression = 0;
@@ -23,14 +23,14 @@ struct BmpSpec {
     std::vector<std::uint32_t> masks;
 };
 
-BmpSpec spec(std::int32_t w, std::int32_t h, int bits, std::uint32_t compression,
+BmpLayout layout(std::int32_t w, std::int32_t h, int bits, std::uint32_t compression,
              std::vector<Rgb> palette, Bytes pixels, std::uint32_t headerSize = 40,
              std::vector<std::uint32_t> masks = {}) {
-    return BmpSpec{w, h, bits, compression, std::move(palette), std::move(pixels), headerSize,
+    return BmpLayout{w, h, bits, compression, std::move(palette), std::move(pixels), headerSize,
                    std::move(masks)};
 }
 
-Bytes makeBmp(const BmpSpec& s) {
+Bytes makeBmp(const BmpLayout& s) {
     ByteWriter w;
     const std::size_t entry = s.headerSize == 12 ? 3 : 4;
     const std::size_t pixelOffset =
@@ -100,14 +100,14 @@ TEST(Bmp, SavedFileIsAtomicAndRefusesAnEmptyPicture) {
 
 struct ReadCase {
     const char* what;
-    BmpSpec spec;
+    BmpLayout layout;
     std::vector<std::vector<Rgb>> rows; // expected colours, top row first
 };
 
 class BmpRead : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(BmpRead, GivesThePixelsColours) {
-    const IndexedPicture p = ReadBmp(makeBmp(GetParam().spec));
+    const IndexedPicture p = ReadBmp(makeBmp(GetParam().layout));
     const auto& rows = GetParam().rows;
     ASSERT_EQ(p.height, static_cast<int>(rows.size()));
     ASSERT_EQ(p.width, static_cast<int>(rows[0].size()));
@@ -120,38 +120,38 @@ TEST_P(BmpRead, GivesThePixelsColours) {
 INSTANTIATE_TEST_SUITE_P(
     Formats, BmpRead,
     ::testing::Values(
-        ReadCase{"8-bit bottom-up", spec(3, 2, 8, 0, {kRed, kGreen, kBlue}, {2, 1, 0, 0, 0, 1, 2, 0}),
+        ReadCase{"8-bit bottom-up", layout(3, 2, 8, 0, {kRed, kGreen, kBlue}, {2, 1, 0, 0, 0, 1, 2, 0}),
                  {{kRed, kGreen, kBlue}, {kBlue, kGreen, kRed}}},
-        ReadCase{"8-bit top-down", spec(3, -2, 8, 0, {kRed, kGreen, kBlue}, {2, 1, 0, 0, 0, 1, 2, 0}),
+        ReadCase{"8-bit top-down", layout(3, -2, 8, 0, {kRed, kGreen, kBlue}, {2, 1, 0, 0, 0, 1, 2, 0}),
                  {{kBlue, kGreen, kRed}, {kRed, kGreen, kBlue}}},
-        ReadCase{"4-bit", spec(3, 1, 4, 0, {kRed, kGreen, kBlue}, {0x21, 0x00, 0, 0}),
+        ReadCase{"4-bit", layout(3, 1, 4, 0, {kRed, kGreen, kBlue}, {0x21, 0x00, 0, 0}),
                  {{kBlue, kGreen, kRed}}},
-        ReadCase{"1-bit", spec(10, 1, 1, 0, {kRed, kWhite}, {0xA0, 0x40, 0, 0}),
+        ReadCase{"1-bit", layout(10, 1, 1, 0, {kRed, kWhite}, {0xA0, 0x40, 0, 0}),
                  {{kWhite, kRed, kWhite, kRed, kRed, kRed, kRed, kRed, kRed, kWhite}}},
-        ReadCase{"old 12-byte header", spec(2, 1, 8, 0, {kRed, kBlue}, {1, 0, 0, 0}, 12),
+        ReadCase{"old 12-byte header", layout(2, 1, 8, 0, {kRed, kBlue}, {1, 0, 0, 0}, 12),
                  {{kBlue, kRed}}},
-        ReadCase{"24-bit", spec(2, 1, 24, 0, {}, {200, 0, 0, 0, 200, 0, 0, 0}),
+        ReadCase{"24-bit", layout(2, 1, 24, 0, {}, {200, 0, 0, 0, 200, 0, 0, 0}),
                  {{kBlue, kGreen}}},
-        ReadCase{"32-bit", spec(2, 1, 32, 0, {}, {0, 0, 200, 0, 255, 255, 255, 0}),
+        ReadCase{"32-bit", layout(2, 1, 32, 0, {}, {0, 0, 200, 0, 255, 255, 255, 0}),
                  {{kRed, kWhite}}},
         ReadCase{"32-bit with masks",
-                 spec(1, 1, 32, 3, {}, {0x00, 0x11, 0x22, 0x33}, 40,
+                 layout(1, 1, 32, 3, {}, {0x00, 0x11, 0x22, 0x33}, 40,
                       {0xFF000000, 0x00FF0000, 0x0000FF00}),
                  {{Rgb{0x33, 0x22, 0x11}}}},
-        ReadCase{"16-bit five bits a colour", spec(2, 1, 16, 0, {}, {0x00, 0x7C, 0x1F, 0x00}),
+        ReadCase{"16-bit five bits a colour", layout(2, 1, 16, 0, {}, {0x00, 0x7C, 0x1F, 0x00}),
                  {{Rgb{255, 0, 0}, Rgb{0, 0, 255}}}},
         ReadCase{"RLE8 with runs and literals",
-                 spec(4, 2, 8, 1, {kRed, kGreen, kBlue},
+                 layout(4, 2, 8, 1, {kRed, kGreen, kBlue},
                       {3, 1, 1, 0, 0, 0, 0, 3, 0, 2, 2, 0, 1, 2, 0, 1}),
                  {{kRed, kBlue, kBlue, kBlue}, {kGreen, kGreen, kGreen, kRed}}},
-        ReadCase{"RLE8 with a jump", spec(3, 2, 8, 1, {kRed, kBlue}, {0, 2, 1, 1, 2, 1, 0, 1}),
+        ReadCase{"RLE8 with a jump", layout(3, 2, 8, 1, {kRed, kBlue}, {0, 2, 1, 1, 2, 1, 0, 1}),
                  {{kRed, kBlue, kBlue}, {kRed, kRed, kRed}}},
-        ReadCase{"RLE4", spec(4, 1, 4, 2, {kRed, kGreen, kBlue}, {4, 0x12, 0, 1}),
+        ReadCase{"RLE4", layout(4, 1, 4, 2, {kRed, kGreen, kBlue}, {4, 0x12, 0, 1}),
                  {{kGreen, kBlue, kGreen, kBlue}}}));
 
 TEST(Bmp, RichTrueColourPictureEncodesAsTheOriginal) {
     // 40 x 40 different colours, far more than 256.
-    BmpSpec s = spec(40, 40, 24, 0, {}, {});
+    BmpLayout s = layout(40, 40, 24, 0, {}, {});
     std::vector<Rgb> colours;
     for (int y = 0; y < 40; ++y) {
         for (int x = 0; x < 40; ++x) {
@@ -195,7 +195,7 @@ TEST_P(BadBmp, IsRefusedWithAClearError) {
 }
 
 Bytes valid() {
-    return makeBmp(spec(3, 2, 8, 0, {kRed, kGreen, kBlue}, {2, 1, 0, 0, 0, 1, 2, 0}));
+    return makeBmp(layout(3, 2, 8, 0, {kRed, kGreen, kBlue}, {2, 1, 0, 0, 0, 1, 2, 0}));
 }
 Bytes patched(std::size_t off, std::uint32_t v, int size = 4) {
     Bytes b = valid();
@@ -234,11 +234,11 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"a huge picture", [] { return patched(18, 1u << 30); }},
                       BadCase{"top-down RLE",
                               [] {
-                                  return makeBmp(spec(2, -1, 8, 1, {kRed}, {2, 0, 0, 1}));
+                                  return makeBmp(layout(2, -1, 8, 1, {kRed}, {2, 0, 0, 1}));
                               }}));
 
 TEST(Bmp, EveryTruncationFailsCleanly) {
-    const Bytes full = makeBmp(spec(4, 2, 8, 1, {kRed, kGreen, kBlue},
+    const Bytes full = makeBmp(layout(4, 2, 8, 1, {kRed, kGreen, kBlue},
                                     {3, 1, 1, 0, 0, 0, 0, 3, 0, 2, 2, 0, 1, 2, 0, 1}));
     for (std::size_t n = 0; n < full.size(); ++n) {
         const Bytes cut(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(n));
