@@ -104,7 +104,9 @@ QStringList TBattleWindow::load(const QString& path) {
     battle_ = std::move(b);
     picture_ = std::move(shown);
     FillControls();
-    path_ = path;
+    // The main window captions the window with the full path before it loads.
+    if (path_.isEmpty())
+        path_ = path;
     untitled_ = false;
     modified_ = false;
     updateCaption();

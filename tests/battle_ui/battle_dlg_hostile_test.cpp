@@ -13,6 +13,8 @@ struct HostileCase {
     const char* name;
 };
 
+void PrintTo(const HostileCase& c, std::ostream* os) { *os << '"' << c.name << '"'; }
+
 const HostileCase kNames[] = {
     {"ParentDirectory", "../evil"}, {"BackslashParent", "..\\evil"}, {"Slash", "a/b"},
     {"DriveColon", "c:evil"},       {"TooLong", "waytoolong"},       {"Empty", ""},

@@ -94,6 +94,19 @@ TEST_F(BattleMainWindowTest, AFileThatIsNoBattleMakesNoWindow) {
     EXPECT_EQ(shownOfKind("error"), QStringList{kLfdReadError});
 }
 
+TEST_F(BattleMainWindowTest, OpeningANameThatDoesNotExistMakesANewBattleThatSavesThere) {
+    const fs::path p = root() / "battle8.lfd";
+    prompts.fileNames << qpath(p);
+    main->FileOpenItemClick();
+    TBattleWindow* w = activeBattle();
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(w->isUntitled());
+    EXPECT_TRUE(w->documentPath().endsWith("battle8.lfd"));
+    w->Name->setText("Typed");
+    main->FileSaveItemClick();
+    EXPECT_EQ(BattleName(ReadBattleFile(p)), "Typed");
+}
+
 TEST_F(BattleMainWindowTest, SaveWritesToTheCaptionAndSaveAsToTheChosenFile) {
     const fs::path p = writeBattle(root() / "battle2.lfd", makeBattle("Before"));
     main->openPath(qpath(p));

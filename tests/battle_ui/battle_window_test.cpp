@@ -17,6 +17,8 @@ struct TextField {
     std::size_t index;
 };
 
+void PrintTo(const TextField& f, std::ostream* os) { *os << f.objectName; }
+
 const TextField kFields[] = {
     {&TBattleWindow::Name, "Name", 0, 0},     {&TBattleWindow::CutName, "CutName", 0, 1},
     {&TBattleWindow::Title1, "Title1", 1, 0}, {&TBattleWindow::Title2, "Title2", 1, 1},

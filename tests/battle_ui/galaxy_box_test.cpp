@@ -31,6 +31,8 @@ struct DragCase {
     GalaxySquare after;
 };
 
+void PrintTo(const DragCase& c, std::ostream* os) { *os << c.what; }
+
 class GalaxyDragTest : public BattleUiTest, public ::testing::WithParamInterface<DragCase> {};
 
 TEST_P(GalaxyDragTest, DraggingMovesTheGrabbedEdgesWithinTheRules) {
