@@ -386,5 +386,35 @@ TEST_F(MainWindowTest, RegisteredKindOpensItsExtension) {
     EXPECT_EQ(windowCount(), 1);
 }
 
+// A document kind whose files always load with warnings.
+class WarningWindow : public QWidget, public DocumentWindow {
+public:
+    QWidget* widget() override { return this; }
+    void newDocument() override {}
+    QStringList load(const QString&) override { return {"Briefing cut short", "Second warning"}; }
+    void save(const QString&) override {}
+    QString documentPath() const override { return path_; }
+    void setDocumentPath(const QString& p, bool) override { path_ = p; }
+    bool isUntitled() const override { return false; }
+    bool isModified() const override { return false; }
+
+private:
+    QString path_;
+};
+
+TEST_F(MainWindowTest, LoadingWarningsShowInOneInformationBox) {
+    registerDocumentKind({"Warning Test", ".WRN", [](TPreferences&) { return new WarningWindow; }});
+    QFile f(path("x.wrn"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    EXPECT_NE(main->openPath(path("x.wrn")), nullptr);
+    registerDocumentKind({"Warning Test", ".WRN", nullptr});
+    ASSERT_EQ(prompts.shown.size(), 1);
+    EXPECT_EQ(prompts.shown[0].kind, "info");
+    EXPECT_EQ(prompts.shown[0].caption, "Korvane");
+    EXPECT_EQ(prompts.shown[0].text, "Briefing cut short\nSecond warning");
+    EXPECT_EQ(menuTitles(*main).size(), 4) << "a kind without menus merges none";
+}
+
 } // namespace
 } // namespace korvane::ui::test
