@@ -183,6 +183,10 @@ void TBattleWindow::StoreControls(TBattleFile& b) const {
     SetBattleTexts(out, t);
     SetBattleGalaxySquare(out, SquareFromBox(GalaxyBox->square()));
     SetMissionDescription(out, shownMission(), MsnDesc->lines());
+    // A battle read without a mission list is written with the empty one, so the
+    // file keeps the four sections every battle has.
+    if (out.sections.size() <= battle_text::MissionsSection)
+        SetBattleString(out, battle_text::MissionsSection, 0, "");
     b = std::move(out);
 }
 

@@ -157,6 +157,23 @@ TEST_F(BattleUiTest, LoadingAFileThatIsNoBattleThrowsAndTheWindowHoldsNoBattle) 
     EXPECT_FALSE(fs::exists(root() / "out.lfd"));
 }
 
+TEST_F(BattleUiTest, ABattleWithoutItsMissionListShowsEmptyPlacesAndGainsTheListOnStore) {
+    TBattleFile b = NewBattle();
+    b.sections = {TTextSection{{"Short"}}, TTextSection{}, TTextSection{{"batlbmp"}}};
+    auto w = openWindow(b);
+    EXPECT_EQ(w->Name->text(), "Short");
+    EXPECT_TRUE(w->CutName->text().isEmpty());
+    EXPECT_TRUE(w->Title2->text().isEmpty());
+    EXPECT_EQ(w->MsnBox->count(), 0);
+    EXPECT_EQ(w->GalaxyBox->square(), (GalaxySquare{100, 100, 120, 120}));
+    const TBattleFile stored = w->storedBattle();
+    ASSERT_EQ(stored.sections.size(), 4u);
+    EXPECT_EQ(stored.sections[0].strings, (std::vector<std::string>{"Short", ""}));
+    EXPECT_EQ(stored.sections[1].strings.size(), 4u);
+    EXPECT_EQ(stored.sections[2].strings, (std::vector<std::string>{"batlbmp", "", "50 50 60 60"}));
+    EXPECT_EQ(stored.sections[3].strings, std::vector<std::string>{""});
+}
+
 TEST_F(BattleUiTest, UserEditsMarkTheWindowModifiedButFillingDoesNot) {
     auto w = openWindow(makeBattle("Tour", {{"a", {"one"}}}));
     EXPECT_FALSE(w->isModified());
