@@ -1,0 +1,181 @@
+#include "app_fixture.h"
+
+#include <QAction>
+#include <QFile>
+#include <QRadioButton>
+
+#include "app/document_kinds.h"
+#include "app/new_object_dialog.h"
+
+namespace korvane::ui::test {
+namespace {
+
+using FileCommandsTest = EditorTest;
+
+TEST_F(FileCommandsTest, TieBattleMakesABattleWindowThatSavesAndReopensByItsExtension) {
+    auto* dlg = dialogs().get<TNewTIEObjectDlg>("TNewTIEObjectDlg");
+    onDialog = [&](QDialog& d) {
+        if (&d == dlg)
+            dlg->BatBtn->setChecked(true);
+        return int(QDialog::Accepted);
+    };
+    main->FileNewItemClick();
+    ASSERT_EQ(windowCount(), 1);
+    DocumentWindow* battle = main->activeDocument();
+    EXPECT_EQ(activeMission(), nullptr);
+    EXPECT_EQ(battle->documentPath(), "NONAME1");
+    EXPECT_TRUE(battle->isUntitled());
+    const QString p = path("tour.LFD");
+    prompts.fileNames << p;
+    main->FileSaveItemClick();
+    ASSERT_TRUE(QFile::exists(p));
+    main->FileCloseItemClick();
+    flushEvents();
+    ASSERT_EQ(windowCount(), 0);
+    DocumentWindow* again = main->openPath(p);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(dynamic_cast<TTIEMissionWindow*>(again->widget()), nullptr);
+    EXPECT_EQ(again->documentPath(), QDir::toNativeSeparators(p));
+}
+
+TEST_F(FileCommandsTest, KindWithoutItsWindowSaysSo) {
+    const DocumentKind battle = *documentKindById(kBattleKind);
+    registerDocumentKind({kBattleKind, ".LFD", nullptr});
+    auto* dlg = dialogs().get<TNewTIEObjectDlg>("TNewTIEObjectDlg");
+    onDialog = [&](QDialog&) {
+        dlg->BatBtn->setChecked(true);
+        return int(QDialog::Accepted);
+    };
+    main->FileNewItemClick();
+    registerDocumentKind(battle);
+    EXPECT_EQ(windowCount(), 0);
+    ASSERT_EQ(prompts.shown.size(), 1);
+    EXPECT_EQ(prompts.shown[0].kind, "info");
+    EXPECT_EQ(prompts.shown[0].text, "\"TIE Battle\" is not available yet.");
+}
+
+struct OpenCase {
+    const char* file;
+    bool opensMission;
+    bool unknown;
+};
+
+class OpenByExtension : public EditorTest, public ::testing::WithParamInterface<OpenCase> {};
+
+TEST_P(OpenByExtension, ChoosesTheWindowByExtensionInAnyCase) {
+    const OpenCase& c = GetParam();
+    const QString p = writeMission(c.file);
+    prompts.fileNames << p;
+    main->FileOpenItemClick();
+    flushEvents();
+    if (c.opensMission) {
+        ASSERT_NE(activeMission(), nullptr);
+        EXPECT_EQ(activeMission()->documentPath(), QDir::toNativeSeparators(p));
+        EXPECT_TRUE(prompts.texts().filter("Unknown").isEmpty());
+    } else {
+        EXPECT_EQ(windowCount(), 0);
+    }
+    if (c.unknown) {
+        ASSERT_EQ(prompts.shown.size(), 2);
+        EXPECT_EQ(prompts.shown[1].kind, "error");
+        EXPECT_EQ(prompts.shown[1].caption, "Error");
+        EXPECT_EQ(prompts.shown[1].text, "Unknown File Type!");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, OpenByExtension,
+                         ::testing::Values(OpenCase{"a.tie", true, false},
+                                           OpenCase{"b.TIE", true, false},
+                                           OpenCase{"c.Tie", true, false},
+                                           OpenCase{"d.txt", false, true},
+                                           OpenCase{"noextension", false, true},
+                                           OpenCase{"dotted.dir.txt", false, true}));
+
+TEST(FileExtension, TakesTheLastFullStopAfterTheLastSeparator) {
+    EXPECT_EQ(fileExtension("c:\\tie\\m.tie"), ".TIE");
+    EXPECT_EQ(fileExtension("/x/y.z/file"), "");
+    EXPECT_EQ(fileExtension("c:\\a.b\\file"), "");
+    EXPECT_EQ(fileExtension("c:file.Lfd"), ".LFD");
+    EXPECT_EQ(fileExtension("a.tar.tie"), ".TIE");
+    EXPECT_EQ(fileExtension("trailing."), ".");
+}
+
+TEST_F(FileCommandsTest, OpeningANameThatDoesNotExistMakesANewMissionCaptionedWithIt) {
+    const QString p = path("fresh.tie");
+    prompts.fileNames << p;
+    main->FileOpenItemClick();
+    ASSERT_NE(activeMission(), nullptr);
+    EXPECT_EQ(activeMission()->documentPath(), QDir::toNativeSeparators(p));
+    EXPECT_FALSE(activeMission()->isUntitled());
+    // Save writes under that name without asking.
+    main->FileSaveItemClick();
+    EXPECT_TRUE(QFile::exists(p));
+    EXPECT_EQ(QFileInfo(p).size(), 1520);
+    EXPECT_TRUE(prompts.texts().filter("Save").isEmpty());
+}
+
+TEST_F(FileCommandsTest, CancellingNewAfterAnUnknownNameDoesNothing) {
+    prompts.fileNames << path("fresh.tie");
+    onDialog = [](QDialog&) { return int(QDialog::Rejected); };
+    main->FileOpenItemClick();
+    EXPECT_EQ(windowCount(), 0);
+}
+
+TEST_F(FileCommandsTest, FileThatFailsToReadMakesNoWindowAndShowsTheError) {
+    const QString p = path("short.tie");
+    QFile f(p);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(100, '\0'));
+    f.close();
+    prompts.fileNames << p;
+    main->findChild<QAction*>("FileOpenItem")->trigger();
+    EXPECT_EQ(windowCount(), 0);
+    ASSERT_FALSE(prompts.shown.isEmpty());
+    EXPECT_EQ(prompts.shown.last().caption, "Korvane");
+    EXPECT_EQ(prompts.shown.last().text, "Read beyond end of file");
+}
+
+TEST_F(FileCommandsTest, SaveOfAnUntitledMissionRunsSaveAs) {
+    main->FileNewItemClick();
+    const QString target = path("named.tie");
+    prompts.fileNames << target;
+    main->FileSaveItemClick();
+    ASSERT_EQ(prompts.shown.first().kind, "save");
+    EXPECT_TRUE(QFile::exists(target));
+    EXPECT_FALSE(QFile::exists("NONAME1"));
+    EXPECT_EQ(activeMission()->documentPath(), QDir::toNativeSeparators(target));
+    EXPECT_FALSE(activeMission()->isUntitled());
+}
+
+TEST_F(FileCommandsTest, SaveAsAddsTheDefaultExtensionAndCancelKeepsTheCaption) {
+    main->FileNewItemClick();
+    main->FileSaveAsItemClick(); // cancelled: no name scripted
+    EXPECT_EQ(activeMission()->documentPath(), "NONAME1");
+    prompts.fileNames << path("plain");
+    main->FileSaveAsItemClick();
+    EXPECT_TRUE(QFile::exists(path("plain.tie")));
+    EXPECT_EQ(activeMission()->documentPath(), QDir::toNativeSeparators(path("plain.tie")));
+    EXPECT_EQ(main->saveDirectory(), QFileInfo(path("plain.tie")).absolutePath());
+}
+
+TEST_F(FileCommandsTest, SavedMissionReopensWithTheSameLists) {
+    main->FileNewItemClick();
+    TTIEMissionWindow* w = activeMission();
+    w->NewShip1Click();
+    w->NewShip1Click();
+    w->PageControl1->setCurrentWidget(w->MessageSheet);
+    w->NewMessage1Click();
+    prompts.fileNames << path("round.tie");
+    main->FileSaveItemClick();
+    EXPECT_FALSE(w->isModified());
+    DocumentWindow* again = main->openPath(path("round.tie"));
+    ASSERT_NE(again, nullptr);
+    auto* w2 = dynamic_cast<TTIEMissionWindow*>(again->widget());
+    ASSERT_EQ(w2->ListBox1->count(), 2);
+    EXPECT_EQ(w2->ListBox1->item(1)->text(), w->ListBox1->item(1)->text());
+    EXPECT_EQ(w2->ListBox2->item(0)->text(), "New Message");
+    EXPECT_EQ(w2->NumFGs->text(), "2");
+}
+
+} // namespace
+} // namespace korvane::ui::test
