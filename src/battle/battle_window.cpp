@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -79,6 +80,13 @@ bool TBattleWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == MsnBox && (event->type() == QEvent::KeyRelease))
         KeyHandle();
     return QWidget::eventFilter(watched, event);
+}
+
+void TBattleWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // A single border: the frame fits the window closely and keeps its size.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->setFixedSize(sub->minimumSizeHint());
 }
 
 void TBattleWindow::newDocument() {

@@ -62,6 +62,12 @@ TEST_F(BattleMainWindowTest, FileNewMakesAnUntitledNewBattle) {
     EXPECT_EQ(w->documentPath(), "NONAME1");
     EXPECT_TRUE(w->isUntitled());
     EXPECT_EQ(w->storedBattle().sections, NewBattle().sections);
+    // The frame fits the 444x260 window and keeps its size.
+    auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    ASSERT_TRUE(sub);
+    EXPECT_EQ(w->size(), QSize(444, 260));
+    EXPECT_EQ(sub->minimumSize(), sub->maximumSize());
+    EXPECT_EQ(sub->size(), sub->minimumSizeHint());
     main->FileNewItemClick();
     EXPECT_EQ(windowCount(), 2);
     EXPECT_EQ(activeBattle()->documentPath(), "NONAME1");
