@@ -26,12 +26,12 @@ namespace korvane::ui::test {
 namespace fs = std::filesystem;
 
 // A mission of a battle built in code: its name and its description lines.
-struct MissionSpec {
+struct MissionFixture {
     std::string name;
     std::vector<std::string> lines;
 };
 
-inline TBattleFile makeBattle(const std::string& name, const std::vector<MissionSpec>& missions = {}) {
+inline TBattleFile makeBattle(const std::string& name, const std::vector<MissionFixture>& missions = {}) {
     TBattleFile b = NewBattle();
     SetBattleString(b, 0, 0, name);
     for (const auto& m : missions)
