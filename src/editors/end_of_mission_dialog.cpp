@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/modal.h"
 #include "editors/editor_common.h"
 
 namespace korvane::ui {
@@ -62,7 +63,7 @@ void TEndofMissionDlg::store(Mission& m) const {
 
 bool editEndOfMission(TEndofMissionDlg& dlg, Mission& m) {
     dlg.fill(m);
-    if (dlg.exec() != QDialog::Accepted)
+    if (execDialog(dlg) != QDialog::Accepted)
         return false;
     Mission before = m;
     dlg.store(m);

@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "app/modal.h"
 #include "editors/condition_row.h"
 #include "editors/editor_common.h"
 #include "editors/field_focus.h"
@@ -120,7 +121,7 @@ void TGlobalGoalsDlg::store(TGlobalGoals& goals) const {
 
 bool editGlobalGoals(TGlobalGoalsDlg& dlg, Mission& m) {
     dlg.fill(m);
-    if (dlg.exec() != QDialog::Accepted)
+    if (execDialog(dlg) != QDialog::Accepted)
         return false;
     const TGlobalGoals before = m.globalGoals;
     dlg.store(m.globalGoals);

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "app/modal.h"
 #include "editors/editor_common.h"
 #include "korvane/mission/mission_settings.h"
 
@@ -61,7 +62,7 @@ void TIFFCodesDlg::store(Mission& m) const {
 
 bool editIffCodes(TIFFCodesDlg& dlg, Mission& m) {
     dlg.fill(m);
-    if (dlg.exec() != QDialog::Accepted)
+    if (execDialog(dlg) != QDialog::Accepted)
         return false;
     Mission before = m;
     dlg.store(m);

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/modal.h"
 #include "editors/condition_row.h"
 #include "editors/editor_common.h"
 #include "editors/field_focus.h"
@@ -136,7 +137,7 @@ bool editMessage(TMessageEditDlg& dlg, Mission& m, int index) {
     if (index < 0 || index >= m.messageCount())
         return false;
     dlg.fill(m, index);
-    if (dlg.exec() != QDialog::Accepted)
+    if (execDialog(dlg) != QDialog::Accepted)
         return false;
     auto& target = m.messages[static_cast<std::size_t>(index)];
     if (target == dlg.result())

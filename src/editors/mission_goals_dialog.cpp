@@ -8,6 +8,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "app/modal.h"
+
 namespace korvane::ui {
 
 TMissionGoalsDlg::TMissionGoalsDlg(QWidget* parent) : QDialog(parent) {
@@ -53,7 +55,7 @@ void TMissionGoalsDlg::SelectorChange() {
 
 void showMissionGoals(TMissionGoalsDlg& dlg, const Mission& m) {
     dlg.fill(m);
-    dlg.exec();
+    execDialog(dlg);
 }
 
 } // namespace korvane::ui

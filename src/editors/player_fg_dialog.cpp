@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "app/modal.h"
 #include "app/prompt.h"
 #include "editors/editor_common.h"
 #include "korvane/mission/mission_settings.h"
@@ -89,7 +90,7 @@ bool editPlayerFlightGroup(TPlayerFGDialog& dlg, Mission& m, QWidget* parent) {
         return false;
     }
     dlg.fill(m, flightGroupLines(m, false));
-    if (dlg.exec() != QDialog::Accepted)
+    if (execDialog(dlg) != QDialog::Accepted)
         return false;
     Mission before = m;
     dlg.store(m);
