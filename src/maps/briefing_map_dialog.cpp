@@ -240,16 +240,16 @@ void TBreifingMapDlg::MapMouseDown(maps::MouseButton button, QPointF at) {
         const QSignalBlocker block(ShipSel);
         ShipSel->setCurrentIndex(model_.selected());
     }
-    XVal->setText(QString::number(model_.pointer().h, 'f', 2));
-    YVal->setText(QString::number(model_.pointer().v, 'f', 2));
+    XVal->setText(QString::fromStdString(maps::twoDecimals(model_.pointer().h)));
+    YVal->setText(QString::fromStdString(maps::twoDecimals(model_.pointer().v)));
     syncControls();
     PaintMap();
 }
 
 void TBreifingMapDlg::MapMouseMove(QPointF at) {
     model_.mouseMove(at.x(), at.y());
-    XVal->setText(QString::number(model_.pointer().h, 'f', 2));
-    YVal->setText(QString::number(model_.pointer().v, 'f', 2));
+    XVal->setText(QString::fromStdString(maps::twoDecimals(model_.pointer().h)));
+    YVal->setText(QString::fromStdString(maps::twoDecimals(model_.pointer().v)));
     if (model_.rightDragging() || model_.dragged()) {
         syncControls();
         PaintMap();

@@ -1,5 +1,7 @@
 #include "maps/point_dialogs.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -37,13 +39,19 @@ TVisiblePointsDialog::TVisiblePointsDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle("Visible Points");
     resize(400, 284);
 
+    auto* boxes = new QWidget(this);
+    CheckBox = makePointBoxes(boxes);
+    // Rows as high as the boxes beside them need, at least the grid's own 17.
+    const int rowHeight = std::max(kRowHeight, CheckBox[0]->sizeHint().height());
+
     Grid = new QTableWidget(maps::kMapPointCount, 3, this);
     Grid->setObjectName("Grid");
     Grid->setHorizontalHeaderLabels({"X", "Y", "Z"});
     Grid->verticalHeader()->hide();
-    Grid->verticalHeader()->setDefaultSectionSize(kRowHeight);
-    Grid->verticalHeader()->setMinimumSectionSize(kRowHeight);
-    Grid->horizontalHeader()->setFixedHeight(kRowHeight + 2);
+    Grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Grid->verticalHeader()->setMinimumSectionSize(rowHeight);
+    Grid->verticalHeader()->setDefaultSectionSize(rowHeight);
+    Grid->horizontalHeader()->setFixedHeight(rowHeight + 2);
     Grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Grid->setEditTriggers(QAbstractItemView::AllEditTriggers);
@@ -51,8 +59,9 @@ TVisiblePointsDialog::TVisiblePointsDialog(QWidget* parent) : QDialog(parent) {
     Grid->setSelectionMode(QAbstractItemView::SingleSelection);
     for (int c = 0; c < 3; ++c)
         Grid->setColumnWidth(c, 70);
-    Grid->setFixedSize(3 * 70 + 2 * Grid->frameWidth(),
-                       kRowHeight + 2 + maps::kMapPointCount * kRowHeight + 2 * Grid->frameWidth());
+    const int frame = Grid->frameWidth();
+    Grid->setFixedSize(3 * 70 + 2 * frame,
+                       rowHeight + 2 + maps::kMapPointCount * rowHeight + 2 * frame);
     for (int r = 0; r < maps::kMapPointCount; ++r)
         for (int c = 0; c < 3; ++c)
             Grid->setItem(r, c, new QTableWidgetItem);
@@ -62,13 +71,11 @@ TVisiblePointsDialog::TVisiblePointsDialog(QWidget* parent) : QDialog(parent) {
             Grid->editItem(item);
     });
 
-    auto* boxes = new QWidget(this);
     auto* boxColumn = new QVBoxLayout(boxes);
-    boxColumn->setContentsMargins(0, kRowHeight + 2 + Grid->frameWidth(), 0, 0);
+    boxColumn->setContentsMargins(0, rowHeight + 2 + frame, 0, 0);
     boxColumn->setSpacing(0);
-    CheckBox = makePointBoxes(boxes);
     for (QCheckBox* box : CheckBox) {
-        box->setFixedHeight(kRowHeight);
+        box->setFixedHeight(rowHeight);
         boxColumn->addWidget(box);
     }
     boxColumn->addStretch();

@@ -224,6 +224,12 @@ INSTANTIATE_TEST_SUITE_P(Values, MapNumberText,
                                            TextCase{23456, "2.346E+004"},
                                            TextCase{1.0 / 3, "0.33"}));
 
+TEST(MapNumberTextPlain, TwoDecimalsWithoutNegativeZero) {
+    EXPECT_EQ(twoDecimals(127.534), "127.53");
+    EXPECT_EQ(twoDecimals(-0.004), "0.00");
+    EXPECT_EQ(twoDecimals(-5), "-5.00");
+}
+
 TEST(MapRaw, UnitsToRawRoundAndHoldAtTheSigned16BitEdge) {
     EXPECT_EQ(rawFromUnits(1.0, 160), 160);
     EXPECT_EQ(rawFromUnits(0.003125, 160), 0);  // 0.5 raw, to even

@@ -73,4 +73,15 @@ std::string mapNumberText(double v) {
     return s;
 }
 
+std::string twoDecimals(double v) {
+    if (!std::isfinite(v))
+        v = 0;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.2f", v);
+    std::string s = buf;
+    if (s == "-0.00")
+        s = "0.00";
+    return s;
+}
+
 } // namespace korvane::maps

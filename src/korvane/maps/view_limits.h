@@ -64,4 +64,7 @@ std::vector<GridLine> gridLines(double origin, int span, double scale, int zoom,
 // "123.50"); values of 10000 and more in scientific notation ("1.235E+004").
 std::string mapNumberText(double v);
 
+// Plain fixed-point with 2 decimals ("12.35"); never "-0.00".
+std::string twoDecimals(double v);
+
 } // namespace korvane::maps
