@@ -107,7 +107,7 @@ TEST_F(BattleSlots, ListsTheTwentySlotsWithTheirBattleNames) {
     EXPECT_EQ(lines[3], "Battle4 - Empty");
     EXPECT_EQ(lines[19], "Battle20 - Empty");
     EXPECT_EQ(m.slot(3).state, SlotState::Loaded);
-    EXPECT_EQ(MissionNames(*m.slot(3).battle), Strings{"m"});
+    EXPECT_EQ(BattleMissionNames(*m.slot(3).battle), Strings{"m"});
     EXPECT_THROW(m.slot(21), RangeError);
 }
 

@@ -25,7 +25,7 @@ TEST(BattleText, NewBattleHasTheFourSectionsAndAWhitePicture) {
     ASSERT_EQ(b.picture.size(), delt_layout::EncodedSize);
     const IndexedPicture p = DecodeDelt(b);
     EXPECT_TRUE(std::all_of(p.pixels.begin(), p.pixels.end(), [](auto i) { return i == 255; }));
-    EXPECT_TRUE(MissionNames(b).empty());
+    EXPECT_TRUE(BattleMissionNames(b).empty());
 }
 
 TEST(BattleText, GeneralTextsComeFromSectionsZeroToTwo) {
@@ -49,7 +49,7 @@ TEST(BattleText, MissingSectionsReadEmptyAndAreMadeOnWriting) {
     b.sections = {TTextSection{{"only"}}};
     EXPECT_EQ(GetBattleTexts(b).name, "only");
     EXPECT_EQ(GetBattleTexts(b).system, "");
-    EXPECT_TRUE(MissionNames(b).empty());
+    EXPECT_TRUE(BattleMissionNames(b).empty());
     EXPECT_TRUE(MissionDescription(b, 0).empty());
     SetBattleString(b, 2, 1, "Sys");
     EXPECT_EQ(section(b, 2), (Strings{"", "Sys"}));
@@ -66,7 +66,7 @@ TEST(BattleText, AddingThreeMissionsGivesNamesAndEmptyDescriptions) {
     EXPECT_EQ(section(b, 3), (Strings{"a", "b", "c", ""}));
     for (std::size_t s = 4; s <= 6; ++s)
         EXPECT_EQ(section(b, s), (Strings{""}));
-    EXPECT_EQ(MissionNames(b), (Strings{"a", "b", "c"}));
+    EXPECT_EQ(BattleMissionNames(b), (Strings{"a", "b", "c"}));
 }
 
 TEST(BattleText, MissionNameFromFileKeepsCase) {
@@ -109,7 +109,7 @@ TEST(BattleText, AddingIsLimitedTo252MissionsAndValidNames) {
         AddMission(b, "m" + std::to_string(i));
     EXPECT_EQ(b.sections.size(), 256u);
     EXPECT_THROW(AddMission(b, "extra"), RangeError);
-    EXPECT_EQ(MissionNames(b).size(), 252u);
+    EXPECT_EQ(BattleMissionNames(b).size(), 252u);
 }
 
 TEST(BattleText, DescriptionsAreLimitedTo254LinesOf255Characters) {
@@ -129,17 +129,17 @@ TEST(BattleText, DeleteAndSwapKeepNamesAndDescriptionsTogether) {
     for (auto* m : {"a", "b", "c"})
         AddMission(b, m);
     for (int i = 0; i < 3; ++i)
-        SetMissionDescription(b, i, {MissionNames(b)[static_cast<std::size_t>(i)] + " text"});
+        SetMissionDescription(b, i, {BattleMissionNames(b)[static_cast<std::size_t>(i)] + " text"});
     SwapMissions(b, 0, 2);
-    EXPECT_EQ(MissionNames(b), (Strings{"c", "b", "a"}));
+    EXPECT_EQ(BattleMissionNames(b), (Strings{"c", "b", "a"}));
     EXPECT_EQ(MissionDescription(b, 0), (Strings{"c text"}));
     DeleteMission(b, 1);
-    EXPECT_EQ(MissionNames(b), (Strings{"c", "a"}));
+    EXPECT_EQ(BattleMissionNames(b), (Strings{"c", "a"}));
     EXPECT_EQ(MissionDescription(b, 1), (Strings{"a text"}));
     EXPECT_EQ(b.sections.size(), 6u);
     DeleteMission(b, 7);
     SwapMissions(b, 0, 5);
-    EXPECT_EQ(MissionNames(b), (Strings{"c", "a"}));
+    EXPECT_EQ(BattleMissionNames(b), (Strings{"c", "a"}));
 }
 
 class MissionEditor : public ::testing::Test {

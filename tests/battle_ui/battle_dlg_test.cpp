@@ -36,7 +36,7 @@ protected:
     fs::path putTour(const std::string& file, const TBattleFile& b, bool withMissions = true) {
         const fs::path p = writeBattle(tours() / file, b);
         if (withMissions)
-            for (const auto& m : MissionNames(b))
+            for (const auto& m : BattleMissionNames(b))
                 writeText(tours() / (m + ".tie"), "tour " + m);
         return p;
     }

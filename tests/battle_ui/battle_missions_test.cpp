@@ -83,7 +83,7 @@ TEST_F(BattleMissionsTest, AMissionNameThatCannotNameAFileIsRefusedWithItsName) 
         EXPECT_TRUE(shownOfKind("error")[0].contains(QString::fromStdString("\"" + name + "\"")))
             << shownOfKind("error")[0].toStdString();
         EXPECT_EQ(listed(*w), QStringList{"a"});
-        EXPECT_EQ(MissionNames(w->storedBattle()), Lines{"a"});
+        EXPECT_EQ(BattleMissionNames(w->storedBattle()), Lines{"a"});
         EXPECT_FALSE(w->isModified());
     }
 }
@@ -119,7 +119,7 @@ TEST_F(BattleMissionsTest, MovingAMissionMovesItsDescriptionAndKeepsItSelected) 
     EXPECT_EQ(w->MsnBox->currentRow(), 2);
     w->DnBtn->click(); // already last
     const TBattleFile b = w->storedBattle();
-    EXPECT_EQ(MissionNames(b), (Lines{"a", "c", "b"}));
+    EXPECT_EQ(BattleMissionNames(b), (Lines{"a", "c", "b"}));
     EXPECT_EQ(MissionDescription(b, 0), Lines{"a one"});
     EXPECT_EQ(MissionDescription(b, 1), Lines{});
     EXPECT_EQ(MissionDescription(b, 2), Lines{"edited b"});

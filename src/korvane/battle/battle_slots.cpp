@@ -39,7 +39,7 @@ void copyMission(const std::string& fromDir, const std::string& toDir, const std
 
 void copyMissions(const TBattleFile& battle, const std::string& fromDir, const std::string& toDir,
                   BattlePrompter& p) {
-    for (const auto& m : MissionNames(battle))
+    for (const auto& m : BattleMissionNames(battle))
         copyMission(fromDir, toDir, m, p);
 }
 
@@ -171,7 +171,7 @@ void BattleManager::deleteBattle(int n, BattlePrompter& p) {
     if (!p.ask(ConfirmDelete, ConfirmCaption))
         return;
     if (s.state == SlotState::Loaded) {
-        for (const auto& m : MissionNames(*s.battle)) {
+        for (const auto& m : BattleMissionNames(*s.battle)) {
             const auto file = FindIgnoringCase(missionDir_, m + ".tie");
             if (!file || !removeFile(*file))
                 p.tell(ErrorDeleting, ErrorCaption);

@@ -39,7 +39,7 @@ void normaliseMissions(TBattleFile& b) {
 }
 
 bool isMission(const TBattleFile& b, int m) {
-    return m >= 0 && static_cast<std::size_t>(m) < MissionNames(b).size();
+    return m >= 0 && static_cast<std::size_t>(m) < BattleMissionNames(b).size();
 }
 
 } // namespace
@@ -90,7 +90,7 @@ void SetBattleTexts(TBattleFile& b, const BattleTexts& t) {
     SetBattleString(b, 2, 1, t.system);
 }
 
-std::vector<std::string> MissionNames(const TBattleFile& battle) {
+std::vector<std::string> BattleMissionNames(const TBattleFile& battle) {
     if (battle.sections.size() <= MissionsSection)
         return {};
     return withoutEnding(battle.sections[MissionsSection].strings);
@@ -113,7 +113,7 @@ void CheckMissionName(const std::string& name) {
 }
 
 void CheckMissionNames(const TBattleFile& battle) {
-    for (const auto& m : MissionNames(battle))
+    for (const auto& m : BattleMissionNames(battle))
         CheckMissionName(m);
 }
 
@@ -137,7 +137,7 @@ void SetMissionDescription(TBattleFile& battle, int m, const std::vector<std::st
 }
 
 void AddMission(TBattleFile& battle, const std::string& name) {
-    if (MissionNames(battle).size() >= MaxMissions)
+    if (BattleMissionNames(battle).size() >= MaxMissions)
         throw RangeError();
     CheckMissionName(name);
     normaliseMissions(battle);

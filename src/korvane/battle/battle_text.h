@@ -52,7 +52,7 @@ void SetBattleTexts(TBattleFile& battle, const BattleTexts& texts);
 inline std::string BattleName(const TBattleFile& b) { return BattleString(b, 0, 0); }
 
 // Section 3 without the empty string that ends it.
-std::vector<std::string> MissionNames(const TBattleFile& battle);
+std::vector<std::string> BattleMissionNames(const TBattleFile& battle);
 // A mission file's name as a battle lists it: without directory and last four
 // characters, case unchanged.
 std::string MissionNameFromFile(const std::filesystem::path& file);

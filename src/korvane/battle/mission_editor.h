@@ -16,7 +16,7 @@ public:
     // Selects the first mission, if any, and shows its description.
     explicit BattleMissionEditor(TBattleFile& battle);
 
-    Lines names() const { return MissionNames(battle_); }
+    Lines names() const { return BattleMissionNames(battle_); }
     int selected() const { return selected_; } // -1 when there are no missions
     const Lines& memo() const { return memo_; }
     // The memo's lines as the user left them.
