@@ -97,7 +97,7 @@ TEST(MessageEditor, FailingStoreKeepsDialogOpenAndMessageUntouched) {
         const char* focused;
     } cases[] = {
         {"delay 1280", [](TMessageEditDlg& d) { child<QLineEdit>(d, "Delay")->setText("1280"); }, "Delay"},
-        {"category ??-7-??", [](TMessageEditDlg& d) { d.condition(2)->depend()->setCurrentIndex(7); }, "Param2"},
+        {"category 7", [](TMessageEditDlg& d) { d.condition(2)->depend()->setCurrentIndex(7); }, "Param2"},
     };
     for (const auto& c : cases) {
         Mission m = missionWithMessage(TMissionMessage::makeDefault());
@@ -207,7 +207,7 @@ TEST(GlobalGoals, FailingSwitchKeepsTheShownSet) {
     Mission m = missionWithGoals();
     TGlobalGoalsDlg dlg;
     dlg.fill(m);
-    dlg.condition(1)->depend()->setCurrentIndex(8); // "??-8-??": no parameter to store
+    dlg.condition(1)->depend()->setCurrentIndex(8); // category 8 offers no parameter to store
     dlg.selector()->setCurrentIndex(1);
     EXPECT_EQ(dlg.selector()->currentIndex(), 0);
     EXPECT_EQ(dlg.shownSet(), 0);
