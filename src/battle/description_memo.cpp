@@ -33,9 +33,19 @@ void TDescriptionMemo::setLines(const std::vector<std::string>& lines) {
     for (const auto& l : lines)
         text << latin1(l);
     setPlainText(text.join('\n'));
+    given_ = lines;
+    // The raw text, as the plain text import made it (line breaks inside a line
+    // become paragraphs), is what an unedited memo still holds.
+    givenText_ = document()->toRawText();
 }
 
 std::vector<std::string> TDescriptionMemo::lines() const {
+    if (document()->toRawText() == givenText_)
+        return given_;
+    return wrappedLines();
+}
+
+std::vector<std::string> TDescriptionMemo::wrappedLines() const {
     // The document's own layout may not have run yet (a hidden tab), so break each
     // paragraph afresh, the way the memo breaks it: same font, width and wrap mode.
     const qreal width = wrapWidth() - 2 * document()->documentMargin();

@@ -19,8 +19,16 @@ public:
     // One paragraph per line.
     void setLines(const std::vector<std::string>& lines);
     // The lines as shown: every paragraph broken where the memo wraps it. The space
-    // at a wrap belongs to no line.
+    // at a wrap belongs to no line. While the text is still the one setLines gave,
+    // the lines given come back unchanged, so that a description nobody edited is
+    // saved as it was read, however wide its lines.
     std::vector<std::string> lines() const;
+
+private:
+    std::vector<std::string> wrappedLines() const;
+
+    std::vector<std::string> given_;
+    QString givenText_;
 };
 
 } // namespace korvane::ui

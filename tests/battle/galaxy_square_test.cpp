@@ -44,6 +44,36 @@ TEST(GalaxySquare, NewBattleShowsTheDefaultSquareInTheBox) {
     EXPECT_EQ(FormatGalaxySquare({7, 50, 30, 40}), "7 50 30 40");
 }
 
+struct KeptTextCase {
+    const char* text;    // section 2, string 2 as read
+    GalaxySquare stored; // the square written back, in galaxy pixels
+    const char* after;
+};
+
+class SquareTextStore : public ::testing::TestWithParam<KeptTextCase> {};
+
+TEST_P(SquareTextStore, ATextThatReadsAsTheSquareIsKept) {
+    TBattleFile b = NewBattle();
+    SetBattleString(b, 2, 2, GetParam().text);
+    SetBattleGalaxySquare(b, GetParam().stored);
+    EXPECT_EQ(b.sections[2].strings[2], GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, SquareTextStore,
+    ::testing::Values(KeptTextCase{"7 x 30 40", {7, 50, 30, 40}, "7 x 30 40"},
+                      KeptTextCase{"060 60 80 75", {60, 60, 80, 75}, "060 60 80 75"},
+                      KeptTextCase{"7 x 30 40", {8, 50, 30, 40}, "8 50 30 40"},
+                      KeptTextCase{"", {50, 50, 60, 60}, ""},
+                      KeptTextCase{"", {50, 50, 60, 61}, "50 50 60 61"}));
+
+TEST(GalaxySquare, AMissingSquareTextIsWrittenEvenWithTheDefaults) {
+    TBattleFile b = NewBattle();
+    b.sections[2].strings.resize(2);
+    SetBattleGalaxySquare(b, {50, 50, 60, 60});
+    EXPECT_EQ(b.sections[2].strings, (std::vector<std::string>{"batlbmp", "", "50 50 60 60"}));
+}
+
 const GalaxySquare kBox{100, 50, 200, 120};
 
 struct ZoneCase {

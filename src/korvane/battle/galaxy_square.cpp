@@ -92,6 +92,11 @@ GalaxySquare BattleGalaxySquare(const TBattleFile& battle) {
 }
 
 void SetBattleGalaxySquare(TBattleFile& battle, const GalaxySquare& g) {
+    using namespace battle_text;
+    const bool hasText = battle.sections.size() > PictureSection &&
+                         battle.sections[PictureSection].strings.size() > SquareString;
+    if (hasText && BattleGalaxySquare(battle) == g)
+        return;
     SetBattleString(battle, battle_text::PictureSection, battle_text::SquareString,
                     FormatGalaxySquare(g));
 }

@@ -35,6 +35,8 @@ GalaxySquare SquareFromBox(const GalaxySquare& boxPixels);
 
 // Section 2, string 2, in galaxy pixels.
 GalaxySquare BattleGalaxySquare(const TBattleFile& battle);
+// Writes the square as text. A text already there that reads as this square is
+// kept as it is, so a battle whose square was not moved saves the bytes it had.
 void SetBattleGalaxySquare(TBattleFile& battle, const GalaxySquare& galaxyPixels);
 
 enum class SquareZone { None, Inside, TopLeft, BottomLeft, Right, TopRight, BottomRight, Top,
