@@ -76,6 +76,16 @@ void TBattleWindow::connectControls() {
         connect(button, &QPushButton::clicked, this, guarded(handler));
 }
 
+bool TBattleWindow::event(QEvent* event) {
+    // A single border with the system menu and a minimise button: the frame is
+    // given its buttons when it takes the window in, before it is first shown.
+    if (event->type() == QEvent::ParentChange)
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            sub->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    return QWidget::event(event);
+}
+
 bool TBattleWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == MsnBox && (event->type() == QEvent::KeyRelease))
         KeyHandle();

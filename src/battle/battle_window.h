@@ -91,6 +91,7 @@ public:
     TGalaxyBox* GalaxyBox;
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 

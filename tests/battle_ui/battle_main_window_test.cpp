@@ -68,6 +68,11 @@ TEST_F(BattleMainWindowTest, FileNewMakesAnUntitledNewBattle) {
     EXPECT_EQ(w->size(), QSize(444, 260));
     EXPECT_EQ(sub->minimumSize(), sub->maximumSize());
     EXPECT_EQ(sub->size(), sub->minimumSizeHint());
+    // A single border: system menu, minimise and close, no maximise.
+    EXPECT_TRUE(sub->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(sub->windowFlags().testFlag(Qt::WindowSystemMenuHint));
+    EXPECT_FALSE(sub->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(sub->isVisible());
     main->FileNewItemClick();
     EXPECT_EQ(windowCount(), 2);
     EXPECT_EQ(activeBattle()->documentPath(), "NONAME1");
