@@ -63,7 +63,7 @@ void BriefingTab::addTextAt(int x, int y) {
         });
         report(result, kTagDatabaseFull);
         // A full tag list keeps the mode armed, so the user can free a tag and click again.
-        if (result == BriefingEdit::TextsFull)
+        if (result == BriefingEdit::TextsFull || result == BriefingEdit::EmptyText)
             return;
         DrawBreifing();
     }

@@ -269,6 +269,8 @@ void BriefingTab::report(BriefingEdit result, const char* textsFull) {
         prompt().error(this, kTooManyEvents, "Error");
     else if (result == BriefingEdit::TextsFull && textsFull)
         prompt().error(this, textsFull, "Error");
+    else if (result == BriefingEdit::EmptyText)
+        prompt().error(this, kEmptyBriefingText, "Error");
 }
 
 } // namespace korvane::ui

@@ -9,7 +9,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/prompt.h"
 #include "briefing/brf_common.h"
+#include "korvane/briefing/texts.h"
 
 namespace korvane::ui {
 
@@ -30,6 +32,15 @@ QComboBox* makeColorList(QWidget* parent) {
     box->setObjectName("Color");
     box->addItems(briefingColorNames());
     return box;
+}
+
+// An empty text would name a free entry, which the next new text takes over.
+bool textGiven(QDialog* dlg, QComboBox* box) {
+    if (!box->currentText().isEmpty())
+        return true;
+    prompt().error(dlg, kEmptyBriefingText, "Error");
+    box->setFocus();
+    return false;
 }
 
 QLabel* makeNote(const QString& text, QWidget* parent) {
@@ -86,6 +97,11 @@ QString TAddTextDlg::text() const { return StringBox->currentText(); }
 int TAddTextDlg::position() const { return Position->currentRow(); }
 int TAddTextDlg::color() const { return Color->currentIndex(); }
 
+void TAddTextDlg::accept() {
+    if (textGiven(this, StringBox))
+        QDialog::accept();
+}
+
 TCaptionTitleDlg::TCaptionTitleDlg(QWidget* parent) : QDialog(parent) {
     setObjectName("TCaptionTitleDlg");
     auto* layout = new QVBoxLayout(this);
@@ -110,6 +126,11 @@ void TCaptionTitleDlg::fill(const QString& caption, const QStringList& stringLin
 }
 
 QString TCaptionTitleDlg::text() const { return StringBox->currentText(); }
+
+void TCaptionTitleDlg::accept() {
+    if (textGiven(this, StringBox))
+        QDialog::accept();
+}
 
 TBrfStringPropsDlg::TBrfStringPropsDlg(QWidget* parent) : QDialog(parent) {
     setObjectName("TBrfStringPropsDlg");
@@ -137,5 +158,10 @@ void TBrfStringPropsDlg::fill(const QStringList& tagLines, int tag, int color) {
 
 QString TBrfStringPropsDlg::text() const { return StringBox->currentText(); }
 int TBrfStringPropsDlg::color() const { return Color->currentIndex(); }
+
+void TBrfStringPropsDlg::accept() {
+    if (textGiven(this, StringBox))
+        QDialog::accept();
+}
 
 } // namespace korvane::ui

@@ -1,5 +1,6 @@
 #pragma once
 // The dialogs that pick a map text or a title/caption text for the briefing canvas.
+// OK with an empty text is refused with a message: no entry stands for "no text".
 #include <QDialog>
 #include <QStringList>
 
@@ -19,6 +20,8 @@ public:
     QString text() const;
     int position() const;
     int color() const;
+    // Refuses an empty text and stays open.
+    void accept() override;
 
     QComboBox* StringBox;
     QListWidget* Position;
@@ -32,6 +35,7 @@ public:
     explicit TCaptionTitleDlg(QWidget* parent = nullptr);
     void fill(const QString& caption, const QStringList& stringLines);
     QString text() const;
+    void accept() override;
 
     QComboBox* StringBox;
 };
@@ -48,6 +52,7 @@ public:
     void fill(const QStringList& tagLines, int tag, int color);
     QString text() const;
     int color() const; // -1 when no colour is selected
+    void accept() override;
 
     QComboBox* StringBox;
     QComboBox* Color;

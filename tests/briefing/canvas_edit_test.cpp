@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "briefing/scene_fixture.h"
 #include "korvane/briefing/hit_test.h"
 #include "korvane/briefing/texts.h"
@@ -149,6 +151,47 @@ TEST(BriefingStringProps, ColourFirstThenTheTagWhichAFullTableKeeps) {
     EXPECT_EQ(editTextEvent(table, full, 0, "nowhere", 2), BriefingEdit::TextsFull);
     EXPECT_EQ(table.Events[0], textTag(10, 1, 1, 5, 5, 2));
 }
+
+// Typing no text would find the last free entry; the next new text would take that
+// entry and show in the empty text's place. Every tool refuses an empty text instead.
+struct EmptyTextCase {
+    const char* name;
+    std::function<BriefingEdit(TBriefingEventTable&, BriefingTexts&)> edit;
+};
+
+class BriefingEmptyText : public ::testing::TestWithParam<EmptyTextCase> {};
+
+TEST_P(BriefingEmptyText, IsRefusedAndChangesNothing) {
+    std::vector<std::string> used(31, "used");
+    const BriefingTexts texts = textsOf(used); // entry 31 is the only free one
+    const TBriefingEventTable before = tableOf({textTag(10, 1, 0, 5, 5, 3)});
+    TBriefingEventTable table = before;
+    BriefingTexts entries = texts;
+    EXPECT_EQ(GetParam().edit(table, entries), BriefingEdit::EmptyText);
+    EXPECT_EQ(table, before);
+    EXPECT_EQ(entries, texts);
+    // The free entry is still there for a real text, and nothing else names it.
+    ASSERT_EQ(setTitleText(table, entries, 20, "Later"), BriefingEdit::Done);
+    EXPECT_EQ(eventsOf(table).back(), simple(20, EvTitleText, 31));
+    EXPECT_EQ(BuildBriefingScene(table, entries, entries, 20).textTags[0].tag, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tools, BriefingEmptyText,
+    ::testing::Values(
+        EmptyTextCase{"Title",
+                      [](TBriefingEventTable& t, BriefingTexts& e) { return setTitleText(t, e, 20, ""); }},
+        EmptyTextCase{"Caption",
+                      [](TBriefingEventTable& t, BriefingTexts& e) { return setCaptionText(t, e, 20, ""); }},
+        EmptyTextCase{"AddText",
+                      [](TBriefingEventTable& t, BriefingTexts& e) {
+                          return addText(t, e, 20, 2, "", 1, {7, 7});
+                      }},
+        EmptyTextCase{"StringProperties",
+                      [](TBriefingEventTable& t, BriefingTexts& e) {
+                          return editTextEvent(t, e, 0, "", 6);
+                      }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BriefingDelete, RemovesTheFirstEventOfTheSameTimeAndType) {
     TBriefingEventTable table = tableOf({fgTag(5, 1, 0), fgTag(5, 1, 2), fgTag(6, 1, 3)});

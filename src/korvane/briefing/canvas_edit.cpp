@@ -41,6 +41,8 @@ BriefingEdit setLine(TBriefingEventTable& table, BriefingTexts& strings, int t, 
                      std::string_view text) {
     // Checked before the text can take a free entry.
     word(t);
+    if (text.empty())
+        return BriefingEdit::EmptyText;
     const auto n = FindTextEntry(strings, text);
     if (!n)
         return BriefingEdit::TextsFull;
@@ -123,6 +125,8 @@ BriefingEdit addText(TBriefingEventTable& table, BriefingTexts& tags, int t, int
     checkPosition(positionIndex);
     word(t);
     word(color);
+    if (text.empty())
+        return BriefingEdit::EmptyText;
     const auto n = FindTextEntry(tags, text);
     if (!n)
         return BriefingEdit::TextsFull;
@@ -141,6 +145,8 @@ BriefingEdit editTextEvent(TBriefingEventTable& table, BriefingTexts& tags, int 
     const std::int16_t c = word(color);
     if (text.size() > 65535)
         throw RangeError();
+    if (text.empty())
+        return BriefingEdit::EmptyText;
     e.Color = c;
     const auto n = FindTextEntry(tags, text);
     if (!n)

@@ -13,6 +13,7 @@ enum class BriefingEdit {
     Done,          // the table (and maybe the texts) changed
     TooManyEvents, // the table is full: show kTooManyEvents, change nothing
     TextsFull,     // no free tag or string: show kTagDatabaseFull / kStringDatabaseFull
+    EmptyText,     // an empty text names no entry: show kEmptyBriefingText, change nothing
     Nothing,       // nothing to do (no flight groups, no such event)
 };
 
@@ -43,6 +44,7 @@ std::optional<TBriefingEventTable> previewTable(const TBriefingEventTable& table
                                                 int message, int x, int y);
 
 // Title or caption: the string number of text (found or stored), then the event.
+// An empty text is refused: it would name a free entry, which the next new text takes.
 BriefingEdit setTitleText(TBriefingEventTable& table, BriefingTexts& strings, int t,
                           std::string_view text);
 BriefingEdit setCaptionText(TBriefingEventTable& table, BriefingTexts& strings, int t,
@@ -54,6 +56,7 @@ BriefingEdit tagFlightGroup(TBriefingEventTable& table, int flightGroupCount, in
                             int positionIndex, int flightGroup);
 
 // Add Text's OK: position index 0 to 7, colour index 0 to 7, at map point (mx, my).
+// An empty text is refused.
 BriefingEdit addText(TBriefingEventTable& table, BriefingTexts& tags, int t, int positionIndex,
                      std::string_view text, int color, MapPoint at);
 
@@ -61,7 +64,7 @@ BriefingEdit addText(TBriefingEventTable& table, BriefingTexts& tags, int t, int
 void moveTextEvent(TBriefingEventTable& table, int event, MapPoint to);
 
 // The string properties dialog's OK: the colour is set first, then the tag number;
-// TextsFull leaves the old tag number (and the new colour).
+// TextsFull leaves the old tag number (and the new colour). An empty text changes nothing.
 BriefingEdit editTextEvent(TBriefingEventTable& table, BriefingTexts& tags, int event,
                            std::string_view text, int color);
 

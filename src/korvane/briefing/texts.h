@@ -18,6 +18,11 @@ inline constexpr const char* kTagDatabaseFull =
     "The caption/title text database is full.  Go to Breifing|Edit Tags, and delete some "
     "strings.";
 
+// Typing no text names no entry: the last entry equal to "" is a free one, which the
+// next new text would take, so the title or map text would change to that text.
+inline constexpr const char* kEmptyBriefingText =
+    "Type a text first: an empty text names no tag or string.";
+
 // The event (index in the table) showing at text position 1 to 8 at time t, or -1:
 // over the events with Time <= t in table order, "Clear Text Tags" forgets it and a
 // text tag event of the position becomes it.
