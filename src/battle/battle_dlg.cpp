@@ -172,33 +172,37 @@ void TBattleDlg::fillList(bool selectFirst) {
     BattleBox->clear();
     if (!prepared())
         return;
-    for (const auto& line : manager_->listLines())
-        BattleBox->addItem(QString::fromLatin1(line.data(), qsizetype(line.size())));
+    for (const auto& line : manager_->listLines()) {
+        const QString text = QString::fromLatin1(line.data(), qsizetype(line.size()));
+        BattleBox->addItem(text);
+        // A long battle name does not fit the list; the whole line shows on hover.
+        BattleBox->item(BattleBox->count() - 1)->setToolTip(text);
+    }
     BattleBox->setCurrentRow(selectFirst ? 0 : row);
 }
 
-template <class Command> void TBattleDlg::run(Command command, bool preparesAgain) {
+template <class Command> void TBattleDlg::run(Command command) {
     if (!prepared())
         return;
     const int n = selectedSlot();
     DialogPrompter prompter(this);
-    const auto before = manager_->listLines();
+    const int before = manager_->preparations();
     runCommand(this, [&] { command(*manager_, n, prompter); });
     // An Import or a Delete that went through read the slots again, and reading
     // them selects the first line; one that was refused or cancelled keeps the line.
-    fillList(preparesAgain && manager_->listLines() != before);
+    fillList(manager_->preparations() != before);
 }
 
 void TBattleDlg::ImportBtnClick() {
-    run([](BattleManager& m, int n, BattlePrompter& p) { m.importBattle(n, p); }, true);
+    run([](BattleManager& m, int n, BattlePrompter& p) { m.importBattle(n, p); });
 }
 
 void TBattleDlg::ExportBtnClick() {
-    run([](BattleManager& m, int n, BattlePrompter& p) { m.exportBattle(n, p); }, false);
+    run([](BattleManager& m, int n, BattlePrompter& p) { m.exportBattle(n, p); });
 }
 
 void TBattleDlg::DelBtnClick() {
-    run([](BattleManager& m, int n, BattlePrompter& p) { m.deleteBattle(n, p); }, true);
+    run([](BattleManager& m, int n, BattlePrompter& p) { m.deleteBattle(n, p); });
 }
 
 void TBattleDlg::HelpBtnClick() { showHelp(help_context::Contents); }

@@ -48,7 +48,7 @@ public:
 
 private:
     void fillList(bool selectFirst);
-    template <class Command> void run(Command command, bool preparesAgain);
+    template <class Command> void run(Command command);
 
     std::unique_ptr<BattleManager> manager_;
 };

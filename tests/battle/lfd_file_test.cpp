@@ -296,6 +296,17 @@ INSTANTIATE_TEST_SUITE_P(
                      [](TBattleFile& b) { b.sections[0].strings[0] = std::string("a\0b", 3); },
                      "b"}));
 
+TEST(LfdFile, ASectionOfTheLargestSizeReadsAndWritesBack) {
+    Sections s = kSections;
+    s.push_back(std::vector<std::string>(64, std::string(255, 'w')));
+    s.back().push_back("");
+    const Bytes data = withSections(s);
+    const TBattleFile b = ReadBattleBytes(data, "battle1");
+    ASSERT_EQ(b.sections.size(), s.size());
+    EXPECT_EQ(b.sections.back().byteLength(), 16385u);
+    EXPECT_EQ(WriteBattleBytes(b, "battle1"), data);
+}
+
 TEST(LfdFile, EightCharacterNamesAreWrittenWithoutTerminator) {
     TBattleFile b = NewBattle();
     b.sections[2].strings[0] = "picture8";

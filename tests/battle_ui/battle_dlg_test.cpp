@@ -154,6 +154,20 @@ TEST_P(ImportOccupiedTest, ImportIntoAnOccupiedSlotAsksFirst) {
 
 INSTANTIATE_TEST_SUITE_P(Answers, ImportOccupiedTest, ::testing::Bool());
 
+TEST_F(BattleDlgTest, ReadingTheSlotsAgainSelectsTheFirstLineEvenWhenNoLineChanged) {
+    putSlot(4, makeBattle("Same"));
+    const fs::path tour = putTour("same.lfd", makeBattle("Same", {{"m1", {"new"}}}));
+    prepare();
+    const QStringList before = lines();
+    select(4);
+    prompts.yesNoAnswers << true;
+    prompts.fileNames << qpath(tour);
+    dlg->ImportBtn->click();
+    EXPECT_EQ(lines(), before);
+    EXPECT_EQ(MissionDescription(ReadBattleFile(slotFile(4)), 0), std::vector<std::string>{"new"});
+    EXPECT_EQ(dlg->BattleBox->currentRow(), 0);
+}
+
 class OverwriteTest : public BattleDlgTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(OverwriteTest, AMissionThatExistsAtTheTargetIsReplacedOnlyOnYes) {

@@ -75,6 +75,7 @@ void BattleManager::prepare(BattlePrompter& prompter) {
     if (resourceDir_.empty())
         throw FileError("The TIE resource directory is not set.");
     freeAll();
+    ++preparations_;
     slots_.resize(Count);
     for (int n = 1; n <= Count; ++n) {
         BattleSlot& s = slots_[static_cast<std::size_t>(n - 1)];

@@ -86,6 +86,8 @@ public:
     void prepare(BattlePrompter& prompter);
     void freeAll();
     bool prepared() const { return !slots_.empty(); }
+    // Counts the preparations, so a caller can tell that a command read the slots again.
+    int preparations() const { return preparations_; }
 
     // Slot n, 1 to 20; valid once prepared.
     const BattleSlot& slot(int n) const;
@@ -108,6 +110,7 @@ private:
     std::string resourceDir_;
     std::string missionDir_;
     std::vector<BattleSlot> slots_;
+    int preparations_ = 0;
 };
 
 } // namespace korvane
