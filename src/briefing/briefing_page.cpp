@@ -21,13 +21,10 @@ BriefingPreferences DocumentBriefingHost::preferences() const {
 BriefingTab* makeBriefingTab(TTIEMissionWindow& window) {
     MissionDocument& doc = window.document();
     auto* tab = new BriefingTab(std::make_unique<DocumentBriefingHost>(doc, window.preferences()));
-    QObject::connect(&doc, &MissionDocument::changed, tab, [tab, &doc] {
-        // Load and New leave the document unmodified; every edit marks it.
-        if (doc.isModified())
-            tab->DrawBreifing();
-        else
-            tab->missionReset();
-    });
+    // A load or New replaces the whole briefing; any other change is an edit to redraw.
+    QObject::connect(&doc, &MissionDocument::documentReset, tab, &BriefingTab::missionReset);
+    QObject::connect(&doc, &MissionDocument::changed, tab, &BriefingTab::DrawBreifing);
+    tab->followWindowWidth(&window);
     return tab;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QButtonGroup>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -23,6 +24,7 @@ namespace korvane::ui {
 namespace {
 
 constexpr int kTickMs = 83;
+constexpr int kTrackerInset = 26;
 
 QToolButton* makeButton(const char* name, BriefingGlyph glyph, const QString& hint,
                         QWidget* parent) {
@@ -142,7 +144,7 @@ void BriefingTab::buildTimePanel(QBoxLayout* layout) {
     BrfTracker->setObjectName("BrfTracker");
     BrfTracker->setMinimum(0);
     BrfTracker->setTickPosition(QSlider::NoTicks);
-    column->addWidget(BrfTracker);
+    column->addWidget(BrfTracker, 0, Qt::AlignLeft);
     connect(BrfTracker, &QSlider::valueChanged, this, &BriefingTab::BrfTrackerChange);
 
     auto* row = new QHBoxLayout;
@@ -174,6 +176,22 @@ void BriefingTab::buildTimePanel(QBoxLayout* layout) {
     connect(StepForwBtn, &QToolButton::clicked, this, &BriefingTab::OnStepForw);
     connect(RewindBtn, &QToolButton::clicked, this, &BriefingTab::OnRewind);
     connect(FastForwBtn, &QToolButton::clicked, this, &BriefingTab::OnFastForw);
+}
+
+void BriefingTab::followWindowWidth(QWidget* window) {
+    if (widthSource_)
+        widthSource_->removeEventFilter(this);
+    widthSource_ = window;
+    if (!window)
+        return;
+    window->installEventFilter(this);
+    BrfTracker->setFixedWidth(std::max(0, window->width() - kTrackerInset));
+}
+
+bool BriefingTab::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == widthSource_ && event->type() == QEvent::Resize)
+        BrfTracker->setFixedWidth(std::max(0, widthSource_->width() - kTrackerInset));
+    return QWidget::eventFilter(watched, event);
 }
 
 bool BriefingTab::playing() const { return BrfTimer->isActive(); }

@@ -43,6 +43,9 @@ public:
     TBriefingScene scene() const;
     BriefingGeometry geometry(const TBriefingScene& scene) const;
 
+    // The time bar is kept 26 pixels narrower than window, now and on every resize.
+    void followWindowWidth(QWidget* window);
+
     // Controls, by their names.
     BriefingPaintBox* BrfPaintBox;
     QSlider* BrfTracker;
@@ -113,6 +116,9 @@ public slots:
     // zoom dialog while it is open.
     void previewRequest(int message, int x, int y);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void buildToolBar(QBoxLayout* layout);
     void buildTimePanel(QBoxLayout* layout);
@@ -144,6 +150,7 @@ private:
     bool skipNextPress_ = false;
     // Previews are taken only while a zoom dialog of this tab is open.
     bool previewing_ = false;
+    QPointer<QWidget> widthSource_;
 };
 
 } // namespace korvane::ui

@@ -194,8 +194,9 @@ TEST_F(MainWindowBriefing, TheTabDrawsTheBriefingAtTheWindowsOwnSizes) {
         EXPECT_EQ(shown.pixelColor(w - 1, h / 2), QColor(128, 0, 0));
         EXPECT_EQ(shown.pixelColor(w / 2, h - 30), QColor(128, 0, 0));
         EXPECT_EQ(shown.pixelColor(w / 2, h - 1), QColor(0, 0, 64));
-        // The slider follows the window's width.
-        EXPECT_LE(tab->BrfTracker->width(), window->width());
+        // The slider keeps 26 pixels narrower than the window.
+        EXPECT_EQ(tab->BrfTracker->width(), window->width() - 26);
+        EXPECT_TRUE(tab->BrfTracker->isVisible());
     }
     tab->BrfTracker->setValue(45);
     shot("main_window_briefing_45");
@@ -336,6 +337,7 @@ TEST_F(MainWindowBriefing, ADesignersSessionIsWhatTheGameWillPlay) {
     // Saved and read back: every instant the tab shows is what the file holds.
     trigger("FileSaveItem");
     EXPECT_FALSE(window->isModified());
+    EXPECT_EQ(tab->currentTime(), 70) << "saving keeps the time shown";
     const Mission saved = loadMission(std::filesystem::path(path.toStdString()));
     EXPECT_EQ(saved.tags, mission().tags);
     EXPECT_EQ(saved.strings, mission().strings);
