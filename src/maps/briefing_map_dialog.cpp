@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -16,20 +17,11 @@
 #include "app/dialog_buttons.h"
 #include "app/help.h"
 #include "app/prompt.h"
-#include "korvane/mission/mission_text.h"
+#include "maps/map_controls.h"
 #include "maps/map_paint_box.h"
 #include "render/briefing_map_painter.h"
 
 namespace korvane::ui {
-
-namespace {
-QLabel* valueLabel(const char* name, const QString& text, QWidget* parent) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->setMinimumWidth(44);
-    return l;
-}
-} // namespace
 
 TBreifingMapDlg::TBreifingMapDlg(QWidget* parent) : QDialog(parent) {
     setObjectName("TBreifingMapDlg");
@@ -72,19 +64,13 @@ QWidget* TBreifingMapDlg::buildMapArea() {
     VertScroll->setObjectName("VertScroll");
     HorizScroll = new QScrollBar(Qt::Horizontal, area);
     HorizScroll->setObjectName("HorizScroll");
-    for (QScrollBar* bar : {HorizScroll, VertScroll}) {
-        bar->setRange(maps::kBriefingMapLimits.scrollMin, maps::kBriefingMapLimits.scrollMax);
-        bar->setPageStep(2);
-    }
     layout->addWidget(mapPanel, 0, 0);
     layout->addWidget(VertScroll, 0, 1);
     layout->addWidget(HorizScroll, 1, 0);
 
     ZoomSel = new QSlider(Qt::Horizontal, area);
     ZoomSel->setObjectName("ZoomSel");
-    ZoomSel->setRange(0, maps::kBriefingMapLimits.maxZoom);
-    ZoomSel->setPageStep(5);
-    ZoomSel->setTickPosition(QSlider::NoTicks);
+    setUpViewControls(HorizScroll, VertScroll, ZoomSel, maps::kBriefingMapLimits);
     layout->addWidget(ZoomSel, 2, 0, 1, 2);
 
     auto* values = new QHBoxLayout;
@@ -113,21 +99,14 @@ QWidget* TBreifingMapDlg::buildSideBar() {
     auto* side = new QWidget(this);
     auto* column = new QVBoxLayout(side);
     column->setContentsMargins(0, 0, 0, 0);
-    GridBox = new QCheckBox("Show &Grid", side);
-    GridBox->setObjectName("GridBox");
+    GridBox = namedCheckBox("GridBox", "Show &Grid", side);
     column->addWidget(GridBox);
-    const char* const captions[maps::kMapIffCount] = {"Show Rebel", "Show Imperial", "Show IFF 3",
-                                                      "Show IFF 4", "Show IFF 5", "Show IFF 6"};
-    for (int i = 0; i < maps::kMapIffCount; ++i) {
-        auto* box = new QCheckBox(captions[i], side);
-        box->setObjectName(QString("CheckBox%1").arg(i + 1));
-        CheckBox[static_cast<std::size_t>(i)] = box;
+    CheckBox = makeIffBoxes(side);
+    for (QCheckBox* box : CheckBox)
         column->addWidget(box);
-    }
     auto* current = new QGroupBox("Current Ship", side);
     auto* currentColumn = new QVBoxLayout(current);
-    ShowCurrent = new QCheckBox("Show Current", current);
-    ShowCurrent->setObjectName("ShowCurrent");
+    ShowCurrent = namedCheckBox("ShowCurrent", "Show Current", current);
     currentColumn->addWidget(ShowCurrent);
     column->addWidget(current);
     InheritBtn = new QPushButton("Inherit Start Points...", side);
@@ -141,24 +120,17 @@ QWidget* TBreifingMapDlg::buildSideBar() {
 }
 
 void TBreifingMapDlg::fill(const Mission& mission) {
-    const auto names = iffDisplayNames(mission.header);
-    for (int i = 2; i < maps::kMapIffCount; ++i)
-        CheckBox[static_cast<std::size_t>(i)]->setText(
-            "Show " + QString::fromLatin1(names[static_cast<std::size_t>(i)].c_str()));
-    for (QCheckBox* box : CheckBox) {
-        const QSignalBlocker block(box);
-        box->setChecked(true);
-    }
+    fillIffBoxes(CheckBox, mission.header);
     {
         const QSignalBlocker block(GridBox);
         GridBox->setChecked(true);
     }
     const bool showCurrent = model_.open(mission.flightGroups);
+    Map->releaseButtons();
     {
         const QSignalBlocker block(ShipSel);
         ShipSel->clear();
-        for (const std::string& line : flightGroupLines(mission, true))
-            ShipSel->addItem(QString::fromLatin1(line.c_str()));
+        ShipSel->addItems(shipLines(mission));
         ShipSel->setCurrentIndex(model_.selected());
     }
     setShowCurrentBox(showCurrent);
@@ -167,31 +139,30 @@ void TBreifingMapDlg::fill(const Mission& mission) {
 }
 
 bool TBreifingMapDlg::store(Mission& mission) const {
-    bool changed = false;
-    const std::size_t n = std::min(mission.flightGroups.size(), model_.groups().size());
-    for (std::size_t i = 0; i < n; ++i) {
-        changed = changed || !(mission.flightGroups[i] == model_.groups()[i]);
-        mission.flightGroups[i] = model_.groups()[i];
-    }
-    return changed;
+    return copyGroupsBack(mission, model_.groups());
 }
 
 void TBreifingMapDlg::PaintMap() { Map->setImage(render::PaintMap(model_)); }
 
 void TBreifingMapDlg::syncControls() {
-    const maps::BriefingMapView& v = model_.view();
-    {
-        const QSignalBlocker h(HorizScroll), vb(VertScroll), z(ZoomSel);
-        HorizScroll->setValue(v.hScroll());
-        VertScroll->setValue(v.vScroll());
-        ZoomSel->setValue(v.zoom());
-    }
-    ZoomVal->setText(QString::number(v.zoom()));
+    syncViewControls(HorizScroll, VertScroll, ZoomSel, ZoomVal, model_.view());
 }
 
 void TBreifingMapDlg::setShowCurrentBox(bool on) {
     const QSignalBlocker block(ShowCurrent);
     ShowCurrent->setChecked(on);
+}
+
+void TBreifingMapDlg::showPointer() {
+    XVal->setText(QString::fromStdString(maps::twoDecimals(model_.pointer().h)));
+    YVal->setText(QString::fromStdString(maps::twoDecimals(model_.pointer().v)));
+}
+
+void TBreifingMapDlg::showEvent(QShowEvent* e) {
+    // Centred on the screen rather than over the mission window.
+    if (const QScreen* s = screen())
+        move(s->availableGeometry().center() - frameGeometry().center() + pos());
+    QDialog::showEvent(e);
 }
 
 void TBreifingMapDlg::HorizScrollChange() {
@@ -240,16 +211,14 @@ void TBreifingMapDlg::MapMouseDown(maps::MouseButton button, QPointF at) {
         const QSignalBlocker block(ShipSel);
         ShipSel->setCurrentIndex(model_.selected());
     }
-    XVal->setText(QString::fromStdString(maps::twoDecimals(model_.pointer().h)));
-    YVal->setText(QString::fromStdString(maps::twoDecimals(model_.pointer().v)));
+    showPointer();
     syncControls();
     PaintMap();
 }
 
 void TBreifingMapDlg::MapMouseMove(QPointF at) {
     model_.mouseMove(at.x(), at.y());
-    XVal->setText(QString::fromStdString(maps::twoDecimals(model_.pointer().h)));
-    YVal->setText(QString::fromStdString(maps::twoDecimals(model_.pointer().v)));
+    showPointer();
     if (model_.rightDragging() || model_.dragged()) {
         syncControls();
         PaintMap();

@@ -56,11 +56,15 @@ public:
     QCheckBox* ShowCurrent;
     QPushButton* InheritBtn;
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
     QWidget* buildMapArea();
     QWidget* buildSideBar();
     void syncControls();
     void setShowCurrentBox(bool on);
+    void showPointer();
 
     maps::BriefingMapModel model_;
 };

@@ -1,5 +1,9 @@
 #include "maps/map_commands.h"
 
+#include <functional>
+#include <memory>
+
+#include "app/dialog_registry.h"
 #include "app/modal.h"
 #include "maps/briefing_map_dialog.h"
 #include "maps/map_dialog.h"
@@ -21,20 +25,37 @@ maps::MapSessionState& mapSessionFor(QObject* missionWindow) {
     return holder->state;
 }
 
-bool showMissionMap(QWidget* parent, Mission& mission, maps::MapSessionState& session) {
-    TMapDialog dlg(missionMapRunState(), parent);
-    dlg.fill(mission, session);
-    if (execDialog(dlg) != QDialog::Accepted)
+namespace {
+
+// The dialog start-up made, refilled at each use; one of our own, parented to parent,
+// when start-up has none (a placeholder in its place).
+template <class Dlg, class Make>
+bool runMapDialog(const char* className, Make make, const std::function<void(Dlg&)>& fill,
+                  Mission& mission) {
+    std::unique_ptr<Dlg> own;
+    Dlg* dlg = dialogs().get<Dlg>(className);
+    if (!dlg) {
+        own = make();
+        dlg = own.get();
+    }
+    fill(*dlg);
+    if (execDialog(*dlg) != QDialog::Accepted)
         return false;
-    return dlg.store(mission);
+    return dlg->store(mission);
+}
+
+} // namespace
+
+bool showMissionMap(QWidget* parent, Mission& mission, maps::MapSessionState& session) {
+    return runMapDialog<TMapDialog>(
+        "TMapDialog", [&] { return std::make_unique<TMapDialog>(missionMapRunState(), parent); },
+        [&](TMapDialog& d) { d.fill(mission, session); }, mission);
 }
 
 bool showBriefingMap(QWidget* parent, Mission& mission) {
-    TBreifingMapDlg dlg(parent);
-    dlg.fill(mission);
-    if (execDialog(dlg) != QDialog::Accepted)
-        return false;
-    return dlg.store(mission);
+    return runMapDialog<TBreifingMapDlg>(
+        "TBreifingMapDlg", [&] { return std::make_unique<TBreifingMapDlg>(parent); },
+        [&](TBreifingMapDlg& d) { d.fill(mission); }, mission);
 }
 
 } // namespace korvane::ui

@@ -23,11 +23,12 @@ public:
 };
 maps::MapSessionState& mapSessionFor(QObject* missionWindow);
 
-// "Mission &Map...": the map on copies of the flight groups; OK copies them back whole.
-// True when a record changed.
+// "Mission &Map...": the one map dialog of the run on copies of the flight groups; OK
+// copies them back whole. True when a record changed.
 bool showMissionMap(QWidget* parent, Mission& mission, maps::MapSessionState& session);
 
-// "Briefing &Map...": the briefing positions on copies; OK copies them back whole.
+// "Briefing &Map...": the one briefing map dialog on copies of the flight groups; OK
+// copies them back whole. True when a record changed.
 bool showBriefingMap(QWidget* parent, Mission& mission);
 
 } // namespace korvane::ui

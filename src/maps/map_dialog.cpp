@@ -16,10 +16,8 @@
 
 #include "app/dialog_buttons.h"
 #include "app/help.h"
-#include "korvane/mission/mission_text.h"
-#include "maps/copy_points_dialog.h"
+#include "maps/map_controls.h"
 #include "maps/map_paint_box.h"
-#include "maps/point_dialogs.h"
 
 namespace korvane::ui {
 
@@ -31,17 +29,17 @@ QFrame* panel(QWidget* parent, QFrame::Shadow shadow = QFrame::Raised) {
     return f;
 }
 
-QLabel* valueLabel(const char* name, QWidget* parent) {
-    auto* l = new QLabel("0.00", parent);
-    l->setObjectName(name);
-    l->setMinimumWidth(44);
-    return l;
+// A column of check boxes and buttons packed as tightly as the layout's 408 pixels need.
+QVBoxLayout* packedColumn(QWidget* parent) {
+    auto* column = new QVBoxLayout(parent);
+    column->setContentsMargins(4, 1, 4, 1);
+    column->setSpacing(0);
+    return column;
 }
 
-QCheckBox* checkBox(const char* name, const QString& caption, QWidget* parent) {
-    auto* b = new QCheckBox(caption, parent);
-    b->setObjectName(name);
-    return b;
+template <class W> W* packed(W* w) {
+    w->setFixedHeight(compactRowHeight(w));
+    return w;
 }
 
 } // namespace
@@ -49,12 +47,10 @@ QCheckBox* checkBox(const char* name, const QString& caption, QWidget* parent) {
 TMapDialog::TMapDialog(maps::MapRunState& run, QWidget* parent) : QDialog(parent), run_(run) {
     setObjectName("TMapDialog");
     setWindowTitle("Map");
-    VisiblePointsDialog = new TVisiblePointsDialog(this);
-    EditPointSetDialog = new TEditPointSetDialog(this);
-    CopyPointsDlg = new TCopyPointsDlg(this);
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(4, 4, 4, 4);
+    grid->setSpacing(4);
     grid->addWidget(buildMapArea(), 0, 0);
     grid->addWidget(buildSideBar(), 0, 1);
     grid->addWidget(buildBottomBar(), 1, 0, 1, 2);
@@ -80,27 +76,21 @@ QWidget* TMapDialog::buildMapArea() {
     mapColumn->addWidget(HorizScroll);
     VertScroll = new QScrollBar(Qt::Vertical, area);
     VertScroll->setObjectName("VertScroll");
-    for (QScrollBar* bar : {HorizScroll, VertScroll}) {
-        bar->setRange(maps::kMissionMapLimits.scrollMin, maps::kMissionMapLimits.scrollMax);
-        bar->setPageStep(2);
-    }
     layout->addWidget(mapPanel, 0, 0);
     layout->addWidget(VertScroll, 0, 1);
 
     ZoomSel = new QSlider(Qt::Horizontal, area);
     ZoomSel->setObjectName("ZoomSel");
-    ZoomSel->setRange(0, maps::kMissionMapLimits.maxZoom);
-    ZoomSel->setPageStep(5);
-    ZoomSel->setTickPosition(QSlider::NoTicks);
+    setUpViewControls(HorizScroll, VertScroll, ZoomSel, maps::kMissionMapLimits);
     layout->addWidget(ZoomSel, 1, 0, 1, 2);
 
     auto* values = panel(area);
     auto* row = new QHBoxLayout(values);
     row->setContentsMargins(6, 2, 6, 2);
-    XVal = valueLabel("XVal", values);
-    YVal = valueLabel("YVal", values);
-    ZVal = valueLabel("ZVal", values);
-    ZoomVal = valueLabel("ZoomVal", values);
+    XVal = valueLabel("XVal", "0.00", values);
+    YVal = valueLabel("YVal", "0.00", values);
+    ZVal = valueLabel("ZVal", "0.00", values);
+    ZoomVal = valueLabel("ZoomVal", "90", values);
     for (auto [caption, value] : {std::pair{"X:", XVal}, std::pair{"Y:", YVal},
                                   std::pair{"Z:", ZVal}, std::pair{"Zoom:", ZoomVal}}) {
         row->addWidget(new QLabel(caption, values));
@@ -108,6 +98,7 @@ QWidget* TMapDialog::buildMapArea() {
     }
     row->addStretch();
     layout->addWidget(values, 2, 0, 1, 2);
+    layout->setRowStretch(3, 1);
     return area;
 }
 
@@ -115,38 +106,32 @@ QWidget* TMapDialog::buildSideBar() {
     auto* side = new QWidget(this);
     auto* column = new QVBoxLayout(side);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(3);
+    column->setSpacing(2);
 
     auto* axisRow = new QHBoxLayout;
-    axisRow->addWidget(new QLabel("Axis", side));
+    auto* axisLabel = new QLabel("Axis", side);
     AxisSel = new QComboBox(side);
     AxisSel->setObjectName("AxisSel");
     for (int a = 0; a < maps::kAxisCount; ++a)
         AxisSel->addItem(maps::axisName(a));
+    axisRow->addWidget(axisLabel);
     axisRow->addWidget(AxisSel, 1);
     column->addLayout(axisRow);
 
     auto* filters = panel(side);
-    auto* filterColumn = new QVBoxLayout(filters);
-    filterColumn->setContentsMargins(4, 2, 4, 2);
-    filterColumn->setSpacing(0);
-    GridBox = checkBox("GridBox", "Show &Grid", filters);
+    auto* filterColumn = packedColumn(filters);
+    GridBox = packed(namedCheckBox("GridBox", "Show &Grid", filters));
     filterColumn->addWidget(GridBox);
-    const char* const captions[maps::kMapIffCount] = {"Show Rebel", "Show Imperial", "Show IFF 3",
-                                                      "Show IFF 4", "Show IFF 5", "Show IFF 6"};
-    for (int i = 0; i < maps::kMapIffCount; ++i) {
-        CheckBox[static_cast<std::size_t>(i)] =
-            checkBox(qPrintable(QString("CheckBox%1").arg(i + 1)), captions[i], filters);
-        filterColumn->addWidget(CheckBox[static_cast<std::size_t>(i)]);
-    }
+    CheckBox = makeIffBoxes(filters);
+    for (QCheckBox* box : CheckBox)
+        filterColumn->addWidget(packed(box));
     column->addWidget(filters);
 
     auto* current = new QGroupBox("Current Ship", side);
-    auto* currentColumn = new QVBoxLayout(current);
-    currentColumn->setContentsMargins(4, 2, 4, 4);
-    currentColumn->setSpacing(0);
-    ShowOnlySel = checkBox("ShowOnlySel", "Show Only Current", current);
-    ShowAllSel = checkBox("ShowAllSel", "Show All for Current", current);
+    auto* currentColumn = packedColumn(current);
+    currentColumn->setContentsMargins(4, 0, 4, 3);
+    ShowOnlySel = packed(namedCheckBox("ShowOnlySel", "Show Only Current", current));
+    ShowAllSel = packed(namedCheckBox("ShowAllSel", "Show All for Current", current));
     ShipPointsBtn = new QPushButton("Points to &Use...", current);
     ShipPointsBtn->setObjectName("ShipPointsBtn");
     currentColumn->addWidget(ShowOnlySel);
@@ -155,23 +140,21 @@ QWidget* TMapDialog::buildSideBar() {
     column->addWidget(current);
 
     auto* dots = panel(side);
-    auto* dotsRow = new QHBoxLayout(dots);
-    dotsRow->setContentsMargins(4, 2, 4, 2);
-    RelDot = checkBox("RelDot", "Relative Dot Sizing", dots);
-    dotsRow->addWidget(RelDot);
+    RelDot = packed(namedCheckBox("RelDot", "Relative Dot Sizing", dots));
+    packedColumn(dots)->addWidget(RelDot);
     column->addWidget(dots);
 
     auto* sets = panel(side);
     auto* setGrid = new QGridLayout(sets);
-    setGrid->setContentsMargins(4, 2, 4, 2);
-    setGrid->setVerticalSpacing(0);
+    setGrid->setContentsMargins(4, 1, 1, 1);
+    setGrid->setSpacing(0);
     for (int k = 0; k < maps::kPointSetCount; ++k) {
         const auto s = static_cast<std::size_t>(k);
         Set[s] = new QRadioButton(QString("Point Set %1").arg(k + 1), sets);
         Set[s]->setObjectName(QString("Set%1").arg(k + 1));
         ChangeSet[s] = new QPushButton("...", sets);
         ChangeSet[s]->setObjectName(QString("ChangeSet%1").arg(k + 1));
-        ChangeSet[s]->setFixedWidth(28);
+        ChangeSet[s]->setFixedSize(24, compactRowHeight(ChangeSet[s]) + 2);
         setGrid->addWidget(Set[s], k, 0);
         setGrid->addWidget(ChangeSet[s], k, 1);
     }
@@ -188,10 +171,11 @@ QWidget* TMapDialog::buildBottomBar() {
     auto* bottom = panel(this);
     auto* row = new QHBoxLayout(bottom);
     row->setContentsMargins(4, 2, 4, 2);
-    row->addWidget(new QLabel("Selected", bottom));
+    auto* label = new QLabel("Selected", bottom);
     ShipSel = new QComboBox(bottom);
     ShipSel->setObjectName("ShipSel");
     ShipSel->setMinimumContentsLength(24);
+    row->addWidget(label);
     row->addWidget(ShipSel, 1);
     row->addWidget(makeDialogButtons(this, help_context::MapDialog));
     return bottom;
@@ -221,24 +205,16 @@ void TMapDialog::connectControls() {
 }
 
 void TMapDialog::fill(const Mission& mission, maps::MapSessionState& session) {
-    const auto names = iffDisplayNames(mission.header);
-    for (int i = 2; i < maps::kMapIffCount; ++i)
-        CheckBox[static_cast<std::size_t>(i)]->setText(
-            "Show " + QString::fromLatin1(names[static_cast<std::size_t>(i)].c_str()));
-    shipLines_.clear();
-    for (const std::string& line : flightGroupLines(mission, true))
-        shipLines_ << QString::fromLatin1(line.c_str());
+    fillIffBoxes(CheckBox, mission.header);
+    shipLines_ = shipLines(mission);
 
     model_.open(mission.flightGroups, run_, session);
+    Map->releaseButtons();
     const QSignalBlocker blockShips(ShipSel);
     const QSignalBlocker blockAxis(AxisSel);
     for (QCheckBox* box : {GridBox, ShowOnlySel, ShowAllSel, RelDot}) {
         const QSignalBlocker block(box);
         box->setChecked(box == GridBox);
-    }
-    for (QCheckBox* box : CheckBox) {
-        const QSignalBlocker block(box);
-        box->setChecked(true);
     }
     AxisSel->setCurrentIndex(0);
     ShipSel->clear();
@@ -249,14 +225,6 @@ void TMapDialog::fill(const Mission& mission, maps::MapSessionState& session) {
     PaintMap();
 }
 
-bool TMapDialog::store(Mission& mission) const {
-    bool changed = false;
-    const std::size_t n = std::min(mission.flightGroups.size(), model_.groups().size());
-    for (std::size_t i = 0; i < n; ++i) {
-        changed = changed || !(mission.flightGroups[i] == model_.groups()[i]);
-        mission.flightGroups[i] = model_.groups()[i];
-    }
-    return changed;
-}
+bool TMapDialog::store(Mission& mission) const { return copyGroupsBack(mission, model_.groups()); }
 
 } // namespace korvane::ui

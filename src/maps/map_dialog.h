@@ -19,9 +19,6 @@ class QSlider;
 namespace korvane::ui {
 
 class MapPaintBox;
-class TCopyPointsDlg;
-class TEditPointSetDialog;
-class TVisiblePointsDialog;
 
 class TMapDialog : public QDialog {
     Q_OBJECT
@@ -63,7 +60,7 @@ public:
     QLabel* ZoomVal;
     QComboBox* AxisSel;
     QCheckBox* GridBox;
-    std::array<QCheckBox*, maps::kMapIffCount> CheckBox{}; // CheckBox1 to CheckBox6
+    std::array<QCheckBox*, maps::kMapIffCount> CheckBox{}; // CheckBox1 to CheckBox6, IFF 0 to 5
     QCheckBox* ShowOnlySel;
     QCheckBox* ShowAllSel;
     QPushButton* ShipPointsBtn;
@@ -73,16 +70,12 @@ public:
     QPushButton* Button2;
     QComboBox* ShipSel;
 
-    TVisiblePointsDialog* VisiblePointsDialog;
-    TEditPointSetDialog* EditPointSetDialog;
-    TCopyPointsDlg* CopyPointsDlg;
-
 private:
     QWidget* buildMapArea();
     QWidget* buildSideBar();
     QWidget* buildBottomBar();
     void connectControls();
-    // Scroll bars, zoom and value labels from the model, without running their handlers.
+    // Scroll bars, zoom and its read-out from the model, without running their handlers.
     void syncControls();
     void showCursor();
     void syncSetCaptions();

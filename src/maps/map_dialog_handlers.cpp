@@ -8,9 +8,11 @@
 #include <QSignalBlocker>
 #include <QSlider>
 
+#include "app/dialog_registry.h"
 #include "app/modal.h"
 #include "app/prompt.h"
 #include "maps/copy_points_dialog.h"
+#include "maps/map_controls.h"
 #include "maps/map_dialog.h"
 #include "maps/map_paint_box.h"
 #include "maps/point_dialogs.h"
@@ -21,14 +23,7 @@ namespace korvane::ui {
 void TMapDialog::PaintMap() { Map->setImage(render::PaintMap(model_)); }
 
 void TMapDialog::syncControls() {
-    const maps::MissionMapView& v = model_.view();
-    {
-        const QSignalBlocker h(HorizScroll), vb(VertScroll), z(ZoomSel);
-        HorizScroll->setValue(v.hScroll());
-        VertScroll->setValue(v.vScroll());
-        ZoomSel->setValue(v.zoom());
-    }
-    ZoomVal->setText(QString::number(v.zoom()));
+    syncViewControls(HorizScroll, VertScroll, ZoomSel, ZoomVal, model_.view());
 }
 
 void TMapDialog::syncSetCaptions() {
@@ -120,22 +115,26 @@ void TMapDialog::MapMouseUp(maps::MouseButton button) { model_.mouseUp(button); 
 
 void TMapDialog::ShipPointsClick() {
     const int f = ShipSel->currentIndex();
-    if (f < 0 || f >= model_.groupCount())
+    auto* points = dialogs().get<TVisiblePointsDialog>("TVisiblePointsDialog");
+    if (f < 0 || f >= model_.groupCount() || !points)
         return;
-    VisiblePointsDialog->setWindowTitle("Points to Use");
-    VisiblePointsDialog->fill(model_.groups()[static_cast<std::size_t>(f)]);
-    if (execDialog(*VisiblePointsDialog) == QDialog::Accepted)
-        model_.groups()[static_cast<std::size_t>(f)] = VisiblePointsDialog->storedGroup();
+    points->setWindowTitle("Points to Use");
+    points->fill(model_.groups()[static_cast<std::size_t>(f)]);
+    if (execDialog(*points) == QDialog::Accepted)
+        model_.groups()[static_cast<std::size_t>(f)] = points->storedGroup();
     PaintMap();
 }
 
 void TMapDialog::ChSet(int set) {
+    auto* editor = dialogs().get<TEditPointSetDialog>("TEditPointSetDialog");
     const auto s = static_cast<std::size_t>(set);
-    maps::PointSet current = run_.sets[s];
-    current.name = Set[s]->text().toStdString();
-    EditPointSetDialog->fill(current);
-    if (execDialog(*EditPointSetDialog) == QDialog::Accepted)
-        run_.sets[s] = EditPointSetDialog->pointSet();
+    if (editor) {
+        maps::PointSet current = run_.sets[s];
+        current.name = Set[s]->text().toStdString();
+        editor->fill(current);
+        if (execDialog(*editor) == QDialog::Accepted)
+            run_.sets[s] = editor->pointSet();
+    }
     model_.applySet(run_, set);
     syncSetCaptions();
     PaintMap();
@@ -146,10 +145,13 @@ void TMapDialog::Button2Click() {
         prompt().error(this, "There are no ships to copy points from.", "Error");
         return;
     }
-    CopyPointsDlg->fill(shipLines_);
-    if (execDialog(*CopyPointsDlg) != QDialog::Accepted)
+    auto* copy = dialogs().get<TCopyPointsDlg>("TCopyPointsDlg");
+    if (!copy)
         return;
-    maps::copyPoints(model_.groups(), CopyPointsDlg->request());
+    copy->fill(shipLines_);
+    if (execDialog(*copy) != QDialog::Accepted)
+        return;
+    maps::copyPoints(model_.groups(), copy->request());
     PaintMap();
 }
 

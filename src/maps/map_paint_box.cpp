@@ -35,16 +35,25 @@ maps::MouseButton mapButton(Qt::MouseButton b) {
 }
 
 void MapPaintBox::mousePressEvent(QMouseEvent* e) {
+    held_ |= e->button();
     if (onMouseDown)
         onMouseDown(mapButton(e->button()), e->position());
 }
 
 void MapPaintBox::mouseMoveEvent(QMouseEvent* e) {
+    for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton}) {
+        if ((held_ & b) && !(e->buttons() & b)) {
+            held_ &= ~b;
+            if (onMouseUp)
+                onMouseUp(mapButton(b));
+        }
+    }
     if (onMouseMove)
         onMouseMove(e->position());
 }
 
 void MapPaintBox::mouseReleaseEvent(QMouseEvent* e) {
+    held_ &= ~e->button();
     if (onMouseUp)
         onMouseUp(mapButton(e->button()));
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The paint box "Map" of both map dialogs: shows the picture it is given and hands
-// its mouse events, in pixels of the box, to the dialog.
+// its mouse events, in pixels of the box, to the dialog. A press whose release never
+// came (the window lost the mouse mid-drag) is released at the next move without it,
+// so a point does not follow a pointer whose button is up.
 #include <functional>
 
 #include <QImage>
@@ -17,6 +19,8 @@ public:
 
     void setImage(QImage image);
     const QImage& image() const { return image_; }
+    // Forgets the buttons held, as a dialog does at each opening.
+    void releaseButtons() { held_ = Qt::NoButton; }
 
     std::function<void(maps::MouseButton, QPointF)> onMouseDown;
     std::function<void(QPointF)> onMouseMove;
@@ -30,6 +34,7 @@ protected:
 
 private:
     QImage image_;
+    Qt::MouseButtons held_ = Qt::NoButton; // pressed here and not yet released
 };
 
 maps::MouseButton mapButton(Qt::MouseButton b);

@@ -1,6 +1,5 @@
 #include "maps/point_dialogs.h"
 
-#include <algorithm>
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -15,19 +14,20 @@
 #include "app/help.h"
 #include "app/prompt.h"
 #include "korvane/mission/code_tables.h"
+#include "maps/map_controls.h"
 
 namespace korvane::ui {
 
 namespace {
-constexpr int kRowHeight = 17;
 
 QString pointName(int k) { return QString::fromStdString(codes::pointName.text(k)); }
 
+// CheckBox1 to CheckBox14, one row each.
 std::array<QCheckBox*, maps::kMapPointCount> makePointBoxes(QWidget* parent) {
     std::array<QCheckBox*, maps::kMapPointCount> boxes{};
     for (int k = 0; k < maps::kMapPointCount; ++k) {
-        auto* box = new QCheckBox(pointName(k), parent);
-        box->setObjectName(QString("CheckBox%1").arg(k + 1));
+        auto* box = namedCheckBox(qPrintable(QString("CheckBox%1").arg(k + 1)), pointName(k), parent);
+        box->setFixedHeight(compactRowHeight(box));
         boxes[static_cast<std::size_t>(k)] = box;
     }
     return boxes;
@@ -41,8 +41,8 @@ TVisiblePointsDialog::TVisiblePointsDialog(QWidget* parent) : QDialog(parent) {
 
     auto* boxes = new QWidget(this);
     CheckBox = makePointBoxes(boxes);
-    // Rows as high as the boxes beside them need, at least the grid's own 17.
-    const int rowHeight = std::max(kRowHeight, CheckBox[0]->sizeHint().height());
+    // Each box stands beside the row of its point.
+    const int rowHeight = compactRowHeight(CheckBox[0]);
 
     Grid = new QTableWidget(maps::kMapPointCount, 3, this);
     Grid->setObjectName("Grid");
@@ -74,10 +74,8 @@ TVisiblePointsDialog::TVisiblePointsDialog(QWidget* parent) : QDialog(parent) {
     auto* boxColumn = new QVBoxLayout(boxes);
     boxColumn->setContentsMargins(0, rowHeight + 2 + frame, 0, 0);
     boxColumn->setSpacing(0);
-    for (QCheckBox* box : CheckBox) {
-        box->setFixedHeight(rowHeight);
+    for (QCheckBox* box : CheckBox)
         boxColumn->addWidget(box);
-    }
     boxColumn->addStretch();
 
     auto* top = new QHBoxLayout;
@@ -89,6 +87,9 @@ TVisiblePointsDialog::TVisiblePointsDialog(QWidget* parent) : QDialog(parent) {
 }
 
 void TVisiblePointsDialog::fill(const TFlightGroup& fg) {
+    // No editor of the last use stays open over the new texts, and no answer either.
+    Grid->setCurrentCell(-1, -1);
+    setResult(Rejected);
     result_ = fg;
     const maps::PointCells c = maps::pointCellsOf(fg);
     for (int k = 0; k < maps::kMapPointCount; ++k) {
@@ -98,6 +99,7 @@ void TVisiblePointsDialog::fill(const TFlightGroup& fg) {
             Grid->item(k, col)->setText(
                 QString::fromStdString(c.cells[row][static_cast<std::size_t>(col)]));
     }
+    Grid->setCurrentCell(0, 0);
 }
 
 maps::PointCells TVisiblePointsDialog::cells() const {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "app/dialog_registry.h"
 #include "app/modal.h"
 #include "app/prompt.h"
 #include "maps/copy_points_dialog.h"
@@ -22,7 +23,12 @@ namespace {
 
 class MapPointEditing : public ::testing::Test {
 protected:
-    void SetUp() override { dlg.fill(mission, session); }
+    // The map opens the program's one points, set and copy dialog; each test gets new ones.
+    void SetUp() override {
+        dialogs().reset();
+        dlg.fill(mission, session);
+    }
+    void TearDown() override { dialogs().reset(); }
 
     // Runs fn on the sub-dialog the map opens and answers with its result.
     template <class D> ScopedDialogExecutor answer(std::function<int(D&)> fn) {
