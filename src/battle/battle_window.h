@@ -89,6 +89,7 @@ public:
     QPushButton* SaveBtn;
     QPushButton* ClearBtn;
     TGalaxyBox* GalaxyBox;
+    QLabel* Galaxy; // hidden
 
 protected:
     bool event(QEvent* event) override;

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -13,7 +14,9 @@
 #include "battle/battle_window.h"
 #include "battle/description_memo.h"
 #include "battle/galaxy_box.h"
+#include "battle/picture_image.h"
 #include "korvane/battle/battle_text.h"
+#include "korvane/battle/galaxy.h"
 
 namespace korvane::ui {
 
@@ -141,6 +144,11 @@ QWidget* TBattleWindow::buildGalaxyPage() {
         "that is selected grows into the \"Battle Bitmap\" when this tour is selected.  The "
         "square can be moved and resized.",
         page);
+    // The galaxy picture itself, kept on the page unseen; the box shows it enlarged.
+    Galaxy = new QLabel(page);
+    Galaxy->setObjectName("Galaxy");
+    Galaxy->setPixmap(QPixmap::fromImage(toQImage(GalaxyPicture())));
+    Galaxy->hide();
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(GalaxyBox, 0, Qt::AlignHCenter);
     layout->addWidget(text, 1);

@@ -19,6 +19,8 @@ std::string toLatin1(const QString& s) { return s.toLatin1().toStdString(); }
 TDescriptionMemo::TDescriptionMemo(QWidget* parent) : QTextEdit(parent) {
     setObjectName("MsnDesc");
     setAcceptRichText(false);
+    // A tab belongs in no description line; Tab moves on to the buttons.
+    setTabChangesFocus(true);
     setLineWrapMode(QTextEdit::FixedPixelWidth);
     setLineWrapColumnOrWidth(kWrapWidth);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);

@@ -1,6 +1,10 @@
 // The battle window's General tab, the square's text and Save.
 #include <QLineEdit>
 #include <QListWidget>
+#include <QApplication>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
 
 #include "battle/description_memo.h"
 #include "battle/galaxy_box.h"
@@ -187,6 +191,29 @@ TEST_F(BattleUiTest, UserEditsMarkTheWindowModifiedButFillingDoesNot) {
     auto w2 = openWindow(makeBattle("Tour", {{"a", {"one"}}}), "two.lfd");
     w2->MsnDesc->setPlainText("typed");
     EXPECT_TRUE(w2->isModified());
+}
+
+TEST_F(BattleUiTest, TabWalksTheControlsOfEachPageInOrder) {
+    auto w = openWindow(makeBattle("Tour", {{"a", {"one"}}}));
+    w->show();
+    w->activateWindow();
+    QApplication::setActiveWindow(w.get());
+    const std::vector<std::vector<QWidget*>> pages = {
+        {w->Name, w->CutName, w->Title1, w->Title2, w->Cut1, w->Cut2, w->System},
+        {w->MsnBox, w->MsnDesc, w->UpBtn, w->DnBtn, w->AddBtn, w->DelBtn},
+        {w->LoadBtn, w->SaveBtn, w->ClearBtn}};
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        w->PageControl->setCurrentIndex(static_cast<int>(page));
+        const auto& order = pages[page];
+        order.front()->setFocus();
+        for (std::size_t i = 1; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), order[i])
+                << "page " << page << " step " << i;
+        }
+    }
+    // Tab left the memo without typing into the description.
+    EXPECT_EQ(w->MsnDesc->lines(), std::vector<std::string>{"one"});
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The galaxy box: the square painted on the galaxy picture, and dragged and
 // resized with the mouse through the widget.
+#include <QLabel>
 #include <QMouseEvent>
 
 #include "battle/galaxy_box.h"
@@ -96,6 +97,11 @@ TEST_F(BattleUiTest, TheBoxPaintsTheGalaxyAtDoubleSizeAndTheSquareInRed) {
     for (const QPoint p : {QPoint(120, 135), QPoint(160, 135), QPoint(140, 120), QPoint(140, 150)})
         EXPECT_EQ(shot.pixelColor(p), red) << p.x() << "," << p.y();
     const IndexedPicture& galaxy = GalaxyPicture();
+    // The hidden picture Galaxy holds the picture at its own size.
+    ASSERT_TRUE(w->Galaxy);
+    EXPECT_EQ(w->Galaxy->objectName(), "Galaxy");
+    EXPECT_TRUE(w->Galaxy->isHidden());
+    EXPECT_EQ(w->Galaxy->pixmap().size(), QSize(galaxy.width, galaxy.height));
     for (const QPoint p : {QPoint(140, 135), QPoint(10, 10), QPoint(300, 100), QPoint(371, 153)}) {
         const Rgb c = galaxy.colour(p.x() / 2, p.y() / 2);
         EXPECT_EQ(shot.pixelColor(p), QColor(c.red, c.green, c.blue)) << p.x() << "," << p.y();
