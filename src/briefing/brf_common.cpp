@@ -17,6 +17,13 @@ QStringList briefingColorNames() {
     return {"Green", "Red", "Purple", "Blue", "Red", "Light Red", "Gray", "White"};
 }
 
+QStringList gameTextLines(const std::vector<std::string>& lines) {
+    QStringList out;
+    for (const auto& l : lines)
+        out << fromGameText(l);
+    return out;
+}
+
 QStringList textEntryLines(const std::array<TBriefingTextEntry, 32>& entries) {
     QStringList out;
     for (const auto& e : entries)

@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "korvane/briefing/event_table.h"
 
@@ -22,6 +23,9 @@ QStringList briefingColorNames();
 // Texts of the game's files are 8-bit characters.
 inline QString fromGameText(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
 inline std::string toGameText(const QString& s) { return s.toLatin1().toStdString(); }
+
+// Lines built by the library, for a list.
+QStringList gameTextLines(const std::vector<std::string>& lines);
 
 // The 32 tag or string texts, in order (free entries as empty lines).
 QStringList textEntryLines(const std::array<TBriefingTextEntry, 32>& entries);

@@ -16,13 +16,6 @@
 namespace korvane::ui {
 
 namespace {
-QStringList toLines(const std::vector<std::string>& lines) {
-    QStringList out;
-    for (const auto& l : lines)
-        out << fromGameText(l);
-    return out;
-}
-
 bool hitAt(const std::vector<BriefingHit>& hits, int position) {
     for (const BriefingHit& h : hits)
         if (h.position == position)
@@ -54,7 +47,7 @@ void BriefingTab::addTextAt(int x, int y) {
     const MapPoint at = geometry(s).toMap(x, y);
     auto& dlg = dialog<TAddTextDlg>("TAddTextDlg");
     dlg.fill(textEntryLines(mission().tags),
-             toLines(textPositionLines(mission().events, mission().tags, t)));
+             gameTextLines(textPositionLines(mission().events, mission().tags, t)));
     if (execDialog(dlg) == QDialog::Accepted) {
         const std::string text = toGameText(dlg.text());
         BriefingEdit result = BriefingEdit::Nothing;

@@ -20,15 +20,6 @@
 
 namespace korvane::ui {
 
-namespace {
-QStringList toLines(const std::vector<std::string>& lines) {
-    QStringList out;
-    for (const auto& l : lines)
-        out << fromGameText(l);
-    return out;
-}
-} // namespace
-
 void BriefingTab::changeMap(bool zoom) {
     const int t = currentTime_;
     const SliderPair now = zoom ? currentZoom(mission().events, t)
@@ -75,8 +66,8 @@ void BriefingTab::brfTitleCapTextClick(bool caption) {
 
 void BriefingTab::brfAddTagClick() {
     auto& dlg = dialog<TTagShipDlg>("TTagShipDlg");
-    dlg.fill(toLines(flightGroupLines(mission(), true)),
-             toLines(flightGroupTagPositionLines(mission(), currentTime_, true)));
+    dlg.fill(gameTextLines(flightGroupLines(mission(), true)),
+             gameTextLines(flightGroupTagPositionLines(mission(), currentTime_, true)));
     if (execDialog(dlg) == QDialog::Accepted && mission().flightGroupCount() > 0) {
         const int t = currentTime_;
         BriefingEdit result = BriefingEdit::Nothing;

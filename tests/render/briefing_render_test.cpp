@@ -9,6 +9,7 @@
 #include <random>
 
 #include "korvane/briefing/canvas_edit.h"
+#include "briefing/scene_fixture.h"
 #include "korvane/briefing/geometry.h"
 
 namespace korvane::render {
@@ -25,15 +26,7 @@ const QRgb kCyan = qRgb(0, 255, 255);
 
 const BriefingDrawOptions kNoLabels{false, false};
 
-TFlightGroup flightGroupAt(const std::string& name, int iff, int x, int y, std::int16_t used = 1) {
-    TFlightGroup fg = TFlightGroup::makeDefault();
-    fg.setName(name);
-    fg.setIff(static_cast<std::uint8_t>(iff));
-    fg.setPointX(TFlightGroup::BriefingPoint, static_cast<std::int16_t>(x));
-    fg.setPointY(TFlightGroup::BriefingPoint, static_cast<std::int16_t>(y));
-    fg.setPointUsed(TFlightGroup::BriefingPoint, used);
-    return fg;
-}
+using fixture::flightGroupAt;
 
 void add(Mission& m, TBriefingEvent e) {
     ASSERT_TRUE(InsertBriefingEvent(m.events, e));
