@@ -99,35 +99,25 @@ void TBattleWindow::showEvent(QShowEvent* event) {
         sub->setFixedSize(sub->minimumSizeHint());
 }
 
-void TBattleWindow::newDocument() {
-    TBattleFile b = NewBattle();
-    IndexedPicture shown =
-        withProgress("Decoding DELT Resource...", [&](const DeltProgress& p) {
-            return DecodeDelt(b.picture, p);
-        });
-    battle_ = std::move(b);
+void TBattleWindow::showBattle(TBattleFile battle) {
+    IndexedPicture shown = decodeWithProgress(battle.picture);
+    battle_ = std::move(battle);
     picture_ = std::move(shown);
     FillControls();
     modified_ = false;
     updateCaption();
 }
 
+void TBattleWindow::newDocument() { showBattle(NewBattle()); }
+
 QStringList TBattleWindow::load(const QString& path) {
     // Read whole before anything of the window changes.
     TBattleFile b = ReadBattleFile(toPath(path));
-    IndexedPicture shown =
-        withProgress("Decoding DELT Resource...", [&](const DeltProgress& p) {
-            return DecodeDelt(b.picture, p);
-        });
-    battle_ = std::move(b);
-    picture_ = std::move(shown);
-    FillControls();
     // The main window captions the window with the full path before it loads.
     if (path_.isEmpty())
         path_ = path;
     untitled_ = false;
-    modified_ = false;
-    updateCaption();
+    showBattle(std::move(b));
     return {};
 }
 

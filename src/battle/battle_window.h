@@ -106,6 +106,8 @@ private:
     // Runs a change of the mission list: the memo's lines go to the editor first,
     // and the list and the memo show the editor's state afterwards.
     template <class Change> void editMissions(Change change);
+    // The battle decoded and filled in; the window then holds it unmodified.
+    void showBattle(TBattleFile battle);
     void fillMissionList();
     void setPicture(Bytes delt, IndexedPicture shown);
     void markModified();

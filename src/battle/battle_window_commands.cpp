@@ -24,16 +24,6 @@ std::filesystem::path toPath(const QString& path) {
     return std::filesystem::path(path.toStdU16String());
 }
 
-Bytes encode(const IndexedPicture& picture) {
-    return withProgress("Encoding DELT Resource...",
-                        [&](const DeltProgress& p) { return EncodeDelt(picture, p); });
-}
-
-IndexedPicture decode(const Bytes& delt) {
-    return withProgress("Decoding DELT Resource...",
-                        [&](const DeltProgress& p) { return DecodeDelt(delt, p); });
-}
-
 } // namespace
 
 template <class Change> void TBattleWindow::editMissions(Change change) {
@@ -114,9 +104,9 @@ void TBattleWindow::LoadBtnClick() {
         return;
     // A file that does not read leaves the picture and the stored data as they were.
     const IndexedPicture loaded = ReadBmpFile(toPath(file));
-    Bytes delt = encode(loaded);
+    Bytes delt = encodeWithProgress(loaded);
     // Shown from what is stored, so the window shows what the game will get.
-    IndexedPicture shown = decode(delt);
+    IndexedPicture shown = decodeWithProgress(delt);
     setPicture(std::move(delt), std::move(shown));
 }
 
@@ -134,10 +124,10 @@ void TBattleWindow::SaveBtnClick() {
 void TBattleWindow::ClearBtnClick() {
     if (!hasBattle() || !prompt().askYesNo(this, "Are you sure you want to clear the bitmap?"))
         return;
-    Bytes delt = encode(IndexedPicture{});
+    Bytes delt = encodeWithProgress(IndexedPicture{});
     // The cleared picture is shown as stored (all white), so that Save... writes a
     // picture that can be edited and loaded back.
-    IndexedPicture shown = decode(delt);
+    IndexedPicture shown = decodeWithProgress(delt);
     setPicture(std::move(delt), std::move(shown));
 }
 

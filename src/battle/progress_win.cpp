@@ -48,4 +48,14 @@ DeltProgress TProgressWin::progress() {
 
 TProgressWin* progressWindow() { return dialogs().get<TProgressWin>("TProgressWin"); }
 
+Bytes encodeWithProgress(const IndexedPicture& picture) {
+    return withProgress("Encoding DELT Resource...",
+                        [&](const DeltProgress& p) { return EncodeDelt(picture, p); });
+}
+
+IndexedPicture decodeWithProgress(const Bytes& delt) {
+    return withProgress("Decoding DELT Resource...",
+                        [&](const DeltProgress& p) { return DecodeDelt(delt, p); });
+}
+
 } // namespace korvane::ui

@@ -45,4 +45,8 @@ template <class Work> auto withProgress(const QString& caption, Work&& work) {
     return work(win ? win->progress() : DeltProgress{});
 }
 
+// The battle picture's conversions, with the progress window and their captions.
+Bytes encodeWithProgress(const IndexedPicture& picture);
+IndexedPicture decodeWithProgress(const Bytes& delt);
+
 } // namespace korvane::ui

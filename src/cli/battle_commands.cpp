@@ -122,42 +122,46 @@ int runSlots(const Args& args, std::ostream& out, std::ostream& err) {
     return p.status();
 }
 
-int runImport(const Args& args, std::ostream& out, std::ostream& err) {
+// The Battle Manager's commands: SLOT at slotAt among the positional arguments,
+// the resource and the mission directory right after it.
+template <class Command>
+int runSlotCommand(const char* name, std::size_t count, std::size_t slotAt, const Args& args,
+                   std::ostream& out, std::ostream& err, Command command) {
     const SlotArgs a = splitArgs(args);
-    if (a.positional.size() != 4)
-        return usageError("import", err);
-    const int n = slotNumber(a.positional[1]);
-    CliPrompter p(a.yes, out, err);
-    p.importFile = a.positional[0];
-    BattleManager m(a.positional[2], a.positional[3]);
-    m.prepare(p);
-    m.importBattle(n, p);
-    return p.status();
+    if (a.positional.size() != count)
+        return usageError(name, err);
+    const auto& p = a.positional;
+    const int n = slotNumber(p[slotAt]);
+    CliPrompter prompter(a.yes, out, err);
+    BattleManager m(p[slotAt + 1], p[slotAt + 2]);
+    m.prepare(prompter);
+    command(m, n, prompter, p);
+    return prompter.status();
+}
+
+using Positional = std::vector<std::string>;
+
+int runImport(const Args& args, std::ostream& out, std::ostream& err) {
+    return runSlotCommand("import", 4, 1, args, out, err,
+                          [](BattleManager& m, int n, CliPrompter& p, const Positional& a) {
+                              p.importFile = a[0];
+                              m.importBattle(n, p);
+                          });
 }
 
 int runExport(const Args& args, std::ostream& out, std::ostream& err) {
-    const SlotArgs a = splitArgs(args);
-    if (a.positional.size() != 4)
-        return usageError("export", err);
-    const int n = slotNumber(a.positional[0]);
-    CliPrompter p(a.yes, out, err);
-    p.exportFile = a.positional[3];
-    BattleManager m(a.positional[1], a.positional[2]);
-    m.prepare(p);
-    m.exportBattle(n, p);
-    return p.status();
+    return runSlotCommand("export", 4, 0, args, out, err,
+                          [](BattleManager& m, int n, CliPrompter& p, const Positional& a) {
+                              p.exportFile = a[3];
+                              m.exportBattle(n, p);
+                          });
 }
 
 int runDelete(const Args& args, std::ostream& out, std::ostream& err) {
-    const SlotArgs a = splitArgs(args);
-    if (a.positional.size() != 3)
-        return usageError("delete", err);
-    const int n = slotNumber(a.positional[0]);
-    CliPrompter p(a.yes, out, err);
-    BattleManager m(a.positional[1], a.positional[2]);
-    m.prepare(p);
-    m.deleteBattle(n, p);
-    return p.status();
+    return runSlotCommand("delete", 3, 0, args, out, err,
+                          [](BattleManager& m, int n, CliPrompter& p, const Positional&) {
+                              m.deleteBattle(n, p);
+                          });
 }
 
 CommandRegistrar battle{{"battle", "battle FILE.lfd",

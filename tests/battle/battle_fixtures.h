@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "korvane/battle/indexed_picture.h"
 #include "korvane/battle/lfd_file.h"
 #include "korvane/core/byte_reader.h"
 #include "korvane/core/file_io.h"
@@ -95,6 +96,18 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// Random pixels over a random palette.
+inline IndexedPicture randomPicture(int w, int h, unsigned seed) {
+    std::mt19937 rng(seed);
+    IndexedPicture p(w, h, {});
+    for (auto& c : p.palette)
+        c = Rgb{static_cast<std::uint8_t>(rng()), static_cast<std::uint8_t>(rng()),
+                static_cast<std::uint8_t>(rng())};
+    for (auto& px : p.pixels)
+        px = static_cast<std::uint8_t>(rng());
+    return p;
+}
 
 inline Bytes textFile(const std::string& s) { return Bytes(s.begin(), s.end()); }
 

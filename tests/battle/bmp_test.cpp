@@ -62,17 +62,6 @@ Bytes makeBmp(const BmpLayout& s) {
     return std::move(w.buffer());
 }
 
-IndexedPicture randomPicture(int w, int h, unsigned seed) {
-    std::mt19937 rng(seed);
-    IndexedPicture p(w, h, {});
-    for (auto& c : p.palette)
-        c = Rgb{static_cast<std::uint8_t>(rng()), static_cast<std::uint8_t>(rng()),
-                static_cast<std::uint8_t>(rng())};
-    for (auto& px : p.pixels)
-        px = static_cast<std::uint8_t>(rng());
-    return p;
-}
-
 const Rgb kRed{200, 0, 0}, kGreen{0, 200, 0}, kBlue{0, 0, 200}, kWhite{255, 255, 255};
 
 TEST(Bmp, WrittenPictureReadsBackWithItsPalette) {

@@ -4,11 +4,13 @@
 
 #include <random>
 
+#include "battle_fixtures.h"
 #include "korvane/core/byte_reader.h"
 
 namespace korvane {
 namespace {
 using namespace delt_layout;
+using test::randomPicture;
 
 struct NearestCase {
     Rgb colour;
@@ -56,17 +58,6 @@ TEST(DeltPalette, HoldsTheGamesEntries) {
     EXPECT_EQ(DeltPalette[255], (Rgb{63, 63, 63}));
     EXPECT_EQ(DeltPaletteScaled()[255], (Rgb{252, 252, 252}));
     EXPECT_EQ(DeltPaletteScaled()[179], (Rgb{252, 0, 4}));
-}
-
-IndexedPicture randomPicture(int w, int h, unsigned seed) {
-    std::mt19937 rng(seed);
-    IndexedPicture p(w, h, {});
-    for (auto& c : p.palette)
-        c = Rgb{static_cast<std::uint8_t>(rng()), static_cast<std::uint8_t>(rng()),
-                static_cast<std::uint8_t>(rng())};
-    for (auto& px : p.pixels)
-        px = static_cast<std::uint8_t>(rng());
-    return p;
 }
 
 // The stored index of pixel (x, y) of plain DELT data as this program writes it.
