@@ -267,7 +267,7 @@ TEST_F(MainWindowBriefing, ADesignersSessionIsWhatTheGameWillPlay) {
     mouse(QEvent::MouseButtonRelease, drop, Qt::NoButton);
     const MapPoint dropped = tab->geometry(tab->scene()).toMap(drop.x(), drop.y());
     const TBriefingEvent moved = mission().events.Events[static_cast<std::size_t>(added)];
-    EXPECT_EQ(MapPoint(moved.X, moved.Y), dropped);
+    EXPECT_EQ((MapPoint{moved.X, moved.Y}), dropped);
     EXPECT_EQ(moved.Time, 50);
 
     // A flight group tagged at 50.
