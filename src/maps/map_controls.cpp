@@ -39,6 +39,8 @@ void setUpViewControls(QScrollBar* horiz, QScrollBar* vert, QSlider* zoom,
     for (QScrollBar* bar : {horiz, vert}) {
         bar->setRange(limits.scrollMin, limits.scrollMax);
         bar->setPageStep(2);
+        // Tab reaches the bars, so the view scrolls from the keyboard too.
+        bar->setFocusPolicy(Qt::StrongFocus);
     }
     zoom->setRange(0, limits.maxZoom);
     zoom->setPageStep(5);

@@ -26,7 +26,8 @@ IffBoxes makeIffBoxes(QWidget* parent);
 // All ticked, without running their handlers; boxes 3 to 6 named after IFF 2 to 5.
 void fillIffBoxes(const IffBoxes& boxes, const TMissionHeader& header);
 
-// Both bars count half units over the limits' range (large change 2); the track bar
+// Both bars count half units over the limits' range (large change 2) and take the
+// keyboard focus; the track bar
 // runs from 0 to the limits' top zoom with a page of 5 and no ticks.
 void setUpViewControls(QScrollBar* horiz, QScrollBar* vert, QSlider* zoom,
                        const maps::ViewLimits& limits);

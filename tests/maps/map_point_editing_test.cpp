@@ -1,10 +1,12 @@
 // The mission map's point editing: "Points to Use", the point-set dialog, "Copy Points".
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -98,6 +100,71 @@ TEST_F(MapPointEditing, ABadCellShowsItsErrorKeepsTheDialogOpenAndStoresNothing)
               QStringList({"'x1' is not a valid floating point value", "Range check error"}));
     EXPECT_EQ(prompts.shown[0].caption, "Error");
     EXPECT_EQ(dlg.model().groups()[0], before);
+}
+
+// The editor open on the grid's current cell; closed ones linger until deleted.
+QLineEdit* cellEditor(QTableWidget* grid) {
+    for (auto* e : grid->viewport()->findChildren<QLineEdit*>())
+        if (e->isVisible())
+            return e;
+    return nullptr;
+}
+
+TEST_F(MapPointEditing, TheKeyboardTypesIntoCellsTabsOnAndEnterStores) {
+    auto typeInto = [](QTableWidget* grid, const char* text) {
+        QLineEdit* editor = cellEditor(grid);
+        ASSERT_NE(editor, nullptr) << "the current cell shows its editor";
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Tab);
+    };
+    auto exec = answer<TVisiblePointsDialog>([&](TVisiblePointsDialog& d) {
+        d.show();
+        QApplication::processEvents();
+        EXPECT_EQ(d.Grid->currentRow(), 0);
+        EXPECT_EQ(d.Grid->currentColumn(), 0);
+        typeInto(d.Grid, "-1.25");
+        EXPECT_EQ(d.Grid->currentColumn(), 1) << "Tab moves to the next cell";
+        typeInto(d.Grid, "3");
+        QLineEdit* editor = cellEditor(d.Grid);
+        EXPECT_NE(editor, nullptr);
+        if (editor) {
+            QTest::keyClicks(editor, "9");
+            QTest::keyClick(editor, Qt::Key_Return); // the default button: OK
+        }
+        d.hide();
+        return d.result();
+    });
+    dlg.ShipPointsClick();
+    const TFlightGroup& fg = dlg.model().groups()[0];
+    EXPECT_EQ(fg.PointX(0), -200);
+    EXPECT_EQ(fg.PointY(0), 480);
+    EXPECT_EQ(fg.PointZ(0), 1440);
+}
+
+TEST_F(MapPointEditing, TextTypedAndCancelledIsGoneAtTheNextOpening) {
+    auto cancel = answer<TVisiblePointsDialog>([](TVisiblePointsDialog& d) {
+        d.show();
+        QLineEdit* editor = cellEditor(d.Grid);
+        EXPECT_NE(editor, nullptr);
+        if (editor) {
+            QTest::keyClicks(editor, "12");
+            QTest::keyClick(editor, Qt::Key_Escape); // back to the cell's text
+            QTest::keyClicks(d.Grid, "5"); // a key opens the editor again
+        }
+        QTest::keyClick(cellEditor(d.Grid), Qt::Key_Escape);
+        QTest::keyClick(d.Grid, Qt::Key_Escape); // the dialog's Cancel
+        EXPECT_FALSE(d.isVisible());
+        return d.result();
+    });
+    dlg.ShipPointsClick();
+    auto ok = answer<TVisiblePointsDialog>([](TVisiblePointsDialog& d) {
+        EXPECT_EQ(d.Grid->item(0, 0)->text(), "0.00");
+        d.accept();
+        return d.result();
+    });
+    dlg.ShipPointsClick();
+    EXPECT_EQ(dlg.model().groups()[0].PointX(0), 0);
 }
 
 TEST_F(MapPointEditing, EditingASetRenamesItsButtonAndAppliesIt) {

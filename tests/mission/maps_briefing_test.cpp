@@ -27,6 +27,16 @@ TEST(BriefingMap, OpeningCentresOnTheFirstGroupsBriefingPoint) {
     EXPECT_EQ(m.view().vScroll(), -20);
 }
 
+TEST(BriefingMap, CentringOnAPositionBetweenHalfUnitsLandsOnTheBarsHalfUnit) {
+    // (2600, -1300) is (10.16, -5.08): the exact offsets 5.16 and -10.08 follow the bars.
+    BriefingMapModel m;
+    m.open({briefingAt(0, 2600, -1300)});
+    EXPECT_DOUBLE_EQ(m.view().x0(), 5);
+    EXPECT_DOUBLE_EQ(m.view().y0(), -10);
+    EXPECT_EQ(m.view().hScroll(), 10);
+    EXPECT_EQ(m.view().vScroll(), -20);
+}
+
 TEST(BriefingMap, OpeningWithoutGroupsOrWithTheFirstOffKeepsTheDefaultView) {
     BriefingMapModel m;
     EXPECT_FALSE(m.open({}));

@@ -2,6 +2,8 @@
 // changes, centring and the grid.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "korvane/briefing/geometry.h"
 #include "korvane/maps/briefing_map_model.h"
 #include "korvane/maps/mission_map_view.h"
@@ -165,6 +167,24 @@ TEST(MissionMapView, ClampAndSyncOnlyLowersAndSnapsToTheBar) {
     EXPECT_DOUBLE_EQ(origin, 118);
     EXPECT_EQ(bar, 236);
 }
+
+struct FarOrigin {
+    double origin;
+    double clamped;
+    int bar;
+};
+class ClampFarOrigins : public ::testing::TestWithParam<FarOrigin> {};
+TEST_P(ClampFarOrigins, EndInsideTheBarsRangeOnAHalfUnit) {
+    double origin = GetParam().origin;
+    int bar = 0;
+    clampAndSync(origin, bar, 10, kMissionMapLimits);
+    EXPECT_DOUBLE_EQ(origin, GetParam().clamped);
+    EXPECT_EQ(bar, GetParam().bar);
+}
+INSTANTIATE_TEST_SUITE_P(Origins, ClampFarOrigins,
+                         ::testing::Values(FarOrigin{1e9, 40, 80}, FarOrigin{-1e9, -50, -100},
+                                           FarOrigin{40.3, 40, 80}, FarOrigin{-3.3, -3.5, -7},
+                                           FarOrigin{std::nan(""), 0, 0}));
 
 TEST(MapGrid, MissionGridByZoom) {
     // Zoom 90: half lines drawn, whole lines labelled.

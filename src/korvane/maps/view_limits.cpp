@@ -11,17 +11,13 @@
 namespace korvane::maps {
 
 void clampAndSync(double& origin, int& barPos, int span, const ViewLimits& limits) {
-    // Two rounds at most: the bar may pull the origin back inside, and the upper
-    // bound may then lower it once more to a value the bar holds exactly.
-    for (int round = 0; round < 4; ++round) {
-        while (origin + span > limits.bound)
-            origin -= 0.5;
-        barPos = std::clamp(rndInt(origin * 2), limits.scrollMin, limits.scrollMax);
-        const double fromBar = barPos * 0.5;
-        if (fromBar == origin)
-            return;
-        origin = fromBar;
-    }
+    // Half units down until the view ends inside the bound, in one step.
+    const double excess = origin + span - limits.bound;
+    if (excess > 0)
+        origin -= std::ceil(excess * 2) / 2;
+    barPos = std::clamp(rndInt(origin * 2), limits.scrollMin, limits.scrollMax);
+    // The bound less the span is a whole number, so the bar's half unit stays inside.
+    origin = barPos * 0.5;
 }
 
 double roundToHalf(double v) { return rnd(v * 2) / 2; }
@@ -65,12 +61,7 @@ std::string mapNumberText(double v) {
                       std::abs(exponent));
         return buf;
     }
-    const double rounded = std::strtod(buf, nullptr);
-    std::snprintf(buf, sizeof buf, "%.2f", rounded);
-    std::string s = buf;
-    if (s == "-0.00")
-        s = "0.00";
-    return s;
+    return twoDecimals(std::strtod(buf, nullptr));
 }
 
 std::string twoDecimals(double v) {
