@@ -20,4 +20,13 @@ void registerDocumentKind(DocumentKind kind);
 const DocumentKind* documentKindById(const QString& id);
 const DocumentKind* documentKindByExtension(const QString& extension);
 
+// Makes a window of kind and remembers its kind on it, for documentKindOf.
+DocumentWindow* createDocument(const DocumentKind& kind, TPreferences& prefs);
+// The kind a window was made as by createDocument; nullptr for any other window.
+const DocumentKind* documentKindOf(DocumentWindow& doc);
+
+// path as a file of kind: its extension added when it has none. With replaceOther, the
+// extension of another registered kind is replaced as well (a battle is never a .tie file).
+QString withKindExtension(const QString& path, const DocumentKind& kind, bool replaceOther);
+
 } // namespace korvane::ui

@@ -57,7 +57,7 @@ DocumentWindow* TTIEMainWindow::newDocument(const QString& kindId) {
         notAvailable(this, kindId);
         return nullptr;
     }
-    DocumentWindow* doc = kind->create(prefs_);
+    DocumentWindow* doc = createDocument(*kind, prefs_);
     doc->setDocumentPath(kUntitled, true);
     try {
         doc->newDocument();
@@ -88,7 +88,12 @@ DocumentWindow* TTIEMainWindow::openPath(const QString& path) {
         if (static_cast<int>(documents().size()) == before)
             return nullptr;
         DocumentWindow* doc = activeDocument();
-        doc->setDocumentPath(fullPath(path), false);
+        // The dialog adds ".tie" to a bare name, whatever kind is then chosen.
+        QString target = path;
+        if (const DocumentKind* kind = documentKindOf(*doc))
+            target = withKindExtension(path, *kind, true);
+        // A name changed that way may be a file already there: Save then asks for a name.
+        doc->setDocumentPath(fullPath(target), target != path && QFileInfo::exists(target));
         return doc;
     }
     const QString ext = fileExtension(path);
@@ -100,7 +105,7 @@ DocumentWindow* TTIEMainWindow::openPath(const QString& path) {
             prompt().error(this, "Unknown File Type!");
         return nullptr;
     }
-    DocumentWindow* doc = kind->create(prefs_);
+    DocumentWindow* doc = createDocument(*kind, prefs_);
     doc->setDocumentPath(fullPath(path), false);
     QStringList warnings;
     try {
@@ -134,16 +139,19 @@ bool TTIEMainWindow::saveDocument(DocumentWindow& doc) {
 }
 
 bool TTIEMainWindow::saveDocumentAs(DocumentWindow& doc) {
-    QString name = prompt().saveFileName(this, "Save As", saveDir_, kOpenFilter, kTieFilter);
-    if (name.isEmpty())
+    const QString typed =
+        prompt().saveFileName(this, "Save As", saveDir_, kOpenFilter, kTieFilter);
+    if (typed.isEmpty())
         return false;
-    if (QFileInfo(name).suffix().isEmpty()) {
-        name += ".tie";
-        if (QFileInfo::exists(name) &&
-            !prompt().askYesNo(this, name + " already exists.\nDo you want to replace it?",
-                               "Question"))
-            return false;
-    }
+    // A name typed without extension gets the one of its kind, so it reopens as that kind.
+    const DocumentKind* kind = documentKindOf(doc);
+    if (!kind)
+        kind = documentKindById(kMissionKind);
+    const QString name = kind ? withKindExtension(typed, *kind, false) : typed;
+    if (name != typed && QFileInfo::exists(name) &&
+        !prompt().askYesNo(this, name + " already exists.\nDo you want to replace it?",
+                           "Question"))
+        return false;
     saveDir_ = QFileInfo(name).absolutePath();
     // The caption changes only when the file was written.
     return runCommand(this, [&] { doc.save(fullPath(name)); });

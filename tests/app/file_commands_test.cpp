@@ -38,6 +38,104 @@ TEST_F(FileCommandsTest, TieBattleMakesABattleWindowThatSavesAndReopensByItsExte
     EXPECT_EQ(again->documentPath(), QDir::toNativeSeparators(p));
 }
 
+// Chooses "TIE Battle" in every "New TIE Object" dialog.
+void chooseBattle(std::function<int(QDialog&)>& onDialog) {
+    onDialog = [](QDialog& d) {
+        if (auto* dlg = qobject_cast<TNewTIEObjectDlg*>(&d))
+            dlg->BatBtn->setChecked(true);
+        return int(QDialog::Accepted);
+    };
+}
+
+TEST_F(FileCommandsTest, SaveAsAddsTheExtensionOfTheDocumentsKind) {
+    chooseBattle(onDialog);
+    main->FileNewItemClick();
+    prompts.fileNames << path("tour");
+    main->FileSaveAsItemClick();
+    EXPECT_TRUE(QFile::exists(path("tour.lfd")));
+    EXPECT_FALSE(QFile::exists(path("tour.tie")));
+    EXPECT_EQ(main->activeDocument()->documentPath(), QDir::toNativeSeparators(path("tour.lfd")));
+    main->FileCloseItemClick();
+    flushEvents();
+    DocumentWindow* again = main->openPath(path("tour.lfd"));
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(dynamic_cast<TTIEMissionWindow*>(again->widget()), nullptr) << "a battle again";
+    EXPECT_TRUE(prompts.texts().filter("Unknown").isEmpty());
+}
+
+TEST_F(FileCommandsTest, SaveAsAsksBeforeReplacingAFileItsExtensionNames) {
+    main->FileNewItemClick();
+    const QString existing = writeMission("taken.tie");
+    const qint64 before = QFileInfo(existing).size();
+    activeMission()->NewShip1Click();
+    prompts.fileNames << path("taken");
+    prompts.yesNoAnswers << false;
+    main->FileSaveAsItemClick();
+    ASSERT_FALSE(prompts.shown.isEmpty());
+    EXPECT_EQ(prompts.shown.last().caption, "Question");
+    EXPECT_EQ(QFileInfo(existing).size(), before) << "No keeps the file";
+    EXPECT_TRUE(activeMission()->isUntitled());
+}
+
+TEST_F(FileCommandsTest, ANewBattleUnderATypedNameTakesTheBattleExtension) {
+    chooseBattle(onDialog);
+    // The Open dialog puts ".tie" after a bare name, whatever is made of it then.
+    prompts.fileNames << path("fresh.tie");
+    main->FileOpenItemClick();
+    ASSERT_EQ(windowCount(), 1);
+    DocumentWindow* battle = main->activeDocument();
+    EXPECT_EQ(battle->documentPath(), QDir::toNativeSeparators(path("fresh.lfd")));
+    EXPECT_FALSE(battle->isUntitled());
+    main->FileSaveItemClick();
+    EXPECT_TRUE(QFile::exists(path("fresh.lfd")));
+    EXPECT_FALSE(QFile::exists(path("fresh.tie")));
+}
+
+TEST_F(FileCommandsTest, ATypedNameTurningIntoAFileThatExistsMakesSaveAskForAName) {
+    chooseBattle(onDialog);
+    main->FileNewItemClick();
+    prompts.fileNames << path("old.lfd");
+    main->FileSaveAsItemClick();
+    const qint64 size = QFileInfo(path("old.lfd")).size();
+    main->FileCloseItemClick();
+    flushEvents();
+    prompts.shown.clear();
+    prompts.fileNames << path("old.tie");
+    main->FileOpenItemClick();
+    ASSERT_EQ(windowCount(), 1);
+    EXPECT_TRUE(main->activeDocument()->isUntitled()) << "old.lfd is not overwritten unasked";
+    main->FileSaveItemClick(); // cancelled: no name scripted
+    EXPECT_EQ(prompts.shown.last().kind, "save");
+    EXPECT_EQ(QFileInfo(path("old.lfd")).size(), size);
+}
+
+TEST_F(FileCommandsTest, KindExtensionIsAddedWhenMissingAndReplacedOnlyWhenAsked) {
+    // Start-up registered both kinds.
+    const DocumentKind mission = *documentKindById(kMissionKind);
+    const DocumentKind battle = *documentKindById(kBattleKind);
+    struct Case {
+        QString path;
+        const DocumentKind* kind;
+        bool replace;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"a", &mission, false, "a.tie"},
+        {"a", &battle, false, "a.lfd"},
+        {"a.", &battle, false, "a.lfd"},
+        {"x.dir/a", &battle, false, "x.dir/a.lfd"},
+        {"c:\\x.dir\\a", &mission, true, "c:\\x.dir\\a.tie"},
+        {"a.tie", &battle, false, "a.tie"},
+        {"a.tie", &battle, true, "a.lfd"},
+        {"a.LFD", &mission, true, "a.tie"},
+        {"a.TIE", &mission, true, "a.TIE"},
+        {"a.txt", &battle, true, "a.txt"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(withKindExtension(c.path, *c.kind, c.replace), c.expected)
+            << c.path.toStdString() << " as " << c.kind->id.toStdString();
+}
+
 TEST_F(FileCommandsTest, KindWithoutItsWindowSaysSo) {
     const DocumentKind battle = *documentKindById(kBattleKind);
     registerDocumentKind({kBattleKind, ".LFD", nullptr});
