@@ -56,10 +56,24 @@ THelpWindow& ensureWindow() {
     if (!window) {
         initAppResources();
         window = new THelpWindow;
-        // Top-level and unowned: delete it while the application still exists.
-        qAddPostRoutine([] { delete window.data(); });
+        // Often it has no owner: delete it while the application still exists.
+        static const bool cleanup = (qAddPostRoutine([] { delete window.data(); }), true);
+        (void)cleanup;
     }
     return *window;
+}
+
+// A modal dialog blocks input to every window that is not its own, so the help window
+// joins the dialog that is open (and returns to the top level once none is).
+void attachToModal(THelpWindow& w) {
+    QWidget* owner = QApplication::activeModalWidget();
+    if (owner == &w || w.parentWidget() == owner)
+        return;
+    const bool shown = w.isVisible();
+    const QRect geometry = w.geometry();
+    w.setParent(owner, Qt::Window);
+    if (shown)
+        w.setGeometry(geometry);
 }
 
 } // namespace
@@ -88,6 +102,7 @@ QUrl helpUrl(int context) {
 
 void showHelp(int context) {
     THelpWindow& w = ensureWindow();
+    attachToModal(w);
     const QUrl url = helpUrl(context);
     w.browser->setSource(url);
     // Asking for the page already shown does not move it; go to the topic anyway.

@@ -6,12 +6,14 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "app/command_guard.h"
 #include "app/dialog_registry.h"
 #include "app/ewh_dialog.h"
+#include "app/help.h"
 #include "app/modal.h"
 #include "app/preferences.h"
 #include "korvane/mission/mission_check.h"
@@ -94,6 +96,9 @@ TTIEMissionWindow::TTIEMissionWindow(TPreferences& prefs, QWidget* parent)
     connect(doc_, &MissionDocument::changed, this, &TTIEMissionWindow::RefreshLists);
     connect(doc_, &MissionDocument::pathChanged, this, &TTIEMissionWindow::updateCaption);
     connect(doc_, &MissionDocument::modifiedChanged, this, &TTIEMissionWindow::updateCaption);
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this, nullptr, nullptr,
+                             Qt::WidgetWithChildrenShortcut);
+    connect(f1, &QShortcut::activated, this, [] { showHelp(help_context::TIEMissionWindow); });
     if (const auto& factory = briefingPageFactory())
         if (QWidget* page = factory(*this))
             installBriefingWidget(page);
