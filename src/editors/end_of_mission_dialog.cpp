@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/dialog_buttons.h"
+#include "app/help.h"
 #include "app/modal.h"
 #include "editors/editor_common.h"
 
@@ -45,7 +47,7 @@ TEndofMissionDlg::TEndofMissionDlg(QWidget* parent) : QDialog(parent) {
         }
         layout->addWidget(box);
     }
-    layout->addWidget(makeOkCancelHelp(this, 101));
+    layout->addWidget(makeDialogButtons(this, help_context::EndofMissionDlg));
 }
 
 QLineEdit* TEndofMissionDlg::edit(EndText which) const { return edits_[static_cast<int>(which)]; }

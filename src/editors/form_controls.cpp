@@ -15,7 +15,7 @@
 
 namespace korvane::ui {
 
-QString recordText(const std::string& text) {
+QString recordText(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 

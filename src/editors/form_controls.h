@@ -4,6 +4,7 @@
 #include <QString>
 #include <QWidget>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QComboBox;
@@ -13,7 +14,7 @@ class QToolButton;
 namespace korvane::ui {
 
 // Record texts are 8-bit characters.
-QString recordText(const std::string& text);
+QString recordText(std::string_view text);
 std::string toRecordText(const QString& text);
 
 // A drop-down list that accepts only its entries, named for findChild. It keeps a small

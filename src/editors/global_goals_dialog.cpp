@@ -8,9 +8,10 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "app/dialog_buttons.h"
+#include "app/help.h"
 #include "app/modal.h"
 #include "editors/condition_row.h"
-#include "editors/editor_common.h"
 #include "editors/field_focus.h"
 #include "editors/form_controls.h"
 #include "korvane/mission/field_store.h"
@@ -51,7 +52,7 @@ TGlobalGoalsDlg::TGlobalGoalsDlg(QWidget* parent) : QDialog(parent) {
     goalsLayout->addLayout(cond2_->makeLayout("Goal Depends On"));
     layout->addWidget(goalsBox);
 
-    layout->addWidget(makeOkCancelHelp(this, 103));
+    layout->addWidget(makeDialogButtons(this, help_context::GlobalGoalsDlg));
     connect(selector_, &QComboBox::currentIndexChanged, this, [this] { SelectorChange(); });
 }
 

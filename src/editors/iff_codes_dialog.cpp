@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "app/dialog_buttons.h"
+#include "app/help.h"
 #include "app/modal.h"
 #include "editors/editor_common.h"
 #include "korvane/mission/mission_settings.h"
@@ -36,7 +38,7 @@ TIFFCodesDlg::TIFFCodesDlg(QWidget* parent) : QDialog(parent) {
         limitName(slot);
         layout->addWidget(box);
     }
-    layout->addWidget(makeOkCancelHelp(this, 102));
+    layout->addWidget(makeDialogButtons(this, help_context::IFFCodesDlg));
 }
 
 // The field holds 11 characters including the hostile "1".

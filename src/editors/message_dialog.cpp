@@ -9,6 +9,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/dialog_buttons.h"
+#include "app/help.h"
 #include "app/modal.h"
 #include "editors/condition_row.h"
 #include "editors/editor_common.h"
@@ -84,7 +86,7 @@ TMessageEditDlg::TMessageEditDlg(QWidget* parent) : QDialog(parent) {
     delayRow->addStretch();
     layout->addWidget(delayBox);
 
-    layout->addWidget(makeOkCancelHelp(this, 107));
+    layout->addWidget(makeDialogButtons(this, help_context::MessageEditDlg));
 }
 
 // The digit of green, blue and purple takes one of the field's 63 characters.

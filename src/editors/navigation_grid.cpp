@@ -16,8 +16,7 @@ constexpr int kRowHeight = 18;
 
 NavigationGrid::NavigationGrid(QWidget* parent)
     : QTableWidget(TFlightGroup::PointCount, kNavColumns, parent) {
-    setObjectName(QString::fromLatin1(kNavGridControl.data(),
-                                      static_cast<qsizetype>(kNavGridControl.size())));
+    setObjectName(recordText(kNavGridControl));
     setHorizontalHeaderLabels({"Use This Point", "X Coordinate", "Y Coordinate", "Z Coordinate"});
     QStringList points;
     for (int k = 0; k < TFlightGroup::PointCount; ++k)

@@ -14,12 +14,6 @@
 
 namespace korvane::ui {
 
-namespace {
-QString viewText(std::string_view s) {
-    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
-}
-} // namespace
-
 OrdersEditor::OrdersEditor(const MissionNames* names, QWidget* parent)
     : QWidget(parent), names_(names) {
     setObjectName("OrdersPage");
@@ -27,7 +21,7 @@ OrdersEditor::OrdersEditor(const MissionNames* names, QWidget* parent)
 
     auto* selectorBox = new QGroupBox("Order Selector", this);
     auto* selectorLayout = new QHBoxLayout(selectorBox);
-    selector_ = makeDropDown(selectorBox, viewText(oc::Selector), 8);
+    selector_ = makeDropDown(selectorBox, recordText(oc::Selector), 8);
     setEntries(selector_, {"Order 1", "Order 2", "Order 3"});
     selectorLayout->addWidget(new QLabel("Order Number", selectorBox));
     selectorLayout->addWidget(selector_);
@@ -35,23 +29,23 @@ OrdersEditor::OrdersEditor(const MissionNames* names, QWidget* parent)
 
     auto* editorBox = new QGroupBox("Order Editor", this);
     auto* editor = new QGridLayout(editorBox);
-    orderList_ = makeDropDown(editorBox, viewText(oc::Order), 16);
+    orderList_ = makeDropDown(editorBox, recordText(oc::Order), 16);
     setEntries(orderList_, orderNameList());
     hint_ = new QLabel(editorBox);
     hint_->setObjectName("OrderHintText");
     hint_->setWordWrap(true);
     hint_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     hint_->setMinimumHeight(hint_->fontMetrics().lineSpacing() * 3);
-    rep1Label_ = new QLabel(viewText(kRep1DefaultLabel), editorBox);
+    rep1Label_ = new QLabel(recordText(kRep1DefaultLabel), editorBox);
     rep1Label_->setObjectName("Label41");
-    rep2Label_ = new QLabel(viewText(kRep2DefaultLabel), editorBox);
+    rep2Label_ = new QLabel(recordText(kRep2DefaultLabel), editorBox);
     rep2Label_->setObjectName("Label42");
-    QWidget* speed = editWithUpDown(editorBox, viewText(oc::Speed), "UpDown7", 0, 100, 10);
-    QWidget* rep1 = editWithUpDown(editorBox, viewText(oc::Rep1), "UpDown8", 0, 100);
-    QWidget* rep2 = editWithUpDown(editorBox, viewText(oc::Rep2), "UpDown9", 0, 100);
-    speed_ = speed->findChild<QLineEdit*>(viewText(oc::Speed));
-    rep1_ = rep1->findChild<QLineEdit*>(viewText(oc::Rep1));
-    rep2_ = rep2->findChild<QLineEdit*>(viewText(oc::Rep2));
+    QWidget* speed = editWithUpDown(editorBox, recordText(oc::Speed), "UpDown7", 0, 100, 10);
+    QWidget* rep1 = editWithUpDown(editorBox, recordText(oc::Rep1), "UpDown8", 0, 100);
+    QWidget* rep2 = editWithUpDown(editorBox, recordText(oc::Rep2), "UpDown9", 0, 100);
+    speed_ = speed->findChild<QLineEdit*>(recordText(oc::Speed));
+    rep1_ = rep1->findChild<QLineEdit*>(recordText(oc::Rep1));
+    rep2_ = rep2->findChild<QLineEdit*>(recordText(oc::Rep2));
     editor->addWidget(new QLabel("Order", editorBox), 0, 0);
     editor->addWidget(orderList_, 0, 1);
     editor->addWidget(hint_, 1, 0, 1, 2);
@@ -164,9 +158,9 @@ void OrdersEditor::OrdDependChange(int row) {
 
 void OrdersEditor::OrderChange() {
     const int o = orderList_->currentIndex();
-    hint_->setText(viewText(orderHint(o)));
-    rep1Label_->setText(viewText(orderRep1Label(o)));
-    rep2Label_->setText(viewText(orderRep2Label(o)));
+    hint_->setText(recordText(orderHint(o)));
+    rep1Label_->setText(recordText(orderRep1Label(o)));
+    rep2Label_->setText(recordText(orderRep2Label(o)));
 }
 
 } // namespace korvane::ui

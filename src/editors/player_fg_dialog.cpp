@@ -9,9 +9,10 @@
 
 #include <algorithm>
 
+#include "app/dialog_buttons.h"
+#include "app/help.h"
 #include "app/modal.h"
 #include "app/prompt.h"
-#include "editors/editor_common.h"
 #include "korvane/mission/mission_settings.h"
 #include "korvane/mission/mission_text.h"
 
@@ -50,7 +51,7 @@ TPlayerFGDialog::TPlayerFGDialog(QWidget* parent) : QDialog(parent) {
     form->addRow("Flight Group", flightGroup_);
     form->addRow("Position", upDown_);
     layout->addLayout(form);
-    layout->addWidget(makeOkCancelHelp(this, 104));
+    layout->addWidget(makeDialogButtons(this, help_context::PlayerFGDialog));
     connect(box->lineEdit(), &QLineEdit::textEdited, this, &TPlayerFGDialog::PositionChange);
 }
 

@@ -1,11 +1,9 @@
 #include "editors/ship_dialog.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QEvent>
 #include <QLineEdit>
 #include <QLocale>
-#include <QPushButton>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -13,6 +11,7 @@
 
 #include <array>
 
+#include "app/dialog_buttons.h"
 #include "app/help.h"
 #include "app/modal.h"
 #include "app/prompt.h"
@@ -61,19 +60,9 @@ TShipDlg::TShipDlg(QWidget* parent) : QDialog(parent) {
     pages_->addTab(nav_, "Navigation");
     pages_->addTab(ship_pages::unknown(pages_), "Unknown");
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton("OK", QDialogButtonBox::AcceptRole);
-    ok->setObjectName("OKBtn");
-    ok->setDefault(true);
-    buttons->addButton("Cancel", QDialogButtonBox::RejectRole)->setObjectName("CancelBtn");
-    buttons->addButton("&Help", QDialogButtonBox::HelpRole)->setObjectName("HelpBtn");
-    connect(buttons, &QDialogButtonBox::accepted, this, &TShipDlg::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &TShipDlg::reject);
-    connect(buttons, &QDialogButtonBox::helpRequested, this, &TShipDlg::HelpBtnClick);
-
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pages_, 1);
-    layout->addWidget(buttons);
+    layout->addWidget(makeDialogButtons(this, [this] { HelpBtnClick(); }));
 
     connect(findChild<QCheckBox*>("RandomSpShip"), &QCheckBox::toggled, this,
             &TShipDlg::RandomBoxClicked);

@@ -14,12 +14,8 @@ namespace korvane::ui {
 
 namespace {
 
-QString name(std::string_view s) {
-    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 template <class W> W* child(const QObject* root, std::string_view objectName) {
-    auto* w = root->findChild<W*>(name(objectName));
+    auto* w = root->findChild<W*>(recordText(objectName));
     Q_ASSERT(w);
     return w;
 }

@@ -18,13 +18,9 @@ namespace korvane::ui::ship_pages {
 
 namespace {
 
-QString name(std::string_view s) {
-    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 QRadioButton* radio(QWidget* parent, std::string_view objectName, const QString& caption) {
     auto* button = new QRadioButton(caption, parent);
-    button->setObjectName(name(objectName));
+    button->setObjectName(recordText(objectName));
     return button;
 }
 
@@ -109,7 +105,7 @@ QWidget* methods(QWidget* parent) {
         g->addWidget(radio(box, kMotherButtons[k][0], "Hyperspace"), 0, 0, 1, 2);
         g->addWidget(radio(box, kMotherButtons[k][1], "Mothership"), 1, 0, 1, 2);
         g->addWidget(new QLabel("Mothership", box), 2, 0);
-        g->addWidget(fixedList(box, name(kMotherLists[k]), {}, 14), 2, 1);
+        g->addWidget(fixedList(box, recordText(kMotherLists[k]), {}, 14), 2, 1);
         g->setColumnStretch(1, 1);
         g->setRowStretch(3, 1);
         layout->addWidget(box, static_cast<int>(k / 2), static_cast<int>(k % 2));

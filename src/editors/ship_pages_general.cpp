@@ -19,10 +19,6 @@ namespace {
 
 constexpr int kNameLength = 12;
 
-QString name(std::string_view s) {
-    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 // A group of label/control lines.
 QGridLayout* formGroup(QGroupBox* box) {
     auto* grid = new QGridLayout(box);
@@ -111,10 +107,10 @@ QWidget* winConditions(QWidget* parent) {
     for (std::size_t k = 0; k < 4; ++k) {
         auto* box = new QGroupBox(titles[k], page);
         auto* g = new QVBoxLayout(box);
-        g->addWidget(fixedList(box, name(kGoalAmountLists[k]),
+        g->addWidget(fixedList(box, recordText(kGoalAmountLists[k]),
                                codes::goalAmountEditor.list()));
         g->addWidget(new QLabel("of this flight group must", box));
-        g->addWidget(fixedList(box, name(kGoalConditionLists[k]),
+        g->addWidget(fixedList(box, recordText(kGoalConditionLists[k]),
                                codes::actionGoal.list()));
         if (k == 3) {
             g->addWidget(new QLabel("Points for Completing Bonus Goal", box));
