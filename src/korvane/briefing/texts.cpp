@@ -102,7 +102,10 @@ int tickHundredths(int ticksInSecond) {
 }
 
 std::string twoDigits(int n) {
-    return (n >= 0 && n < 10 ? "0" : "") + std::to_string(n);
+    std::string s = std::to_string(n);
+    if (n >= 0 && n < 10)
+        s.insert(s.begin(), '0');
+    return s;
 }
 
 BriefingTimeText briefingTimeText(int ticks) {
