@@ -13,6 +13,7 @@
 #include "app/about_dialogs.h"
 #include "app/command_guard.h"
 #include "app/document_window.h"
+#include "app/menu_table.h"
 
 namespace korvane::ui {
 
@@ -20,64 +21,68 @@ namespace {
 
 using Handler = void (TTIEMainWindow::*)();
 
-struct Item {
-    const char* name; // nullptr: separator
-    const char* caption;
-    const char* hint;
-    Handler handler;
-};
-
-struct MenuDef {
-    const char* name;
-    const char* caption;
-    const char* hint;
-    std::vector<Item> items;
-};
-
 const std::vector<MenuDef>& menuTable() {
-    using W = TTIEMainWindow;
     static const std::vector<MenuDef> table{
         {"File1",
          "&File",
          "File related commands",
-         {{"FileNewItem", "&New", "Create a new file", &W::FileNewItemClick},
-          {"FileOpenItem", "&Open", "Open an existing file", &W::FileOpenItemClick},
-          {"FileSaveItem", "&Save", "Save current file", &W::FileSaveItemClick},
-          {"FileSaveAsItem", "Save &As...", "Save current file as...", &W::FileSaveAsItemClick},
-          {"FileCloseItem", "&Close", "Close current file", &W::FileCloseItemClick},
-          {nullptr, nullptr, nullptr, nullptr},
-          {"Battles1", "&Battle Manager...", "", &W::Battles1Click},
-          {nullptr, nullptr, nullptr, nullptr},
-          {"Preferences1", "&Preferences...", "", &W::Preferences1Click},
-          {nullptr, nullptr, nullptr, nullptr},
-          {"FileExitItem", "E&xit", "Exit the application", &W::FileExitItemClick}}},
+         {{"FileNewItem", "&New", "Create a new file"},
+          {"FileOpenItem", "&Open", "Open an existing file"},
+          {"FileSaveItem", "&Save", "Save current file"},
+          {"FileSaveAsItem", "Save &As...", "Save current file as..."},
+          {"FileCloseItem", "&Close", "Close current file"},
+          {nullptr, nullptr, nullptr},
+          {"Battles1", "&Battle Manager...", ""},
+          {nullptr, nullptr, nullptr},
+          {"Preferences1", "&Preferences...", ""},
+          {nullptr, nullptr, nullptr},
+          {"FileExitItem", "E&xit", "Exit the application"}}},
         // Cut, Copy and Paste do nothing; they only follow the enabling rule.
         {"Edit1",
          "&Edit",
          "",
-         {{"CutItem", "Cu&t", "Cut to clipboard", nullptr},
-          {"CopyItem", "&Copy", "Copy to clipboard", nullptr},
-          {"PasteItem", "&Paste", "Paste from clipboard", nullptr}}},
+         {{"CutItem", "Cu&t", "Cut to clipboard"},
+          {"CopyItem", "&Copy", "Copy to clipboard"},
+          {"PasteItem", "&Paste", "Paste from clipboard"}}},
         {"Window1",
          "&Window",
          "Window related commands such as Tile and Cascade",
-         {{"WindowCascadeItem", "&Cascade", "Arrange windows to overlap",
-           &W::WindowCascadeItemClick},
-          {"WindowTileItem", "&Tile", "Arrange windows without overlap", &W::WindowTileItemClick},
-          {"WindowArrangeItem", "&Arrange Icons", "Arrange window icons at bottom of main window",
-           &W::WindowArrangeItemClick},
-          {"WindowMinimizeItem", "&Minimize All", "Minimize all windows",
-           &W::WindowMinimizeItemClick}}},
+         {{"WindowCascadeItem", "&Cascade", "Arrange windows to overlap"},
+          {"WindowTileItem", "&Tile", "Arrange windows without overlap"},
+          {"WindowArrangeItem", "&Arrange Icons", "Arrange window icons at bottom of main window"},
+          {"WindowMinimizeItem", "&Minimize All", "Minimize all windows"}}},
         {"Help1",
          "&Help",
          "Help topics",
-         {{"HelpContents1", "Help &Contents...", "", &W::HelpContents1Click},
-          {nullptr, nullptr, nullptr, nullptr},
-          {"LicenseInformation1", "&License Information...", "", &W::LicenseInformation1Click},
-          {nullptr, nullptr, nullptr, nullptr},
-          {"HelpAboutItem", "&About...", "", &W::HelpAboutItemClick}}},
+         {{"HelpContents1", "Help &Contents...", ""},
+          {nullptr, nullptr, nullptr},
+          {"LicenseInformation1", "&License Information...", ""},
+          {nullptr, nullptr, nullptr},
+          {"HelpAboutItem", "&About...", ""}}},
     };
     return table;
+}
+
+Handler handlerOf(const QString& item) {
+    using W = TTIEMainWindow;
+    static const QHash<QString, Handler> handlers{
+        {"FileNewItem", &W::FileNewItemClick},
+        {"FileOpenItem", &W::FileOpenItemClick},
+        {"FileSaveItem", &W::FileSaveItemClick},
+        {"FileSaveAsItem", &W::FileSaveAsItemClick},
+        {"FileCloseItem", &W::FileCloseItemClick},
+        {"Battles1", &W::Battles1Click},
+        {"Preferences1", &W::Preferences1Click},
+        {"FileExitItem", &W::FileExitItemClick},
+        {"WindowCascadeItem", &W::WindowCascadeItemClick},
+        {"WindowTileItem", &W::WindowTileItemClick},
+        {"WindowArrangeItem", &W::WindowArrangeItemClick},
+        {"WindowMinimizeItem", &W::WindowMinimizeItemClick},
+        {"HelpContents1", &W::HelpContents1Click},
+        {"LicenseInformation1", &W::LicenseInformation1Click},
+        {"HelpAboutItem", &W::HelpAboutItemClick},
+    };
+    return handlers.value(item, nullptr);
 }
 
 const char* kClosing = "korvaneClosing";   // a close that was agreed to is under way
@@ -125,21 +130,10 @@ TTIEMainWindow::~TTIEMainWindow() {
 void TTIEMainWindow::buildMenus() {
     for (const MenuDef& def : menuTable()) {
         QMenu* menu = menuBar()->addMenu(def.caption);
-        menu->setObjectName(def.name);
-        menu->menuAction()->setObjectName(def.name);
-        menu->menuAction()->setStatusTip(def.hint);
-        for (const Item& item : def.items) {
-            if (!item.name) {
-                menu->addSeparator();
-                continue;
-            }
-            QAction* a = menu->addAction(item.caption);
-            a->setObjectName(item.name);
-            a->setStatusTip(item.hint);
-            if (Handler h = item.handler)
+        for (QAction* a : fillMenu(*menu, def))
+            if (Handler h = handlerOf(a->objectName()))
                 connect(a, &QAction::triggered, this,
                         [this, h] { runCommand(this, [&] { (this->*h)(); }); });
-        }
         if (QString(def.name) == "Window1")
             windowMenu_ = menu;
     }

@@ -4,27 +4,17 @@
 #include <QMenu>
 
 #include "app/command_guard.h"
+#include "app/menu_table.h"
 #include "app/mission_window.h"
 
 namespace korvane::ui {
 
 namespace {
 
-struct Item {
-    const char* name; // nullptr: separator
-    const char* caption;
-    const char* hint;
-};
-
-struct MenuDef {
-    const char* caption;
-    const char* hint;
-    std::vector<Item> items;
-};
-
 const std::vector<MenuDef>& menuTable() {
     static const std::vector<MenuDef> table{
-        {"M&ission",
+        {"Mission1",
+         "M&ission",
          "Commands relating to the mission.",
          {{"SuccessMessages1", "&End of Mission Messages...",
            "Edits the messages displayed at the end of a mission."},
@@ -37,17 +27,20 @@ const std::vector<MenuDef>& menuTable() {
           {nullptr, nullptr, nullptr},
           {"MissionGoals1", "&View Mission Goals...", "Displayes a listing of mission goals."},
           {"MissionMap1", "Mission &Map...", "Displayes the map of all flight groups."}}},
-        {"&Ships",
+        {"Ships1",
+         "&Ships",
          "",
          {{"NewShip1", "&New Ship", ""},
           {"EditShip1", "&Edit Ship...", ""},
           {"DeleteShip1", "&Delete Ship", ""}}},
-        {"&Messages",
+        {"Messages1",
+         "&Messages",
          "",
          {{"NewMessage1", "&New Message", ""},
           {"EditMessage1", "&Edit Message...", ""},
           {"DeleteMessage1", "&Delete Message", ""}}},
-        {"&Briefing",
+        {"Briefing1",
+         "&Briefing",
          "",
          {{"Options1", "&Options...", ""},
           {nullptr, nullptr, nullptr},
@@ -82,16 +75,8 @@ Handler listHandler(const QString& name) {
 void TTIEMissionWindow::buildMenus() {
     for (const MenuDef& def : menuTable()) {
         auto* menu = new QMenu(def.caption, this);
-        menu->menuAction()->setStatusTip(def.hint);
-        for (const Item& item : def.items) {
-            if (!item.name) {
-                menu->addSeparator();
-                continue;
-            }
-            QAction* a = menu->addAction(item.caption);
-            a->setObjectName(item.name);
-            a->setStatusTip(item.hint);
-            const QString name = item.name;
+        for (QAction* a : fillMenu(*menu, def)) {
+            const QString name = a->objectName();
             connect(a, &QAction::triggered, this, [this, name] {
                 runCommand(this, [&] {
                     if (Handler h = listHandler(name))

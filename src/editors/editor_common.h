@@ -1,6 +1,11 @@
 #pragma once
-// Keeping the mission-level dialogs' text edits within their record fields.
+// What the mission-level dialogs share: text edits kept within their record fields, and
+// the last steps of opening one.
+#include <QDialog>
 #include <QString>
+
+#include "app/modal.h"
+#include "korvane/mission/mission.h"
 
 class QLineEdit;
 
@@ -9,5 +14,15 @@ namespace korvane::ui {
 // Limits typing to what the record's field holds, without cutting a longer text that a
 // file already holds there (so OK without changes writes the same bytes).
 void setLimitedText(QLineEdit* edit, const QString& text, int limit);
+
+// Shows a dialog filled from m modally and, on OK, lets it store into m. True when the
+// store changed the mission.
+template <class Dlg> bool showAndStore(Dlg& dlg, Mission& m) {
+    if (execDialog(dlg) != QDialog::Accepted)
+        return false;
+    const Mission before = m;
+    dlg.store(m);
+    return !(before == m);
+}
 
 } // namespace korvane::ui

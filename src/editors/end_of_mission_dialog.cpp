@@ -9,7 +9,6 @@
 
 #include "app/dialog_buttons.h"
 #include "app/help.h"
-#include "app/modal.h"
 #include "editors/editor_common.h"
 
 namespace korvane::ui {
@@ -65,11 +64,7 @@ void TEndofMissionDlg::store(Mission& m) const {
 
 bool editEndOfMission(TEndofMissionDlg& dlg, Mission& m) {
     dlg.fill(m);
-    if (execDialog(dlg) != QDialog::Accepted)
-        return false;
-    Mission before = m;
-    dlg.store(m);
-    return !(before == m);
+    return showAndStore(dlg, m);
 }
 
 } // namespace korvane::ui

@@ -1,10 +1,12 @@
 #include "editors/form_controls.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -50,6 +52,27 @@ QLineEdit* makeEdit(QWidget* parent, const QString& name, int widthChars) {
     if (widthChars > 0)
         edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QString(widthChars, '0')) + 16);
     return edit;
+}
+
+QHBoxLayout* makeAndOrRow(QWidget* parent, QRadioButton** andButton, QRadioButton** orButton) {
+    auto* row = new QHBoxLayout;
+    auto* group = new QButtonGroup(parent);
+    auto* andRadio = new QRadioButton("AND", parent);
+    andRadio->setObjectName("AndButton");
+    auto* orRadio = new QRadioButton("OR", parent);
+    orRadio->setObjectName("OrButton");
+    group->addButton(andRadio);
+    group->addButton(orRadio);
+    andRadio->setChecked(true);
+    row->addStretch();
+    row->addWidget(andRadio);
+    row->addWidget(orRadio);
+    row->addStretch();
+    if (andButton)
+        *andButton = andRadio;
+    if (orButton)
+        *orButton = orRadio;
+    return row;
 }
 
 UpDown::UpDown(QLineEdit* buddy, int minimum, int maximum, int step, QWidget* parent)

@@ -8,6 +8,8 @@
 #include <vector>
 
 class QComboBox;
+class QHBoxLayout;
+class QRadioButton;
 class QLineEdit;
 class QToolButton;
 
@@ -26,6 +28,11 @@ void setEntries(QComboBox* list, const std::vector<std::string>& entries);
 void selectPosition(QComboBox* list, int position);
 
 QLineEdit* makeEdit(QWidget* parent, const QString& name, int widthChars = 0);
+
+// "AND" (AndButton, checked) and "OR" (OrButton) side by side, for the line between two
+// condition rows; the two form a group of their own.
+QHBoxLayout* makeAndOrRow(QWidget* parent, QRadioButton** andButton = nullptr,
+                          QRadioButton** orButton = nullptr);
 
 // Up-down buttons beside an edit. A click reads the edit's number (the minimum when it
 // holds none), steps it within the range and writes it back; Up and Down in the edit do

@@ -1,6 +1,5 @@
 #include "editors/global_goals_dialog.h"
 
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -36,19 +35,7 @@ TGlobalGoalsDlg::TGlobalGoalsDlg(QWidget* parent) : QDialog(parent) {
     cond1_ = new ConditionRowControls(goalsBox, ConditionRowStyle::globalGoals(1), &names_);
     cond2_ = new ConditionRowControls(goalsBox, ConditionRowStyle::globalGoals(2), &names_);
     goalsLayout->addLayout(cond1_->makeLayout("Goal Depends On"));
-    auto* joinRow = new QHBoxLayout;
-    auto* join = new QButtonGroup(this);
-    and_ = new QRadioButton("AND", goalsBox);
-    and_->setObjectName("AndButton");
-    or_ = new QRadioButton("OR", goalsBox);
-    or_->setObjectName("OrButton");
-    join->addButton(and_);
-    join->addButton(or_);
-    and_->setChecked(true);
-    joinRow->addWidget(and_);
-    joinRow->addWidget(or_);
-    joinRow->addStretch();
-    goalsLayout->addLayout(joinRow);
+    goalsLayout->addLayout(makeAndOrRow(goalsBox, &and_, &or_));
     goalsLayout->addLayout(cond2_->makeLayout("Goal Depends On"));
     layout->addWidget(goalsBox);
 

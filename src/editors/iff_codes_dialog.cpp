@@ -8,7 +8,6 @@
 
 #include "app/dialog_buttons.h"
 #include "app/help.h"
-#include "app/modal.h"
 #include "editors/editor_common.h"
 #include "korvane/mission/mission_settings.h"
 
@@ -64,11 +63,7 @@ void TIFFCodesDlg::store(Mission& m) const {
 
 bool editIffCodes(TIFFCodesDlg& dlg, Mission& m) {
     dlg.fill(m);
-    if (execDialog(dlg) != QDialog::Accepted)
-        return false;
-    Mission before = m;
-    dlg.store(m);
-    return !(before == m);
+    return showAndStore(dlg, m);
 }
 
 } // namespace korvane::ui

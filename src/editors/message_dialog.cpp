@@ -60,19 +60,7 @@ TMessageEditDlg::TMessageEditDlg(QWidget* parent) : QDialog(parent) {
     cond1_ = new ConditionRowControls(condBox, ConditionRowStyle::messageEditor(1), &names_);
     cond2_ = new ConditionRowControls(condBox, ConditionRowStyle::messageEditor(2), &names_);
     condLayout->addLayout(cond1_->makeLayout());
-    auto* joinRow = new QHBoxLayout;
-    auto* joinGroup = new QButtonGroup(this);
-    and_ = new QRadioButton("AND", condBox);
-    and_->setObjectName("AndButton");
-    or_ = new QRadioButton("OR", condBox);
-    or_->setObjectName("OrButton");
-    joinGroup->addButton(and_);
-    joinGroup->addButton(or_);
-    and_->setChecked(true);
-    joinRow->addWidget(and_);
-    joinRow->addWidget(or_);
-    joinRow->addStretch();
-    condLayout->addLayout(joinRow);
+    condLayout->addLayout(makeAndOrRow(condBox, &and_, &or_));
     condLayout->addLayout(cond2_->makeLayout());
     layout->addWidget(condBox);
 

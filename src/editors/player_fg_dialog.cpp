@@ -11,8 +11,8 @@
 
 #include "app/dialog_buttons.h"
 #include "app/help.h"
-#include "app/modal.h"
 #include "app/prompt.h"
+#include "editors/editor_common.h"
 #include "korvane/mission/mission_settings.h"
 #include "korvane/mission/mission_text.h"
 
@@ -91,11 +91,7 @@ bool editPlayerFlightGroup(TPlayerFGDialog& dlg, Mission& m, QWidget* parent) {
         return false;
     }
     dlg.fill(m, flightGroupLines(m, false));
-    if (execDialog(dlg) != QDialog::Accepted)
-        return false;
-    Mission before = m;
-    dlg.store(m);
-    return !(before == m);
+    return showAndStore(dlg, m);
 }
 
 } // namespace korvane::ui

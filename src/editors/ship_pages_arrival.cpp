@@ -47,12 +47,7 @@ QWidget* arrival(QWidget* parent, const MissionNames* names, ConditionRowControl
     row1 = new ConditionRowControls(conditions, ConditionRowStyle::shipEditor(kArrival1Controls), names);
     row2 = new ConditionRowControls(conditions, ConditionRowStyle::shipEditor(kArrival2Controls), names);
     c->addLayout(row1->makeLayout());
-    auto* andOr = new QHBoxLayout;
-    andOr->addStretch();
-    andOr->addWidget(radio(conditions, kArrivalOrButtons[0], "AND"));
-    andOr->addWidget(radio(conditions, kArrivalOrButtons[1], "OR"));
-    andOr->addStretch();
-    c->addLayout(andOr);
+    c->addLayout(makeAndOrRow(conditions));
     c->addLayout(row2->makeLayout());
 
     auto* delay = new QGroupBox("Arrival Delay", page);
