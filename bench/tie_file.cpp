@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <string>
 #include <unistd.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "korvane/core/file_io.h"
 #include "korvane/mission/tie_file.h"
@@ -50,6 +53,17 @@ Mission maximalMission() {
     return m;
 }
 
+// glibc hands the top of the heap back to the kernel once 128 KiB lie free there, and the
+// 120 KiB buffers of one iteration cross that line: every iteration would then measure page
+// faults rather than copying. Keep the heap, so both sides are measured on warm memory.
+[[maybe_unused]] const bool keepHeap = [] {
+#if defined(__GLIBC__)
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    mallopt(M_MMAP_THRESHOLD, 256 << 20);
+#endif
+    return true;
+}();
+
 const Bytes& maximalBytes() {
     static const Bytes bytes = [] {
         Mission m = maximalMission();
@@ -92,6 +106,28 @@ void BM_LoadSave(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.size()));
 }
 BENCHMARK(BM_LoadSave);
+
+// The two halves apart, to see where the time goes.
+void BM_Load(benchmark::State& state) {
+    const Bytes& file = maximalBytes();
+    for (auto _ : state) {
+        Mission m = readMission(file);
+        benchmark::DoNotOptimize(m.flightGroups.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.size()));
+}
+BENCHMARK(BM_Load);
+
+void BM_Save(benchmark::State& state) {
+    const Bytes& file = maximalBytes();
+    Mission m = readMission(file);
+    for (auto _ : state) {
+        Bytes out = writeMission(m);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.size()));
+}
+BENCHMARK(BM_Save);
 
 void BM_FilePlainReadWrite(benchmark::State& state) {
     const fs::path in = benchDir() / "in.tie";

@@ -13,12 +13,12 @@ using namespace tie_layout;
 namespace {
 
 // Held text: the bytes up to the first zero among them.
-std::string heldText(std::span<const std::uint8_t> b) {
+void readHeld(std::string& text, std::span<const std::uint8_t> b) {
     const void* zero = b.empty() ? nullptr : std::memchr(b.data(), 0, b.size());
     const std::size_t n =
         zero ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(zero) - b.data())
              : b.size();
-    return std::string(reinterpret_cast<const char*>(b.data()), n);
+    text.assign(reinterpret_cast<const char*>(b.data()), n);
 }
 
 // Writes exactly length bytes: the text, then zeros when the text is shorter.
@@ -47,14 +47,14 @@ template <class R> R readRecord(ByteReader& r) {
     return rec;
 }
 
-// Records are their bytes and nothing else, so a run of them is read and written with
-// one copy instead of one per record.
+// Records are their bytes and nothing else (byte-aligned, trivially copyable), so a run of
+// them is copied straight out of the file's buffer: resize() and a copy would first zero
+// every record one by one.
 template <class R> void readRecords(ByteReader& r, std::vector<R>& out, std::size_t count) {
-    static_assert(sizeof(R) == R::Size && std::is_trivially_copyable_v<R>);
+    static_assert(sizeof(R) == R::Size && alignof(R) == 1 && std::is_trivially_copyable_v<R>);
     auto bytes = r.bytes(R::Size * count);
-    out.resize(count);
-    if (count != 0)
-        std::memcpy(out.data(), bytes.data(), bytes.size());
+    const auto* first = reinterpret_cast<const R*>(bytes.data());
+    out.assign(first, first + count);
 }
 
 template <class R> void writeRecords(ByteWriter& w, const std::vector<R>& records) {
@@ -80,7 +80,7 @@ Mission readMission(std::span<const std::uint8_t> data, std::vector<std::string>
     auto readTextEntries = [&](auto& entries) {
         for (auto& e : entries) {
             e.Length = r.u16();
-            e.Text = heldText(r.bytes(e.Length));
+            readHeld(e.Text, r.bytes(e.Length));
         }
     };
     readTextEntries(m.tags);
@@ -88,7 +88,7 @@ Mission readMission(std::span<const std::uint8_t> data, std::vector<std::string>
     for (auto& q : m.preQuestions) {
         q.Length = r.u16();
         if (q.Length != 0)
-            q.Text = heldText(r.bytes(q.Length));
+            readHeld(q.Text, r.bytes(q.Length));
     }
     for (auto& q : m.postQuestions) {
         q.Length = r.u16();
@@ -99,7 +99,7 @@ Mission readMission(std::span<const std::uint8_t> data, std::vector<std::string>
                               "bytes before its text must follow. The file is damaged.");
         q.Byte1 = r.u8();
         q.Byte2 = r.u8();
-        q.Text = heldText(r.bytes(q.Length - 2u));
+        readHeld(q.Text, r.bytes(q.Length - 2u));
     }
     // Anything after the last entry is not part of the mission.
 
