@@ -7,7 +7,7 @@
 
 namespace korvane::render {
 
-MapGlyphs::MapGlyphs(const QFont& font) {
+MapGlyphs::MapGlyphs(const QFont& font, int stride) : stride_(stride) {
     const QFontMetrics fm(font);
     height_ = fm.height();
     constexpr int margin = 8;
@@ -31,6 +31,7 @@ MapGlyphs::MapGlyphs(const QFont& font) {
                     continue;
                 const int dx = x - margin, dy = y - margin;
                 g.pixels.emplace_back(static_cast<std::int8_t>(dx), static_cast<std::int8_t>(dy));
+                g.offsets.push_back(dx + dy * stride);
                 if (!any) {
                     g.left = g.right = dx;
                     g.top = g.bottom = dy;
@@ -78,21 +79,32 @@ void MapCanvas::horizontalLine(int y, int x0, int x1, QRgb colour) {
 }
 
 void MapCanvas::text(int left, int top, std::string_view latin1, QRgb colour) {
+    const bool sameStride = glyphs_.stride() == stride_;
     int x = left;
     for (char ch : latin1) {
-        const MapGlyphs::Glyph& g = glyphs_.glyph(static_cast<unsigned char>(ch));
         if (x >= w_)
             break;
-        if (!g.pixels.empty() && x + g.right >= 0 && top + g.bottom >= 0 && top + g.top < h_) {
-            const bool inside =
-                x + g.left >= 0 && x + g.right < w_ && top + g.top >= 0 && top + g.bottom < h_;
+        const MapGlyphs::Glyph& g = glyphs_.glyph(static_cast<unsigned char>(ch));
+        const bool inside = x + g.left >= 0 && x + g.right < w_ && top + g.top >= 0 &&
+                            top + g.bottom < h_;
+        if (inside && sameStride) {
             const int base = top * stride_ + x;
-            for (auto [dx, dy] : g.pixels) {
-                if (inside || (x + dx >= 0 && x + dx < w_ && top + dy >= 0 && top + dy < h_))
-                    bits_[base + dy * stride_ + dx] = colour;
-            }
+            const int* o = g.offsets.data();
+            for (const int* const end = o + g.offsets.size(); o != end; ++o)
+                bits_[base + *o] = colour;
+        } else if (!g.pixels.empty() && x + g.right >= 0 && top + g.bottom >= 0 &&
+                   top + g.top < h_) {
+            clippedGlyph(g, x, top, colour);
         }
         x += g.advance;
+    }
+}
+
+void MapCanvas::clippedGlyph(const MapGlyphs::Glyph& g, int x, int top, QRgb colour) {
+    for (auto [dx, dy] : g.pixels) {
+        const int px = x + dx, py = top + dy;
+        if (px >= 0 && px < w_ && py >= 0 && py < h_)
+            bits_[py * stride_ + px] = colour;
     }
 }
 

@@ -14,20 +14,25 @@ namespace korvane::render {
 
 class MapGlyphs {
 public:
-    explicit MapGlyphs(const QFont& font);
+    // stride: the pixels per line of the pictures the glyphs are drawn into, so a glyph
+    // that lies wholly inside needs one store per pixel and no arithmetic.
+    MapGlyphs(const QFont& font, int stride);
 
     struct Glyph {
         std::vector<std::pair<std::int8_t, std::int8_t>> pixels; // from the text's top-left
+        std::vector<int> offsets; // the same pixels as dx + dy x stride
         int advance = 0;
         int left = 0, top = 0, right = 0, bottom = 0; // bounds of pixels, inclusive
     };
     const Glyph& glyph(unsigned char c) const { return glyphs_[c]; }
     int height() const { return height_; }
+    int stride() const { return stride_; }
     int width(std::string_view latin1) const;
 
 private:
     std::array<Glyph, 256> glyphs_;
     int height_ = 0;
+    int stride_ = 0;
 };
 
 class MapCanvas {
@@ -48,6 +53,8 @@ public:
     QImage take() { return std::move(image_); }
 
 private:
+    void clippedGlyph(const MapGlyphs::Glyph& g, int x, int top, QRgb colour);
+
     QImage image_;
     QRgb* bits_;
     int stride_; // in pixels

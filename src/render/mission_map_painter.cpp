@@ -37,7 +37,7 @@ QFont mapFont() {
 }
 
 const MapGlyphs& mapGlyphs() {
-    static const MapGlyphs glyphs(mapFont());
+    static const MapGlyphs glyphs(mapFont(), maps::kMapWidth);
     return glyphs;
 }
 

@@ -1,8 +1,11 @@
 // The pictures of the mission map and the briefing map, checked pixel by pixel.
 #include <QImage>
 #include <gtest/gtest.h>
+#include <random>
+#include <set>
 
 #include "render/briefing_map_painter.h"
+#include "render/map_canvas.h"
 #include "render/mission_map_painter.h"
 
 using namespace korvane;
@@ -56,6 +59,38 @@ QRect extent(const QImage& img, QRect within, QRgb c) {
             if (img.pixel(x, y) == c)
                 box = box.united(QRect(x, y, 1, 1));
     return box;
+}
+
+TEST(MapCanvasText, EveryPathDrawsTheSameGlyphsAndClipsAtTheEdges) {
+    const std::string text = "Alpha - SP1 \xC4\xFF";
+    const QRgb white = qRgb(255, 255, 255);
+    auto draw = [&](int w, int h, int left, int top) {
+        render::MapCanvas c(w, h, render::mapGlyphs());
+        c.fill(kBlack);
+        c.text(left, top, text, white);
+        return c.take();
+    };
+    const QImage inside = draw(384, 283, 20, 20);
+    ASSERT_GT(countColour(inside, inside.rect(), white), 40);
+    // Another line length takes the pixel-by-pixel path.
+    const QImage narrow = draw(120, 40, 20, 20);
+    // Over the top-left corner and past the bottom-right one.
+    const QImage corner = draw(384, 283, -7, -6);
+    const QImage far = draw(384, 283, 330, 275);
+    // Each pixel of a picture against the inside one moved by (dx, dy).
+    auto sameAs = [&](const QImage& img, int dx, int dy) {
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QPoint from(x + dx, y + dy);
+                const QRgb expected = inside.rect().contains(from) ? inside.pixel(from) : kBlack;
+                if (img.pixel(x, y) != expected)
+                    return testing::AssertionFailure() << "pixel " << x << "," << y;
+            }
+        return testing::AssertionSuccess();
+    };
+    EXPECT_TRUE(sameAs(narrow, 0, 0));
+    EXPECT_TRUE(sameAs(corner, 27, 26));
+    EXPECT_TRUE(sameAs(far, -310, -255));
 }
 
 TEST(MissionMapPicture, HasTheViewsSizeAndIsBlackWithNothingToDraw) {
@@ -160,6 +195,65 @@ TEST(BriefingMapPicture, GridLabelsOnlyAboveZoom241AndFiveUnitStepsAtOrBelow230)
     EXPECT_EQ(img.pixel(static_cast<int>(sx * 5 + 0.5), 105), kWholeLine);
     EXPECT_EQ(countColour(img, {1, 2, static_cast<int>(sx * 5) - 2, 100}, kHalfLine), 0);
     EXPECT_EQ(countColour(img, {2, 2, static_cast<int>(sx * 5) - 4, 12}, kWholeLine), 0);
+}
+
+// Records of random bytes (names without an end, IFF and craft types past the tables,
+// points far out) in every plane and at the zoom limits: every pixel is black, grid or
+// one of the IFF colours, and nothing outside a table or the picture is touched.
+TEST(MapPictures, HostileRecordsDrawOnlyTheirColours) {
+    std::mt19937 random(20240611);
+    std::vector<TFlightGroup> groups(255);
+    for (TFlightGroup& fg : groups) {
+        for (auto& b : fg.raw)
+            b = static_cast<std::uint8_t>(random());
+        for (int k = 0; k < TFlightGroup::PointCount; ++k) {
+            if (random() % 2)
+                fg.setPointUsed(k, 1);
+            const int spread = random() % 4 == 0 ? 32768 : 9000;
+            fg.setPointX(k, static_cast<std::int16_t>(int(random() % (2 * spread)) - spread));
+            fg.setPointY(k, static_cast<std::int16_t>(int(random() % (2 * spread)) - spread));
+        }
+    }
+    std::set<QRgb> palette{kBlack, kWholeLine, kHalfLine, kGrey};
+    for (int iff = 0; iff < 6; ++iff)
+        palette.insert(render::mapIffColour(iff).rgb());
+    // Only palette colours, and some flight group drawn.
+    auto onlyPalette = [&](const QImage& img) {
+        int groupPixels = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QRgb c = img.pixel(x, y);
+                if (!palette.count(c))
+                    return false;
+                groupPixels += c != kBlack && c != kWholeLine && c != kHalfLine;
+            }
+        return groupPixels > 100;
+    };
+    for (int axis = 0; axis < 3; ++axis) {
+        for (int zoom : {0, 45, 80}) {
+            MissionMapView view;
+            view.setAxis(axis);
+            view.setZoom(zoom);
+            MissionMapFilter f;
+            f.active.fill(true);
+            f.allForCurrent = true;
+            f.selected = 7;
+            for (bool relative : {false, true}) {
+                f.relativeDots = relative;
+                const QImage img = PaintMap(groups, view, f);
+                EXPECT_EQ(img.size(), QSize(384, 283));
+                EXPECT_TRUE(onlyPalette(img)) << "axis " << axis << " zoom " << zoom;
+            }
+        }
+    }
+    BriefingMapModel brief;
+    brief.open(groups);
+    for (int zoom : {0, 128, 200}) {
+        brief.view().setZoom(zoom);
+        const QImage img = PaintMap(brief);
+        EXPECT_EQ(img.size(), QSize(384, 283));
+        EXPECT_TRUE(onlyPalette(img)) << "briefing zoom " << zoom;
+    }
 }
 
 } // namespace
