@@ -26,7 +26,7 @@ void BriefingPaintBox::setFrame(QImage frame) {
 }
 
 void BriefingPaintBox::paintEvent(QPaintEvent*) {
-    if (frame_.size() != size() && onNeedFrame)
+    if (onNeedFrame)
         onNeedFrame();
     QPainter p(this);
     if (frame_.isNull())

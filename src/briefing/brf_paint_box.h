@@ -15,7 +15,8 @@ public:
     void setFrame(QImage frame);
     const QImage& frame() const { return frame_; }
 
-    // Asked for a new frame when the box must paint at a size it has none for.
+    // Asked before every paint and on resizing, to compose a new frame if the one held
+    // is stale (another size, other preferences).
     std::function<void()> onNeedFrame;
 
 signals:

@@ -11,6 +11,7 @@ struct BriefingPreferences {
     bool showNames = true;        // "Display FG Names in Breifing"
     bool showTypes = false;       // "Display FG Types in Breifing"
     bool stopOnStopPoints = false; // "Stop Breifing Playback on Stop Points"
+    bool operator==(const BriefingPreferences&) const = default;
 };
 
 class BriefingHost {

@@ -62,7 +62,13 @@ BriefingTab::BriefingTab(std::unique_ptr<BriefingHost> host, QWidget* parent)
     buildToolBar(layout);
 
     BrfPaintBox = new BriefingPaintBox(this);
-    BrfPaintBox->onNeedFrame = [this] { DrawBreifing(); };
+    // Edits redraw at once; a paint rebuilds the picture only when the box's size or a
+    // preference changed since, so a preview stays while its dialog is open.
+    BrfPaintBox->onNeedFrame = [this] {
+        if (BrfPaintBox->frame().size() != BrfPaintBox->size() ||
+            framePrefs_ != host_->preferences())
+            DrawBreifing();
+    };
     layout->addWidget(BrfPaintBox, 1);
     connect(BrfPaintBox, &BriefingPaintBox::mouseDown, this,
             [this](Qt::MouseButton, int x, int y) { BrfPaintBoxMouseDown(x, y); });
@@ -256,6 +262,7 @@ void BriefingTab::compose(const TBriefingScene& s) {
     const QSize size = BrfPaintBox->size();
     if (size.isEmpty())
         return;
+    framePrefs_ = prefs;
     BrfPaintBox->setFrame(render::DrawBreifing(s, mission(), size,
                                                {prefs.showNames, prefs.showTypes}));
     // Playback halts at a stop point and Play resumes it from there.

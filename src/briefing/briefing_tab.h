@@ -151,6 +151,8 @@ private:
     // Previews are taken only while a zoom dialog of this tab is open.
     bool previewing_ = false;
     QPointer<QWidget> widthSource_;
+    // The preferences the frame shown was drawn with.
+    BriefingPreferences framePrefs_;
 };
 
 } // namespace korvane::ui

@@ -2,6 +2,7 @@
 // on a mission read from a file, driven through the window's menus, buttons and mouse.
 // With KORVANE_SCREENSHOT_DIR set, the main window is written there at each step.
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,6 +23,7 @@
 #include "app/document_window.h"
 #include "app/main_window.h"
 #include "app/mission_window.h"
+#include "app/pref_dialog.h"
 #include "app/prompt.h"
 #include "app/startup.h"
 #include "briefing/brf_paint_box.h"
@@ -224,6 +226,22 @@ TEST_F(MainWindowBriefing, MarksAndBoxesShowInTheirIffColoursInTheWindow) {
     EXPECT_NE(shown.pixelColor(c + QPoint(-15, -15)), QColor(0, 0, 255));
     EXPECT_NE(shown.pixelColor(c + QPoint(14, 14)), QColor(0, 0, 255)) << "right and bottom excluded";
     shot("main_window_briefing_tags");
+}
+
+// The picture is rebuilt whenever it paints after a preference changed, as after the
+// Preferences dialog closes over it.
+TEST_F(MainWindowBriefing, ChangedPreferencesShowAtTheNextPaint) {
+    resizeWindow({640, 520});
+    tab->BrfTracker->setValue(45);
+    const QImage namesOnly = shownFrame();
+    DialogScript script;
+    script.ok<TPrefDialog>([](TPrefDialog& d) { d.BrfShowType->setChecked(true); });
+    trigger("Preferences1");
+    ASSERT_TRUE(main->preferences().showFGTypes);
+    tab->BrfPaintBox->repaint();
+    EXPECT_NE(shownFrame(), namesOnly);
+    EXPECT_EQ(shownFrame(), expectedFrame(mission(), 45));
+    shot("preferences_names_and_types");
 }
 
 TEST_F(MainWindowBriefing, ADesignersSessionIsWhatTheGameWillPlay) {
