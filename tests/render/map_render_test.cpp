@@ -162,6 +162,22 @@ TEST(MissionMapPicture, GridLinesByZoom) {
     EXPECT_EQ(img.pixel(19, 105), kWholeLine);
 }
 
+TEST(MissionMapPicture, TheXZPlanesRowsFollowZ) {
+    MissionMapFilter f = noGrid();
+    f.grid = true;
+    MissionMapView view;
+    view.setAxis(1);                  // X/Z, every origin -5
+    view.setOrigin(CoordY, -4.5);     // Y is not shown: it must not move a line
+    view.scrollV(7);                  // Z from 3.5
+    const QImage img = PaintMap(std::span<const TFlightGroup>{}, view, f);
+    // Rows from the origin's fractional part 0.5: Z 4 at 14.15 (whole), 4.5 at 28.3
+    // (half), 5 at 42.45 (whole); none at the top edge.
+    EXPECT_EQ(img.pixel(100, 0), kBlack);
+    EXPECT_EQ(img.pixel(100, 14), kWholeLine);
+    EXPECT_EQ(img.pixel(100, 28), kHalfLine);
+    EXPECT_EQ(img.pixel(100, 42), kWholeLine);
+}
+
 TEST(BriefingMapPicture, ShownGroupsAreFourByFourSquaresAndHiddenOnesAreNot) {
     BriefingMapModel m;
     m.open({pointAt(0, 0, 0), pointAt(1, 512, 0), pointAt(0, 0, 512)});
