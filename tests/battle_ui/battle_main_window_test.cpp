@@ -5,13 +5,20 @@
 #include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QSettings>
+#include <QTabWidget>
+#include <QTest>
 
 #include "app/main_window.h"
 #include "app/modal.h"
 #include "app/new_object_dialog.h"
 #include "app/startup.h"
 #include "battle/battle_commands.h"
+#include "battle/description_memo.h"
+#include "battle/galaxy_box.h"
 #include "battle_ui_fixture.h"
+#include "korvane/battle/bmp.h"
+#include "korvane/battle/delt.h"
+#include "korvane/battle/galaxy.h"
 #include "korvane/battle/game_paths.h"
 
 namespace korvane::ui::test {
@@ -216,6 +223,75 @@ TEST_F(BattleMainWindowTest, TheBattleManagerItemShowsThePreparedDialog) {
     EXPECT_EQ(firstLine, "Battle1 - Listed");
     EXPECT_FALSE(dlg->prepared());
     EXPECT_TRUE(main->preferences().resourceDirectory.endsWith(kPathSeparator));
+}
+
+// A designer's battle from File New into a slot of the game and out again.
+TEST_F(BattleMainWindowTest, ABattleMadeHereGoesIntoAGameSlotAndIsExportedWhole) {
+    const fs::path work = root() / "work", res = root() / "game" / "RESOURCE",
+                   msn = root() / "game" / "MISSION", out = root() / "export";
+    for (const fs::path& d : {work, res, msn, out})
+        fs::create_directories(d);
+    writeText(work / "M1.TIE", "mission one");
+    writeText(work / "m2.tie", "mission two");
+    main->preferences().resourceDirectory = qpath(res);
+    main->preferences().missionDirectory = qpath(msn);
+
+    main->FileNewItemClick();
+    TBattleWindow* w = activeBattle();
+    ASSERT_TRUE(w);
+    QTest::keyClicks(w->Name, "Operation Korvane");
+    QTest::keyClicks(w->System, "Korvane");
+    w->PageControl->setCurrentIndex(1);
+    prompts.fileNames << qpath(work / "M1.TIE");
+    w->AddBtn->click();
+    QTest::keyClicks(w->MsnDesc, "Escort the convoy.");
+    prompts.fileNames << qpath(work / "m2.tie");
+    w->AddBtn->click();
+    w->MsnBox->setCurrentRow(1);
+    QTest::keyClicks(w->MsnDesc, "Hold the line.");
+    IndexedPicture picture(91, 75, GalaxyPalette());
+    for (int y = 0; y < 75; ++y)
+        for (int x = 0; x < 91; ++x)
+            picture.setIndex(x, y, static_cast<std::uint8_t>(32 + (x + 2 * y) % 200));
+    WriteBmpFile(picture, work / "picture.bmp");
+    prompts.fileNames << qpath(work / "picture.bmp");
+    w->LoadBtn->click();
+    w->GalaxyBox->setSquare({40, 20, 80, 50});
+    prompts.fileNames << qpath(work / "mytour.lfd");
+    main->FileSaveAsItemClick();
+    const TBattleFile made = ReadBattleFile(work / "mytour.lfd");
+
+    ScopedDialogExecutor manager([&](QDialog& d) {
+        if (auto* dlg = dynamic_cast<TBattleDlg*>(&d)) {
+            dlg->BattleBox->setCurrentRow(2);
+            prompts.fileNames << qpath(work / "mytour.lfd");
+            dlg->ImportBtn->click();
+            EXPECT_EQ(dlg->BattleBox->item(2)->text(), "Battle3 - Operation Korvane");
+            dlg->BattleBox->setCurrentRow(2);
+            prompts.fileNames << qpath(out / "T3.LFD");
+            dlg->ExportBtn->click();
+        }
+        return int(QDialog::Accepted);
+    });
+    main->Battles1Click();
+    EXPECT_TRUE(shownOfKind("error").isEmpty()) << prompts.texts().join("; ").toStdString();
+    EXPECT_EQ(ReadBattleFile(res / "battle3.lfd").sections, made.sections);
+    for (const fs::path& d : {msn, out}) {
+        EXPECT_EQ(readText(d / "M1.tie"), "mission one");
+        EXPECT_EQ(readText(d / "m2.tie"), "mission two");
+    }
+
+    main->openPath(qpath(out / "T3.LFD"));
+    TBattleWindow* back = activeBattle();
+    ASSERT_TRUE(back && back != w);
+    EXPECT_EQ(back->Name->text(), "Operation Korvane");
+    EXPECT_EQ(back->System->text(), "Korvane");
+    ASSERT_EQ(back->MsnBox->count(), 2);
+    EXPECT_EQ(back->MsnBox->item(0)->text(), "M1");
+    EXPECT_EQ(back->MsnDesc->lines(), std::vector<std::string>{"Escort the convoy."});
+    EXPECT_EQ(MissionDescription(back->battle(), 1), std::vector<std::string>{"Hold the line."});
+    EXPECT_EQ(back->GalaxyBox->square(), (GalaxySquare{40, 20, 80, 50}));
+    EXPECT_EQ(back->battle().picture, EncodeDelt(picture));
 }
 
 } // namespace
