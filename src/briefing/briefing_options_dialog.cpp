@@ -113,13 +113,15 @@ TBreifingOptionsDialog::TBreifingOptionsDialog(QWidget* parent) : QDialog(parent
 void TBreifingOptionsDialog::fill(const Mission& m) {
     const int officers = m.header.BriefingOfficers();
     BreifingPeople->setCurrentIndex(officers < BreifingPeople->count() ? officers : -1);
-    const BriefingLengthParts parts = splitBriefingLength(m.events.BriefingLength);
+    // A length or option above 32767 in a file shows as the file holds it; OK then asks
+    // for a value the editor can store rather than changing it silently.
+    const BriefingLengthParts parts = splitBriefingLength(headerWord(m.events.BriefingLength));
     BrfLenMin->setText(QString::number(parts.minutes));
     BrfLenSec->setText(QString::number(parts.seconds));
     BrfLenHSec->setText(QString::fromStdString(twoDigits(parts.hundredths)));
-    BrfOption1->setText(QString::number(m.events.Option1));
-    BrfOption2->setText(QString::number(m.events.Option2));
-    BrfOption3->setText(QString::number(m.events.Option3));
+    BrfOption1->setText(QString::number(headerWord(m.events.Option1)));
+    BrfOption2->setText(QString::number(headerWord(m.events.Option2)));
+    BrfOption3->setText(QString::number(headerWord(m.events.Option3)));
 }
 
 BriefingOptions TBreifingOptionsDialog::store() const {

@@ -210,8 +210,7 @@ BriefingGeometry BriefingTab::geometry(const TBriefingScene& s) const {
 }
 
 void BriefingTab::setTrackerMaximum() {
-    // A length above 32767 in a file reads as negative; the bar cannot go below 0.
-    BrfTracker->setMaximum(std::max<int>(0, mission().events.BriefingLength));
+    BrfTracker->setMaximum(headerWord(mission().events.BriefingLength));
 }
 
 void BriefingTab::missionReset() {
@@ -243,7 +242,7 @@ void BriefingTab::OnStop() { BrfTimer->stop(); }
 
 void BriefingTab::OnTimer() {
     const int next = currentTime_ + 1;
-    setTime(next >= mission().events.BriefingLength ? 0 : next);
+    setTime(next >= headerWord(mission().events.BriefingLength) ? 0 : next);
 }
 
 void BriefingTab::OnStepBack() { setTime(std::max(0, currentTime_ - 1)); }

@@ -153,3 +153,34 @@ TEST(OptionsDialog, ArrowsStepWithinTheirLimitsButTypingIsTakenAsTyped) {
 }
 
 } // namespace
+
+namespace {
+
+// A file may hold header words above 32767; the table keeps their bits in signed copies.
+TEST(OptionsDialog, WordsAboveTheEditorsRangeShowAsStoredAndAreNotChangedSilently) {
+    ScopedScriptedPrompt prompt;
+    Mission m = Mission::makeNew();
+    m.events.BriefingLength = static_cast<std::int16_t>(40000);
+    m.events.Option1 = static_cast<std::int16_t>(0xFFFF);
+    const Mission before = m;
+    TBreifingOptionsDialog dlg;
+    dlg.fill(m);
+    EXPECT_EQ(dlg.BrfLenMin->text(), "55");
+    EXPECT_EQ(dlg.BrfLenSec->text(), "33");
+    EXPECT_EQ(dlg.BrfLenHSec->text(), "33");
+    EXPECT_EQ(dlg.BrfOption1->text(), "65535");
+    dlg.setResult(QDialog::Rejected);
+    dlg.accept();
+    EXPECT_EQ(dlg.result(), QDialog::Rejected) << "OK asks for storable values";
+    EXPECT_EQ(prompt.texts(), QStringList({"Range check error"}));
+    EXPECT_EQ(m, before);
+    dlg.BrfLenMin->setText("10");
+    dlg.BrfOption1->setText("3");
+    dlg.accept();
+    ASSERT_EQ(dlg.result(), QDialog::Accepted);
+    TBreifingOptionsDialog::apply(dlg.options(), m);
+    EXPECT_EQ(m.events.BriefingLength, 10 * 720 + 33 * 12 + 4);
+    EXPECT_EQ(m.events.Option1, 3);
+}
+
+} // namespace

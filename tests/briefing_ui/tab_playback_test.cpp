@@ -95,6 +95,22 @@ TEST_F(TabTest, ALengthOfZeroShowsTimeZeroOnEveryTick) {
     EXPECT_EQ(tab->currentTime(), 0);
 }
 
+// A length word above 32767 from a file counts as the file holds it.
+TEST_F(TabTest, ALengthAboveTheSignedRangeIsTheBarsMaximum) {
+    mission.events.BriefingLength = static_cast<std::int16_t>(40000);
+    tab->missionReset();
+    EXPECT_EQ(tab->BrfTracker->maximum(), 40000);
+    tab->FastForwBtn->click();
+    EXPECT_EQ(tab->currentTime(), 40000);
+    EXPECT_EQ(tab->Min->text(), "55");
+    at(39999);
+    tab->OnTimer();
+    EXPECT_EQ(tab->currentTime(), 0);
+    at(100);
+    tab->OnTimer();
+    EXPECT_EQ(tab->currentTime(), 101);
+}
+
 TEST_F(TabTest, PlaybackHaltsAtAStopPointOnlyWhenThePreferenceAsks) {
     ASSERT_TRUE(InsertBriefingEvent(mission.events, {10, EvStopPoint, 0, 0, 0, 0}));
     for (bool stop : {false, true}) {

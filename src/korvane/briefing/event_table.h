@@ -72,6 +72,10 @@ struct TBriefingEventTable {
     int packedWordCount() const;
 };
 
+// A header word of the table (length, options) as the file holds it, 0 to 65535. The
+// table keeps the file's bits in a signed copy, so a word above 32767 survives a save.
+inline int headerWord(std::int16_t copy) { return static_cast<std::uint16_t>(copy); }
+
 // One of the 32 tags or 32 strings.
 struct TBriefingTextEntry {
     std::uint16_t Length = 0;
