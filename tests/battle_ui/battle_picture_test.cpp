@@ -57,6 +57,22 @@ protected:
     }
 };
 
+TEST_F(BattlePictureTest, TheProgressWindowIsSmallWithoutBorderIconsAndStaysOnTop) {
+    TProgressWin* win = progressWindow();
+    ASSERT_TRUE(win);
+    EXPECT_EQ(win->size(), QSize(208, 34));
+    EXPECT_EQ(win->Bar->objectName(), "Bar");
+    EXPECT_EQ(win->Bar->minimum(), 0);
+    EXPECT_EQ(win->Bar->maximum(), 100);
+    const Qt::WindowFlags flags = win->windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
+    for (Qt::WindowType button : {Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint,
+                                  Qt::WindowMaximizeButtonHint, Qt::WindowSystemMenuHint})
+        EXPECT_FALSE(flags.testFlag(button)) << button;
+    EXPECT_FALSE(win->isVisible());
+}
+
 TEST_F(BattlePictureTest, LoadEncodesTheFileAndShowsWhatIsStored) {
     auto w = newWindow();
     ShowRecorder shows;
