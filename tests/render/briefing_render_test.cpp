@@ -6,7 +6,9 @@
 #include <QPainter>
 #include <QRect>
 
+#include <cmath>
 #include <random>
+#include <set>
 
 #include "korvane/briefing/canvas_edit.h"
 #include "briefing/scene_fixture.h"
@@ -284,6 +286,49 @@ TEST(BriefingPicture, ZoomOneAndTwoDrawTheSamePicture) {
     EXPECT_EQ(one, picture(2));
     EXPECT_NE(one, picture(3));
 }
+
+// Every grid line where the drawing steps put it, and nothing else in the grid colour,
+// at sizes the mission window gives and for centres either side of 0.
+struct GridCase {
+    int width, height, centreX, centreY, zoomX, zoomY;
+};
+
+class BriefingGrid : public ::testing::TestWithParam<GridCase> {};
+
+TEST_P(BriefingGrid, LinesLieWhereTheStepsPutThem) {
+    const GridCase c = GetParam();
+    Mission m = Mission::makeNew();
+    m.events = TBriefingEventTable{};
+    add(m, {0, EvMoveMap, 0, static_cast<std::int16_t>(c.centreX), static_cast<std::int16_t>(c.centreY), 0});
+    add(m, {0, EvZoomMap, 0, static_cast<std::int16_t>(c.zoomX), static_cast<std::int16_t>(c.zoomY), 0});
+    const QImage img = DrawBreifing(m, 0, QSize(c.width, c.height), kNoLabels);
+    const auto g = briefingGeometry(BuildBriefingScene(m, 0), c.width, c.height);
+    std::set<int> columns = {0, c.width - 1};
+    for (double v = std::abs(std::fmod(g.left, 1.0)); v < g.spanX; v += 1)
+        columns.insert(rndInt(v * g.kx));
+    std::set<int> rows = {15, c.height - 30};
+    for (double v = std::abs(std::fmod(g.top, 1.0)); v < g.spanY; v += 1)
+        rows.insert(rndInt(v * g.ky) + 15);
+    // A row and a column of the map area that no line of the other kind crosses.
+    int freeRow = 16;
+    while (rows.count(freeRow))
+        ++freeRow;
+    int freeColumn = 1;
+    while (columns.count(freeColumn))
+        ++freeColumn;
+    for (int x = 0; x < c.width; ++x)
+        EXPECT_EQ(at(img, x, freeRow) == kGrid, columns.count(x) == 1) << "column " << x;
+    for (int y = 0; y < c.height; ++y) {
+        const bool band = y < 15 || y > c.height - 30;
+        EXPECT_EQ(at(img, freeColumn, y) == kGrid, !band && rows.count(y) == 1) << "row " << y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, BriefingGrid,
+    ::testing::Values(GridCase{640, 480, 0, 0, 50, 50}, GridCase{399, 218, 0, 0, 6, 5},
+                      GridCase{634, 388, 1000, 500, 9, 7}, GridCase{634, 388, -1400, -700, 9, 7},
+                      GridCase{774, 407, 30000, -30000, 12, 9}, GridCase{300, 140, 5000, 0, 4, 8}));
 
 TEST(BriefingPicture, EmptySizeGivesAnEmptyImage) {
     EXPECT_TRUE(DrawBreifing(Mission::makeNew(), 0, QSize(0, 100), {}).isNull());
