@@ -1,8 +1,13 @@
 #include "app/ewh_dialog.h"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace korvane::ui {
@@ -37,7 +42,22 @@ TEWHDlg::TEWHDlg(QWidget* parent) : QDialog(parent) {
     resize(720, 300);
 }
 
-void TEWHDlg::setLines(const QStringList& lines) { Data->setPlainText(lines.join('\n')); }
+void TEWHDlg::setLines(const QStringList& lines) {
+    Data->setPlainText(lines.join('\n'));
+    // Wide enough for the longest line (up to the screen), so no report scrolls sideways.
+    int widest = 0;
+    for (const QString& line : lines)
+        widest = std::max(widest, Data->fontMetrics().horizontalAdvance(line));
+    const QMargins margins = layout()->contentsMargins();
+    const int chrome = margins.left() + margins.right() + 2 * Data->frameWidth() +
+                       style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                       2 * static_cast<int>(Data->document()->documentMargin()) + 4;
+    int want = widest + chrome;
+    if (const QScreen* s = screen())
+        want = std::min(want, s->availableGeometry().width() - 40);
+    if (want > width())
+        resize(want, height());
+}
 
 QStringList TEWHDlg::lines() const {
     const QString text = Data->toPlainText();

@@ -29,7 +29,9 @@ QComboBox* makeDropDown(QWidget* parent, const QString& name, int minimumChars) 
     list->setEditable(false);
     list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     list->setMinimumContentsLength(minimumChars);
+    // A scrolled list of 16 lines, not a menu the height of the screen (craft types, lines).
     list->setMaxVisibleItems(16);
+    list->setStyleSheet("QComboBox { combobox-popup: 0; }");
     return list;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include "app/ewh_dialog.h"
 
@@ -27,6 +28,30 @@ TEST_F(SaveCheckTest, NewMissionReportsTheMissingPlayer) {
     EXPECT_EQ(report()->windowTitle(), "Save Mission Results");
     EXPECT_TRUE(report()->Data->isReadOnly());
     EXPECT_EQ(report()->CloseBtn->text(), "&Close");
+}
+
+TEST_F(SaveCheckTest, TheWidestReportLineFitsWithoutScrolling) {
+    TTIEMissionWindow* w = newMission();
+    w->document().edit([](Mission& m) {
+        TFlightGroup fg = TFlightGroup::makeDefault();
+        fg.setName("A");
+        fg.setCraftType(6);
+        fg.setNumCraft(30);
+        m.flightGroups = {fg};
+    });
+    bool scrollsSideways = true;
+    bool asWideAsTheScreenAllows = false;
+    onDialog = [&](QDialog& d) {
+        d.show();
+        QCoreApplication::processEvents();
+        scrollsSideways = report()->Data->horizontalScrollBar()->maximum() > 0;
+        asWideAsTheScreenAllows = d.width() >= d.screen()->availableGeometry().width() - 40;
+        d.hide();
+        return int(QDialog::Accepted);
+    };
+    main->FileSaveItemClick();
+    ASSERT_EQ(report()->lines().size(), 7);
+    EXPECT_TRUE(!scrollsSideways || asWideAsTheScreenAllows);
 }
 
 TEST_F(SaveCheckTest, CleanMissionShowsNoReport) {
