@@ -1,6 +1,9 @@
 #include "cli/command.h"
 
 #include <algorithm>
+#include <cctype>
+#include <sstream>
+#include <string_view>
 
 #include "korvane/core/error.h"
 
@@ -13,16 +16,44 @@ std::vector<Command>& commands() {
 
 namespace {
 
+constexpr std::size_t kHelpWidth = 79;
+constexpr const char* kSummaryIndent = "      ";
+
+// A command's summary as a sentence, wrapped under its usage line.
+void printSummary(std::ostream& out, std::string text) {
+    if (!text.empty())
+        text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    if (!text.empty() && text.back() != '.')
+        text += '.';
+    std::istringstream words(text);
+    std::string word, line;
+    const std::size_t room = kHelpWidth - std::string_view(kSummaryIndent).size();
+    while (words >> word) {
+        if (!line.empty() && line.size() + 1 + word.size() > room) {
+            out << kSummaryIndent << line << "\n";
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+    }
+    if (!line.empty())
+        out << kSummaryIndent << line << "\n";
+}
+
 void printHelp(std::ostream& out) {
-    out << "korvane-cli: read, check and write TIE Fighter mission (.tie) and battle (.lfd) "
-           "files.\n\nUsage: korvane-cli COMMAND ARGS...\n\nCommands:\n";
+    out << "korvane-cli: read, check, draw and write TIE Fighter mission (.tie) and battle\n"
+           "(.lfd) files with the texts the Korvane editor shows.\n\n"
+           "Usage: korvane-cli COMMAND ARGS...\n"
+           "       korvane-cli COMMAND --help\n\nCommands:\n";
     auto sorted = commands();
     std::sort(sorted.begin(), sorted.end(),
               [](const Command& a, const Command& b) { return a.name < b.name; });
-    for (const auto& c : sorted)
-        out << "  " << c.usage << "\n      " << c.summary << "\n";
-    out << "\nOn any error the message is printed on standard error, the exit status is 2\n"
-           "and no output file is left behind.\n";
+    for (const auto& c : sorted) {
+        out << "  " << c.usage << "\n";
+        printSummary(out, c.summary);
+    }
+    out << "\nExit status: 0 when the command succeeded; 1 when check reports a problem;\n"
+           "2 on any error. The error's message goes to standard error, and no output\n"
+           "file is left behind.\n";
 }
 
 } // namespace
@@ -50,7 +81,8 @@ int runCli(const Args& args, std::ostream& out, std::ostream& err) {
             continue;
         Args rest(args.begin() + 1, args.end());
         if (std::find(rest.begin(), rest.end(), "--help") != rest.end()) {
-            out << "usage: korvane-cli " << c.usage << "\n" << c.summary << "\n";
+            out << "usage: korvane-cli " << c.usage << "\n";
+            printSummary(out, c.summary);
             return 0;
         }
         try {

@@ -97,17 +97,31 @@ int runNew(const Args& args, std::ostream&, std::ostream& err) {
 }
 
 CommandRegistrar info{{"info", "info FILE.tie [--no-short-ids]",
-                       "List the flight groups and messages as the mission window does.",
+                       "Print \"Flight Groups: N\" and the mission window's line for each "
+                       "flight group (\"*\" marks the player's), then \"Messages: M\" and each "
+                       "message's line: its short text, or its text when it has none or "
+                       "--no-short-ids is given.",
                        runInfo}};
 CommandRegistrar check{{"check", "check FILE.tie",
-                        "Run the mission check; exit 1 when it reports something.", runCheck}};
+                        "Print the report of the check made after saving a mission; exit 1 "
+                        "when it reports something, 0 when it finds nothing.",
+                        runCheck}};
 CommandRegistrar events{{"events", "events FILE.tie",
-                         "List the briefing events as the event editor does.", runEvents}};
+                         "Print the briefing event editor's list: one line per event, its "
+                         "time, its kind and its values, in table order.",
+                         runEvents}};
 CommandRegistrar goals{{"goals", "goals FILE.tie primary|secondary|bonus|secret",
-                        "List the mission goals of one kind.", runGoals}};
+                        "Print the Mission Goals listing of one kind: the global goals, with "
+                        "the AND or OR line between them, then every flight group's own goal.",
+                        runGoals}};
 CommandRegistrar roundtrip{{"roundtrip", "roundtrip IN.tie OUT.tie",
-                            "Load a mission and save it again to OUT.tie.", runRoundtrip}};
-CommandRegistrar newMission{{"new", "new OUT.tie", "Save a new, empty mission.", runNew}};
+                            "Open IN.tie and save it as OUT.tie, as the editor does; a mission "
+                            "comes back byte for byte.",
+                            runRoundtrip}};
+CommandRegistrar newMission{{"new", "new OUT.tie",
+                             "Save the mission File New makes: no flight groups, no messages, "
+                             "the default briefing.",
+                             runNew}};
 
 } // namespace
 } // namespace korvane::cli

@@ -414,7 +414,7 @@ TEST_F(TieFiles, AFailedSaveLeavesTheOldFileAndNoTempFile) {
 
     // The target is a directory: the temporary file is written, the rename fails.
     fs::create_directory(dir_ / "sub.tie");
-    EXPECT_THROW(saveMission(good, dir_ / "sub.tie"), FileError);
+    expectErrorText([&] { saveMission(good, dir_ / "sub.tie"); }, "File access denied");
     EXPECT_EQ(entries(), (std::vector<std::string>{"old.tie", "sub.tie"}));
 }
 

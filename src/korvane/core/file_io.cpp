@@ -83,8 +83,9 @@ void writeFileAtomic(const fs::path& path, std::span<const std::uint8_t> data) {
     }
     fs::rename(tmp, path, ec);
     if (ec) {
+        const int renameError = ec.value();
         fs::remove(tmp, ec);
-        throw errorFromErrno(ec.value());
+        throw errorFromErrno(renameError);
     }
 }
 

@@ -1,0 +1,220 @@
+// What every korvane-cli command promises, whichever file defines it: help for it, a usage
+// error without arguments, and on failure the error on stderr, status 2 and no file left.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <sstream>
+#include <unistd.h>
+
+#include "cli/command.h"
+#include "korvane/battle/battle_text.h"
+#include "korvane/battle/bmp.h"
+#include "korvane/battle/delt.h"
+#include "korvane/battle/lfd_file.h"
+#include "korvane/core/file_io.h"
+#include "korvane/mission/tie_file.h"
+
+namespace korvane {
+namespace {
+namespace fs = std::filesystem;
+
+struct Result {
+    int status;
+    std::string out, err;
+};
+
+Result run(const cli::Args& args) {
+    std::ostringstream out, err;
+    const int status = cli::runCli(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        out.push_back(line);
+    return out;
+}
+
+TEST(CliHelp, ListsEveryCommandWithItsUsageAndSummary) {
+    const Result r = run({"--help"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    const auto help = lines(r.out);
+    ASSERT_FALSE(cli::commands().empty());
+    for (const auto& c : cli::commands()) {
+        const auto usage = std::find(help.begin(), help.end(), "  " + c.usage);
+        ASSERT_NE(usage, help.end()) << c.name;
+        ASSERT_NE(usage + 1, help.end()) << c.name;
+        EXPECT_EQ(usage[1].rfind("      ", 0), 0u) << c.name << ": a summary follows";
+        EXPECT_GT(usage[1].size(), 12u) << c.name;
+    }
+    for (const auto& line : help) {
+        if (line.rfind("      ", 0) == 0) {
+            EXPECT_LE(line.size(), 79u) << line;
+        }
+    }
+    EXPECT_NE(r.out.find("Exit status"), std::string::npos);
+}
+
+TEST(CliHelp, CoversTheCommandsOfEveryGroup) {
+    std::set<std::string> names;
+    for (const auto& c : cli::commands())
+        names.insert(c.name);
+    for (const char* name : {"info", "check", "events", "goals", "roundtrip", "new", "battle",
+                             "new-battle", "picture", "set-picture", "slots", "import", "export",
+                             "delete", "render-briefing", "render-map"})
+        EXPECT_TRUE(names.count(name)) << name;
+    EXPECT_EQ(names.size(), cli::commands().size()) << "no command registered twice";
+}
+
+TEST(CliHelp, EachCommandExplainsItselfAndRefusesMissingArguments) {
+    for (const auto& c : cli::commands()) {
+        EXPECT_EQ(c.usage.rfind(c.name + " ", 0), 0u) << c.usage;
+        const Result help = run({c.name, "--help"});
+        EXPECT_EQ(help.status, 0) << c.name;
+        EXPECT_EQ(help.out.rfind("usage: korvane-cli " + c.usage + "\n", 0), 0u) << help.out;
+        EXPECT_GT(lines(help.out).size(), 1u) << c.name << ": the summary too";
+
+        const Result bare = run({c.name});
+        EXPECT_EQ(bare.status, 2) << c.name;
+        EXPECT_EQ(bare.out, "") << c.name;
+        EXPECT_EQ(bare.err, "usage: korvane-cli " + c.usage + "\n") << c.name;
+    }
+}
+
+TEST(CliHelp, NoCommandOrAnUnknownOneIsAnError) {
+    const Result none = run({});
+    EXPECT_EQ(none.status, 2);
+    EXPECT_EQ(none.out, "");
+    EXPECT_NE(none.err.find("Commands:"), std::string::npos);
+    const Result unknown = run({"frobnicate", "x"});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_EQ(unknown.out, "");
+    EXPECT_EQ(unknown.err.rfind("unknown command: frobnicate\n", 0), 0u);
+}
+
+// --- error paths ---------------------------------------------------------------------
+
+class CliErrors : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("korvane_cli_errors_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "res");
+        fs::create_directories(dir_ / "msn");
+        fs::create_directories(dir_ / "folder.tie");
+        Mission m = Mission::makeNew();
+        saveMission(m, dir_ / "good.tie");
+        Bytes cut = readFile(dir_ / "good.tie");
+        cut.resize(cut.size() / 2);
+        writeFileAtomic(dir_ / "cut.tie", cut);
+        const TBattleFile battle = NewBattle();
+        WriteBattleFile(battle, dir_ / "good.lfd");
+        Bytes cutBattle = readFile(dir_ / "good.lfd");
+        cutBattle.resize(cutBattle.size() / 2);
+        writeFileAtomic(dir_ / "cut.lfd", cutBattle);
+        WriteBmpFile(DecodeDelt(battle), dir_ / "good.bmp");
+        writeFileAtomic(dir_ / "junk.bmp", Bytes{'B', 'M', 1, 2, 3});
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string p(const char* name) const { return (dir_ / name).string(); }
+
+    // Every file below the folder with its bytes, to see that a failure changed nothing.
+    std::map<std::string, Bytes> snapshot() const {
+        std::map<std::string, Bytes> files;
+        for (const auto& e : fs::recursive_directory_iterator(dir_))
+            files[fs::relative(e.path(), dir_).string()] =
+                e.is_regular_file() ? readFile(e.path()) : Bytes{};
+        return files;
+    }
+
+    fs::path dir_;
+};
+
+struct ErrorCase {
+    cli::Args args;    // names of files in the test folder are given relative to it
+    std::string error; // the whole of stderr; empty: any one-line message
+};
+
+TEST_F(CliErrors, EveryCommandFailsCleanly) {
+    const std::vector<ErrorCase> cases{
+        {{"info", "missing.tie"}, "File not found\n"},
+        {{"info", "cut.tie", "--no-short-ids"}, "Read beyond end of file\n"},
+        {{"check", "cut.tie"}, "Read beyond end of file\n"},
+        {{"events", "folder.tie"}, "File access denied\n"},
+        {{"goals", "missing.tie", "secret"}, "File not found\n"},
+        {{"goals", "good.tie", "tertiary"}, ""},
+        {{"roundtrip", "missing.tie", "out.tie"}, "File not found\n"},
+        {{"roundtrip", "cut.tie", "out.tie"}, "Read beyond end of file\n"},
+        {{"roundtrip", "good.tie", "no/such/out.tie"}, "File not found\n"},
+        {{"roundtrip", "good.tie", "folder.tie"}, "File access denied\n"},
+        {{"new", "no/such/out.tie"}, "File not found\n"},
+        {{"new", "folder.tie"}, "File access denied\n"},
+        {{"battle", "missing.lfd"}, "File not found\n"},
+        {{"battle", "cut.lfd"}, ""},
+        {{"new-battle", "no/such/out.lfd"}, "File not found\n"},
+        {{"picture", "missing.lfd", "out.bmp"}, "File not found\n"},
+        {{"picture", "cut.lfd", "out.bmp"}, ""},
+        {{"picture", "good.lfd", "no/such/out.bmp"}, "File not found\n"},
+        {{"set-picture", "good.lfd", "missing.bmp"}, "File not found\n"},
+        {{"set-picture", "good.lfd", "junk.bmp"}, ""},
+        {{"set-picture", "cut.lfd", "good.bmp"}, ""},
+        {{"import", "missing.lfd", "1", "res", "msn"}, ""},
+        {{"import", "good.lfd", "21", "res", "msn"}, ""},
+        {{"export", "1", "res", "msn", "out.lfd"}, ""},
+        {{"delete", "1", "res", "msn", "--yes"}, ""},
+        {{"render-briefing", "missing.tie", "0", "out.png"}, "File not found\n"},
+        {{"render-briefing", "good.tie", "soon", "out.png"}, ""},
+        {{"render-briefing", "good.tie", "0", "no/such/out.png"}, "File not found\n"},
+        {{"render-map", "cut.tie", "out.png"}, "Read beyond end of file\n"},
+        {{"render-map", "good.tie", "no/such/out.png"}, "File not found\n"},
+    };
+    std::set<std::string> covered;
+    const auto before = snapshot();
+    for (const auto& c : cases) {
+        cli::Args args = c.args;
+        for (std::size_t i = 1; i < args.size(); ++i)
+            if (args[i].find('.') != std::string::npos || args[i] == "res" || args[i] == "msn")
+                args[i] = p(args[i].c_str());
+        const Result r = run(args);
+        const std::string what = args[0] + " " + c.args[1];
+        covered.insert(args[0]);
+        EXPECT_EQ(r.status, 2) << what;
+        EXPECT_EQ(r.out, "") << what;
+        if (c.error.empty()) {
+            EXPECT_EQ(lines(r.err).size(), 1u) << what << ": " << r.err;
+            EXPECT_EQ(r.err.find("usage:"), std::string::npos) << what << ": " << r.err;
+        } else {
+            EXPECT_EQ(r.err, c.error) << what;
+        }
+        EXPECT_EQ(snapshot(), before) << what << " left a file behind or changed one";
+    }
+    covered.insert("slots"); // below: it lists the other slots before it fails
+    for (const auto& c : cli::commands())
+        EXPECT_TRUE(covered.count(c.name)) << c.name << " has no error case here";
+}
+
+TEST_F(CliErrors, SlotsListsAnUnreadableSlotAndFails) {
+    fs::copy_file(dir_ / "cut.lfd", dir_ / "res" / "battle2.lfd");
+    const auto before = snapshot();
+    const Result r = run({"slots", p("res")});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "Error reading LFD file!\n");
+    const auto listed = lines(r.out);
+    ASSERT_EQ(listed.size(), 20u);
+    EXPECT_EQ(listed[0], "Battle1 - Empty");
+    EXPECT_EQ(listed[1].rfind("Battle2 - ", 0), 0u);
+    EXPECT_NE(listed[1], "Battle2 - Empty");
+    EXPECT_EQ(snapshot(), before);
+}
+
+} // namespace
+} // namespace korvane
