@@ -32,7 +32,7 @@ QFrame* panel(QWidget* parent, QFrame::Shadow shadow = QFrame::Raised) {
 // A column of check boxes and buttons packed as tightly as the layout's 408 pixels need.
 QVBoxLayout* packedColumn(QWidget* parent) {
     auto* column = new QVBoxLayout(parent);
-    column->setContentsMargins(4, 1, 4, 1);
+    column->setContentsMargins(3, 1, 2, 1);
     column->setSpacing(0);
     return column;
 }
@@ -129,7 +129,7 @@ QWidget* TMapDialog::buildSideBar() {
 
     auto* current = new QGroupBox("Current Ship", side);
     auto* currentColumn = packedColumn(current);
-    currentColumn->setContentsMargins(4, 0, 4, 3);
+    currentColumn->setContentsMargins(2, 0, 1, 3);
     ShowOnlySel = packed(namedCheckBox("ShowOnlySel", "Show Only Current", current));
     ShowAllSel = packed(namedCheckBox("ShowAllSel", "Show All for Current", current));
     ShipPointsBtn = new QPushButton("Points to &Use...", current);
