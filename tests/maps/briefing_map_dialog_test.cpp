@@ -1,5 +1,7 @@
 // TBreifingMapDlg: opening, drags, Show Current, IFF filters, Inherit, OK and Cancel.
+#include <QApplication>
 #include <QCheckBox>
+#include <QScreen>
 #include <QComboBox>
 #include <QLabel>
 #include <QScrollBar>
@@ -58,6 +60,21 @@ TEST_F(BriefingMapDialogTest, OpeningCentresOnTheFirstGroupAndSetsTheControls) {
                              "ZoomVal", "ShipSel", "GridBox", "CheckBox1", "CheckBox6",
                              "ShowCurrent", "InheritBtn", "OKBtn", "CancelBtn", "HelpBtn"})
         EXPECT_NE(dlg.findChild<QWidget*>(name), nullptr) << name;
+}
+
+TEST_F(BriefingMapDialogTest, ShowsCentredOnTheScreenWithoutASystemMenu) {
+    EXPECT_FALSE(dlg.windowFlags() & Qt::WindowSystemMenuHint);
+    EXPECT_FALSE(dlg.windowFlags() & Qt::WindowCloseButtonHint);
+    QWidget owner;
+    owner.setGeometry(0, 0, 200, 150);
+    owner.show();
+    dlg.setParent(&owner, dlg.windowFlags());
+    dlg.show();
+    QApplication::processEvents();
+    const QPoint off = dlg.frameGeometry().center() - dlg.screen()->availableGeometry().center();
+    EXPECT_LE(off.manhattanLength(), 2) << off.x() << "," << off.y();
+    dlg.hide();
+    dlg.setParent(nullptr, dlg.windowFlags());
 }
 
 TEST_F(BriefingMapDialogTest, ZoomKeepsTheCentreAndScrollingMovesTheOffsets) {
