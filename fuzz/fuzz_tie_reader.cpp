@@ -1,5 +1,5 @@
-// Arbitrary bytes as a .tie file: reading either gives a mission or a korvane::Error,
-// and whatever was read can be written again.
+// Arbitrary bytes as a .tie file: reading either gives a mission or a korvane::Error, and
+// whatever was read can be written again and reads back as the same mission.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -7,6 +7,19 @@
 #include <vector>
 
 #include "korvane/mission/tie_file.h"
+
+namespace {
+
+// The briefing's word count may change when the table is packed again; the rest may not.
+bool sameMission(const korvane::Mission& a, const korvane::Mission& b) {
+    return a.header == b.header && a.flightGroups == b.flightGroups && a.messages == b.messages &&
+           a.globalGoals == b.globalGoals && a.briefing == b.briefing && a.tags == b.tags &&
+           a.strings == b.strings && a.preQuestions == b.preQuestions &&
+           a.postQuestions == b.postQuestions && a.events.EventCount == b.events.EventCount &&
+           a.events.Events == b.events.Events && a.events.BriefingLength == b.events.BriefingLength;
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     korvane::Mission m;
@@ -16,18 +29,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const korvane::Error&) {
         return 0;
     }
+    // A mission that was read must save: nothing a read gives is refused by the writer.
     try {
         const korvane::Bytes out = korvane::writeMission(m);
-        // What was written reads back as the same mission.
-        korvane::Mission back = korvane::readMission(out);
-        if (!(back.flightGroups == m.flightGroups) || !(back.messages == m.messages) ||
-            !(back.header == m.header) || !(back.tags == m.tags) || !(back.strings == m.strings) ||
-            !(back.preQuestions == m.preQuestions) || !(back.postQuestions == m.postQuestions) ||
-            !(back.briefing == m.briefing) || back.events.EventCount != m.events.EventCount ||
-            !(back.events.Events == m.events.Events))
+        std::vector<std::string> again;
+        const korvane::Mission back = korvane::readMission(out, &again);
+        if (!again.empty() || !sameMission(back, m) || korvane::writeMission(m) != out)
             __builtin_trap();
     } catch (const korvane::Error&) {
-        // A record the writer refuses (e.g. post-mission length 1 cannot come from a read).
+        __builtin_trap();
     }
     return 0;
 }
