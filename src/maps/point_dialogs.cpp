@@ -14,6 +14,7 @@
 #include "app/dialog_buttons.h"
 #include "app/help.h"
 #include "app/prompt.h"
+#include "app/startup.h"
 #include "korvane/mission/code_tables.h"
 #include "maps/map_controls.h"
 
@@ -139,7 +140,8 @@ void TVisiblePointsDialog::accept() {
     try {
         maps::storePointCells(scratch, cells());
     } catch (const maps::PointCellError& e) {
-        prompt().error(this, QString::fromLatin1(e.what()));
+        // The error box of every failed store; the message quotes the cell's Latin-1 text.
+        prompt().error(this, QString::fromLatin1(e.what()), kApplicationTitle);
         Grid->setFocus();
         Grid->setCurrentCell(e.row(), e.column());
         return;

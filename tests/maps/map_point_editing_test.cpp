@@ -84,7 +84,7 @@ TEST_F(MapPointEditing, ABadCellShowsItsErrorKeepsTheDialogOpenAndStoresNothing)
     auto exec = answer<TVisiblePointsDialog>([](TVisiblePointsDialog& d) {
         d.CheckBox[5]->setChecked(true);
         d.Grid->item(0, 0)->setText("3");
-        d.Grid->item(6, 1)->setText("x1");
+        d.Grid->item(6, 1)->setText(QString::fromUtf8("x\u00E9")); // a Latin-1 letter
         d.accept();
         EXPECT_EQ(d.result(), QDialog::Rejected);
         EXPECT_EQ(d.Grid->currentRow(), 6);
@@ -97,8 +97,9 @@ TEST_F(MapPointEditing, ABadCellShowsItsErrorKeepsTheDialogOpenAndStoresNothing)
     });
     dlg.ShipPointsClick();
     EXPECT_EQ(prompts.texts(),
-              QStringList({"'x1' is not a valid floating point value", "Range check error"}));
-    EXPECT_EQ(prompts.shown[0].caption, "Error");
+              QStringList({QString::fromUtf8("'x\u00E9' is not a valid floating point value"),
+                           "Range check error"}));
+    EXPECT_EQ(prompts.shown[0].caption, "Korvane");
     EXPECT_EQ(dlg.model().groups()[0], before);
 }
 
