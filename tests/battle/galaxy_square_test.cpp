@@ -33,7 +33,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"-3 +4 5 6", {-3, 4, 5, 6}},
                       ParseCase{"10 20 30 40x", {10, 20, 30, 60}},
                       ParseCase{"99999999999 1 2 3", {50, 1, 2, 3}},
-                      ParseCase{"1500000000 1 2 3", {50, 1, 2, 3}}));
+                      ParseCase{"1500000000 1 2 3", {50, 1, 2, 3}},
+                      ParseCase{"16777216 -16777216 2 3", {16777216, -16777216, 2, 3}},
+                      ParseCase{"16777217 -16777217 2 3", {50, 50, 2, 3}}));
 
 TEST(GalaxySquare, NewBattleShowsTheDefaultSquareInTheBox) {
     TBattleFile b = NewBattle();
@@ -168,6 +170,21 @@ INSTANTIATE_TEST_SUITE_P(
                  {0, 50, 5, 120}},
         DragCase{"bottom edge pulled to the top border", {100, 50, 200, 120}, Z::Bottom, 150, -7,
                  {100, 0, 200, 5}}));
+
+TEST(GalaxySquare, ASquareFromAnyTextDragsIntoTheBoxWithoutOverflow) {
+    for (const char* text :
+         {"-16777216 -16777216 16777216 16777216", "16777216 16777216 -16777216 -16777216",
+          "-1073741823 -1073741823 1073741823 1073741823", "2147483647 0 0 0"}) {
+        const GalaxySquare box = SquareToBox(ParseGalaxySquare(text));
+        for (Z zone : {Z::Inside, Z::TopLeft, Z::BottomLeft, Z::Right, Z::TopRight, Z::BottomRight,
+                       Z::Top, Z::Bottom, Z::Left})
+            for (const auto& [x, y] : {std::pair{100, 10}, {-40000, 40000}, {400, -3}}) {
+                const GalaxySquare s = DragSquare(box, zone, x, y);
+                EXPECT_TRUE(s.x1 >= 0 && s.x2 <= 372 && s.y1 >= 0 && s.y2 <= 154)
+                    << text << " zone " << static_cast<int>(zone) << " to " << x << "," << y;
+            }
+    }
+}
 
 TEST(GalaxySquare, DragFollowsPressMoveAndRelease) {
     GalaxySquareDrag drag(kBox);

@@ -145,7 +145,8 @@ void AddMission(TBattleFile& battle, const std::string& name) {
     const std::size_t m = names.size() - 1;
     names.back() = name;
     names.emplace_back();
-    battle.sections.insert(battle.sections.begin() + static_cast<std::ptrdiff_t>(FirstDescription + m),
+    battle.sections.insert(battle.sections.begin() +
+                               static_cast<std::ptrdiff_t>(FirstDescription + m),
                            TTextSection{{""}});
 }
 

@@ -82,7 +82,8 @@ private:
 
 // False when the data ended inside the record.
 bool decodePlain(Cursor& in, RowPainter& row, int count) {
-    const auto available = static_cast<int>(std::min<std::size_t>(in.left(), static_cast<std::size_t>(count)));
+    const auto available =
+        static_cast<int>(std::min<std::size_t>(in.left(), static_cast<std::size_t>(count)));
     row.copy(in.take(static_cast<std::size_t>(available)));
     return available == count;
 }

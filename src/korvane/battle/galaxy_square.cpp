@@ -1,7 +1,6 @@
 #include "korvane/battle/galaxy_square.h"
 
 #include <charconv>
-#include <limits>
 
 #include "korvane/battle/battle_text.h"
 
@@ -53,7 +52,9 @@ int parseNumber(std::string_view piece, int fallback) {
         piece.remove_prefix(1);
     int v = 0;
     auto [end, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), v);
-    constexpr int limit = std::numeric_limits<int>::max() / 2;
+    // Far beyond any picture, yet the box's sums and differences of doubled
+    // edges stay within int.
+    constexpr int limit = 1 << 24;
     if (piece.empty() || ec != std::errc() || end != piece.data() + piece.size() || v > limit ||
         v < -limit)
         return fallback;

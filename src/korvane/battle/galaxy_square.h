@@ -24,7 +24,7 @@ struct GalaxySquare {
 
 // Four numbers split at the first three spaces; a piece that is no whole number
 // (leading spaces allowed) or is missing takes its default, 50, 50, 60, 60.
-// Numbers too large to double in box pixels count as no number.
+// Numbers beyond 16777216 either way count as no number.
 GalaxySquare ParseGalaxySquare(std::string_view text);
 // "x1 y1 x2 y2".
 std::string FormatGalaxySquare(const GalaxySquare& s);
