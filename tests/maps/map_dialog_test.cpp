@@ -4,14 +4,20 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QPushButton>
 #include <QSlider>
+#include <QTextBrowser>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "app/help.h"
 #include "app/modal.h"
+#include "maps/briefing_map_dialog.h"
+#include "maps/copy_points_dialog.h"
 #include "maps/map_commands.h"
 #include "maps/map_dialog.h"
 #include "maps/map_paint_box.h"
+#include "maps/point_dialogs.h"
 #include "map_test_fixtures.h"
 
 using namespace korvane;
@@ -177,5 +183,42 @@ TEST(MissionMapOpening, AMissionWithoutFlightGroupsDrawsOnlyTheGrid) {
     QTest::mousePress(dlg.Map, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_FALSE(dlg.model().dragging());
 }
+
+struct HelpCase {
+    const char* dialog;
+    int context;
+};
+class MapsHelp : public ::testing::TestWithParam<HelpCase> {};
+
+TEST_P(MapsHelp, HelpButtonOpensTheDialogsTopic) {
+    maps::MapRunState run;
+    std::unique_ptr<QDialog> dlg;
+    const std::string name = GetParam().dialog;
+    if (name == "TMapDialog")
+        dlg = std::make_unique<TMapDialog>(run);
+    else if (name == "TCopyPointsDlg")
+        dlg = std::make_unique<TCopyPointsDlg>();
+    else if (name == "TVisiblePointsDialog")
+        dlg = std::make_unique<TVisiblePointsDialog>();
+    else if (name == "TBreifingMapDlg")
+        dlg = std::make_unique<TBreifingMapDlg>();
+    else
+        dlg = std::make_unique<TEditPointSetDialog>();
+    EXPECT_EQ(dlg->objectName().toStdString(), name);
+    showHelp(help_context::Contents);
+    auto* help = dlg->findChild<QPushButton*>("HelpBtn");
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->text(), "&Help");
+    help->click();
+    ASSERT_NE(helpBrowser(), nullptr);
+    EXPECT_EQ(helpBrowser()->source(), helpUrl(GetParam().context));
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, MapsHelp,
+                         ::testing::Values(HelpCase{"TMapDialog", 116},
+                                           HelpCase{"TCopyPointsDlg", 117},
+                                           HelpCase{"TVisiblePointsDialog", 118},
+                                           HelpCase{"TBreifingMapDlg", 119},
+                                           HelpCase{"TEditPointSetDialog", 120}));
 
 } // namespace
