@@ -115,11 +115,11 @@ TBattleDlg::TBattleDlg(QWidget* parent) : QDialog(parent) {
 
     for (QBoxLayout* l : {static_cast<QBoxLayout*>(battles->layout()),
                           static_cast<QBoxLayout*>(infoLayout)}) {
-        l->setContentsMargins(6, 4, 6, 6);
+        l->setContentsMargins(6, 2, 6, 4);
         l->setSpacing(4);
     }
-    grid->setContentsMargins(6, 4, 6, 6);
-    grid->setVerticalSpacing(4);
+    grid->setContentsMargins(6, 2, 6, 4);
+    grid->setVerticalSpacing(2);
     auto* right = new QVBoxLayout;
     right->setSpacing(4);
     right->addWidget(info);

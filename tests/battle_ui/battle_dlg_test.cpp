@@ -77,6 +77,12 @@ TEST_F(BattleDlgTest, TheDialogHasItsCaptionButtonsAndWarnings) {
     EXPECT_TRUE(texts.contains(Warning1));
     EXPECT_TRUE(texts.contains(Warning2));
     EXPECT_TRUE(texts.contains("Replace currently selected battle with a new battle."));
+    // At its fixed size every text still has the room its wrapped lines need.
+    dlg->show();
+    QCoreApplication::processEvents();
+    for (const QLabel* l : dlg->findChildren<QLabel*>())
+        EXPECT_GE(l->height(), l->heightForWidth(l->width())) << l->text().toStdString();
+    dlg->hide();
 }
 
 TEST_F(BattleDlgTest, PrepareListsTheTwentySlotsAndSelectsTheFirst) {

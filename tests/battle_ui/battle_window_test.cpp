@@ -1,4 +1,5 @@
 // The battle window's General tab, the square's text and Save.
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QApplication>
@@ -191,6 +192,28 @@ TEST_F(BattleUiTest, UserEditsMarkTheWindowModifiedButFillingDoesNot) {
     auto w2 = openWindow(makeBattle("Tour", {{"a", {"one"}}}), "two.lfd");
     w2->MsnDesc->setPlainText("typed");
     EXPECT_TRUE(w2->isModified());
+}
+
+TEST_F(BattleUiTest, EveryPageGivesItsTextsTheRoomTheyNeed) {
+    auto w = newWindow();
+    w->show();
+    for (int tab = 0; tab < w->PageControl->count(); ++tab) {
+        w->PageControl->setCurrentIndex(tab);
+        QCoreApplication::processEvents();
+        QWidget* page = w->PageControl->currentWidget();
+        for (const QLabel* l : page->findChildren<QLabel*>()) {
+            if (l->isHidden())
+                continue;
+            EXPECT_GE(l->height(), l->wordWrap() ? l->heightForWidth(l->width())
+                                                 : l->sizeHint().height())
+                << l->text().toStdString();
+            EXPECT_GE(l->width(), l->wordWrap() ? 0 : l->sizeHint().width())
+                << l->text().toStdString();
+            EXPECT_TRUE(page->rect().contains(l->geometry().translated(
+                l->parentWidget()->mapTo(page, QPoint(0, 0)))))
+                << l->text().toStdString();
+        }
+    }
 }
 
 TEST_F(BattleUiTest, TabWalksTheControlsOfEachPageInOrder) {
