@@ -32,10 +32,11 @@ TGlobalGoalsDlg::TGlobalGoalsDlg(QWidget* parent) : QDialog(parent) {
 
     auto* goalsBox = new QGroupBox("Goals", this);
     auto* goalsLayout = new QVBoxLayout(goalsBox);
+    // Made in the order they show, which is the order Tab visits them.
     cond1_ = new ConditionRowControls(goalsBox, ConditionRowStyle::globalGoals(1), &names_);
-    cond2_ = new ConditionRowControls(goalsBox, ConditionRowStyle::globalGoals(2), &names_);
     goalsLayout->addLayout(cond1_->makeLayout("Goal Depends On"));
     goalsLayout->addLayout(makeAndOrRow(goalsBox, &and_, &or_));
+    cond2_ = new ConditionRowControls(goalsBox, ConditionRowStyle::globalGoals(2), &names_);
     goalsLayout->addLayout(cond2_->makeLayout("Goal Depends On"));
     layout->addWidget(goalsBox);
 

@@ -57,10 +57,11 @@ TMessageEditDlg::TMessageEditDlg(QWidget* parent) : QDialog(parent) {
 
     auto* condBox = new QGroupBox("Conditions", this);
     auto* condLayout = new QVBoxLayout(condBox);
+    // Made in the order they show, which is the order Tab visits them.
     cond1_ = new ConditionRowControls(condBox, ConditionRowStyle::messageEditor(1), &names_);
-    cond2_ = new ConditionRowControls(condBox, ConditionRowStyle::messageEditor(2), &names_);
     condLayout->addLayout(cond1_->makeLayout());
     condLayout->addLayout(makeAndOrRow(condBox, &and_, &or_));
+    cond2_ = new ConditionRowControls(condBox, ConditionRowStyle::messageEditor(2), &names_);
     condLayout->addLayout(cond2_->makeLayout());
     layout->addWidget(condBox);
 

@@ -44,10 +44,11 @@ QWidget* arrival(QWidget* parent, const MissionNames* names, ConditionRowControl
 
     auto* conditions = new QGroupBox("Arrival Conditions", page);
     auto* c = new QVBoxLayout(conditions);
+    // Made in the order they show, which is the order Tab visits them.
     row1 = new ConditionRowControls(conditions, ConditionRowStyle::shipEditor(kArrival1Controls), names);
-    row2 = new ConditionRowControls(conditions, ConditionRowStyle::shipEditor(kArrival2Controls), names);
     c->addLayout(row1->makeLayout());
     c->addLayout(makeAndOrRow(conditions));
+    row2 = new ConditionRowControls(conditions, ConditionRowStyle::shipEditor(kArrival2Controls), names);
     c->addLayout(row2->makeLayout());
 
     auto* delay = new QGroupBox("Arrival Delay", page);
