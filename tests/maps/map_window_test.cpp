@@ -87,7 +87,7 @@ protected:
     TTIEMissionWindow* window = nullptr;
 };
 
-// Drags the point drawn at raw (rawH, rawV) by (dx, dy) pixels.
+// Presses the left button at from, moves by the given pixels and releases there.
 void dragOnMap(MapPaintBox* map, QPoint from, QPoint by) {
     QTest::mousePress(map, Qt::LeftButton, {}, from);
     moveMouse(map, from + by, Qt::LeftButton);
@@ -136,8 +136,10 @@ TEST_F(MapWindowTest, MissionMapShowsEveryPlaneZoomsScrollsDragsCopiesAndStoresO
         }
         map->AxisSel->setCurrentIndex(0);
         map->ZoomSel->setValue(60);
-        map->VertScroll->setValue(map->VertScroll->value() + 4);
         EXPECT_EQ(map->model().view().zoom(), 60);
+        const double top = map->model().view().originV();
+        map->VertScroll->setValue(map->VertScroll->value() + 4);
+        EXPECT_DOUBLE_EQ(map->model().view().originV(), top + 2);
         keep(*map, "mission_map_zoom60");
         map->ZoomSel->setValue(95);
         map->ShipSel->setCurrentIndex(2); // Gamma: centred on its start point
