@@ -1,15 +1,12 @@
 // What every korvane-cli command promises, whichever file defines it: help for it, a usage
 // error without arguments, and on failure the error on stderr, status 2 and no file left.
-#include <gtest/gtest.h>
+#include "cli/cli_run.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
-#include <sstream>
-#include <unistd.h>
 
-#include "cli/command.h"
 #include "korvane/battle/battle_text.h"
 #include "korvane/battle/bmp.h"
 #include "korvane/battle/delt.h"
@@ -21,23 +18,14 @@ namespace korvane {
 namespace {
 namespace fs = std::filesystem;
 
-struct Result {
-    int status;
-    std::string out, err;
-};
+using Result = test::CliResult;
 
 Result run(const cli::Args& args) {
-    std::ostringstream out, err;
-    const int status = cli::runCli(args, out, err);
-    return {status, out.str(), err.str()};
+    return test::runCliArgs(args);
 }
 
 std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        out.push_back(line);
-    return out;
+    return test::textLines(text);
 }
 
 TEST(CliHelp, ListsEveryCommandWithItsUsageAndSummary) {
@@ -100,13 +88,10 @@ TEST(CliHelp, NoCommandOrAnUnknownOneIsAnError) {
 
 // --- error paths ---------------------------------------------------------------------
 
-class CliErrors : public ::testing::Test {
+class CliErrors : public test::ScratchDirTest {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("korvane_cli_errors_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
+        ScratchDirTest::SetUp();
         fs::create_directories(dir_ / "res");
         fs::create_directories(dir_ / "msn");
         fs::create_directories(dir_ / "folder.tie");
@@ -123,8 +108,6 @@ protected:
         WriteBmpFile(DecodeDelt(battle), dir_ / "good.bmp");
         writeFileAtomic(dir_ / "junk.bmp", Bytes{'B', 'M', 1, 2, 3});
     }
-    void TearDown() override { fs::remove_all(dir_); }
-
     std::string p(const char* name) const { return (dir_ / name).string(); }
 
     // Every file below the folder with its bytes, to see that a failure changed nothing.
@@ -135,8 +118,6 @@ protected:
                 e.is_regular_file() ? readFile(e.path()) : Bytes{};
         return files;
     }
-
-    fs::path dir_;
 };
 
 struct ErrorCase {

@@ -1,11 +1,9 @@
-#include <gtest/gtest.h>
+#include "cli/cli_run.h"
 
+#include <algorithm>
 #include <filesystem>
-#include <sstream>
 #include <stdexcept>
-#include <unistd.h>
 
-#include "cli/command.h"
 #include "korvane/core/file_io.h"
 #include "korvane/mission/tie_file.h"
 
@@ -13,28 +11,14 @@ namespace korvane {
 namespace {
 namespace fs = std::filesystem;
 
-struct Result {
-    int status;
-    std::string out, err;
-};
+using Result = test::CliResult;
 
 Result run(const cli::Args& args) {
-    std::ostringstream out, err;
-    const int status = cli::runCli(args, out, err);
-    return {status, out.str(), err.str()};
+    return test::runCliArgs(args);
 }
 
-class MissionCli : public ::testing::Test {
+class MissionCli : public test::ScratchDirTest {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("korvane_cli_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     std::string path(const char* name) const { return (dir_ / name).string(); }
 
     std::string save(Mission m, const char* name) const {
@@ -49,8 +33,6 @@ protected:
         std::sort(names.begin(), names.end());
         return names;
     }
-
-    fs::path dir_;
 };
 
 // Two flight groups (the second the player's) and two messages, one with a short text.
