@@ -319,6 +319,22 @@ TEST_F(MainWindowBriefing, ADesignersSessionIsWhatTheGameWillPlay) {
     EXPECT_EQ(shownFrame(), preview) << "OK keeps what the preview showed";
     shot("session_3_zoomed");
 
+    // And moved, previewed the same way.
+    QImage movedPreview;
+    script.ok<TBrfChangeZoomDialog>([&](TBrfChangeZoomDialog& d) {
+        EXPECT_EQ(d.windowTitle(), "Move Map");
+        EXPECT_EQ(d.XTrack->value(), 0) << "the default briefing's Move Map at 0";
+        d.XTrack->setValue(800);
+        d.YTrack->setValue(-600);
+        QApplication::processEvents();
+        movedPreview = shownFrame();
+    });
+    tab->MoveMapBtn->click();
+    EXPECT_NE(movedPreview, preview);
+    EXPECT_EQ(shownFrame(), movedPreview);
+    EXPECT_EQ(BuildBriefingScene(mission(), 50).centreX, 800);
+    EXPECT_EQ(BuildBriefingScene(mission(), 50).centreY, -600);
+
     // The event list: the added text's time changed from 50 to 55.
     script.ok<TBrfEventDlg>([&](TBrfEventDlg& d) {
         for (int row = 0; row < d.ListBox1->count(); ++row)
