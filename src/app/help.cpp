@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -33,6 +34,8 @@ public:
         connect(back, &QPushButton::clicked, browser, &QTextBrowser::backward);
         connect(forward, &QPushButton::clicked, browser, &QTextBrowser::forward);
         connect(close, &QPushButton::clicked, this, &QWidget::close);
+        connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+                &QWidget::close);
         connect(browser, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
         connect(browser, &QTextBrowser::forwardAvailable, forward, &QPushButton::setEnabled);
         back->setEnabled(false);

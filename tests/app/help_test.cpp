@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTextBrowser>
 
 #include "app/about_dialogs.h"
@@ -60,6 +61,15 @@ TEST(Help, ShowHelpOpensTheTopicOfTheContext) {
     showHelpContents();
     EXPECT_EQ(b->source().adjusted(QUrl::RemoveFragment), QUrl("qrc:/help/manual.html"));
     b->window()->close();
+}
+
+TEST(Help, EscapeClosesTheHelpWindow) {
+    showHelp(101);
+    QWidget* w = helpBrowser()->window();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QTest::keyClick(helpBrowser(), Qt::Key_Escape);
+    EXPECT_FALSE(w->isVisible());
 }
 
 using HelpButtons = EditorTest;
