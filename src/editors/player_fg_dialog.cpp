@@ -47,6 +47,7 @@ TPlayerFGDialog::TPlayerFGDialog(QWidget* parent) : QDialog(parent) {
     box->setObjectName("UpDown1");
     box->setRange(0, 255);
     box->lineEdit()->setObjectName("Position");
+    box->setMaximumWidth(box->fontMetrics().horizontalAdvance("0000") + 48);
     upDown_ = box;
     form->addRow("Flight Group", flightGroup_);
     form->addRow("Position", upDown_);
