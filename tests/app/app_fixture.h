@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QListWidget>
 #include <QPushButton>
 #include <QMdiArea>
@@ -36,6 +38,16 @@ inline void flushEvents() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
     }
+}
+
+// The item as the menu bar offers it (merged mission menus included), or nullptr.
+inline QAction* menuItem(QMainWindow& w, const QString& name) {
+    for (QAction* top : w.menuBar()->actions())
+        if (QMenu* m = top->menu())
+            for (QAction* a : m->actions())
+                if (a->objectName() == name)
+                    return a;
+    return nullptr;
 }
 
 class EditorTest : public ::testing::Test {

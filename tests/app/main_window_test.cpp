@@ -22,15 +22,6 @@ QStringList menuTitles(QMainWindow& w) {
     return out;
 }
 
-QAction* item(QMainWindow& w, const char* name) {
-    for (QAction* top : w.menuBar()->actions())
-        if (QMenu* m = top->menu())
-            for (QAction* a : m->actions())
-                if (a->objectName() == name)
-                    return a;
-    return nullptr;
-}
-
 struct MenuItem {
     const char* menu;
     const char* name;
@@ -65,7 +56,7 @@ using MainWindowTest = EditorTest;
 TEST_F(MainWindowTest, MenusHaveTheirCaptionsHintsAndNoShortcuts) {
     for (const MenuItem& m : kMainItems) {
         SCOPED_TRACE(m.name);
-        QAction* a = item(*main, m.name);
+        QAction* a = menuItem(*main, m.name);
         ASSERT_NE(a, nullptr);
         EXPECT_EQ(a->text(), m.caption);
         EXPECT_EQ(a->statusTip(), m.hint);
@@ -83,7 +74,7 @@ TEST_F(MainWindowTest, MenusHaveTheirCaptionsHintsAndNoShortcuts) {
 }
 
 TEST_F(MainWindowTest, HintOfAnItemShowsInTheStatusBar) {
-    QAction* a = item(*main, "FileOpenItem");
+    QAction* a = menuItem(*main, "FileOpenItem");
     a->showStatusText(main->menuBar());
     EXPECT_EQ(main->statusBar()->currentMessage(), "Open an existing file");
 }
@@ -117,11 +108,11 @@ TEST_F(MainWindowTest, FileItemsEnabledExactlyWhileADocumentExists) {
     auto enabled = [&] {
         std::vector<bool> v;
         for (const char* n : gated)
-            v.push_back(item(*main, n)->isEnabled());
+            v.push_back(menuItem(*main, n)->isEnabled());
         return v;
     };
     EXPECT_EQ(enabled(), std::vector<bool>(6, false));
-    EXPECT_TRUE(item(*main, "FileNewItem")->isEnabled());
+    EXPECT_TRUE(menuItem(*main, "FileNewItem")->isEnabled());
     main->FileNewItemClick();
     EXPECT_EQ(enabled(), std::vector<bool>(6, true));
     main->FileCloseItemClick();

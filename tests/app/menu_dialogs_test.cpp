@@ -17,16 +17,6 @@
 namespace korvane::ui::test {
 namespace {
 
-// The item as the menu bar offers it (merged mission menus included).
-QAction* menuItem(QMainWindow& w, const QString& name) {
-    for (QAction* top : w.menuBar()->actions())
-        if (QMenu* m = top->menu())
-            for (QAction* a : m->actions())
-                if (a->objectName() == name)
-                    return a;
-    return nullptr;
-}
-
 class MenuDialogs : public EditorTest {
 protected:
     // A mission made through File New, with one ship and one message added through the
