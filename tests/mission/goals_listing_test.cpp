@@ -93,7 +93,7 @@ TEST(GoalsListing, FlightGroupGoalsOfEachKindFollowTheGlobalOnes) {
               kNoGoal, 0);
 
     const std::string red = "ships in X-Wing group Red";
-    const std::string alpha = "ships in " + craftTypeName(5) + " group Alpha";
+    const std::string alpha = "ships in TIE Fighter group Alpha";
     EXPECT_EQ(goalListingLines(m, GoalListKind::Primary),
               (std::vector<std::string>{"75% of all " + alpha + " must be destroyed",
                                         "100% of all " + red + " must be destroyed",
@@ -153,33 +153,30 @@ INSTANTIATE_TEST_SUITE_P(
         SubjectCase{"flightGroup", destroy(1, 0, 9),
                     "The player's craft in ships in X-Wing group Red must be destroyed"},
         SubjectCase{"shipType", destroy(2, 0), "100% of all X-Wings must be destroyed"},
-        SubjectCase{"shipCategory", destroy(3, 6), "100% of all " + codes::shipCategory.text(6) +
-                                                       " must be destroyed"},
+        SubjectCase{"shipCategory", destroy(3, 6), "100% of all Mines must be destroyed"},
         SubjectCase{"objectCategory", destroy(4, 1),
-                    "100% of all " + codes::objectCategory.text(1) + " must be destroyed"},
+                    "100% of all Weapons must be destroyed"},
         SubjectCase{"iffNamed", destroy(5, 3), "100% of all Pirates craft must be destroyed"},
         SubjectCase{"iffRebel", destroy(5, 0), "100% of all Rebel craft must be destroyed"},
         SubjectCase{"orders", destroy(6, 29),
-                    "100% of all " + codes::orderGroup.text(29) + " must be destroyed"},
+                    "100% of all Starships Returning to Base must be destroyed"},
         SubjectCase{"unknown7", destroy(7, 3), "100% of all  must be destroyed"},
         SubjectCase{"unknown8", destroy(8, 3), "100% of all  must be destroyed"},
         SubjectCase{"misc", destroy(9, 54),
-                    "100% of all " + codes::miscellaneous.text(54) + " must be destroyed"},
+                    "100% of all Mines must be destroyed"},
         // Values no table holds are named by their code; the listing goes on.
-        SubjectCase{"craftTypePastTable", destroy(1, 1), "100% of all ships in " +
-                                                             craftTypeName(200) +
-                                                             " group Odd must be destroyed"},
+        SubjectCase{"craftTypePastTable", destroy(1, 1), "100% of all ships in Craft 200 group Odd must be destroyed"},
         SubjectCase{"groupPastTheLast", destroy(1, 7),
                     "100% of all ships in missing flight group 7 must be destroyed"},
         SubjectCase{"shipTypePastTable", destroy(2, 90),
-                    "100% of all " + craftTypeName(91) + "s must be destroyed"},
+                    "100% of all Craft 91s must be destroyed"},
         SubjectCase{"shipCategoryPastList", destroy(3, 7),
-                    "100% of all " + codes::shipCategory.text(7) + " must be destroyed"},
+                    "100% of all Ship Category 7 must be destroyed"},
         SubjectCase{"iffPastSix", destroy(5, 6), "100% of all IFF 7 craft must be destroyed"},
         SubjectCase{"amountPastTable", destroy(2, 0, 10),
-                    codes::amount.text(10) + " X-Wings must be destroyed"},
+                    "Amount 10 X-Wings must be destroyed"},
         SubjectCase{"actionPastTable", TTrigger::make(24, 2, 0, 0),
-                    "100% of all X-Wings must " + codes::actionListing.text(24)},
+                    "100% of all X-Wings must Action 24"},
         SubjectCase{"actionDashes", TTrigger::make(13, 2, 0, 0),
                     "100% of all X-Wings must ---"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -193,12 +190,14 @@ TEST(GoalsListing, StrayCodesNeitherThrowNorHideLaterGoals) {
     m.syncCounts();
     const auto lines = goalListingLines(m, GoalListKind::Primary);
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_NE(lines[0].find(craftTypeName(250)), std::string::npos);
+    EXPECT_EQ(lines[0], "Amount 200 ships in Craft 250 group Stray must Action 200");
     EXPECT_EQ(lines[1], "100% of all ships in X-Wing group Red must be destroyed");
 }
 
 TEST(GoalsListing, KindNamesAreTheSelectorEntries) {
-    EXPECT_STREQ(kGoalListKindNames[static_cast<int>(GoalListKind::Secret)], "Secret Goals");
+    const std::vector<std::string> names(kGoalListKindNames.begin(), kGoalListKindNames.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Primary Goals", "Secondary Goals", "Bonus Goals",
+                                               "Secret Goals"}));
     EXPECT_EQ(goalCombinationLine(true), kOr);
     EXPECT_EQ(goalCombinationLine(false), kAnd);
 }
