@@ -1,0 +1,142 @@
+// Loading and saving through the file system: read-only files, missing folders, and
+// saves that fail part-way without touching the old file.
+#include "korvane/mission/tie_file.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "korvane/core/file_io.h"
+#include "mission/tie_fixture.h"
+
+namespace korvane {
+namespace {
+namespace fs = std::filesystem;
+using namespace test;
+
+// --- files ---------------------------------------------------------------------------
+
+class TieFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("korvane_tie_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(dir_, ec);
+    }
+    std::vector<std::string> entries() const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir_))
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    fs::path dir_;
+};
+
+TEST_F(TieFiles, SaveThenLoadThroughAFile) {
+    const Bytes original = build(fullFixture());
+    Mission m = readMission(original);
+    const fs::path p = dir_ / "m.tie";
+    saveMission(m, p);
+    EXPECT_EQ(readFile(p), original);
+    EXPECT_EQ(loadMission(p), m);
+    EXPECT_EQ(entries(), std::vector<std::string>{"m.tie"});
+}
+
+TEST_F(TieFiles, AReadOnlyFileCanBeOpened) {
+    const fs::path p = dir_ / "ro.tie";
+    Mission m = Mission::makeNew();
+    saveMission(m, p);
+    fs::permissions(p, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EQ(loadMission(p), m);
+}
+
+TEST_F(TieFiles, MissingFileIsFileNotFound) {
+    expectErrorText([&] { loadMission(dir_ / "nothing.tie"); }, "File not found");
+}
+
+TEST_F(TieFiles, SaveIntoAMissingDirectoryLeavesNothing) {
+    Mission m = Mission::makeNew();
+    expectErrorText([&] { saveMission(m, dir_ / "no" / "such.tie"); }, "File not found");
+    EXPECT_TRUE(entries().empty());
+}
+
+TEST_F(TieFiles, AFailedSaveLeavesTheOldFileAndNoTempFile) {
+    const fs::path p = dir_ / "old.tie";
+    Mission good = Mission::makeNew();
+    saveMission(good, p);
+    const Bytes before = readFile(p);
+
+    Mission unwritable = readMission(build(fullFixture()));
+    unwritable.postQuestions[0] = {1, 0, 0, ""};
+    EXPECT_THROW(saveMission(unwritable, p), FormatError);
+    EXPECT_EQ(readFile(p), before);
+
+    Mission tooLong = Mission::makeNew();
+    tooLong.events.EventCount = kMaxBriefingEvents;
+    for (auto& e : tooLong.events.Events)
+        e = {1, EvTextTag1};
+    expectErrorText([&] { saveMission(tooLong, p); }, kTooManyEvents);
+    EXPECT_EQ(readFile(p), before);
+
+    // The target is a directory: the temporary file is written, the rename fails.
+    fs::create_directory(dir_ / "sub.tie");
+    expectErrorText([&] { saveMission(good, dir_ / "sub.tie"); }, "File access denied");
+    EXPECT_EQ(entries(), (std::vector<std::string>{"old.tie", "sub.tie"}));
+}
+
+TEST_F(TieFiles, AWriteThatFailsPartWayLeavesTheOldFile) {
+    const fs::path p = dir_ / "big.tie";
+    Mission small = Mission::makeNew();
+    saveMission(small, p);
+    const Bytes before = readFile(p);
+    Mission big = readMission(build(fullFixture(200, 200)));
+
+    // Files may grow to 4 KiB only: the big mission's write fails after 4 KiB.
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = old;
+    limited.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    bool failed = false;
+    try {
+        saveMission(big, p);
+    } catch (const FileError&) {
+        failed = true;
+    }
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(readFile(p), before);
+    EXPECT_EQ(entries(), std::vector<std::string>{"big.tie"});
+}
+
+TEST_F(TieFiles, SaveIntoAReadOnlyDirectoryFails) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only directories";
+    const fs::path p = dir_ / "m.tie";
+    Mission m = Mission::makeNew();
+    saveMission(m, p);
+    const Bytes before = readFile(p);
+    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+    Mission other = readMission(build(fullFixture()));
+    expectErrorText([&] { saveMission(other, p); }, "File access denied");
+    fs::permissions(dir_, fs::perms::owner_all);
+    EXPECT_EQ(readFile(p), before);
+    EXPECT_EQ(entries(), std::vector<std::string>{"m.tie"});
+}
+
+} // namespace
+} // namespace korvane
