@@ -207,6 +207,28 @@ TEST_F(MissionCli, EventsAndGoals) {
     EXPECT_NE(badKind.err.find("tertiary"), std::string::npos);
 }
 
+TEST_F(MissionCli, CodesPastTheTablesAreNamedAndEverythingIsListed) {
+    Mission m = Mission::makeNew();
+    TFlightGroup odd = TFlightGroup::makeDefault();
+    odd.setCraftType(200);
+    odd.setIff(9);
+    odd.setNumCraft(10);
+    odd.setPlayerPosition(1);
+    TFlightGroup red = TFlightGroup::makeDefault();
+    red.setName("Red");
+    red.setCraftType(1);
+    m.flightGroups = {odd, red};
+    m.syncCounts();
+    const std::string p = save(m, "odd.tie");
+    EXPECT_EQ(run({"info", p}).out, "Flight Groups: 2\n(10) IFF 10 Craft 200 New Ship*\n"
+                                    "(1) Rebel X-Wing Red\nMessages: 0\n");
+    const auto check = run({"check", p});
+    EXPECT_EQ(check.status, 1);
+    EXPECT_EQ(check.out, "WARNING:  The flight group Craft 200 \"New Ship\" has more than 9 "
+                         "ships.  The additional ships\n"
+                         "          will not be numbered properly in the CMD.\n");
+}
+
 TEST_F(MissionCli, RoundtripCopiesByteForByte) {
     const std::string in = save(sample(), "in.tie");
     const auto r = run({"roundtrip", in, path("out.tie")});
