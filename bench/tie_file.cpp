@@ -33,12 +33,10 @@ Mission maximalMission() {
     // 66 text tags and a Move Map: the full 400 words.
     m.events = TBriefingEventTable{};
     for (int i = 0; i < 66; ++i)
-        m.events.Events[static_cast<std::size_t>(i)] = {static_cast<std::int16_t>(i * 10),
-                                                        static_cast<std::int16_t>(EvTextTag1 + i % 8),
-                                                        static_cast<std::int16_t>(i % 32),
-                                                        static_cast<std::int16_t>(i * 100),
-                                                        static_cast<std::int16_t>(-i * 100),
-                                                        static_cast<std::int16_t>(i % 8)};
+        m.events.Events[static_cast<std::size_t>(i)] = {
+            static_cast<std::int16_t>(i * 10),   static_cast<std::int16_t>(EvTextTag1 + i % 8),
+            static_cast<std::int16_t>(i % 32),   static_cast<std::int16_t>(i * 100),
+            static_cast<std::int16_t>(-i * 100), static_cast<std::int16_t>(i % 8)};
     m.events.Events[66] = {9999, EvMoveMap, 0, 1, 2, 0};
     m.events.EventCount = 67;
     m.events.BriefingLength = 9998;

@@ -53,9 +53,9 @@ TEST(CliHelp, CoversTheCommandsOfEveryGroup) {
     std::set<std::string> names;
     for (const auto& c : cli::commands())
         names.insert(c.name);
-    for (const char* name : {"info", "check", "events", "goals", "roundtrip", "new", "battle",
-                             "new-battle", "picture", "set-picture", "slots", "import", "export",
-                             "delete", "render-briefing", "render-map"})
+    for (const char* name :
+         {"info", "check", "events", "goals", "roundtrip", "new", "battle", "new-battle", "picture",
+          "set-picture", "slots", "import", "export", "delete", "render-briefing", "render-map"})
         EXPECT_TRUE(names.count(name)) << name;
     EXPECT_EQ(names.size(), cli::commands().size()) << "no command registered twice";
 }

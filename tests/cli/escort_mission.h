@@ -124,11 +124,11 @@ inline Mission escortMission() {
     m.globalGoals.setSet(GoalSetKind::Bonus, bonus);
 
     const std::vector<TBriefingEvent> events{
-        {0, EvTitleText, 0, 0, 0, 0},          {12, EvCaptionText, 1, 0, 0, 0},
-        {24, EvFlightGroupTag1, 1, 0, 0, 0},   {24, EvTextTag1 + 1, 0, -200, 150, 3},
-        {60, EvStopPoint, 0, 0, 0, 0},         {72, EvClearBoxes, 0, 0, 0, 0},
-        {72, EvClearTextTags, 0, 0, 0, 0},     {90, EvMoveMap, 0, 10, -20, 0},
-        {100, EvZoomMap, 0, 64, 64, 0},        {110, EvFlightGroupTag8, 3, 0, 0, 0}};
+        {0, EvTitleText, 0, 0, 0, 0},        {12, EvCaptionText, 1, 0, 0, 0},
+        {24, EvFlightGroupTag1, 1, 0, 0, 0}, {24, EvTextTag1 + 1, 0, -200, 150, 3},
+        {60, EvStopPoint, 0, 0, 0, 0},       {72, EvClearBoxes, 0, 0, 0, 0},
+        {72, EvClearTextTags, 0, 0, 0, 0},   {90, EvMoveMap, 0, 10, -20, 0},
+        {100, EvZoomMap, 0, 64, 64, 0},      {110, EvFlightGroupTag8, 3, 0, 0, 0}};
     for (const auto& e : events)
         if (!InsertBriefingEvent(m.events, e))
             throw std::logic_error("the briefing has room");

@@ -118,8 +118,8 @@ TEST_F(MissionCli, RealMissionListings) {
                                       "110 : Flight Group Tag  FG: 3 Pos: 8\n");
 
     const std::vector<std::pair<const char*, std::string>> goals{
-        {"primary", "100% of all Corellian Transports must be destroyed\n" +
-                        std::string(62, ' ') + "OR\n" +
+        {"primary", "100% of all Corellian Transports must be destroyed\n" + std::string(62, ' ') +
+                        "OR\n" +
                         "At least one of all ships in Freighter group Ithor must have survived\n"
                         "100% of all ships in Corellian Transport group Vorknkx must be "
                         "destroyed\n"},
@@ -171,7 +171,8 @@ TEST_F(MissionCli, NewWritesTheEmptyMission) {
 
 TEST_F(MissionCli, InfoListsGroupsWithThePlayerMarkAndMessages) {
     const std::string p = save(sample(), "s.tie");
-    const std::string groups = "Flight Groups: 2\n(3) Rebel X-Wing Red\n(1) Imperial None New Ship*\n";
+    const std::string groups =
+        "Flight Groups: 2\n(3) Rebel X-Wing Red\n(1) Imperial None New Ship*\n";
     EXPECT_EQ(run({"info", p}).out, groups + "Messages: 2\nATK\nNew Message\n");
     EXPECT_EQ(run({"info", p, "--no-short-ids"}).out,
               groups + "Messages: 2\nAttack!\nNew Message\n");
@@ -260,13 +261,9 @@ TEST_F(MissionCli, ErrorsGoToStderrWithStatusTwoAndLeaveNoFile) {
 }
 
 TEST_F(MissionCli, WrongArgumentsGiveUsage) {
-    const std::vector<cli::Args> cases{{"info"},
-                                       {"info", "a.tie", "b.tie"},
-                                       {"check"},
-                                       {"events", "a", "b"},
-                                       {"goals", "a.tie"},
-                                       {"roundtrip", "a.tie"},
-                                       {"new"}};
+    const std::vector<cli::Args> cases{
+        {"info"},           {"info", "a.tie", "b.tie"}, {"check"}, {"events", "a", "b"},
+        {"goals", "a.tie"}, {"roundtrip", "a.tie"},     {"new"}};
     for (const auto& args : cases) {
         const auto r = run(args);
         EXPECT_EQ(r.status, 2) << args[0];

@@ -100,8 +100,9 @@ TEST(GoalsListing, FlightGroupGoalsOfEachKindFollowTheGlobalOnes) {
                                         "The special craft in " + alpha + " must be captured"}));
     EXPECT_EQ(goalListingLines(m, GoalListKind::Secondary),
               (std::vector<std::string>{"50% of all " + red + " must arrive"}));
-    EXPECT_EQ(goalListingLines(m, GoalListKind::Bonus),
-              (std::vector<std::string>{"All but one of all " + red + " must be blasted to 50% hull"}));
+    EXPECT_EQ(
+        goalListingLines(m, GoalListKind::Bonus),
+        (std::vector<std::string>{"All but one of all " + red + " must be blasted to 50% hull"}));
     EXPECT_EQ(goalListingLines(m, GoalListKind::Secret),
               (std::vector<std::string>{"At least one of all " + red + " must have survived",
                                         "--- " + alpha + " must have completed mission"}));
@@ -154,31 +155,27 @@ INSTANTIATE_TEST_SUITE_P(
                     "The player's craft in ships in X-Wing group Red must be destroyed"},
         SubjectCase{"shipType", destroy(2, 0), "100% of all X-Wings must be destroyed"},
         SubjectCase{"shipCategory", destroy(3, 6), "100% of all Mines must be destroyed"},
-        SubjectCase{"objectCategory", destroy(4, 1),
-                    "100% of all Weapons must be destroyed"},
+        SubjectCase{"objectCategory", destroy(4, 1), "100% of all Weapons must be destroyed"},
         SubjectCase{"iffNamed", destroy(5, 3), "100% of all Pirates craft must be destroyed"},
         SubjectCase{"iffRebel", destroy(5, 0), "100% of all Rebel craft must be destroyed"},
         SubjectCase{"orders", destroy(6, 29),
                     "100% of all Starships Returning to Base must be destroyed"},
         SubjectCase{"unknown7", destroy(7, 3), "100% of all  must be destroyed"},
         SubjectCase{"unknown8", destroy(8, 3), "100% of all  must be destroyed"},
-        SubjectCase{"misc", destroy(9, 54),
-                    "100% of all Mines must be destroyed"},
+        SubjectCase{"misc", destroy(9, 54), "100% of all Mines must be destroyed"},
         // Values no table holds are named by their code; the listing goes on.
-        SubjectCase{"craftTypePastTable", destroy(1, 1), "100% of all ships in Craft 200 group Odd must be destroyed"},
+        SubjectCase{"craftTypePastTable", destroy(1, 1),
+                    "100% of all ships in Craft 200 group Odd must be destroyed"},
         SubjectCase{"groupPastTheLast", destroy(1, 7),
                     "100% of all ships in missing flight group 7 must be destroyed"},
-        SubjectCase{"shipTypePastTable", destroy(2, 90),
-                    "100% of all Craft 91s must be destroyed"},
+        SubjectCase{"shipTypePastTable", destroy(2, 90), "100% of all Craft 91s must be destroyed"},
         SubjectCase{"shipCategoryPastList", destroy(3, 7),
                     "100% of all Ship Category 7 must be destroyed"},
         SubjectCase{"iffPastSix", destroy(5, 6), "100% of all IFF 7 craft must be destroyed"},
-        SubjectCase{"amountPastTable", destroy(2, 0, 10),
-                    "Amount 10 X-Wings must be destroyed"},
+        SubjectCase{"amountPastTable", destroy(2, 0, 10), "Amount 10 X-Wings must be destroyed"},
         SubjectCase{"actionPastTable", TTrigger::make(24, 2, 0, 0),
                     "100% of all X-Wings must Action 24"},
-        SubjectCase{"actionDashes", TTrigger::make(13, 2, 0, 0),
-                    "100% of all X-Wings must ---"}),
+        SubjectCase{"actionDashes", TTrigger::make(13, 2, 0, 0), "100% of all X-Wings must ---"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GoalsListing, StrayCodesNeitherThrowNorHideLaterGoals) {

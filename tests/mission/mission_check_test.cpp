@@ -70,19 +70,23 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, MissionCheck,
     ::testing::Values(
         CheckCase{"newMission", {}, {kNoPlayer}},
-        CheckCase{"exactly28", {{9, 1, "A", 1}, {9, 1, "B", 0}, {9, 1, "C", 0}, {1, 1, "D", 0}},
-                  {}},
+        CheckCase{
+            "exactly28", {{9, 1, "A", 1}, {9, 1, "B", 0}, {9, 1, "C", 0}, {1, 1, "D", 0}}, {}},
         CheckCase{"oneGroupOf28", {{28, 1, "Red", 1}}, large("X-Wing", "Red")},
-        CheckCase{"oneGroupOf29", {{29, 1, "Red", 1}}, concat({kTotalLines, large("X-Wing", "Red")})},
+        CheckCase{
+            "oneGroupOf29", {{29, 1, "Red", 1}}, concat({kTotalLines, large("X-Wing", "Red")})},
         CheckCase{"threeGroupsOf10",
                   {{10, 1, "Red", 0}, {10, 53, "Devastator", 1}, {10, 0, "Blue", 0}},
-                  concat({kTotalLines, large("X-Wing", "Red"), large("Star Destroyer", "Devastator"),
-                          large("None", "Blue")})},
+                  concat({kTotalLines, large("X-Wing", "Red"),
+                          large("Star Destroyer", "Devastator"), large("None", "Blue")})},
         CheckCase{"nineIsNotLarge", {{9, 1, "Red", 2}}, {}},
         CheckCase{"twoPlayers", {{1, 1, "Red", 1}, {1, 1, "Red", 1}}, {kTwoPlayers}},
-        CheckCase{"largeAndNoPlayer", {{12, 1, "Red", 0}}, concat({large("X-Wing", "Red"), {kNoPlayer}})},
-        CheckCase{"twelveCharacterName", {{10, 1, "ABCDEFGHIJKL", 1}}, large("X-Wing", "ABCDEFGHIJKL")},
-        CheckCase{"unknownCraftType", {{10, 91, "Odd", 1}, {10, 255, "Odder", 0}},
+        CheckCase{
+            "largeAndNoPlayer", {{12, 1, "Red", 0}}, concat({large("X-Wing", "Red"), {kNoPlayer}})},
+        CheckCase{
+            "twelveCharacterName", {{10, 1, "ABCDEFGHIJKL", 1}}, large("X-Wing", "ABCDEFGHIJKL")},
+        CheckCase{"unknownCraftType",
+                  {{10, 91, "Odd", 1}, {10, 255, "Odder", 0}},
                   concat({large("Craft 91", "Odd"), large("Craft 255", "Odder")})}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -31,27 +31,26 @@ TEST_P(TieRoundTrip, LoadThenSaveGivesTheSameBytes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, TieRoundTrip,
-    ::testing::Values(
-        RoundTripCase{"everyByteSet", [] { return build(fullFixture()); }},
-        RoundTripCase{"noRecords", [] { return build(fullFixture(0, 0)); }},
-        RoundTripCase{"manyRecords", [] { return build(fullFixture(255, 255)); }},
-        RoundTripCase{"limit256", [] { return build(fullFixture(256, 256)); }},
-        RoundTripCase{"allFF",
-                      [] {
-                          FileSpec f = fullFixture(2, 2);
-                          f.header = headerWithCounts(Bytes(HeaderSize, 0xFF), 2, 2);
-                          for (auto& r : f.flightGroups)
-                              r.assign(FlightGroupSize, 0xFF);
-                          for (auto& r : f.messages)
-                              r.assign(MessageSize, 0xFF);
-                          f.goals.assign(GlobalGoalsSize, 0xFF);
-                          return build(f);
-                      }},
-        RoundTripCase{"newMission",
-                      [] {
-                          Mission m = Mission::makeNew();
-                          return writeMission(m);
-                      }}),
+    ::testing::Values(RoundTripCase{"everyByteSet", [] { return build(fullFixture()); }},
+                      RoundTripCase{"noRecords", [] { return build(fullFixture(0, 0)); }},
+                      RoundTripCase{"manyRecords", [] { return build(fullFixture(255, 255)); }},
+                      RoundTripCase{"limit256", [] { return build(fullFixture(256, 256)); }},
+                      RoundTripCase{"allFF",
+                                    [] {
+                                        FileSpec f = fullFixture(2, 2);
+                                        f.header = headerWithCounts(Bytes(HeaderSize, 0xFF), 2, 2);
+                                        for (auto& r : f.flightGroups)
+                                            r.assign(FlightGroupSize, 0xFF);
+                                        for (auto& r : f.messages)
+                                            r.assign(MessageSize, 0xFF);
+                                        f.goals.assign(GlobalGoalsSize, 0xFF);
+                                        return build(f);
+                                    }},
+                      RoundTripCase{"newMission",
+                                    [] {
+                                        Mission m = Mission::makeNew();
+                                        return writeMission(m);
+                                    }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TieRead, FieldsLandWhereTheLayoutSays) {

@@ -60,20 +60,22 @@ inline Bytes headerWithCounts(Bytes h, std::uint16_t fgs, std::uint16_t msgs) {
 }
 
 // A valid briefing section: every code has an argument count, unused words are 0.
-inline Bytes validBriefing(std::mt19937& rng) {
+inline Bytes validBriefing() {
     TBriefing b;
     b.setBriefingLength(1234);
     b.setOption1(1);
     b.setOption2(32767);
     b.setOption3(7);
-    const std::vector<std::int16_t> words{0,    EvMoveMap,  -5,  7,    0,    EvZoomMap, 48,
-                                          48,   30,         EvTextTag1 + 3, 2, -300, 100,
-                                          7,    60,         EvTitleText,    31, 61,   EvStopPoint,
-                                          62,   EvFlightGroupTag8, 255, 9999, EvEndMarker};
-    for (std::size_t i = 0; i < words.size(); ++i)
-        b.setEventWord(static_cast<int>(i), words[i]);
-    b.setEventWordCount(static_cast<std::uint16_t>(words.size()));
-    (void)rng;
+    // Each event: time, code, then its arguments.
+    const std::vector<std::vector<std::int16_t>> events{
+        {0, EvMoveMap, -5, 7}, {0, EvZoomMap, 48, 48}, {30, EvTextTag1 + 3, 2, -300, 100, 7},
+        {60, EvTitleText, 31}, {61, EvStopPoint},      {62, EvFlightGroupTag8, 255},
+        {9999, EvEndMarker}};
+    int words = 0;
+    for (const auto& event : events)
+        for (const std::int16_t word : event)
+            b.setEventWord(words++, word);
+    b.setEventWordCount(static_cast<std::uint16_t>(words));
     return {b.raw.begin(), b.raw.end()};
 }
 
@@ -96,7 +98,7 @@ inline FileSpec fullFixture(std::uint16_t fgs = 3, std::uint16_t msgs = 2) {
     for (int i = 0; i < msgs; ++i)
         f.messages.push_back(randomBytes(rng, MessageSize));
     f.goals = randomBytes(rng, GlobalGoalsSize);
-    f.briefing = validBriefing(rng);
+    f.briefing = validBriefing();
     for (int i = 0; i < 64; ++i) // tags then strings
         f.entries.push_back(i % 3 == 0 ? TextEntry{0, ""}
                                        : TextEntry{static_cast<std::uint16_t>(i % 13),

@@ -16,18 +16,14 @@ namespace {
 FileError errorFromErrno(int err) {
     switch (err) {
     case ENOENT:
-    case ENOTDIR:
-        return FileError::notFound();
+    case ENOTDIR: return FileError::notFound();
     case EACCES:
     case EPERM:
     case EROFS:
-    case EISDIR:
-        return FileError::accessDenied();
+    case EISDIR: return FileError::accessDenied();
     case ENOSPC:
-    case EDQUOT:
-        return FileError::diskFull();
-    default:
-        return FileError(std::generic_category().message(err));
+    case EDQUOT: return FileError::diskFull();
+    default: return FileError(std::generic_category().message(err));
     }
 }
 

@@ -4,22 +4,27 @@
 
 namespace korvane {
 
+namespace {
+
+// One paragraph of the report; each continuation line begins with ten spaces.
+const std::vector<std::string> kArenaWarning{
+    "WARNING:  Number of ships may exceed maximum (28).  Only 28 ships can be in the mission "
+    "arena",
+    "          concurrently.  However, more ships can be created and used, as long as they do "
+    "not",
+    "          cause the number of ships in the arena to go over 28.  Attempting to have more "
+    "ships",
+    "          in the arena will cause the last ships to be created to be absent."};
+
+} // namespace
+
 std::vector<std::string> checkMission(const Mission& mission) {
     std::vector<std::string> report;
     int ships = 0;
     for (const auto& fg : mission.flightGroups)
         ships += fg.NumCraft();
-    if (ships > kMaxArenaShips) {
-        report.insert(report.end(), {
-            "WARNING:  Number of ships may exceed maximum (28).  Only 28 ships can be in the "
-            "mission arena",
-            "          concurrently.  However, more ships can be created and used, as long as "
-            "they do not",
-            "          cause the number of ships in the arena to go over 28.  Attempting to have "
-            "more ships",
-            "          in the arena will cause the last ships to be created to be absent.",
-        });
-    }
+    if (ships > kMaxArenaShips)
+        report = kArenaWarning;
     for (const auto& fg : mission.flightGroups) {
         if (fg.NumCraft() <= kMaxNumberedCraft)
             continue;

@@ -18,8 +18,10 @@ inline constexpr std::size_t BriefingSize = 810;
 
 // Reads a whole mission, or throws: a file that fails to read gives no mission.
 // Warnings the user should see (a briefing cut short) are appended to warnings.
-Mission readMission(std::span<const std::uint8_t> data, std::vector<std::string>* warnings = nullptr);
-Mission loadMission(const std::filesystem::path& path, std::vector<std::string>* warnings = nullptr);
+Mission readMission(std::span<const std::uint8_t> data,
+                    std::vector<std::string>* warnings = nullptr);
+Mission loadMission(const std::filesystem::path& path,
+                    std::vector<std::string>* warnings = nullptr);
 
 // Packs the briefing into mission.briefing, then lays out the file's bytes.
 Bytes writeMission(Mission& mission);
