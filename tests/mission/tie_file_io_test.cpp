@@ -123,6 +123,33 @@ TEST_F(TieFiles, AWriteThatFailsPartWayLeavesTheOldFile) {
     EXPECT_EQ(entries(), std::vector<std::string>{"big.tie"});
 }
 
+TEST_F(TieFiles, ASaveKeepsTheFilesPermissions) {
+    const fs::path p = dir_ / "shared.tie";
+    Mission m = Mission::makeNew();
+    saveMission(m, p);
+    const auto mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                      fs::perms::group_write;
+    fs::permissions(p, mode);
+    Mission other = readMission(build(fullFixture()));
+    saveMission(other, p);
+    EXPECT_EQ(fs::status(p).permissions(), mode);
+    EXPECT_EQ(readFile(p), writeMission(other));
+}
+
+TEST_F(TieFiles, AReadOnlyFileIsNotReplaced) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root may write read-only files";
+    const fs::path p = dir_ / "locked.tie";
+    Mission m = Mission::makeNew();
+    saveMission(m, p);
+    const Bytes before = readFile(p);
+    fs::permissions(p, fs::perms::owner_read);
+    Mission other = readMission(build(fullFixture()));
+    expectErrorText([&] { saveMission(other, p); }, "File access denied");
+    EXPECT_EQ(readFile(p), before);
+    EXPECT_EQ(entries(), std::vector<std::string>{"locked.tie"});
+}
+
 TEST_F(TieFiles, SaveIntoAReadOnlyDirectoryFails) {
     if (::geteuid() == 0)
         GTEST_SKIP() << "root writes into read-only directories";

@@ -56,6 +56,18 @@ Bytes readFile(const fs::path& path) {
 }
 
 void writeFileAtomic(const fs::path& path, std::span<const std::uint8_t> data) {
+    // The rename would replace a file the user may not write; refuse it as writing in place
+    // would, and let the new file keep the old one's permissions.
+    std::error_code statError;
+    const fs::file_status old = fs::status(path, statError);
+    const bool replacing = fs::is_regular_file(old);
+    if (replacing) {
+        errno = 0;
+        std::FILE* probe = std::fopen(path.string().c_str(), "r+b"); // opens without truncating
+        if (!probe)
+            throw errorFromErrno(errno ? errno : EACCES);
+        std::fclose(probe);
+    }
     fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
     fs::path tmp = dir / ("." + path.filename().string() + "." + randomSuffix() + ".tmp");
     errno = 0;
@@ -77,6 +89,8 @@ void writeFileAtomic(const fs::path& path, std::span<const std::uint8_t> data) {
         fs::remove(tmp, ec);
         throw errorFromErrno(err ? err : EIO);
     }
+    if (replacing)
+        fs::permissions(tmp, old.permissions(), ec);
     fs::rename(tmp, path, ec);
     if (ec) {
         const int renameError = ec.value();
