@@ -80,9 +80,18 @@ bool TBattleWindow::event(QEvent* event) {
     // A single border with the system menu and a minimise button: the frame is
     // given its buttons when it takes the window in, before it is first shown.
     if (event->type() == QEvent::ParentChange)
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
             sub->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+            // The MDI area maximises a new window when the active one is maximised;
+            // this one cannot grow, so it would lose its caption and keep its size.
+            connect(sub, &QMdiSubWindow::windowStateChanged, this,
+                    [sub](Qt::WindowStates, Qt::WindowStates now) {
+                        if (now.testFlag(Qt::WindowMaximized))
+                            sub->showNormal();
+                    },
+                    Qt::QueuedConnection);
+        }
     return QWidget::event(event);
 }
 

@@ -20,6 +20,7 @@
 #include "korvane/battle/delt.h"
 #include "korvane/battle/galaxy.h"
 #include "korvane/battle/game_paths.h"
+#include "korvane/mission/tie_file.h"
 
 namespace korvane::ui::test {
 namespace {
@@ -83,6 +84,32 @@ TEST_F(BattleMainWindowTest, FileNewMakesAnUntitledNewBattle) {
     main->FileNewItemClick();
     EXPECT_EQ(windowCount(), 2);
     EXPECT_EQ(activeBattle()->documentPath(), "NONAME1");
+}
+
+TEST_F(BattleMainWindowTest, ABattleOpenedOverAMaximisedMissionKeepsItsSingleBorder) {
+    // The designer works in a maximised mission window and then makes a battle:
+    // the battle window cannot grow, so it must not take the maximised state
+    // (its caption would vanish into the menu bar while it keeps its small size).
+    main->resize(900, 700);
+    const fs::path tie = root() / "m.tie";
+    Mission made = Mission::makeNew();
+    saveMission(made, tie);
+    DocumentWindow* mission = main->openPath(qpath(tie));
+    ASSERT_TRUE(mission);
+    auto* missionSub = qobject_cast<QMdiSubWindow*>(mission->widget()->parentWidget());
+    ASSERT_TRUE(missionSub);
+    missionSub->showMaximized();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(missionSub->isMaximized());
+    main->FileNewItemClick();
+    QCoreApplication::processEvents();
+    TBattleWindow* w = activeBattle();
+    ASSERT_TRUE(w);
+    auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    ASSERT_TRUE(sub);
+    EXPECT_FALSE(sub->isMaximized());
+    EXPECT_EQ(sub->size(), sub->minimumSizeHint());
+    EXPECT_EQ(w->size(), QSize(444, 260));
 }
 
 TEST_F(BattleMainWindowTest, OpenOfAnLfdFileShowsTheBattleCaptionedWithItsPath) {
