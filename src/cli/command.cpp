@@ -19,7 +19,8 @@ namespace {
 constexpr std::size_t kHelpWidth = 79;
 constexpr const char* kSummaryIndent = "      ";
 
-// A command's summary as a sentence, wrapped under its usage line.
+// Summaries come from every command's own file; print them alike: as a sentence, wrapped
+// under the usage line.
 void printSummary(std::ostream& out, std::string text) {
     if (!text.empty())
         text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
