@@ -134,6 +134,9 @@ void TBreifingMapDlg::fill(const Mission& mission) {
         ShipSel->setCurrentIndex(model_.selected());
     }
     setShowCurrentBox(showCurrent);
+    // The pointer is not over the map yet: no read-out left from an earlier opening.
+    XVal->setText("0.00");
+    YVal->setText("0.00");
     syncControls();
     PaintMap();
 }

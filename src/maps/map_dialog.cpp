@@ -217,6 +217,9 @@ void TMapDialog::fill(const Mission& mission, maps::MapSessionState& session) {
         box->setChecked(box == GridBox);
     }
     AxisSel->setCurrentIndex(0);
+    // The pointer is not over the map yet: no read-out left from an earlier opening.
+    for (QLabel* value : {XVal, YVal, ZVal})
+        value->setText("0.00");
     ShipSel->clear();
     ShipSel->addItems(shipLines_);
     ShipSel->setCurrentIndex(model_.selected());

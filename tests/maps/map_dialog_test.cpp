@@ -97,6 +97,33 @@ TEST_F(MapDialogTest, MouseMoveShowsTheCursorInTheLabelsOfThePlane) {
     EXPECT_EQ(dlg.XVal->text(), "keep");
 }
 
+// Dialogs live for the whole run: a reopened map must not show where the pointer
+// was the last time, perhaps over another mission.
+TEST(MapReadOuts, EachOpeningStartsThemAtZero) {
+    Mission mission = maps_test::threeGroups();
+    maps::MapRunState run;
+    maps::MapSessionState session;
+    TMapDialog map{run};
+    map.fill(mission, session);
+    moveMouse(map.Map, QPoint(300, 40));
+    map.AxisSel->setCurrentIndex(1); // X/Z: ZVal too
+    moveMouse(map.Map, QPoint(300, 40));
+    ASSERT_NE(map.XVal->text(), "0.00");
+    ASSERT_NE(map.ZVal->text(), "0.00");
+    map.fill(mission, session);
+    for (QLabel* value : {map.XVal, map.YVal, map.ZVal})
+        EXPECT_EQ(value->text(), "0.00") << value->objectName().toStdString();
+
+    TBreifingMapDlg briefing;
+    briefing.fill(mission);
+    moveMouse(briefing.Map, QPoint(300, 40));
+    ASSERT_NE(briefing.XVal->text(), "0.00");
+    ASSERT_NE(briefing.YVal->text(), "0.00");
+    briefing.fill(mission);
+    EXPECT_EQ(briefing.XVal->text(), "0.00");
+    EXPECT_EQ(briefing.YVal->text(), "0.00");
+}
+
 TEST_F(MapDialogTest, ALeftDragPicksSelectsAndMovesOnlyTheCopy) {
     dlg.fill(mission, session);
     const QPoint gamma = pixel(dlg.model().view().project(320, 320));
