@@ -57,8 +57,10 @@ int parseTime(const std::string& s) {
         throw Error("'" + s + "' is not a time (ticks, or minutes:seconds.hundredths)");
     const auto m = wholeNumber(std::string_view(s).substr(0, colon));
     const auto sec = wholeNumber(std::string_view(s).substr(colon + 1, dot - colon - 1));
-    const auto h = wholeNumber(std::string_view(s).substr(dot + 1));
-    if (!m || !sec || !h || *m < 0 || *sec < 0 || *h < 0)
+    // Two digits after the dot, so "1.5" cannot silently mean five hundredths.
+    const auto hundredths = std::string_view(s).substr(dot + 1);
+    const auto h = wholeNumber(hundredths);
+    if (!m || !sec || !h || hundredths.size() != 2 || *m < 0 || *sec < 0 || *sec > 59 || *h < 0)
         throw Error("'" + s + "' is not a time (ticks, or minutes:seconds.hundredths)");
     return briefingLengthFromParts(*m, *sec, *h);
 }
@@ -70,7 +72,7 @@ QSize parseSize(const std::string& s) {
     if (!w || !h)
         throw Error("'" + s + "' is not a size WIDTHxHEIGHT");
     if (*w < 1 || *h < 1 || *w > kMaxSide || *h > kMaxSide)
-        throw RangeError();
+        throw Error("--size takes 1 to " + std::to_string(kMaxSide) + " pixels on each side");
     return QSize(static_cast<int>(*w), static_cast<int>(*h));
 }
 

@@ -116,11 +116,14 @@ TEST_F(RenderBriefingCli, ErrorsLeaveNoFileAndKeepAnOldOne) {
     const std::vector<Case> cases = {
         {{"render-briefing", path("none.tie"), "0", path("out.png")}, "File not found"},
         {{"render-briefing", path("m.tie"), "0", path("out.png"), "--size", "0x10"},
-         "Range check error"},
+         "--size takes 1 to"},
         {{"render-briefing", path("m.tie"), "0", path("out.png"), "--size", "wide"}, "is not a size"},
         {{"render-briefing", path("m.tie"), "40000", path("out.png")}, "Range check error"},
         {{"render-briefing", path("m.tie"), "-1", path("out.png")}, "Range check error"},
         {{"render-briefing", path("m.tie"), "soon", path("out.png")}, "is not a time"},
+        // One digit after the dot would read as hundredths; seconds stop at 59.
+        {{"render-briefing", path("m.tie"), "0:1.5", path("out.png")}, "is not a time"},
+        {{"render-briefing", path("m.tie"), "1:70.00", path("out.png")}, "is not a time"},
         {{"render-briefing", path("m.tie"), "0"}, "usage:"},
         {{"render-briefing", path("m.tie"), "0", path("out.png"), "--bogus"}, "usage:"},
         {{"render-briefing", path("m.tie"), "0", path("out.png"), "--size"}, "usage:"},
