@@ -25,16 +25,16 @@ struct GroupSpec {
     int craftType, numCraft, iff, player;
 };
 
-inline TFlightGroup group(const GroupSpec& spec, int index) {
+inline TFlightGroup group(const GroupSpec& shape, int index) {
     TFlightGroup fg = TFlightGroup::makeDefault();
-    fg.setName(spec.name);
+    fg.setName(shape.name);
     fg.setPilot("Pilot " + std::to_string(index));
     fg.setCargo("Spare parts");
     fg.setSpecialCargo("Plans");
-    fg.setCraftType(static_cast<std::uint8_t>(spec.craftType));
-    fg.setNumCraft(static_cast<std::uint8_t>(spec.numCraft));
-    fg.setIff(static_cast<std::uint8_t>(spec.iff));
-    fg.setPlayerPosition(static_cast<std::uint8_t>(spec.player));
+    fg.setCraftType(static_cast<std::uint8_t>(shape.craftType));
+    fg.setNumCraft(static_cast<std::uint8_t>(shape.numCraft));
+    fg.setIff(static_cast<std::uint8_t>(shape.iff));
+    fg.setPlayerPosition(static_cast<std::uint8_t>(shape.player));
     fg.setSkill(2);
     fg.setFormation(static_cast<std::uint8_t>(index % 13));
     fg.setWaves(1);
