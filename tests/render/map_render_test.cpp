@@ -170,7 +170,7 @@ TEST(MissionMapPicture, TheXZPlanesRowsFollowZ) {
     view.setOrigin(CoordY, -4.5);     // Y is not shown: it must not move a line
     view.scrollV(7);                  // Z from 3.5
     const QImage img = PaintMap(std::span<const TFlightGroup>{}, view, f);
-    // Rows from the origin's fractional part 0.5: Z 4 at 14.15 (whole), 4.5 at 28.3
+    // Rows from the origin's fraction 0.5: Z 4 at 14.15 (whole), 4.5 at 28.3
     // (half), 5 at 42.45 (whole); none at the top edge.
     EXPECT_EQ(img.pixel(100, 0), kBlack);
     EXPECT_EQ(img.pixel(100, 14), kWholeLine);
