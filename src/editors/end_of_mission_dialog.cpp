@@ -10,6 +10,7 @@
 #include "app/dialog_buttons.h"
 #include "app/help.h"
 #include "editors/editor_common.h"
+#include "editors/form_controls.h"
 
 namespace korvane::ui {
 
@@ -53,13 +54,13 @@ QLineEdit* TEndofMissionDlg::edit(EndText which) const { return edits_[static_ca
 
 void TEndofMissionDlg::fill(const Mission& m) {
     for (int k = 0; k < 6; ++k)
-        setLimitedText(edits_[k], QString::fromLatin1(m.header.endText(static_cast<EndText>(k))),
+        setLimitedText(edits_[k], recordText(m.header.endText(static_cast<EndText>(k))),
                        static_cast<int>(TMissionHeader::EndTextSize - 1));
 }
 
 void TEndofMissionDlg::store(Mission& m) const {
     for (int k = 0; k < 6; ++k)
-        m.header.setEndText(static_cast<EndText>(k), edits_[k]->text().toLatin1().toStdString());
+        m.header.setEndText(static_cast<EndText>(k), toRecordText(edits_[k]->text()));
 }
 
 bool editEndOfMission(TEndofMissionDlg& dlg, Mission& m) {

@@ -9,6 +9,7 @@
 #include "app/dialog_buttons.h"
 #include "app/help.h"
 #include "editors/editor_common.h"
+#include "editors/form_controls.h"
 #include "korvane/mission/mission_settings.h"
 
 namespace korvane::ui {
@@ -49,14 +50,14 @@ void TIFFCodesDlg::fill(const Mission& m) {
     for (int slot = 0; slot < 4; ++slot) {
         IffSetting s = iffSettingFromField(m.header.iffName(slot + 2));
         enemies_[slot]->setChecked(s.hostile);
-        setLimitedText(names_[slot], QString::fromLatin1(s.name),
+        setLimitedText(names_[slot], recordText(s.name),
                        static_cast<int>(kIffNameChars) - (s.hostile ? 1 : 0));
     }
 }
 
 void TIFFCodesDlg::store(Mission& m) const {
     for (int slot = 0; slot < 4; ++slot) {
-        IffSetting s{enemies_[slot]->isChecked(), names_[slot]->text().toLatin1().toStdString()};
+        IffSetting s{enemies_[slot]->isChecked(), toRecordText(names_[slot]->text())};
         m.header.setIffName(slot + 2, iffFieldFromSetting(s));
     }
 }

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/modal.h"
+#include "editors/form_controls.h"
 
 namespace korvane::ui {
 
@@ -50,7 +51,7 @@ void TMissionGoalsDlg::SelectorChange() {
     if (!listing_ || showWhat_->currentIndex() < 0)
         return;
     for (const auto& line : listing_->lines(static_cast<GoalListKind>(showWhat_->currentIndex())))
-        goals_->addItem(QString::fromLatin1(line));
+        goals_->addItem(recordText(line));
 }
 
 void showMissionGoals(TMissionGoalsDlg& dlg, const Mission& m) {

@@ -13,6 +13,7 @@
 #include "app/help.h"
 #include "app/prompt.h"
 #include "editors/editor_common.h"
+#include "editors/form_controls.h"
 #include "korvane/mission/mission_settings.h"
 #include "korvane/mission/mission_text.h"
 
@@ -75,7 +76,7 @@ void TPlayerFGDialog::fill(const Mission& m, const std::vector<std::string>& lin
     current_ = currentPlayerGroup(m);
     flightGroup_->clear();
     for (const auto& l : lines)
-        flightGroup_->addItem(QString::fromLatin1(l));
+        flightGroup_->addItem(recordText(l));
     flightGroup_->setCurrentIndex(current_);
     const int pos = current_ >= 0 ? m.flightGroups[static_cast<std::size_t>(current_)].PlayerPosition() : 0;
     upDown_->setValue(pos);
