@@ -4,6 +4,8 @@
 #include <QIcon>
 #include <QPixmap>
 
+#include <cstdlib>
+
 #include "app/dialog_registry.h"
 #include "app/document_kinds.h"
 #include "app/mission_commands.h"
@@ -35,6 +37,21 @@ std::unique_ptr<TTIEMainWindow> startEditor(std::unique_ptr<PreferencesStore> st
             progress(value);
     });
     return main;
+}
+
+std::string displayProblem(EnvironmentReader env) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    if (!env)
+        env = [](const char* name) -> const char* { return std::getenv(name); };
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* value = env(name); value && *value)
+            return {};
+    return "korvane needs a graphical session (X11 or Wayland); without one, set "
+           "QT_QPA_PLATFORM=offscreen.";
+#else
+    (void)env;
+    return {};
+#endif
 }
 
 } // namespace korvane::ui
