@@ -5,6 +5,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QSettings>
 
 #include "app/command_guard.h"
@@ -93,6 +94,13 @@ void TTIEMainWindow::sizeDocument(QMdiSubWindow& sub) {
     if (const auto* box = sub.widget()->findChild<QWidget*>("BrfPaintBox"))
         wanted += (kBriefingPicture - box->minimumSize()).expandedTo(QSize(0, 0));
     sub.resize(wanted.boundedTo(mdi_->viewport()->size()).expandedTo(sub.minimumSize()));
+    // The window's own menu closes with Ctrl+F4 as File Close does; one owner per key,
+    // or the key does nothing.
+    if (QMenu* system = sub.systemMenu())
+        for (QAction* a : system->actions())
+            for (QAction* mine : menuBar()->findChildren<QAction*>())
+                if (!a->shortcut().isEmpty() && mine->shortcuts().contains(a->shortcut()))
+                    a->setShortcut({});
 }
 
 } // namespace korvane::ui

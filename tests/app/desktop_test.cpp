@@ -147,6 +147,17 @@ TEST_F(DesktopTest, ShortcutsRunTheirCommands) {
     prompts.fileNames << path("keys.tie");
     QTest::keyClick(main.get(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(QFile::exists(path("keys.tie")));
+    main->FileCloseItemClick();
+    flushEvents();
+    // Every binding of Close works, also where the frame's windows have their own.
+    for (const QKeySequence& close : QKeySequence::keyBindings(QKeySequence::Close)) {
+        SCOPED_TRACE(close.toString().toStdString());
+        main->openPath(path("keys.tie"));
+        ASSERT_EQ(windowCount(), 1);
+        QTest::keySequence(main->activeDocument()->widget(), close);
+        flushEvents();
+        EXPECT_EQ(windowCount(), 0);
+    }
 }
 
 TEST_F(DesktopTest, F1GivesTheContentsOnlyWhereNoWindowHasATopicOfItsOwn) {
