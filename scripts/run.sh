@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Sets up, builds and starts the editor. Arguments are passed to the editor.
+# Sets up, builds and starts the editor. Arguments are passed to the editor (files to open).
+# Only what building and running needs is installed; the test command adds its own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+bash scripts/setup.sh run
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANE_TESTS=OFF
 cmake --build build --parallel "$(nproc)" --target korvane_app korvane_cli
 exec ./build/korvane "$@"
