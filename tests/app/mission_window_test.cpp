@@ -6,7 +6,7 @@
 #include <QMenu>
 #include <QTabWidget>
 
-#include "app/preferences.h"
+#include "ui/preferences.h"
 
 namespace korvane::ui::test {
 namespace {
@@ -314,7 +314,7 @@ TEST(MissionWindowFactory, BriefingFactoryFillsEveryNewWindow) {
 }
 
 TEST(MissionWindowFactory, StartUpWiresEveryMenuCommand) {
-    dialogs().reset();
+    dialogRegistry().reset();
     QTemporaryDir dir;
     ScopedScriptedPrompt prompts;
     {
@@ -328,7 +328,7 @@ TEST(MissionWindowFactory, StartUpWiresEveryMenuCommand) {
             << "the briefing page is filled";
     }
     flushEvents();
-    dialogs().reset();
+    dialogRegistry().reset();
 }
 
 } // namespace

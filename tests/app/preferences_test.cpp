@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "app/pref_dialog.h"
-#include "app/preferences.h"
+#include "ui/preferences.h"
 
 namespace korvane::ui::test {
 namespace {

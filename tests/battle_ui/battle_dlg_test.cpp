@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QListWidget>
 
-#include "app/modal.h"
+#include "ui/modal.h"
 #include "battle_ui_fixture.h"
 #include "korvane/battle/battle_slots.h"
 #include "korvane/battle/game_paths.h"

@@ -9,10 +9,10 @@
 #include <QTest>
 
 #include "app/main_window.h"
-#include "app/modal.h"
+#include "ui/modal.h"
 #include "app/new_object_dialog.h"
 #include "app/startup.h"
-#include "battle/battle_commands.h"
+#include "app/battle_wiring.h"
 #include "battle/description_memo.h"
 #include "battle/galaxy_box.h"
 #include "battle_ui_fixture.h"

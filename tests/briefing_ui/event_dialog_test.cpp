@@ -4,7 +4,7 @@
 #include <QListWidget>
 #include <gtest/gtest.h>
 
-#include "app/prompt.h"
+#include "ui/prompt.h"
 #include "briefing/event_edit_dialog.h"
 #include "briefing/event_list_dialog.h"
 #include "briefing_ui_fixture.h"

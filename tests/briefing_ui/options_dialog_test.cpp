@@ -2,7 +2,7 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
-#include "app/prompt.h"
+#include "ui/prompt.h"
 #include "briefing/briefing_options_dialog.h"
 #include "editors/form_controls.h"
 #include "briefing_ui_fixture.h"

@@ -7,7 +7,7 @@
 #include <QSlider>
 #include <QToolButton>
 
-#include "app/prompt.h"
+#include "ui/prompt.h"
 #include "briefing/briefing_options_dialog.h"
 #include "briefing/change_zoom_dialog.h"
 #include "briefing/event_edit_dialog.h"

@@ -3,7 +3,7 @@
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
-#include "app/prompt.h"
+#include "ui/prompt.h"
 #include "briefing/change_zoom_dialog.h"
 #include "briefing/tag_str_edit_dialog.h"
 #include "preview_recorder.h"

@@ -3,8 +3,8 @@
 #include <QLocale>
 #include <QPushButton>
 
-#include "app/modal.h"
-#include "app/prompt.h"
+#include "ui/modal.h"
+#include "ui/prompt.h"
 #include "editors/orders_editor.h"
 #include "editors/ship_dialog.h"
 #include "ship_test_support.h"

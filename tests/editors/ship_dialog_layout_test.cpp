@@ -8,9 +8,9 @@
 #include <QTest>
 #include <QTextBrowser>
 
-#include "app/help.h"
-#include "app/modal.h"
-#include "app/prompt.h"
+#include "ui/help.h"
+#include "ui/modal.h"
+#include "ui/prompt.h"
 #include "editors/form_controls.h"
 #include "editors/navigation_grid.h"
 #include "editors/ship_dialog.h"

@@ -4,7 +4,7 @@
 #include <QRadioButton>
 #include <functional>
 
-#include "app/prompt.h"
+#include "ui/prompt.h"
 #include "editors/navigation_grid.h"
 #include "editors/orders_editor.h"
 #include "editors/ship_dialog.h"

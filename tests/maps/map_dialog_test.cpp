@@ -10,8 +10,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "app/help.h"
-#include "app/modal.h"
+#include "ui/help.h"
+#include "ui/modal.h"
 #include "maps/briefing_map_dialog.h"
 #include "maps/copy_points_dialog.h"
 #include "maps/map_commands.h"
