@@ -21,8 +21,8 @@
 #include "app/dialog_registry.h"
 #include "app/main_window.h"
 #include "app/mission_window.h"
-#include "app/modal.h"
-#include "app/prompt.h"
+#include "ui/modal.h"
+#include "ui/prompt.h"
 #include "app/startup.h"
 #include "korvane/mission/tie_file.h"
 
@@ -225,6 +225,6 @@ int main(int argc, char** argv) {
     // The editor goes before the application does.
     session().closeAll();
     session().main.reset();
-    dialogs().reset();
+    dialogRegistry().reset();
     return 0;
 }

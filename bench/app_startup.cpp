@@ -39,7 +39,7 @@ qint64 bareWindowNs() {
 }
 
 qint64 editorWindowNs(const QString& settingsFile) {
-    dialogs().reset();
+    dialogRegistry().reset();
     QElapsedTimer t;
     t.start();
     auto main = startEditor(std::make_unique<PreferencesStore>(
@@ -48,7 +48,7 @@ qint64 editorWindowNs(const QString& settingsFile) {
     settle();
     const qint64 ns = t.nsecsElapsed();
     main.reset();
-    dialogs().reset();
+    dialogRegistry().reset();
     settle();
     return ns;
 }

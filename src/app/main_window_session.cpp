@@ -8,7 +8,7 @@
 #include <QMenuBar>
 #include <QSettings>
 
-#include "app/command_guard.h"
+#include "ui/command_guard.h"
 #include "app/main_window.h"
 #include "app/main_window_recent.h"
 
