@@ -120,7 +120,12 @@ void TSplashScreen::showNow() {
 
 void TSplashScreen::setProgress(int value) {
     InitBar->setValue(value);
-    InitBar->repaint();
+    // Painted at most once a frame (and at the end): the bar moves as smoothly, and
+    // start-up does not wait for two dozen paints.
+    if (value >= InitBar->maximum() || !sincePaint_.isValid() || sincePaint_.elapsed() >= 16) {
+        InitBar->repaint();
+        sincePaint_.start();
+    }
 }
 
 } // namespace korvane::ui

@@ -1,5 +1,6 @@
 #pragma once
 // The start-up screen shown while the dialogs are made.
+#include <QElapsedTimer>
 #include <QImage>
 #include <QWidget>
 
@@ -20,6 +21,9 @@ public:
     QProgressBar* InitBar;
     QLabel* Picture;
     QLabel* Label;
+
+private:
+    QElapsedTimer sincePaint_;
 };
 
 // The program's own picture: a starfield with an Imperial fighter.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <QProxyStyle>
 
 #include <cstdlib>
 
@@ -15,8 +16,31 @@
 
 namespace korvane::ui {
 
+namespace {
+
+// Drop-down lists open as a scrolled list of their visible lines, not as a menu the height
+// of the screen. One style for the application costs nothing per list.
+class ListPopupStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override {
+        if (hint == SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
+void installEditorStyle() {
+    if (!dynamic_cast<ListPopupStyle*>(QApplication::style()))
+        QApplication::setStyle(new ListPopupStyle(QApplication::style()->name()));
+}
+
+} // namespace
+
 std::unique_ptr<TTIEMainWindow> startEditor(std::unique_ptr<PreferencesStore> store,
                                             const std::function<void(int)>& progress) {
+    installEditorStyle();
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(programIcon(64))));
     auto main = std::make_unique<TTIEMainWindow>(std::move(store));
     installMissionCommands();

@@ -29,9 +29,10 @@ QComboBox* makeDropDown(QWidget* parent, const QString& name, int minimumChars) 
     list->setEditable(false);
     list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     list->setMinimumContentsLength(minimumChars);
-    // A scrolled list of 16 lines, not a menu the height of the screen (craft types, lines).
+    // A scrolled list of 16 lines, not a menu the height of the screen (craft types, lines);
+    // the editor's style opens every drop-down as such a list (a style sheet per list
+    // made start-up slow).
     list->setMaxVisibleItems(16);
-    list->setStyleSheet("QComboBox { combobox-popup: 0; }");
     return list;
 }
 

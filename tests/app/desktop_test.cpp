@@ -3,10 +3,13 @@
 
 #include <QAction>
 #include <QFile>
+#include <QComboBox>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTest>
 
 #include "app/main_window_recent.h"
+#include "ui/services.h"
 
 namespace korvane::ui::test {
 namespace {
@@ -188,6 +191,17 @@ TEST_F(DesktopTest, AMissionWindowOpensLargeEnoughForTheWholeBriefingPicture) {
     const QSize hint = main->mdiArea()->currentSubWindow()->sizeHint();
     EXPECT_GE(main->mdiArea()->currentSubWindow()->width(), hint.width());
     EXPECT_GE(main->mdiArea()->currentSubWindow()->height(), hint.height());
+}
+
+TEST_F(DesktopTest, DropDownsOpenAsScrolledListsOfTheirVisibleLines) {
+    auto* ship = dialogs().get<QDialog>("TShipDlg");
+    ASSERT_NE(ship, nullptr);
+    auto* craft = ship->findChild<QComboBox*>("ShipType");
+    ASSERT_NE(craft, nullptr);
+    EXPECT_EQ(craft->maxVisibleItems(), 16);
+    EXPECT_EQ(craft->style()->styleHint(QStyle::SH_ComboBox_Popup, nullptr, craft), 0);
+    // One style for them all: none carries a style sheet of its own.
+    EXPECT_TRUE(craft->styleSheet().isEmpty());
 }
 
 struct DisplayCase {
