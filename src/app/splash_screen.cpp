@@ -7,6 +7,8 @@
 #include <QProgressBar>
 #include <QRandomGenerator>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QVBoxLayout>
 
 namespace korvane::ui {
@@ -97,6 +99,11 @@ TSplashScreen::TSplashScreen(QWidget* parent)
     InitBar->setRange(0, 100);
     InitBar->setValue(0);
     InitBar->setTextVisible(false);
+    // Plain blocks: the default style's striped bar costs more to paint than all the
+    // dialogs it reports on take to make.
+    barStyle_.reset(QStyleFactory::create("Windows"));
+    if (barStyle_)
+        InitBar->setStyle(barStyle_.get());
     Label = new QLabel("Program Initializing ...", this);
     Label->setObjectName("Label1");
     Label->setAlignment(Qt::AlignCenter);
@@ -108,7 +115,10 @@ TSplashScreen::TSplashScreen(QWidget* parent)
     adjustSize();
 }
 
-TSplashScreen::~TSplashScreen() = default;
+TSplashScreen::~TSplashScreen() {
+    // The bar goes before its style.
+    delete InitBar;
+}
 
 void TSplashScreen::showNow() {
     if (QScreen* screen = QGuiApplication::primaryScreen())

@@ -4,8 +4,11 @@
 #include <QImage>
 #include <QWidget>
 
+#include <memory>
+
 class QLabel;
 class QProgressBar;
+class QStyle;
 
 namespace korvane::ui {
 
@@ -24,6 +27,7 @@ public:
 
 private:
     QElapsedTimer sincePaint_;
+    std::unique_ptr<QStyle> barStyle_;
 };
 
 // The program's own picture: a starfield with an Imperial fighter.
