@@ -53,8 +53,9 @@ void RecentFiles::remove(const QString& path) {
 }
 
 void RecentFiles::store(const QStringList& paths) {
+    // Written back by the settings themselves, soon after and at the latest on exit:
+    // writing the file at every open is felt on a large mission.
     settings_.setValue(kSettingsName, paths);
-    settings_.sync();
 }
 
 } // namespace korvane::ui

@@ -1,7 +1,7 @@
 #pragma once
 // The files last opened or saved, newest first, kept in the settings under a value of
-// their own beside the preferences. Read from the settings each time, so two editors
-// running at once do not overwrite each other's newest entries with an old list.
+// their own beside the preferences. Read from the settings each time: no copy of the
+// list can go stale.
 #include <QString>
 #include <QStringList>
 
