@@ -2,8 +2,16 @@
 # Sets up, builds and starts the editor. Arguments are passed to the editor (files to open).
 # Only what building and running needs is installed; the test command adds its own.
 set -euo pipefail
+# Files are named from where the command was given, not from the project's folder.
+files=()
+for arg in "$@"; do
+  case $arg in
+    -*) files+=("$arg") ;;
+    *) files+=("$(realpath -m -- "$arg")") ;;
+  esac
+done
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh run
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANE_TESTS=OFF
 cmake --build build --parallel "$(nproc)" --target korvane_app korvane_cli
-exec ./build/korvane "$@"
+exec ./build/korvane "${files[@]}"
