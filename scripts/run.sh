@@ -12,6 +12,10 @@ for arg in "$@"; do
 done
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh run
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANE_TESTS=OFF
+# A first build leaves the tests out (their packages come with the test command); a
+# build the test command has made keeps them.
+options=()
+[ -f build/CMakeCache.txt ] || options=(-DKORVANE_TESTS=OFF)
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}"
 cmake --build build --parallel "$(nproc)" --target korvane_app korvane_cli
 exec ./build/korvane "${files[@]}"
