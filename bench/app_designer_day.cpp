@@ -21,10 +21,10 @@
 #include "app/dialog_registry.h"
 #include "app/main_window.h"
 #include "app/mission_window.h"
-#include "ui/modal.h"
-#include "ui/prompt.h"
 #include "app/startup.h"
 #include "korvane/mission/tie_file.h"
+#include "ui/modal.h"
+#include "ui/prompt.h"
 
 namespace {
 
@@ -63,9 +63,12 @@ Mission maximalMission() {
     int n = 0;
     for (; n < 60; ++n)
         m.events.Events[static_cast<std::size_t>(n)] = {
-            static_cast<std::int16_t>(n * 10), static_cast<std::int16_t>(EvTextTag1 + n % 8),
-            static_cast<std::int16_t>(n % 32), static_cast<std::int16_t>(n * 100 % 4000),
-            static_cast<std::int16_t>(-n * 100 % 4000), static_cast<std::int16_t>(n % 8)};
+            static_cast<std::int16_t>(n * 10),
+            static_cast<std::int16_t>(EvTextTag1 + n % 8),
+            static_cast<std::int16_t>(n % 32),
+            static_cast<std::int16_t>(n * 100 % 4000),
+            static_cast<std::int16_t>(-n * 100 % 4000),
+            static_cast<std::int16_t>(n % 8)};
     m.events.EventCount = n;
     m.events.BriefingLength = 9998;
     const std::string text(60, 'T');

@@ -107,7 +107,9 @@ void processBenchmark(benchmark::State& state, const char* kind) {
     }
 }
 
-void BM_ProcessBareMainWindowShows(benchmark::State& state) { processBenchmark(state, "bare"); }
+void BM_ProcessBareMainWindowShows(benchmark::State& state) {
+    processBenchmark(state, "bare");
+}
 BENCHMARK(BM_ProcessBareMainWindowShows)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_ProcessEditorMainWindowShows(benchmark::State& state) {

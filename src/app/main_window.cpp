@@ -156,7 +156,8 @@ void TTIEMainWindow::buildMenus() {
     for (const MenuDef& def : menuTable()) {
         QMenu* menu = menuBar()->addMenu(def.caption);
         for (QAction* a : fillMenu(*menu, def)) {
-            if (const auto key = shortcutTable().find(a->objectName()); key != shortcutTable().end())
+            const auto key = shortcutTable().find(a->objectName());
+            if (key != shortcutTable().end())
                 a->setShortcuts(*key);
             if (Handler h = handlerOf(a->objectName()))
                 connect(a, &QAction::triggered, this,

@@ -8,9 +8,9 @@
 #include <QMenuBar>
 #include <QSettings>
 
-#include "ui/command_guard.h"
 #include "app/main_window.h"
 #include "app/main_window_recent.h"
+#include "ui/command_guard.h"
 
 namespace korvane::ui {
 

@@ -7,12 +7,12 @@
 
 #include <cstdlib>
 
+#include "app/battle_wiring.h"
+#include "app/briefing_wiring.h"
 #include "app/dialog_registry.h"
 #include "app/document_kinds.h"
 #include "app/mission_commands.h"
 #include "app/splash_screen.h"
-#include "app/battle_wiring.h"
-#include "app/briefing_wiring.h"
 
 namespace korvane::ui {
 

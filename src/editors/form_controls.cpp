@@ -43,7 +43,8 @@ private:
         const QFontMetrics fm = fontMetrics();
         QSize sh; // Qt starts from an invalid size: no width of its own without a minimum
         if (minimumContentsLength() > 0)
-            sh.setWidth(minimumContentsLength() * fm.horizontalAdvance(u'X') + iconSize().width() + 4);
+            sh.setWidth(minimumContentsLength() * fm.horizontalAdvance(u'X') +
+                        iconSize().width() + 4);
         sh.setHeight(std::max({qCeil(QFontMetricsF(fm).height()), 14}) + 2);
         sh.setHeight(std::max(sh.height(), iconSize().height() + 2));
         QStyleOptionComboBox opt;

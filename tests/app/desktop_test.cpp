@@ -2,8 +2,8 @@
 #include "app_fixture.h"
 
 #include <QAction>
-#include <QFile>
 #include <QComboBox>
+#include <QFile>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTest>
@@ -16,7 +16,9 @@ namespace {
 
 using DesktopTest = EditorTest;
 
-QString native(const QString& p) { return QDir::toNativeSeparators(p); }
+QString native(const QString& p) {
+    return QDir::toNativeSeparators(p);
+}
 
 QString writeBytes(const QString& p, const QByteArray& bytes) {
     QFile f(p);
@@ -100,7 +102,8 @@ TEST_F(DesktopTest, AMissingRecentFileIsRemovedWithAMessageAndTheOthersOpen) {
     main->recentFilesMenu()->actions().last()->trigger();
     EXPECT_EQ(windowCount(), 0);
     ASSERT_EQ(prompts.shown.size(), 1);
-    EXPECT_TRUE(prompts.shown[0].text.startsWith(native(gone))) << prompts.shown[0].text.toStdString();
+    EXPECT_TRUE(prompts.shown[0].text.startsWith(native(gone)))
+        << prompts.shown[0].text.toStdString();
     EXPECT_EQ(recentMenuTexts(*main), QStringList{"&1 " + native(kept)});
     main->recentFilesMenu()->actions().first()->trigger();
     EXPECT_EQ(openPaths(*main), QStringList{native(kept)});

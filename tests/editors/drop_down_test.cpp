@@ -33,9 +33,9 @@ TEST_P(DropDownSize, IsWhatQtsMinimumContentsLengthPolicyGives) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, DropDownSize,
-    ::testing::Values(DropDownCase{"Default", 12, {}},
-                      DropDownCase{"Narrow", 4, {"a", "b"}},
-                      DropDownCase{"EntriesLongerThanTheWidth", 8,
+    ::testing::Values(DropDownCase{"Default", 12, {}}, DropDownCase{"Narrow", 4, {"a", "b"}},
+                      DropDownCase{"EntriesLongerThanTheWidth",
+                                   8,
                                    {"Assault Gunboat", "Star Destroyer", QString(60, 'W')}},
                       DropDownCase{"Wide", 30, {"x"}},
                       DropDownCase{"NoMinimum", 0, {"Rebel", "Imperial"}}),
