@@ -230,7 +230,7 @@ TEST_F(FileCommandsTest, FileThatFailsToReadMakesNoWindowAndShowsTheError) {
     EXPECT_EQ(windowCount(), 0);
     ASSERT_FALSE(prompts.shown.isEmpty());
     EXPECT_EQ(prompts.shown.last().caption, "Korvane");
-    EXPECT_EQ(prompts.shown.last().text, "Read beyond end of file");
+    EXPECT_EQ(prompts.shown.last().text, "short.tie: Read beyond end of file");
 }
 
 TEST_F(FileCommandsTest, SaveOfAnUntitledMissionRunsSaveAs) {

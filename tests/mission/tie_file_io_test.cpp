@@ -63,12 +63,12 @@ TEST_F(TieFiles, AReadOnlyFileCanBeOpened) {
 }
 
 TEST_F(TieFiles, MissingFileIsFileNotFound) {
-    expectErrorText([&] { loadMission(dir_ / "nothing.tie"); }, "File not found");
+    expectErrorText([&] { loadMission(dir_ / "nothing.tie"); }, "nothing.tie: File not found");
 }
 
 TEST_F(TieFiles, SaveIntoAMissingDirectoryLeavesNothing) {
     Mission m = Mission::makeNew();
-    expectErrorText([&] { saveMission(m, dir_ / "no" / "such.tie"); }, "File not found");
+    expectErrorText([&] { saveMission(m, dir_ / "no" / "such.tie"); }, "such.tie: File not found");
     EXPECT_TRUE(entries().empty());
 }
 
@@ -90,9 +90,9 @@ TEST_F(TieFiles, AFailedSaveLeavesTheOldFileAndNoTempFile) {
     expectErrorText([&] { saveMission(tooLong, p); }, kTooManyEvents);
     EXPECT_EQ(readFile(p), before);
 
-    // The target is a directory: the temporary file is written, the rename fails.
+    // The target is a folder: refused before anything is written.
     fs::create_directory(dir_ / "sub.tie");
-    expectErrorText([&] { saveMission(good, dir_ / "sub.tie"); }, "File access denied");
+    expectErrorText([&] { saveMission(good, dir_ / "sub.tie"); }, "sub.tie: a folder is not a file");
     EXPECT_EQ(entries(), (std::vector<std::string>{"old.tie", "sub.tie"}));
 }
 
@@ -145,7 +145,7 @@ TEST_F(TieFiles, AReadOnlyFileIsNotReplaced) {
     const Bytes before = readFile(p);
     fs::permissions(p, fs::perms::owner_read);
     Mission other = readMission(build(fullFixture()));
-    expectErrorText([&] { saveMission(other, p); }, "File access denied");
+    expectErrorText([&] { saveMission(other, p); }, "locked.tie: File access denied");
     EXPECT_EQ(readFile(p), before);
     EXPECT_EQ(entries(), std::vector<std::string>{"locked.tie"});
 }
@@ -159,7 +159,7 @@ TEST_F(TieFiles, SaveIntoAReadOnlyDirectoryFails) {
     const Bytes before = readFile(p);
     fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
     Mission other = readMission(build(fullFixture()));
-    expectErrorText([&] { saveMission(other, p); }, "File access denied");
+    expectErrorText([&] { saveMission(other, p); }, "m.tie: File access denied");
     fs::permissions(dir_, fs::perms::owner_all);
     EXPECT_EQ(readFile(p), before);
     EXPECT_EQ(entries(), std::vector<std::string>{"m.tie"});
