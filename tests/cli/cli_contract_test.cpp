@@ -55,8 +55,12 @@ TEST(CliHelp, CoversTheCommandsOfEveryGroup) {
         names.insert(c.name);
     for (const char* name :
          {"info", "check", "events", "goals", "roundtrip", "new", "battle", "new-battle", "picture",
-          "set-picture", "slots", "import", "export", "delete", "render-briefing", "render-map"})
+          "set-picture", "slots", "import", "export", "delete"})
         EXPECT_TRUE(names.count(name)) << name;
+#if KORVANE_CLI_RENDER
+    for (const char* name : {"render-briefing", "render-map"})
+        EXPECT_TRUE(names.count(name)) << name;
+#endif
     EXPECT_EQ(names.size(), cli::commands().size()) << "no command registered twice";
 }
 
@@ -161,6 +165,10 @@ TEST_F(CliErrors, EveryCommandFailsCleanly) {
     std::set<std::string> covered;
     const auto before = snapshot();
     for (const auto& c : cases) {
+#if !KORVANE_CLI_RENDER
+        if (c.args[0].rfind("render-", 0) == 0)
+            continue; // built without the render layer
+#endif
         cli::Args args = c.args;
         for (std::size_t i = 1; i < args.size(); ++i)
             if (args[i].find('.') != std::string::npos || args[i] == "res" || args[i] == "msn")
