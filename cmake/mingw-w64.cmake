@@ -13,4 +13,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # The programs run under wine without the compiler's DLLs beside them.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 # ctest runs the test programs under wine.
-set(CMAKE_CROSSCOMPILING_EMULATOR wine)
+find_program(KORVANE_WINE NAMES wine wine64 PATHS /usr/lib/wine)
+if(KORVANE_WINE)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${KORVANE_WINE})
+endif()
