@@ -64,14 +64,14 @@ template <class F> int step(SaveStep s, F&& call) {
     return call();
 }
 
-fs::path createTemporary(const fs::path& dir, const fs::path& replaced, native::NewFile& file) {
+// Creates the temporary file beside the target; 0 or the system's error code.
+int createTemporary(const fs::path& dir, const fs::path& replaced, native::NewFile& file,
+                    fs::path& tmp) {
     for (int i = 0;; ++i) {
-        fs::path tmp = temporaryName(dir);
+        tmp = temporaryName(dir);
         const int code = step(SaveStep::CreateTemporary, [&] { return file.create(tmp, replaced); });
-        if (code == 0)
-            return tmp;
-        if (!native::nameTaken(code) || i + 1 == kTemporaryNameTries)
-            throw code;
+        if (code == 0 || !native::nameTaken(code) || i + 1 == kTemporaryNameTries)
+            return code;
     }
 }
 
@@ -172,11 +172,8 @@ void writeFileAtomic(const fs::path& path, std::span<const std::uint8_t> data) {
     const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
     native::NewFile file;
     fs::path tmp;
-    try {
-        tmp = createTemporary(dir, replacing ? target : fs::path(), file);
-    } catch (int code) {
+    if (const int code = createTemporary(dir, replacing ? target : fs::path(), file, tmp))
         throw native::systemError(path, code);
-    }
     int code = step(SaveStep::Write, [&] { return file.write(data); });
     if (code == 0)
         code = step(SaveStep::Flush, [&] { return file.flush(); });
