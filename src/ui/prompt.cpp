@@ -1,4 +1,4 @@
-#include "app/prompt.h"
+#include "ui/prompt.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -73,7 +73,7 @@ Prompt* setPrompt(Prompt* p) {
 
 void showError(QWidget* parent, const std::exception& e) {
     // The library's messages are UTF-8: file names in them may be any name.
-    prompt().error(parent, QString::fromUtf8(e.what()), "Korvane");
+    prompt().error(parent, QString::fromUtf8(e.what()), kApplicationTitle);
 }
 
 void ScriptedPrompt::error(QWidget*, const QString& text, const QString& caption) {
