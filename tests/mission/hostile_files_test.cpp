@@ -19,6 +19,9 @@ namespace fs = std::filesystem;
 using namespace test;
 
 enum class Kind { Mission, Battle };
+// Where a case can be made: named pipes, devices and links as POSIX systems have them, or
+// Windows' reserved device names.
+enum class On { Both, Posix, Windows };
 
 struct Surrounding {
     const char* name;
@@ -26,7 +29,7 @@ struct Surrounding {
     // Makes what the case is about in dir; returns the path to open.
     std::function<fs::path(const fs::path& dir)> make;
     std::string error; // empty: it reads
-    bool posixOnly = false;
+    On on = On::Both;
 };
 
 void PrintTo(const Surrounding& s, std::ostream* os) { *os << s.name; }
@@ -73,8 +76,11 @@ class HostileFiles : public FileTest, public ::testing::WithParamInterface<Surro
 TEST_P(HostileFiles, AreRefusedAtOnceNamingTheFile) {
     const Surrounding& c = GetParam();
 #ifdef _WIN32
-    if (c.posixOnly)
+    if (c.on == On::Posix)
         GTEST_SKIP() << "needs named pipes, devices or links as POSIX systems have them";
+#else
+    if (c.on == On::Windows)
+        GTEST_SKIP() << "a device name that only Windows reserves";
 #endif
     const fs::path p = c.make(dir_);
     if (c.error.empty()) {
@@ -88,14 +94,16 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, HostileFiles,
     ::testing::Values(
         Surrounding{"MissionFifo", Kind::Mission, [](auto& d) { return fifo(d / "pipe.tie"); },
-                    "pipe.tie: a named pipe is not a file", true},
+                    "pipe.tie: a named pipe is not a file", On::Posix},
         Surrounding{"BattleFifo", Kind::Battle, [](auto& d) { return fifo(d / "battle1.lfd"); },
-                    "battle1.lfd: a named pipe is not a file", true},
+                    "battle1.lfd: a named pipe is not a file", On::Posix},
         Surrounding{"Device", Kind::Mission, [](auto&) { return fs::path("/dev/zero"); },
-                    "zero: a device is not a file", true},
+                    "zero: a device is not a file", On::Posix},
+        Surrounding{"WindowsDevice", Kind::Mission, [](auto&) { return fs::path("NUL"); },
+                    "NUL: a device is not a file", On::Windows},
         Surrounding{"LinkToADevice", Kind::Battle,
                     [](auto& d) { return link("/dev/zero", d / "battle2.lfd"); },
-                    "battle2.lfd: a device is not a file", true},
+                    "battle2.lfd: a device is not a file", On::Posix},
         Surrounding{"Folder", Kind::Mission,
                     [](auto& d) {
                         fs::create_directory(d / "b1m1.tie");
@@ -110,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "big.lfd: " + kBigBattle},
         Surrounding{"LinkToAMission", Kind::Mission,
                     [](auto& d) { return link(mission(d / "real.tie"), d / "link.tie"); }, "",
-                    true}),
+                    On::Posix}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The bound must not refuse a mission the format allows: every count and every
