@@ -116,6 +116,20 @@ TEST_F(FileTest, RemoveTakesFilesOnlyAndNamesWhatItRefuses) {
     EXPECT_EQ(entries(), std::vector<std::string>{"kept.tie"});
 }
 
+TEST_F(FileTest, SavingOntoADeviceIsRefusedAndLeavesIt) {
+#ifdef _WIN32
+    const fs::path device = "NUL";
+    const std::string error = "NUL: a device is not a file";
+#else
+    const fs::path device = "/dev/null";
+    const std::string error = "null: a device is not a file";
+#endif
+    expectErrorText([&] { writeFileAtomic(device, kNew); }, error);
+#ifndef _WIN32
+    EXPECT_TRUE(fs::is_character_file(device)); // root's rename would have replaced it
+#endif
+}
+
 // --- files held open -------------------------------------------------------------------------
 
 TEST_F(FileTest, AFileHeldOpenIsReplacedWhileItsReaderKeepsTheOldBytes) {

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cwctype>
+#include <string_view>
 #include <system_error>
 
 #include "korvane/core/file_io_native.h"
@@ -39,6 +41,22 @@ constexpr std::array kCodeTexts{
     CodeText{ERROR_SHARING_VIOLATION, &inUse},
     CodeText{ERROR_LOCK_VIOLATION, &inUse},
 };
+
+// Names that open a device in every folder, whatever follows a dot.
+constexpr std::array<std::wstring_view, 22> kDeviceNames{
+    L"CON",  L"PRN",  L"AUX",  L"NUL",  L"COM1", L"COM2", L"COM3", L"COM4",
+    L"COM5", L"COM6", L"COM7", L"COM8", L"COM9", L"LPT1", L"LPT2", L"LPT3",
+    L"LPT4", L"LPT5", L"LPT6", L"LPT7", L"LPT8", L"LPT9"};
+
+bool isDeviceName(const fs::path& path) {
+    std::wstring name = path.filename().wstring();
+    name = name.substr(0, name.find(L'.'));
+    while (!name.empty() && name.back() == L' ')
+        name.pop_back();
+    for (auto& c : name)
+        c = static_cast<wchar_t>(std::towupper(c));
+    return std::find(kDeviceNames.begin(), kDeviceNames.end(), name) != kDeviceNames.end();
+}
 
 bool isInUse(int code) { return code == ERROR_SHARING_VIOLATION || code == ERROR_LOCK_VIOLATION; }
 
@@ -112,6 +130,8 @@ std::string errorText(int code) {
 bool nameTaken(int code) { return code == ERROR_FILE_EXISTS || code == ERROR_ALREADY_EXISTS; }
 
 fs::file_type typeOf(const fs::path& path) {
+    if (isDeviceName(path))
+        return fs::file_type::character;
     const DWORD a = ::GetFileAttributesW(winPath(path).c_str());
     if (a == INVALID_FILE_ATTRIBUTES) {
         const int code = lastError();
@@ -119,7 +139,7 @@ fs::file_type typeOf(const fs::path& path) {
                    ? fs::file_type::not_found
                    : fs::file_type::none;
     }
-    // Devices ("NUL", "COM1") show as files here; opening them tells them apart.
+    // Other devices show as files here; opening them tells them apart.
     return (a & FILE_ATTRIBUTE_DIRECTORY) ? fs::file_type::directory : fs::file_type::regular;
 }
 
