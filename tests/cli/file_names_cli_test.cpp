@@ -96,6 +96,45 @@ INSTANTIATE_TEST_SUITE_P(Names, CliNames,
 
 // --- things that are not files -------------------------------------------------------------
 
+// A pack's "missions" that are a named pipe and a file no mission can be: each is told and
+// not copied, the others are, and nothing waits on the pipe.
+TEST_F(FileTest, ImportCopiesOnlyFilesThatCanBeMissions) {
+    const fs::path res = dir_ / "RESOURCE", msn = dir_ / "MISSION", tours = dir_ / "tours";
+    for (const auto& d : {res, msn, tours})
+        fs::create_directories(d);
+    TBattleFile b = NewBattle();
+    for (const char* m : {"pipe", "huge", "good"})
+        AddMission(b, m);
+    WriteBattleFile(b, tours / "tour.lfd");
+#ifndef _WIN32
+    ::mkfifo((tours / "pipe.tie").c_str(), 0600);
+#else
+    writeFileAtomic(tours / "pipe.tie", textFile("not a pipe here"));
+#endif
+    writeFileAtomic(tours / "huge.tie", Bytes{});
+    fs::resize_file(tours / "huge.tie", tie_layout::MaxFileSize + 1);
+    writeFileAtomic(tours / "good.tie", textFile("good"));
+
+    const CliResult r = runCliArgs({"import", arg(tours / "tour.lfd"), "1", arg(res), arg(msn)});
+    EXPECT_EQ(r.status, 2);
+    const std::string from = WithTrailingSeparator(arg(tours)),
+                      to = WithTrailingSeparator(arg(msn));
+    const std::string huge =
+        "Error copying " + from + "huge.tie to " + to + "huge.tie: huge.tie: more than " +
+        std::to_string(tie_layout::MaxFileSize) + " bytes, larger than any mission can be";
+#ifndef _WIN32
+    EXPECT_EQ(textLines(r.err),
+              (std::vector<std::string>{"Error copying " + from + "pipe.tie to " + to +
+                                            "pipe.tie: pipe.tie: a named pipe is not a file",
+                                        huge}));
+    EXPECT_EQ(entries(msn), std::vector<std::string>{"good.tie"});
+#else
+    EXPECT_EQ(textLines(r.err), std::vector<std::string>{huge});
+    EXPECT_EQ(entries(msn), (std::vector<std::string>{"good.tie", "pipe.tie"}));
+#endif
+    EXPECT_EQ(readFile(msn / "good.tie"), textFile("good"));
+}
+
 struct NotAFileCase {
     const char* name;
     std::function<fs::path(const fs::path& dir)> make;

@@ -5,6 +5,7 @@
 #include "korvane/battle/battle_text.h"
 #include "korvane/battle/game_paths.h"
 #include "korvane/core/file_io.h"
+#include "korvane/mission/tie_file.h"
 
 namespace korvane {
 using namespace battle_slots;
@@ -30,7 +31,7 @@ void copyMission(const std::string& fromDir, const std::string& toDir, const std
     if (fileExists(target) && !p.ask(OverwriteQuestion(utf8Path(target)), QuestionCaption))
         return;
     try {
-        writeFileAtomic(target, readFile(*source));
+        writeFileAtomic(target, readFile(*source, {tie_layout::MaxFileSize, "mission"}));
     } catch (const Error& e) {
         p.tell("Error copying " + utf8Path(*source) + " to " + utf8Path(target) + ": " + e.what(),
                ErrorCaption);

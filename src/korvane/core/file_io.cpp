@@ -69,7 +69,8 @@ int createTemporary(const fs::path& dir, const fs::path& replaced, native::NewFi
                     fs::path& tmp) {
     for (int i = 0;; ++i) {
         tmp = temporaryName(dir);
-        const int code = step(SaveStep::CreateTemporary, [&] { return file.create(tmp, replaced); });
+        const int code =
+            step(SaveStep::CreateTemporary, [&] { return file.create(tmp, replaced); });
         if (code == 0 || !native::nameTaken(code) || i + 1 == kTemporaryNameTries)
             return code;
     }
