@@ -68,14 +68,9 @@ void ConditionRowControls::rebuild() {
 }
 
 void ConditionRowControls::fill(const TTrigger& trigger) {
-    if (style_.fillOrder == ConditionFillOrder::ActionFirst)
-        selectPosition(action_, trigger.Action());
-    selectPosition(depend_, trigger.Depend());
-    rebuild();
-    selectPosition(amount_, trigger.Amount());
-    selectPosition(param_, trigger.Param());
-    if (style_.fillOrder == ConditionFillOrder::ActionLast)
-        selectPosition(action_, trigger.Action());
+    // No list signals while filling, so the order of the selections shows nowhere.
+    filled_ = trigger;
+    setRow(fillConditionRow(trigger, *names_));
 }
 
 ConditionRow ConditionRowControls::row() const {
@@ -90,6 +85,9 @@ ConditionRow ConditionRowControls::row() const {
 }
 
 void ConditionRowControls::setRow(const ConditionRow& r) {
+    setExtraEntry(depend_, codes::category.size(), r.dependExtra);
+    setExtraEntry(amount_, codes::amount.size(), r.amountExtra);
+    setExtraEntry(action_, codes::actionCondition.size(), r.actionExtra);
     selectPosition(depend_, r.depend);
     setEntries(param_, r.parameters);
     selectPosition(amount_, r.amount);
@@ -98,7 +96,7 @@ void ConditionRowControls::setRow(const ConditionRow& r) {
 }
 
 TTrigger ConditionRowControls::store() const {
-    return storeConditionFields(row(), style_.names, style_.storeOrder);
+    return storeConditionFields(row(), filled_, *names_, style_.names, style_.storeOrder);
 }
 
 } // namespace korvane::ui
