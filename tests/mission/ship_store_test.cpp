@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "korvane/mission/mission.h"
+#include "mission/hostile_mission.h"
 
 namespace korvane {
 namespace {
@@ -264,6 +265,79 @@ TEST(FieldStore, OrderFieldsKeepTheBytesTheEditorDoesNotShow) {
     EXPECT_EQ(stored.Target2Depend(), 0);
     EXPECT_EQ(stored.Target2Param(), 0);
     EXPECT_EQ(stored.Order(), 3);
+}
+
+// Codes past a list show as an extra entry, selected: the table's text or the code.
+TEST(ShipStore, CodesPastTheirListsShowAsExtraEntries) {
+    Mission m = Mission::makeNew();
+    m.flightGroups = {test::strayFlightGroup(1)};
+    m.syncCounts();
+    const ShipForm f = fillShipForm(m, 0);
+    const std::map<std::string, std::string, std::less<>> expected{
+        {"ShipType", "Craft 91"}, {"Skill", "Skill 6"},     {"Form", "Formation 13"},
+        {"Markings", "Markings 200"}, {"Status", "Status 9"}, {"Missile", "Missile 8"},
+        {"Beam", "Beam 255"},     {"Side", "6"},            {"Level", "Level 6"},
+        {"Stop", "Stop 77"},      {"ArrMom", "6"},          {"PriModify", "Amount 5"},
+        {"PriCond", "Action 24"}, {"BonModify", "Amount 9"},
+    };
+    EXPECT_EQ(f.extras, expected);
+    EXPECT_EQ(f.shipType, kShipEditorCraftCount);
+    EXPECT_EQ(f.skill, 6);
+    EXPECT_EQ(f.mother[0], 1);
+    EXPECT_EQ(f.arrival1.parameters, (std::vector<std::string>{"None", "13"}));
+    EXPECT_EQ(f.arrival1.param, 1);
+    EXPECT_EQ(f.departure.dependExtra, "Category 12");
+    EXPECT_EQ(f.shownOrder.orderExtra, "Order 45");
+    // A real entry picked instead of the extra one stores its own code.
+    ShipForm picked = f;
+    picked.skill = 2;
+    picked.arrival1.param = 0;
+    const TFlightGroup fg = storeShipForm(picked, m.flightGroups[0]);
+    EXPECT_EQ(fg.Skill(), 2);
+    EXPECT_EQ(fg.Arrival1(), TTrigger{});
+    EXPECT_EQ(fg.Formation(), 13);
+}
+
+// The special craft is derived from three controls, and only when one of them changed.
+TEST(ShipStore, SpecialCraftRuleAppliesOnlyWhenItsControlsChange) {
+    Mission m = Mission::makeNew();
+    m.flightGroups = {test::strayFlightGroup(1)}; // random ticked, special 7 of 3 craft
+    m.syncCounts();
+    const TFlightGroup& base = m.flightGroups[0];
+    ShipForm f = fillShipForm(m, 0);
+    TFlightGroup fg = storeShipForm(f, base);
+    EXPECT_EQ(fg.SpecialCraft(), 7);
+    EXPECT_EQ(fg.RandomSpecial(), 1);
+    f.numShips = "5";
+    fg = storeShipForm(f, base);
+    EXPECT_EQ(fg.SpecialCraft(), 5);
+    EXPECT_EQ(fg.RandomSpecial(), 1);
+    f.numShips = "3";
+    f.randomSpShip = false;
+    f.specShip = "2";
+    fg = storeShipForm(f, base);
+    EXPECT_EQ(fg.SpecialCraft(), 2);
+    EXPECT_EQ(fg.RandomSpecial(), 0);
+}
+
+// Tick boxes and radio pairs filled from bytes other than 0 and 1 keep them untouched.
+TEST(ShipStore, TickAndRadioBytesPastOneStayUntilChanged) {
+    Mission m = Mission::makeNew();
+    m.flightGroups = {test::strayFlightGroup(1)};
+    m.syncCounts();
+    const TFlightGroup& base = m.flightGroups[0];
+    ShipForm f = fillShipForm(m, 0);
+    EXPECT_TRUE(f.radio);
+    EXPECT_FALSE(f.orButton);
+    EXPECT_TRUE(f.byMother[2]);
+    f.radio = false;
+    f.orButton = true;
+    f.byMother[2] = false;
+    const TFlightGroup fg = storeShipForm(f, base);
+    EXPECT_EQ(fg.ObeysRadio(), 0);
+    EXPECT_EQ(fg.ArrivalOr(), 1);
+    EXPECT_EQ(fg.DepartureByMother(), 0);
+    EXPECT_EQ(fg.ArrivalByMother(), 2); // untouched
 }
 
 } // namespace
