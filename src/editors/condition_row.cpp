@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "editors/form_controls.h"
+#include "korvane/mission/message_form.h"
 
 namespace korvane::ui {
 
@@ -17,18 +18,16 @@ ConditionControlNames numberedNames(int n) {
 } // namespace
 
 ConditionRowStyle ConditionRowStyle::messageEditor(int n) {
-    return {numberedNames(n), AmountWording::Editor, ConditionFillOrder::ActionLast,
+    return {n == 1 ? kMessageCondition1Controls : kMessageCondition2Controls, AmountWording::Editor,
             ConditionStoreOrder::DependAmountParamAction};
 }
 
 ConditionRowStyle ConditionRowStyle::globalGoals(int n) {
-    return {numberedNames(n), AmountWording::Full, ConditionFillOrder::ActionFirst,
-            ConditionStoreOrder::ActionDependParamAmount};
+    return {numberedNames(n), AmountWording::Full, ConditionStoreOrder::ActionDependParamAmount};
 }
 
 ConditionRowStyle ConditionRowStyle::shipEditor(const ConditionControlNames& names) {
-    return {names, AmountWording::Editor, ConditionFillOrder::ActionLast,
-            ConditionStoreOrder::DependAmountParamAction};
+    return {names, AmountWording::Editor, ConditionStoreOrder::DependAmountParamAction};
 }
 
 ConditionRowControls::ConditionRowControls(QWidget* parent, const ConditionRowStyle& style,

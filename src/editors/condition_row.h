@@ -36,14 +36,9 @@ namespace korvane::ui {
 // texts "All non-special craft in", "All non-player craft in" (global goals).
 enum class AmountWording { Editor, Full };
 
-// When the action list is selected during a fill: after the parameter (Ship Editor and
-// message editor) or before the category (global goals).
-enum class ConditionFillOrder { ActionLast, ActionFirst };
-
 struct ConditionRowStyle {
     ConditionControlNames names;
     AmountWording amounts = AmountWording::Editor;
-    ConditionFillOrder fillOrder = ConditionFillOrder::ActionLast;
     ConditionStoreOrder storeOrder = ConditionStoreOrder::DependAmountParamAction;
 
     // Rows "Depend<n>", "Percent<n>", "Param<n>", "Action<n>" in the message editor and the
