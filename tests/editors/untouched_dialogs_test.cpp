@@ -7,8 +7,8 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "app/modal.h"
-#include "app/prompt.h"
+#include "ui/modal.h"
+#include "ui/prompt.h"
 #include "editors/global_goals_dialog.h"
 #include "editors/message_dialog.h"
 #include "editors/orders_editor.h"
