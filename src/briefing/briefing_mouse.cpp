@@ -47,7 +47,8 @@ void BriefingTab::addTextAt(int x, int y) {
     const MapPoint at = geometry(s).toMap(x, y);
     auto& dlg = dialog<TAddTextDlg>("TAddTextDlg");
     dlg.fill(textEntryLines(mission().tags),
-             gameTextLines(textPositionLines(mission().events, mission().tags, t)));
+             gameTextLines(textPositionLines(mission().events, mission().tags, t)),
+             FirstFreeTextPosition(mission().events, t));
     if (execDialog(dlg) == QDialog::Accepted) {
         const std::string text = toGameText(dlg.text());
         BriefingEdit result = BriefingEdit::Nothing;

@@ -67,7 +67,8 @@ void BriefingTab::brfTitleCapTextClick(bool caption) {
 void BriefingTab::brfAddTagClick() {
     auto& dlg = dialog<TTagShipDlg>("TTagShipDlg");
     dlg.fill(gameTextLines(flightGroupLines(mission(), true)),
-             gameTextLines(flightGroupTagPositionLines(mission(), currentTime_, true)));
+             gameTextLines(flightGroupTagPositionLines(mission(), currentTime_, true)),
+             FirstFreeFlightGroupTagPosition(mission().events, currentTime_));
     if (execDialog(dlg) == QDialog::Accepted && mission().flightGroupCount() > 0) {
         const int t = currentTime_;
         BriefingEdit result = BriefingEdit::Nothing;
@@ -108,7 +109,7 @@ void BriefingTab::brfClearBrf() {
     if (!prompt().askYesNo(this, "Clear entire briefing?", "Confirmation"))
         return;
     edit([](Mission& m) { clearBriefing(m); });
-    missionReset();
+    restartAtZero();
 }
 
 void BriefingTab::Options1Click() {

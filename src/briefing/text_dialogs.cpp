@@ -84,11 +84,12 @@ TAddTextDlg::TAddTextDlg(QWidget* parent) : QDialog(parent) {
     layout->addWidget(makeBriefingButtons(this, true));
 }
 
-void TAddTextDlg::fill(const QStringList& tagLines, const QStringList& positionLines) {
+void TAddTextDlg::fill(const QStringList& tagLines, const QStringList& positionLines,
+                       int firstPosition) {
     fillStringBox(StringBox, tagLines, -1);
     Position->clear();
     Position->addItems(positionLines);
-    Position->setCurrentRow(0);
+    Position->setCurrentRow(firstPosition);
     Color->setCurrentIndex(0);
     StringBox->setFocus();
 }

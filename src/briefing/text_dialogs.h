@@ -16,7 +16,8 @@ class TAddTextDlg : public QDialog {
 public:
     explicit TAddTextDlg(QWidget* parent = nullptr);
     // tagLines: the 32 tag texts; positionLines: what each text position shows now.
-    void fill(const QStringList& tagLines, const QStringList& positionLines);
+    // firstPosition: the row Position selects (the first free one).
+    void fill(const QStringList& tagLines, const QStringList& positionLines, int firstPosition = 0);
     QString text() const;
     int position() const;
     int color() const;
