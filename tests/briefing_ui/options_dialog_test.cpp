@@ -131,10 +131,21 @@ TEST(OptionsDialog, AnOfficersValueOutsideTheListIsKept) {
     m.header.setBriefingOfficers(7);
     TBreifingOptionsDialog dlg;
     dlg.fill(m);
-    EXPECT_EQ(dlg.BreifingPeople->currentIndex(), -1);
+    // The code shows as one more entry, selected, and OK keeps it.
+    ASSERT_EQ(dlg.BreifingPeople->count(), 5);
+    EXPECT_EQ(dlg.BreifingPeople->currentIndex(), 4);
+    EXPECT_EQ(dlg.BreifingPeople->currentText(), "7");
     dlg.accept();
     TBreifingOptionsDialog::apply(dlg.options(), m);
     EXPECT_EQ(m.header.BriefingOfficers(), 7);
+    // A real entry can be picked instead.
+    dlg.fill(m);
+    dlg.BreifingPeople->setCurrentIndex(2);
+    dlg.accept();
+    TBreifingOptionsDialog::apply(dlg.options(), m);
+    EXPECT_EQ(m.header.BriefingOfficers(), 2);
+    dlg.fill(m);
+    EXPECT_EQ(dlg.BreifingPeople->count(), 4);
 }
 
 TEST(OptionsDialog, ArrowsStepWithinTheirLimitsButTypingIsTakenAsTyped) {
@@ -157,7 +168,7 @@ TEST(OptionsDialog, ArrowsStepWithinTheirLimitsButTypingIsTakenAsTyped) {
 namespace {
 
 // A file may hold header words above 32767; the table keeps their bits in signed copies.
-TEST(OptionsDialog, WordsAboveTheEditorsRangeShowAsStoredAndAreNotChangedSilently) {
+TEST(OptionsDialog, WordsAboveTheEditorsRangeShowAsStoredAndAreKeptWhileUntouched) {
     ScopedScriptedPrompt prompt;
     Mission m = Mission::makeNew();
     m.events.BriefingLength = static_cast<std::int16_t>(40000);
@@ -169,11 +180,17 @@ TEST(OptionsDialog, WordsAboveTheEditorsRangeShowAsStoredAndAreNotChangedSilentl
     EXPECT_EQ(dlg.BrfLenSec->text(), "33");
     EXPECT_EQ(dlg.BrfLenHSec->text(), "33");
     EXPECT_EQ(dlg.BrfOption1->text(), "65535");
+    dlg.accept();
+    ASSERT_EQ(dlg.result(), QDialog::Accepted) << "OK with nothing changed keeps the words";
+    TBreifingOptionsDialog::apply(dlg.options(), m);
+    EXPECT_EQ(m, before);
+    // Retyped, the same numbers are values the editor cannot store.
+    dlg.fill(m);
+    dlg.BrfOption1->setText("65535 ");
     dlg.setResult(QDialog::Rejected);
     dlg.accept();
-    EXPECT_EQ(dlg.result(), QDialog::Rejected) << "OK asks for storable values";
+    EXPECT_EQ(dlg.result(), QDialog::Rejected);
     EXPECT_EQ(prompt.texts(), QStringList({"Range check error"}));
-    EXPECT_EQ(m, before);
     dlg.BrfLenMin->setText("10");
     dlg.BrfOption1->setText("3");
     dlg.accept();
