@@ -15,6 +15,7 @@
 #include "briefing/tag_str_edit_dialog.h"
 #include "briefing/tab_dialogs.h"
 #include "briefing/text_dialogs.h"
+#include "korvane/briefing/dialog_store.h"
 #include "korvane/briefing/texts.h"
 #include "korvane/mission/mission_text.h"
 
@@ -28,15 +29,17 @@ void BriefingTab::changeMap(bool zoom) {
     dlg.setPreviewTarget(this);
     dlg.fill(zoom ? TBrfChangeZoomDialog::zoomSetup(now.x, now.y)
                   : TBrfChangeZoomDialog::moveSetup(now.x, now.y));
+    const SliderPair shownAtFill{dlg.XTrack->value(), dlg.YTrack->value()};
     previewing_ = true;
     const bool ok = execDialog(dlg) == QDialog::Accepted;
     previewing_ = false;
-    if (ok) {
-        const int x = dlg.XTrack->value();
-        const int y = dlg.YTrack->value();
+    // OK with both sliders as they opened inserts nothing.
+    const auto values = changedMapValues(now, shownAtFill, {dlg.XTrack->value(), dlg.YTrack->value()});
+    if (ok && values) {
         BriefingEdit result = BriefingEdit::Nothing;
         edit([&](Mission& m) {
-            result = zoom ? zoomMap(m.events, t, x, y) : moveMap(m.events, t, x, y);
+            result = zoom ? zoomMap(m.events, t, values->x, values->y)
+                          : moveMap(m.events, t, values->x, values->y);
         });
         report(result, nullptr);
     }

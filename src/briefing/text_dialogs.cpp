@@ -154,14 +154,21 @@ TBrfStringPropsDlg::TBrfStringPropsDlg(QWidget* parent) : QDialog(parent) {
 
 void TBrfStringPropsDlg::fill(const QStringList& tagLines, int tag, int color) {
     fillStringBox(StringBox, tagLines, tag);
-    Color->setCurrentIndex(color >= 0 && color < Color->count() ? color : -1);
+    fillCodeList(Color, briefingColorNames(), color);
+    filled_ = form();
 }
 
 QString TBrfStringPropsDlg::text() const { return StringBox->currentText(); }
-int TBrfStringPropsDlg::color() const { return Color->currentIndex(); }
+int TBrfStringPropsDlg::color() const { return listCode(Color); }
+
+TextPropsForm TBrfStringPropsDlg::form() const {
+    return {toGameText(text()), StringBox->currentIndex(), color()};
+}
 
 void TBrfStringPropsDlg::accept() {
-    if (textGiven(this, StringBox))
+    const TextPropsForm now = form();
+    const bool textKept = now.text == filled_.text && now.entry == filled_.entry;
+    if (textKept || textGiven(this, StringBox))
         QDialog::accept();
 }
 

@@ -131,11 +131,11 @@ void storeQuestionForm(TQuestionEntry& entry, bool postMission, const QuestionFo
     storeQuestion(entry, postMission, edited.question, edited.answer, state, goals);
 }
 
-std::optional<MapPoint> changedMapValues(MapPoint current, MapPoint shownAtFill, MapPoint shownNow) {
+std::optional<SliderPair> changedMapValues(SliderPair current, SliderPair shownAtFill, SliderPair shownNow) {
     if (shownNow == shownAtFill)
         return std::nullopt;
-    return MapPoint{shownNow.x == shownAtFill.x ? current.x : shownNow.x,
-                    shownNow.y == shownAtFill.y ? current.y : shownNow.y};
+    return SliderPair{shownNow.x == shownAtFill.x ? current.x : shownNow.x,
+                      shownNow.y == shownAtFill.y ? current.y : shownNow.y};
 }
 
 } // namespace korvane
