@@ -10,8 +10,8 @@
 
 #include <algorithm>
 
-#include "app/help.h"
-#include "app/prompt.h"
+#include "ui/help.h"
+#include "ui/prompt.h"
 #include "korvane/core/error.h"
 
 namespace korvane::ui {
