@@ -1,7 +1,5 @@
 #include "battle/battle_window.h"
 
-#include <algorithm>
-
 #include <QEvent>
 #include <QLineEdit>
 #include <QListWidget>

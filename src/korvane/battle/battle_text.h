@@ -50,8 +50,8 @@ BattleTexts GetBattleTexts(const TBattleFile& battle);
 // Checks every text before changing any. RangeError past 255 characters.
 void SetBattleTexts(TBattleFile& battle, const BattleTexts& texts);
 // Only the texts that differ from what the window was filled with: one left alone keeps
-// its string as it is. A string the battle lacks is
-// still made (empty), so the file has every place the game reads.
+// its string as it is. A string the battle lacks is still made (empty), so the file has
+// every place the game reads.
 void SetBattleTexts(TBattleFile& battle, const BattleTexts& filled, const BattleTexts& edited);
 
 // The battle's name as the Battle Manager lists it.
