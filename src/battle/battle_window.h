@@ -6,11 +6,11 @@
 #include <QWidget>
 #include <memory>
 
-#include "ui/document_window.h"
 #include "korvane/battle/battle_text.h"
 #include "korvane/battle/galaxy_square.h"
 #include "korvane/battle/indexed_picture.h"
 #include "korvane/battle/lfd_file.h"
+#include "ui/document_window.h"
 
 class QLabel;
 class QLineEdit;

@@ -10,9 +10,10 @@
 
 #include <algorithm>
 
+#include "korvane/core/error.h"
+#include "korvane/mission/conditions.h"
 #include "ui/help.h"
 #include "ui/prompt.h"
-#include "korvane/core/error.h"
 
 namespace korvane::ui {
 
@@ -82,7 +83,7 @@ void fillCodeList(QComboBox* list, const QStringList& names, int code) {
     for (int i = 0; i < names.size(); ++i)
         list->addItem(names[i], i);
     if (code >= names.size())
-        list->addItem(QString::number(code), code);
+        list->addItem(QString::fromStdString(extraEntryText(code)), code);
     list->setCurrentIndex(code < 0 ? -1 : std::min<int>(code, static_cast<int>(names.size())));
 }
 

@@ -10,13 +10,13 @@
 
 #include <limits>
 
-#include "ui/help.h"
 #include "briefing/brf_common.h"
 #include "editors/form_controls.h"
 #include "korvane/briefing/canvas_edit.h"
 #include "korvane/briefing/dialog_store.h"
-#include "korvane/mission/field_store.h"
 #include "korvane/briefing/texts.h"
+#include "korvane/mission/field_store.h"
+#include "ui/help.h"
 
 namespace korvane::ui {
 
@@ -49,7 +49,8 @@ QHBoxLayout* boxRow(QLineEdit* box, UpDown* arrows, const QString& unit) {
     return row;
 }
 
-const QStringList kOfficerNames = {"None", "Both Officers", "Flight Officer", "Secret Order Officer"};
+const QStringList kOfficerNames = {"None", "Both Officers", "Flight Officer",
+                                   "Secret Order Officer"};
 
 } // namespace
 

@@ -4,20 +4,20 @@
 #include <QSlider>
 #include <QTimer>
 
-#include "ui/modal.h"
-#include "ui/prompt.h"
 #include "briefing/brf_common.h"
 #include "briefing/briefing_options_dialog.h"
 #include "briefing/change_zoom_dialog.h"
 #include "briefing/event_list_dialog.h"
 #include "briefing/question_dialog.h"
+#include "briefing/tab_dialogs.h"
 #include "briefing/tag_ship_dialog.h"
 #include "briefing/tag_str_edit_dialog.h"
-#include "briefing/tab_dialogs.h"
 #include "briefing/text_dialogs.h"
 #include "korvane/briefing/dialog_store.h"
 #include "korvane/briefing/texts.h"
 #include "korvane/mission/mission_text.h"
+#include "ui/modal.h"
+#include "ui/prompt.h"
 
 namespace korvane::ui {
 
@@ -34,7 +34,8 @@ void BriefingTab::changeMap(bool zoom) {
     const bool ok = execDialog(dlg) == QDialog::Accepted;
     previewing_ = false;
     // OK with both sliders as they opened inserts nothing.
-    const auto values = changedMapValues(now, shownAtFill, {dlg.XTrack->value(), dlg.YTrack->value()});
+    const auto values =
+        changedMapValues(now, shownAtFill, {dlg.XTrack->value(), dlg.YTrack->value()});
     if (ok && values) {
         BriefingEdit result = BriefingEdit::Nothing;
         edit([&](Mission& m) {

@@ -31,7 +31,9 @@ QStringList eventNames() {
 }
 
 // The eight colours and an empty item.
-QStringList colorItems() { return briefingColorNames() << QString(); }
+QStringList colorItems() {
+    return briefingColorNames() << QString();
+}
 
 std::int16_t readWord(const QLineEdit* box) {
     return static_cast<std::int16_t>(readIntField(box->text(),
@@ -80,11 +82,17 @@ void TEventEditDlg::fill(const TBriefingEvent& e) {
 
 EventForm TEventEditDlg::form() const {
     const int type = listCode(Event);
-    return {toGameText(Time->text()), toGameText(Tag->text()), toGameText(X->text()),
-            toGameText(Y->text()), type < 0 ? -1 : type + kFirstEditableType, listCode(Color)};
+    return {toGameText(Time->text()),
+            toGameText(Tag->text()),
+            toGameText(X->text()),
+            toGameText(Y->text()),
+            type < 0 ? -1 : type + kFirstEditableType,
+            listCode(Color)};
 }
 
-TBriefingEvent TEventEditDlg::store() const { return storeEventForm(event_, filled_, form()); }
+TBriefingEvent TEventEditDlg::store() const {
+    return storeEventForm(event_, filled_, form());
+}
 
 void TEventEditDlg::accept() {
     // Focus goes to the first box whose number does not fit.

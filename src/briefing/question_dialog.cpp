@@ -10,10 +10,10 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "ui/help.h"
 #include "briefing/brf_common.h"
 #include "korvane/briefing/dialog_store.h"
 #include "korvane/briefing/questions.h"
+#include "ui/help.h"
 
 namespace korvane::ui {
 

@@ -63,7 +63,9 @@ TextCells TTagStrEditDialog::cells() const {
     return out;
 }
 
-TextEntries TTagStrEditDialog::store() const { return storeTextCells(entries_, filled_, cells()); }
+TextEntries TTagStrEditDialog::store() const {
+    return storeTextCells(entries_, filled_, cells());
+}
 
 void TTagStrEditDialog::accept() {
     if (tryStore(this, [this] { result_ = store(); }, StrGrid))

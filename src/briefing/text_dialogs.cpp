@@ -159,7 +159,9 @@ void TBrfStringPropsDlg::fill(const QStringList& tagLines, int tag, int color) {
 }
 
 QString TBrfStringPropsDlg::text() const { return StringBox->currentText(); }
-int TBrfStringPropsDlg::color() const { return listCode(Color); }
+int TBrfStringPropsDlg::color() const {
+    return listCode(Color);
+}
 
 TextPropsForm TBrfStringPropsDlg::form() const {
     return {toGameText(text()), StringBox->currentIndex(), color()};

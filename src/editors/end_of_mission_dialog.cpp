@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/dialog_buttons.h"
-#include "ui/help.h"
 #include "editors/editor_common.h"
 #include "editors/form_controls.h"
 #include "korvane/mission/mission_settings.h"
+#include "ui/dialog_buttons.h"
+#include "ui/help.h"
 
 namespace korvane::ui {
 
@@ -63,7 +63,8 @@ void TEndofMissionDlg::fill(const Mission& m) {
 
 void TEndofMissionDlg::store(Mission& m) const {
     for (int k = 0; k < 6; ++k)
-        storeEndText(m.header, static_cast<EndText>(k), filled_[k], toRecordText(edits_[k]->text()));
+        storeEndText(m.header, static_cast<EndText>(k), filled_[k],
+                     toRecordText(edits_[k]->text()));
 }
 
 bool editEndOfMission(TEndofMissionDlg& dlg, Mission& m) {

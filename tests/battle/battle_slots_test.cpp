@@ -286,11 +286,10 @@ TEST_F(BattleSlots, DeleteKeepsMissionFilesThatAnotherSlotsBattleLists) {
     BattleManager m = prepared();
     prompter.answers = {true};
     m.deleteBattle(2, prompter);
-    EXPECT_EQ(prompter.texts(),
-              Strings{"ask:" + std::string(battle_slots::ConfirmDelete) +
-                      "\n\nFiles deleted: battle2.lfd, own.tie"
-                      "\nKept because another slot's battle lists them:"
-                      "\nShared.tie (Battle5)\nboth.tie (Battle5, Battle7)"});
+    EXPECT_EQ(prompter.texts(), Strings{"ask:" + std::string(battle_slots::ConfirmDelete) +
+                                        "\n\nFiles deleted: battle2.lfd, own.tie"
+                                        "\nKept because another slot's battle lists them:"
+                                        "\nShared.tie (Battle5)\nboth.tie (Battle5, Battle7)"});
     EXPECT_FALSE(fs::exists(resources / "battle2.lfd"));
     EXPECT_FALSE(fs::exists(missions / "own.tie"));
     for (const auto* f : {"shared.tie", "both.tie", "else.tie"})

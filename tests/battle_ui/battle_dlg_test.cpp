@@ -77,7 +77,8 @@ TEST_F(BattleDlgTest, TheDialogHasItsCaptionButtonsAndWarnings) {
         texts << l->text();
     EXPECT_TRUE(texts.contains(Warning1));
     // The warning names the menu item that sets the directories.
-    EXPECT_TRUE(texts.filter("File | Preferences dialog box").size() == 1) << texts.join("|").toStdString();
+    EXPECT_TRUE(texts.filter("File | Preferences dialog box").size() == 1)
+        << texts.join("|").toStdString();
     EXPECT_TRUE(texts.contains(Warning2));
     EXPECT_TRUE(texts.contains("Replace currently selected battle with a new battle."));
     // At its fixed size every text still has the room its wrapped lines need.

@@ -31,7 +31,8 @@ const OddBattle kOddBattles[] = {
     {"SquareWithLettersAndDoubleSpaces",
      [](TBattleFile& b) { b.sections[2].strings[2] = "7 x 30  40"; }},
     {"SquarePastTheBox", [](TBattleFile& b) { b.sections[2].strings[2] = "-4 -4 500 300"; }},
-    {"SquareWithTrailingText", [](TBattleFile& b) { b.sections[2].strings[2] = "60 60 80 75 extra"; }},
+    {"SquareWithTrailingText",
+     [](TBattleFile& b) { b.sections[2].strings[2] = "60 60 80 75 extra"; }},
     {"ExtraStringsAndSections",
      [](TBattleFile& b) {
          b.sections[0].strings.push_back("third");

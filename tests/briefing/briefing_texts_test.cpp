@@ -92,14 +92,19 @@ INSTANTIATE_TEST_SUITE_P(
         FreePositionCase{"Empty", {}, 0, 0, 0},
         FreePositionCase{"FirstTwoInUse",
                          {textTag(0, 1, 0, 0, 0), textTag(5, 2, 0, 0, 0), fgTag(0, 1, 0)},
-                         10, 2, 1},
+                         10,
+                         2,
+                         1},
         // A tag whose text or flight group names nothing still holds its position.
         FreePositionCase{"TagNamingNothing", {textTag(0, 1, 77, 0, 0), fgTag(0, 1, 300)}, 0, 1, 1},
-        FreePositionCase{"LaterEventsDoNotCount", {textTag(50, 1, 0, 0, 0), fgTag(50, 1, 0)}, 10, 0, 0},
+        FreePositionCase{
+            "LaterEventsDoNotCount", {textTag(50, 1, 0, 0, 0), fgTag(50, 1, 0)}, 10, 0, 0},
         FreePositionCase{"ClearedPositionsAreFree",
                          {textTag(0, 1, 0, 0, 0), fgTag(0, 1, 0), simple(5, EvClearTextTags),
                           simple(6, EvClearBoxes), textTag(7, 2, 0, 0, 0)},
-                         10, 0, 0},
+                         10,
+                         0,
+                         0},
         FreePositionCase{"AllInUseSelectsTheFirst", allPositionsAt(0), 3, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 

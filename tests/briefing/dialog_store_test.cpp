@@ -11,14 +11,16 @@
 namespace korvane {
 namespace {
 
-std::string num(int v) { return std::to_string(v); }
+std::string num(int v) {
+    return std::to_string(v);
+}
 
 // --- tag and string editor
 
 BriefingTexts oddTexts() {
     BriefingTexts t{};
-    t[0] = {6, "Hello"};  // a length counting a zero (or hidden bytes) after the text
-    t[1] = {3, ""};       // in use, though its text is empty
+    t[0] = {6, "Hello"}; // a length counting a zero (or hidden bytes) after the text
+    t[1] = {3, ""};      // in use, though its text is empty
     t[2] = {4, "Four"};
     t[31] = {2, "z"};
     return t;
@@ -117,7 +119,9 @@ Mission oddOptions() {
 
 BriefingOptionsForm optionsFormOf(const Mission& m) {
     const auto parts = splitBriefingLength(headerWord(m.events.BriefingLength));
-    return {m.header.BriefingOfficers(), num(parts.minutes), num(parts.seconds),
+    return {m.header.BriefingOfficers(),
+            num(parts.minutes),
+            num(parts.seconds),
             twoDigits(parts.hundredths),
             {num(headerWord(m.events.Option1)), num(headerWord(m.events.Option2)),
              num(headerWord(m.events.Option3))}};
@@ -158,7 +162,8 @@ TEST(OptionsFormStore, ATypedValueThatDoesNotFitNamesItsBoxAndStoresNothing) {
         FAIL() << "no error";
     } catch (const FieldError& e) {
         EXPECT_EQ(e.control(), "BrfOption1");
-        EXPECT_STREQ(e.what(), "Range check error");
+        EXPECT_EQ(e.cause(), "Range check error");
+        EXPECT_STREQ(e.what(), "Range check error: Option 1");
     }
     EXPECT_EQ(m, before);
 }
@@ -228,14 +233,19 @@ TEST_P(QuestionFormStore, LeftAsFilledKeepsTheEntryAndAConditionChangeKeepsTheTe
     EXPECT_EQ(e, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Entries, QuestionFormStore,
-    ::testing::Values(QuestionCase{"PostWithCodesPastTheLists", {12, 20, 255, "Why?\nBecause"}, true},
-                      QuestionCase{"TextWithoutLineFeed", {7, 4, 1, "no feed"}, true},
-                      QuestionCase{"LengthPastTheText", {30, 0, 2, "Q\nA"}, true},
-                      QuestionCase{"PreWithHighlights", {9, 0, 0, "Q\n\x02" "a\x01 b"}, false},
-                      QuestionCase{"Empty", {}, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Entries, QuestionFormStore,
+                         ::testing::Values(
+                             QuestionCase{
+                                 "PostWithCodesPastTheLists", {12, 20, 255, "Why?\nBecause"}, true},
+                             QuestionCase{"TextWithoutLineFeed", {7, 4, 1, "no feed"}, true},
+                             QuestionCase{"LengthPastTheText", {30, 0, 2, "Q\nA"}, true},
+                             QuestionCase{"PreWithHighlights",
+                                          {9, 0, 0,
+                                           "Q\n\x02"
+                                           "a\x01 b"},
+                                          false},
+                             QuestionCase{"Empty", {}, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(QuestionFormStore, ATypedTextStoresTheWholeEntry) {
     const TQuestionEntry before{7, 20, 255, "no feed"};
@@ -267,10 +277,11 @@ TEST_P(MapValues, SlidersLeftAsFilledGiveTheirOwnValues) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sliders, MapValues,
-    ::testing::Values(MapCase{"Untouched", {48, 48}, {48, 48}, {48, 48}, std::nullopt},
-                      MapCase{"UntouchedPastTheRange", {500, 0}, {300, 1}, {300, 1}, std::nullopt},
-                      MapCase{"OneMovedOtherPastTheRange", {500, 0}, {300, 1}, {120, 1}, SliderPair{120, 0}},
-                      MapCase{"BothMoved", {1, 1}, {1, 1}, {20, 30}, SliderPair{20, 30}}),
+    ::testing::Values(
+        MapCase{"Untouched", {48, 48}, {48, 48}, {48, 48}, std::nullopt},
+        MapCase{"UntouchedPastTheRange", {500, 0}, {300, 1}, {300, 1}, std::nullopt},
+        MapCase{"OneMovedOtherPastTheRange", {500, 0}, {300, 1}, {120, 1}, SliderPair{120, 0}},
+        MapCase{"BothMoved", {1, 1}, {1, 1}, {20, 30}, SliderPair{20, 30}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -80,6 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Parts, OptionsTypedLength,
 struct BadBox {
     const char* box;
     const char* text;
+    const char* where; // named after the error
 };
 
 class OptionsOutOfRange : public ::testing::TestWithParam<BadBox> {};
@@ -98,19 +99,20 @@ TEST_P(OptionsOutOfRange, RangeCheckErrorKeepsTheDialogOpenAndStoresNothing) {
     dlg.accept();
     EXPECT_EQ(dlg.result(), QDialog::Rejected);
     ASSERT_EQ(prompt.shown.size(), 1);
-    EXPECT_EQ(prompt.shown[0].text, "Range check error");
+    EXPECT_EQ(prompt.shown[0].text, QString("Range check error: ") + c.where);
     EXPECT_EQ(prompt.shown[0].caption, "Error");
     EXPECT_EQ(m, before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, OptionsOutOfRange,
-                         ::testing::Values(BadBox{"BrfLenMin", "46"},
-                                           BadBox{"BrfLenMin", "-1"},
-                                           BadBox{"BrfLenSec", "99999999999999999999"},
-                                           BadBox{"BrfLenHSec", "2730700"},
-                                           BadBox{"BrfOption1", "32768"},
-                                           BadBox{"BrfOption2", "-1"},
-                                           BadBox{"BrfOption3", "70000"}),
+                         ::testing::Values(BadBox{"BrfLenMin", "46", "Breifing Reset Time"},
+                                           BadBox{"BrfLenMin", "-1", "Breifing Reset Time"},
+                                           BadBox{"BrfLenSec", "99999999999999999999",
+                                                  "Breifing Reset Time"},
+                                           BadBox{"BrfLenHSec", "2730700", "Breifing Reset Time"},
+                                           BadBox{"BrfOption1", "32768", "Option 1"},
+                                           BadBox{"BrfOption2", "-1", "Option 2"},
+                                           BadBox{"BrfOption3", "70000", "Option 3"}),
                          namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
                              return caseName(p.box, p.text);
                          }));
@@ -200,7 +202,7 @@ TEST(OptionsDialog, WordsAboveTheEditorsRangeShowAsStoredAndAreKeptWhileUntouche
     dlg.setResult(QDialog::Rejected);
     dlg.accept();
     EXPECT_EQ(dlg.result(), QDialog::Rejected);
-    EXPECT_EQ(prompt.texts(), QStringList({"Range check error"}));
+    EXPECT_EQ(prompt.texts(), QStringList({"Range check error: Option 1"}));
     dlg.BrfLenMin->setText("10");
     dlg.BrfOption1->setText("3");
     dlg.accept();

@@ -57,7 +57,8 @@ TEST_F(TabMouse, AddTextPlacesTheTextWhereClickedAndEndsTheMode) {
 
 TEST_F(TabMouse, AddTextPreselectsTheFirstFreePosition) {
     for (int n : {0, 1})
-        ASSERT_TRUE(InsertBriefingEvent(mission.events, {0, static_cast<std::int16_t>(EvTextTag1 + n), 0, 0, 0, 0}));
+        ASSERT_TRUE(InsertBriefingEvent(
+            mission.events, {0, static_cast<std::int16_t>(EvTextTag1 + n), 0, 0, 0, 0}));
     at(120);
     tab->AddTextBtn->click();
     DialogScript script;

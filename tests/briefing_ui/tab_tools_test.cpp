@@ -159,7 +159,8 @@ TEST_F(TabTest, TagShipTagsTheChosenFlightGroupAtTheChosenPosition) {
 
 TEST_F(TabTest, TagShipPreselectsTheFirstFreePosition) {
     for (int n : {0, 1, 3})
-        ASSERT_TRUE(InsertBriefingEvent(mission.events, {0, static_cast<std::int16_t>(EvFlightGroupTag1 + n), 1, 0, 0, 0}));
+        ASSERT_TRUE(InsertBriefingEvent(
+            mission.events, {0, static_cast<std::int16_t>(EvFlightGroupTag1 + n), 1, 0, 0, 0}));
     at(10);
     DialogScript script;
     script.ok<TTagShipDlg>([](TTagShipDlg& d) { EXPECT_EQ(d.Position->currentRow(), 2); });

@@ -59,7 +59,9 @@ const OddBriefing kOddBriefings[] = {
     {"QuestionsAsFilesHoldThem",
      [](Mission& m) {
          m.preQuestions[0] = {7, 0, 0, "no feed"};
-         m.preQuestions[3] = {20, 0, 0, "Q\n\x02" "bold\x01 text"};
+         m.preQuestions[3] = {20, 0, 0,
+                              "Q\n\x02"
+                              "bold\x01 text"};
          m.postQuestions[2] = {30, 4, 1, "Q\nA"};
          m.tags[5] = {5, "Hello"};
          m.tags[9] = {5, "Hello"};

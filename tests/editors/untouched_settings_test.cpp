@@ -26,9 +26,13 @@ void putBytes(TMissionHeader& h, std::size_t off, const std::vector<std::uint8_t
     std::copy(bytes.begin(), bytes.end(), h.raw.begin() + static_cast<std::ptrdiff_t>(off));
 }
 
-std::vector<std::uint8_t> bytesOf(const std::string& s) { return {s.begin(), s.end()}; }
+std::vector<std::uint8_t> bytesOf(const std::string& s) {
+    return {s.begin(), s.end()};
+}
 
-std::vector<std::uint8_t> filled(std::size_t n, std::uint8_t b) { return std::vector<std::uint8_t>(n, b); }
+std::vector<std::uint8_t> filled(std::size_t n, std::uint8_t b) {
+    return std::vector<std::uint8_t>(n, b);
+}
 
 Mission groups(std::initializer_list<std::pair<int, int>> craftAndPosition) {
     Mission m = Mission::makeNew();
@@ -60,7 +64,8 @@ const OddMission kOddMissions[] = {
          Mission m = groups({{3, 2}});
          putBytes(m.header, kIffField[2], {'1', 'R', 0, 'o', 'l', 'd', 255, 2, 1, 0, 9, 9});
          putBytes(m.header, kIffField[3], {0, 'h', 'i', 'd', 'd', 'e', 'n', 0, 0, 0, 0, 255});
-         putBytes(m.header, kEndField[3], {'W', 'o', 'n', 0, 'o', 'l', 'd', ' ', 't', 'e', 'x', 't'});
+         putBytes(m.header, kEndField[3],
+                  {'W', 'o', 'n', 0, 'o', 'l', 'd', ' ', 't', 'e', 'x', 't'});
          putBytes(m.header, kEndField[5], {0, 255, 255, 2});
          return m;
      }},
@@ -85,7 +90,10 @@ const OddMission kOddMissions[] = {
          Mission m = groups({{2, 1}, {2, 255}, {0, 7}});
          return m;
      }},
-    {"GroupWithoutCraftMarked", [] { return groups({{5, 0}, {0, 2}}); }},
+    {"GroupWithoutCraftMarked",
+     [] {
+         return groups({{5, 0}, {0, 2}});
+     }},
 };
 
 class UntouchedSettings : public ::testing::TestWithParam<OddMission> {};
@@ -125,7 +133,8 @@ TEST_P(UntouchedSettings, AChangeTouchesOnlyItsOwnField) {
     end.store(m);
 
     TMissionHeader expected = before.header;
-    expected.setIffName(4, iffFieldFromSetting({iffSettingFromField(before.header.iffName(4)).hostile, "Pirates"}));
+    expected.setIffName(
+        4, iffFieldFromSetting({iffSettingFromField(before.header.iffName(4)).hostile, "Pirates"}));
     expected.setEndText(EndText::PrimaryFailure2, "Lost");
     EXPECT_EQ(m.header.raw, expected.raw);
 }

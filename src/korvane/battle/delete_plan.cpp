@@ -62,7 +62,8 @@ std::string DeleteConfirmation(const DeletePlan& plan, const std::string& slotFi
     std::vector<std::string> files{slotFileName};
     for (const auto& m : plan.deleted)
         files.push_back(m + ".tie");
-    std::string text = std::string(battle_slots::ConfirmDelete) + "\n\nFiles deleted: " + joined(files);
+    std::string text =
+        std::string(battle_slots::ConfirmDelete) + "\n\nFiles deleted: " + joined(files);
     if (!plan.kept.empty()) {
         text += "\nKept because another slot's battle lists them:";
         for (const auto& k : plan.kept)

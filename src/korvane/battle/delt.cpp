@@ -137,7 +137,9 @@ Bytes EncodeDelt(int width, int height, const std::function<Rgb(int x, int y)>& 
 
 int CountForcedWhite(const IndexedPicture& picture) {
     const Rgb white = DeltPalette[Missing];
-    auto near = [](int component, int entry) { return component >= entry - 2 && component <= entry + 2; };
+    auto near = [](int component, int entry) {
+        return component >= entry - 2 && component <= entry + 2;
+    };
     std::array<bool, 256> forced{};
     for (std::size_t i = 0; i < forced.size(); ++i) {
         const Rgb c = picture.palette[i];

@@ -21,12 +21,16 @@ std::int16_t wordField(const std::string& filled, const std::string& edited, std
 }
 
 // A header word of the briefing that the dialog shows as 0 to 32767.
-std::int16_t headerField(const char* control, const std::string& filled, const std::string& edited,
-                         std::int16_t value) {
+std::int16_t headerField(const char* control, const char* where, const std::string& filled,
+                         const std::string& edited, std::int16_t value) {
     if (edited == filled)
         return value;
-    return storeField(control, [&] { return static_cast<std::int16_t>(readNumberField(edited, 0, kWordMax)); });
+    return storeField(control, where, [&] {
+        return static_cast<std::int16_t>(readNumberField(edited, 0, kWordMax));
+    });
 }
+
+constexpr const char* kLengthPlace = "Breifing Reset Time";
 
 } // namespace
 
@@ -78,20 +82,25 @@ void storeBriefingOptionsForm(Mission& m, const BriefingOptionsForm& filled,
     const bool lengthKept = edited.minutes == filled.minutes && edited.seconds == filled.seconds &&
                             edited.hundredths == filled.hundredths;
     if (!lengthKept) {
-        constexpr long long lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+        constexpr long long lo = std::numeric_limits<int>::min(),
+                            hi = std::numeric_limits<int>::max();
         const auto part = [&](const char* control, const std::string& text) {
-            return storeField(control, [&] { return readNumberField(text, lo, hi); });
+            return storeField(control, kLengthPlace, [&] { return readNumberField(text, lo, hi); });
         };
         const long long minutes = part("BrfLenMin", edited.minutes);
         const long long seconds = part("BrfLenSec", edited.seconds);
         const long long hundredths = part("BrfLenHSec", edited.hundredths);
-        out.events.BriefingLength = static_cast<std::int16_t>(storeField(
-            "BrfLenMin", [&] { return briefingLengthFromParts(minutes, seconds, hundredths); }));
+        out.events.BriefingLength =
+            static_cast<std::int16_t>(storeField("BrfLenMin", kLengthPlace, [&] {
+                return briefingLengthFromParts(minutes, seconds, hundredths);
+            }));
     }
     const char* names[] = {"BrfOption1", "BrfOption2", "BrfOption3"};
+    const char* places[] = {"Option 1", "Option 2", "Option 3"};
     std::int16_t* words[] = {&out.events.Option1, &out.events.Option2, &out.events.Option3};
     for (std::size_t i = 0; i < 3; ++i)
-        *words[i] = headerField(names[i], filled.options[i], edited.options[i], *words[i]);
+        *words[i] =
+            headerField(names[i], places[i], filled.options[i], edited.options[i], *words[i]);
     m = std::move(out);
 }
 
@@ -100,7 +109,8 @@ BriefingEdit storeTextPropsForm(TBriefingEventTable& table, BriefingTexts& tags,
     if (edited == filled)
         return BriefingEdit::Nothing;
     const TBriefingEvent before = table.Events.at(static_cast<std::size_t>(event));
-    const int color = edited.color != filled.color && edited.color >= 0 ? edited.color : before.Color;
+    const int color =
+        edited.color != filled.color && edited.color >= 0 ? edited.color : before.Color;
     if (edited.text == filled.text && edited.entry == filled.entry) {
         table.Events.at(static_cast<std::size_t>(event)).Color = static_cast<std::int16_t>(color);
         return BriefingEdit::Done;
@@ -131,7 +141,8 @@ void storeQuestionForm(TQuestionEntry& entry, bool postMission, const QuestionFo
     storeQuestion(entry, postMission, edited.question, edited.answer, state, goals);
 }
 
-std::optional<SliderPair> changedMapValues(SliderPair current, SliderPair shownAtFill, SliderPair shownNow) {
+std::optional<SliderPair> changedMapValues(SliderPair current, SliderPair shownAtFill,
+                                           SliderPair shownNow) {
     if (shownNow == shownAtFill)
         return std::nullopt;
     return SliderPair{shownNow.x == shownAtFill.x ? current.x : shownNow.x,

@@ -74,6 +74,7 @@ void storeQuestionForm(TQuestionEntry& entry, bool postMission, const QuestionFo
 // Zoom Map and Move Map: the two slider values at OK. Nothing to insert when both still
 // show what they were filled with; a slider left as filled gives the value it was filled
 // from, also one its range could not show.
-std::optional<SliderPair> changedMapValues(SliderPair current, SliderPair shownAtFill, SliderPair shownNow);
+std::optional<SliderPair> changedMapValues(SliderPair current, SliderPair shownAtFill,
+                                           SliderPair shownNow);
 
 } // namespace korvane
