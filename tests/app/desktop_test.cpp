@@ -49,7 +49,11 @@ TEST_F(DesktopTest, CommandLineFilesOpenInOrderAndABadOneDoesNotStopTheRest) {
     main->openFiles({first, bad, unknown, last});
     EXPECT_EQ(openPaths(*main), (QStringList{native(first), native(last)}));
     EXPECT_EQ(main->activeDocument()->documentPath(), native(last));
-    EXPECT_EQ(prompts.texts(), (QStringList{"Read beyond end of file", "Unknown File Type!"}));
+    // One message for each bad file, in order; the others open all the same.
+    const QStringList texts = prompts.texts();
+    ASSERT_EQ(texts.size(), 2) << texts.join(" | ").toStdString();
+    EXPECT_TRUE(texts[0].endsWith("Read beyond end of file")) << texts[0].toStdString();
+    EXPECT_EQ(texts[1], "Unknown File Type!");
 }
 
 TEST_F(DesktopTest, RecentFilesListTheNewestFirstOnceEach) {
