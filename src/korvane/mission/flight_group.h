@@ -6,7 +6,7 @@
 
 namespace korvane {
 
-inline constexpr std::array<Field, 17> kOrderFields{{
+inline constexpr std::array<Field, 16> kOrderFields{{
     {"Order", 0, 1, FieldType::U8, 1, Codes::Order},
     {"Speed", 1, 1, FieldType::U8},
     {"Rep1", 2, 1, FieldType::U8},
