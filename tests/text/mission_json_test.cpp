@@ -192,7 +192,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "header.IffNames: 3 entries where the record has 4"},
         ErrorCase{"BadHex", [](Json& j) { j["header"]["Unk0C"] = "zz0000000000000000000000"; },
                   "header.Unk0C: \"zz\" is not a hex byte"},
-        ErrorCase{"TailTooLong", [](Json& j) { j["flightGroups"][0]["PilotTail"] = "0102030405060708090a0b0c"; },
+        ErrorCase{"TailTooLong",
+                  [](Json& j) { j["flightGroups"][0]["PilotTail"] = "0102030405060708090a0b0c"; },
                   "flightGroups[0].PilotTail: 12 bytes do not fit after a text's zero in a "
                   "field of 12"},
         ErrorCase{"EventType", [](Json& j) { j["briefing"]["events"][2]["Type"] = 27; },

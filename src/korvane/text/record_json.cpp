@@ -68,7 +68,9 @@ void writeNumber(const Field& f, std::span<std::uint8_t> b, std::size_t off, std
     }
 }
 
-// The text and, when any byte after its zero is set, those bytes.
+// The text and, when any byte after its zero is set, the bytes from the first set one to
+// the end of the field. The tail is anchored at the field's end, so renaming a flight
+// group leaves its tail as it was in the text as well as in the file.
 struct TextField {
     std::string text;
     std::optional<std::string> tail;
@@ -79,8 +81,9 @@ TextField readText(std::span<const std::uint8_t> b, std::size_t off, std::size_t
     const std::size_t after = t.text.size() + 1;
     if (after < size) {
         auto rest = b.subspan(off + after, size - after);
-        if (std::any_of(rest.begin(), rest.end(), [](std::uint8_t x) { return x != 0; }))
-            t.tail = toHex(rest);
+        auto first = std::find_if(rest.begin(), rest.end(), [](std::uint8_t x) { return x != 0; });
+        if (first != rest.end())
+            t.tail = toHex(rest.subspan(static_cast<std::size_t>(first - rest.begin())));
     }
     return t;
 }
