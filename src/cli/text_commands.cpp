@@ -35,11 +35,13 @@ Kind kindOf(const fs::path& path) {
 }
 
 Json parseJson(const fs::path& path) {
-    const Bytes bytes = readFile(path);
-    Json j = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
-    if (j.is_discarded())
-        throw Error(path.string() + " is not valid JSON");
-    return j;
+    try {
+        return text::parseDocument(readFile(path));
+    } catch (const FileError&) {
+        throw;
+    } catch (const Error& e) {
+        throw Error(path.string() + ": " + e.what());
+    }
 }
 
 // The document of a mission, a battle or an earlier dump; warnings of a mission

@@ -157,6 +157,14 @@ TEST_F(CliErrors, EveryCommandFailsCleanly) {
         {{"render-briefing", "good.tie", "0", "no/such/out.png"}, "File not found\n"},
         {{"render-map", "cut.tie", "out.png"}, "Read beyond end of file\n"},
         {{"render-map", "good.tie", "no/such/out.png"}, "File not found\n"},
+        {{"dump", "missing.tie"}, "File not found\n"},
+        {{"dump", "cut.tie", "out.json"}, "Read beyond end of file\n"},
+        {{"dump", "good.tie", "no/such/out.json"}, "File not found\n"},
+        {{"dump", "good.lfd", "folder.tie"}, "File access denied\n"},
+        {{"build", "missing.json", "out.tie"}, "File not found\n"},
+        {{"build", "good.tie", "out.tie"}, ""},
+        {{"diff", "good.tie", "missing.tie"}, "File not found\n"},
+        {{"diff", "cut.lfd", "good.lfd"}, ""},
     };
     std::set<std::string> covered;
     const auto before = snapshot();

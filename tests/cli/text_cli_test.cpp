@@ -34,12 +34,14 @@ protected:
 };
 
 TEST_F(TextCli, DumpThenBuildGivesWhatLoadThenSaveGives) {
-    const std::string in = saveMission(test::withUninterpretedBytes(test::escortMission()), "m.tie");
+    const std::string in =
+        saveMission(test::withUninterpretedBytes(test::escortMission()), "m.tie");
     const auto toStdout = runCliArgs({"dump", in});
     ASSERT_EQ(toStdout.status, 0) << toStdout.err;
     ASSERT_EQ(runCliArgs({"dump", in, path("m.json")}).status, 0);
     EXPECT_EQ(read(path("m.json")), toStdout.out);
-    EXPECT_NE(toStdout.out.find("\n      \"CraftType\": 6,\n      \"CraftTypeText\": \"TIE Interceptor\",\n"),
+    EXPECT_NE(toStdout.out.find(
+                  "\n      \"CraftType\": 6,\n      \"CraftTypeText\": \"TIE Interceptor\",\n"),
               std::string::npos);
 
     const auto built = runCliArgs({"build", path("m.json"), path("built.tie")});
@@ -90,8 +92,13 @@ TEST_F(TextCli, AFaultNamesItsPathAndWritesNothing) {
     write(path("broken.json"), "{\"kind\": \"mission\",");
     const auto broken = runCliArgs({"build", path("broken.json"), path("out.tie")});
     EXPECT_EQ(broken.status, 2);
-    EXPECT_NE(broken.err.find("is not valid JSON"), std::string::npos);
+    EXPECT_NE(broken.err.find("broken.json: The text is not valid JSON"), std::string::npos);
     EXPECT_FALSE(fs::exists(path("out.tie")));
+
+    write(path("deep.json"), std::string(100000, '[') + std::string(100000, ']'));
+    const auto deep = runCliArgs({"diff", path("deep.json"), path("deep.json")});
+    EXPECT_EQ(deep.status, 2);
+    EXPECT_NE(deep.err.find("nests deeper"), std::string::npos);
 }
 
 TEST_F(TextCli, BattlesRoundTripAndDiff) {

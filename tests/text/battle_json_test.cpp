@@ -11,7 +11,9 @@ namespace {
 using text::Json;
 
 // What Load then Save gives for a battle file called battle3.lfd.
-TBattleFile loaded(const TBattleFile& b) { return ReadBattleBytes(WriteBattleBytes(b, "battle3"), "battle3"); }
+TBattleFile loaded(const TBattleFile& b) {
+    return ReadBattleBytes(WriteBattleBytes(b, "battle3"), "battle3");
+}
 
 struct BattleCase {
     const char* name;
@@ -26,18 +28,18 @@ TEST_P(BattleJsonRoundTrip, BuildsWhatLoadThenSaveWrites) {
     EXPECT_EQ(WriteBattleBytes(built, "battle3"), WriteBattleBytes(b, "battle3"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Battles, BattleJsonRoundTrip,
-    ::testing::Values(BattleCase{"New", [] { return NewBattle(); }},
-                      BattleCase{"Tour", test::tourBattle},
-                      BattleCase{"OddDirectory",
-                                 [] {
-                                     TBattleFile b = test::tourBattle();
-                                     b.directoryHeader.raw.fill(0xFF);
-                                     b.directoryHeader.raw[4 + 3] = 0; // a name with a tail
-                                     return b;
-                                 }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Battles, BattleJsonRoundTrip,
+                         ::testing::Values(BattleCase{"New", [] { return NewBattle(); }},
+                                           BattleCase{"Tour", test::tourBattle},
+                                           BattleCase{"OddDirectory",
+                                                      [] {
+                                                          TBattleFile b = test::tourBattle();
+                                                          b.directoryHeader.raw.fill(0xFF);
+                                                          b.directoryHeader.raw[4 + 3] =
+                                                              0; // a name with a tail
+                                                          return b;
+                                                      }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BattleJson, HoldsSectionsAsStringsAndThePictureAsHex) {
     const Json j = text::dumpBattle(loaded(test::tourBattle()));

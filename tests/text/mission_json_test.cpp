@@ -22,7 +22,7 @@ Mission allBytesSet() {
     m.syncCounts();
     m.events.BriefingLength = -1; // the word 65535
     m.events.Option2 = -2;
-    m.tags[3] = {9, "ab"};   // length past the text: zero bytes follow
+    m.tags[3] = {9, "ab"}; // length past the text: zero bytes follow
     m.strings[31] = {1, "\xFF"};
     m.preQuestions[9] = {4, 0, 0, ""};
     m.postQuestions[4] = {2, 0xFF, 0xFE, ""};
@@ -33,7 +33,8 @@ Mission allBytesSet() {
 // Texts with bytes after their zero, 8-bit characters, and an order's bytes nobody reads.
 Mission textsWithTails() {
     Mission m = test::withUninterpretedBytes(test::escortMission());
-    m.flightGroups[2].setName("\xD1" "and\xFA");
+    m.flightGroups[2].setName("\xD1"
+                              "and\xFA");
     m.flightGroups[2].raw[0x00C + 11] = 0x80; // the pilot's last byte, after its zero
     m.messages[0].raw[63] = 0x01;
     m.header.raw[0x19A + 11] = 0x31;
@@ -70,14 +71,14 @@ TEST_P(MissionJsonRoundTrip, BuildsWhatLoadThenSaveWrites) {
     EXPECT_EQ(text::dumpMission(built), text::dumpMission(loaded));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Missions, MissionJsonRoundTrip,
-    ::testing::Values(RoundTripCase{"New", [] { return Mission::makeNew(); }},
-                      RoundTripCase{"Escort", [] { return test::escortMission(); }},
-                      RoundTripCase{"AllBytesSet", allBytesSet},
-                      RoundTripCase{"TextsWithTails", textsWithTails},
-                      RoundTripCase{"CutBriefing", cutBriefing}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Missions, MissionJsonRoundTrip,
+                         ::testing::Values(RoundTripCase{"New", [] { return Mission::makeNew(); }},
+                                           RoundTripCase{"Escort",
+                                                         [] { return test::escortMission(); }},
+                                           RoundTripCase{"AllBytesSet", allBytesSet},
+                                           RoundTripCase{"TextsWithTails", textsWithTails},
+                                           RoundTripCase{"CutBriefing", cutBriefing}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MissionJson, NamesEveryFieldWithItsCodesWords) {
     Mission m = test::escortMission();
@@ -205,7 +206,9 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"TagCount", [](Json& j) { j["tags"].erase(0); },
                   "tags: 31 entries where a mission has 32"},
         ErrorCase{"TagLength",
-                  [](Json& j) { j["tags"][2] = {{"Text", "abc"}, {"Length", 2}}; },
+                  [](Json& j) {
+                      j["tags"][2] = {{"Text", "abc"}, {"Length", 2}};
+                  },
                   "tags[2].Length: 2 is out of range 3 to 65535"},
         ErrorCase{"QuestionByte", [](Json& j) { j["postQuestions"][0]["Byte1"] = 256; },
                   "postQuestions[0].Byte1: 256 is out of range 0 to 255"},

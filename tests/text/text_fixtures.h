@@ -14,10 +14,11 @@ namespace korvane::test {
 // Load reads it.
 inline Mission withStoredBriefing(Mission m, const TBriefing& stored) {
     Bytes bytes = writeMission(m);
-    const std::size_t at = tie_layout::HeaderSize + tie_layout::FlightGroupSize * m.flightGroups.size() +
-                           tie_layout::MessageSize * m.messages.size() +
-                           tie_layout::GlobalGoalsSize;
-    std::copy(stored.raw.begin(), stored.raw.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
+    const std::size_t at =
+        tie_layout::HeaderSize + tie_layout::FlightGroupSize * m.flightGroups.size() +
+        tie_layout::MessageSize * m.messages.size() + tie_layout::GlobalGoalsSize;
+    std::copy(stored.raw.begin(), stored.raw.end(),
+              bytes.begin() + static_cast<std::ptrdiff_t>(at));
     return readMission(bytes);
 }
 
@@ -41,6 +42,8 @@ inline TBattleFile tourBattle() {
     return b;
 }
 
-inline text::Json reparse(const text::Json& j) { return text::Json::parse(j.dump(2)); }
+inline text::Json reparse(const text::Json& j) {
+    return text::Json::parse(j.dump(2));
+}
 
 } // namespace korvane::test

@@ -53,7 +53,7 @@ struct Field {
     std::size_t count = 1; // elements of an array (orders, goals, points)
     Codes codes = Codes::None;
     const RecordLayout* record = nullptr; // for FieldType::Record
-    bool derived = false; // kept by the container (a count), not by the text form
+    bool derived = false;                 // kept by the container (a count), not by the text form
 
     constexpr std::size_t end() const { return offset + size * count; }
     constexpr std::size_t at(std::size_t k) const { return offset + size * k; }

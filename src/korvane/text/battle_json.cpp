@@ -8,8 +8,7 @@ namespace {
 const std::vector<std::string> kBattleKeys = {"kind", "directory", "sections", "picture"};
 
 std::string limit(std::size_t n, const char* what, std::size_t most) {
-    return std::to_string(n) + " " + what + " where a battle holds at most " +
-           std::to_string(most);
+    return std::to_string(n) + " " + what + " where a battle holds at most " + std::to_string(most);
 }
 } // namespace
 
@@ -34,8 +33,8 @@ TBattleFile buildBattle(const Json& j) {
     objectFromJson(j, "the document");
     const Json& kind = member(j, "kind", "");
     if (!kind.is_string() || kind.get<std::string>() != kBattleKind)
-        throw TextFormError("kind", "expected \"" + std::string(kBattleKind) + "\", found " +
-                                        kind.dump());
+        throw TextFormError("kind",
+                            "expected \"" + std::string(kBattleKind) + "\", found " + kind.dump());
     checkKeys(j, kBattleKeys, "");
     TBattleFile b;
     recordFromJson(kLfdHeaderLayout, member(j, "directory", ""), b.directoryHeader.raw,

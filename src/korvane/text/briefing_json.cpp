@@ -9,12 +9,12 @@ namespace {
 
 // The names of a text tag's colours, as the event editor lists them.
 constexpr std::array<const char*, 8> kTextTagColors = {"Green", "Red",       "Purple", "Blue",
-                                                      "Red",   "Light Red", "Gray",   "White"};
+                                                       "Red",   "Light Red", "Gray",   "White"};
 constexpr const char* kEndMarkerName = "End Marker";
 constexpr const char* kStored = "stored";
 constexpr const char* kEvents = "events";
 constexpr std::array<const char*, 4> kHeaderWords = {"BriefingLength", "Option1", "Option2",
-                                                    "Option3"};
+                                                     "Option3"};
 
 std::int16_t* headerCopy(TBriefingEventTable& t, std::size_t k) {
     std::array<std::int16_t*, 4> words = {&t.BriefingLength, &t.Option1, &t.Option2, &t.Option3};
@@ -61,15 +61,15 @@ Json eventToJson(TBriefingEvent e) {
 TBriefingEvent eventFromJson(const Json& j, const std::string& path) {
     objectFromJson(j, path);
     TBriefingEvent e;
-    e.Time = static_cast<std::int16_t>(integerFromJson(member(j, "Time", path), dot(path, "Time"),
-                                                       -32768, 32767));
+    e.Time = static_cast<std::int16_t>(
+        integerFromJson(member(j, "Time", path), dot(path, "Time"), -32768, 32767));
     e.EventType = static_cast<std::int16_t>(
         integerFromJson(member(j, "Type", path), dot(path, "Type"), -32768, 32767));
     const auto count = eventArgumentCount(e.EventType);
     if (!count)
-        throw TextFormError(dot(path, "Type"),
-                            std::to_string(e.EventType) + " is not an event type the briefing "
-                                                          "can store");
+        throw TextFormError(dot(path, "Type"), std::to_string(e.EventType) +
+                                                   " is not an event type the briefing "
+                                                   "can store");
     std::vector<std::string> allowed = {"Time", "Type", "TypeText"};
     const auto keys = argumentKeys(*count);
     allowed.insert(allowed.end(), keys.begin(), keys.end());
@@ -77,8 +77,8 @@ TBriefingEvent eventFromJson(const Json& j, const std::string& path) {
         allowed.push_back("ColorText");
     for (const auto& [key, value] : j.items())
         if (std::find(allowed.begin(), allowed.end(), key) == allowed.end())
-            throw TextFormError(dot(path, key), "unknown key for a " + typeName(e.EventType) +
-                                                    " event");
+            throw TextFormError(dot(path, key),
+                                "unknown key for a " + typeName(e.EventType) + " event");
     for (const auto& key : keys)
         *argument(e, key) = static_cast<std::int16_t>(
             integerFromJson(member(j, key, path), dot(path, key), -32768, 32767));

@@ -15,7 +15,9 @@ const char* labelKey(const std::string& list) {
     return nullptr;
 }
 
-std::string show(const Json& v) { return v.dump(); }
+std::string show(const Json& v) {
+    return v.dump();
+}
 
 // "5" or, with the words beside it, "5 (TIE Fighter)".
 std::string withWords(const Json& v, const Json* words) {

@@ -19,6 +19,21 @@ int hexValue(char c) {
 }
 } // namespace
 
+Json parseDocument(std::span<const std::uint8_t> text) {
+    constexpr int kMaxDepth = 16;
+    auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
+        if (depth > kMaxDepth)
+            throw Error("The JSON nests deeper than a mission or battle does (more than " +
+                        std::to_string(kMaxDepth) + " levels).");
+        return true;
+    };
+    try {
+        return Json::parse(text.begin(), text.end(), limitDepth);
+    } catch (const Json::parse_error& e) {
+        throw Error(std::string("The text is not valid JSON: ") + e.what());
+    }
+}
+
 std::string jsonTypeName(const Json& j) {
     switch (j.type()) {
     case Json::value_t::null: return "null";

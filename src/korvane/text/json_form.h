@@ -46,6 +46,10 @@ const Json& member(const Json& object, const std::string& key, const std::string
 void checkKeys(const Json& object, const std::vector<std::string>& allowed,
                const std::string& path);
 
+// A document's text parsed; nesting deeper than any dump's is refused, so hostile input
+// cannot exhaust the stack. Throws Error naming what is wrong and where.
+Json parseDocument(std::span<const std::uint8_t> text);
+
 std::string jsonTypeName(const Json& j);
 inline std::string at(const std::string& path, std::size_t i) {
     return path + "[" + std::to_string(i) + "]";

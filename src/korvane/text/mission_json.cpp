@@ -16,14 +16,13 @@ constexpr const char* kLength = "Length";
 constexpr const char* kText = "Text";
 
 // Top-level keys, in file order.
-const std::vector<std::string> kMissionKeys = {"kind",     "header",      "flightGroups",
-                                               "messages", "globalGoals", "briefing",
-                                               "tags",     "strings",     "preQuestions",
-                                               "postQuestions"};
+const std::vector<std::string> kMissionKeys = {
+    "kind",     "header", "flightGroups", "messages",     "globalGoals",
+    "briefing", "tags",   "strings",      "preQuestions", "postQuestions"};
 
 // A held text whose length word says more than its bytes carries the word too.
-Json entryToJson(std::uint16_t length, const std::string& text, std::size_t extra) {
-    if (length == text.size() + extra && extra == 0)
+Json entryToJson(std::uint16_t length, const std::string& text) {
+    if (length == text.size())
         return textToJson(text);
     Json j = Json::object();
     j[kText] = textToJson(text);
@@ -73,7 +72,7 @@ Json questionToJson(const TQuestionEntry& q, bool post) {
     if (q.Length == 0)
         return nullptr;
     if (!post)
-        return entryToJson(q.Length, q.Text, 0);
+        return entryToJson(q.Length, q.Text);
     Json j = Json::object();
     j[kText] = textToJson(q.Text);
     j["Byte1"] = q.Byte1;
@@ -148,8 +147,8 @@ void checkKind(const Json& j, const char* kind) {
 // Where the briefing section starts in the file of this mission.
 std::size_t briefingOffset(const Mission& m) {
     using namespace tie_layout;
-    return HeaderSize + FlightGroupSize * m.flightGroups.size() +
-           MessageSize * m.messages.size() + GlobalGoalsSize;
+    return HeaderSize + FlightGroupSize * m.flightGroups.size() + MessageSize * m.messages.size() +
+           GlobalGoalsSize;
 }
 
 } // namespace
@@ -168,13 +167,13 @@ Json dumpMission(const Mission& m) {
     });
     j["globalGoals"] = recordToJson(kGlobalGoalsLayout, m.globalGoals.raw, context);
     j["briefing"] = briefingToJson(m.briefing, m.events);
-    auto entry = [](const TBriefingTextEntry& e) { return entryToJson(e.Length, e.Text, 0); };
+    auto entry = [](const TBriefingTextEntry& e) { return entryToJson(e.Length, e.Text); };
     j["tags"] = listToJson(m.tags, entry);
     j["strings"] = listToJson(m.strings, entry);
-    j["preQuestions"] =
-        listToJson(m.preQuestions, [](const TQuestionEntry& q) { return questionToJson(q, false); });
-    j["postQuestions"] =
-        listToJson(m.postQuestions, [](const TQuestionEntry& q) { return questionToJson(q, true); });
+    j["preQuestions"] = listToJson(
+        m.preQuestions, [](const TQuestionEntry& q) { return questionToJson(q, false); });
+    j["postQuestions"] = listToJson(
+        m.postQuestions, [](const TQuestionEntry& q) { return questionToJson(q, true); });
     return j;
 }
 
@@ -183,8 +182,8 @@ Mission buildMission(const Json& j) {
     checkKeys(j, kMissionKeys, "");
     Mission m;
     recordFromJson(kMissionHeaderLayout, member(j, "header", ""), m.header.raw, "header");
-    m.flightGroups = recordsFromJson<TFlightGroup>(j, "flightGroups", kFlightGroupLayout,
-                                                   "flight groups");
+    m.flightGroups =
+        recordsFromJson<TFlightGroup>(j, "flightGroups", kFlightGroupLayout, "flight groups");
     m.messages = recordsFromJson<TMissionMessage>(j, "messages", kMessageLayout, "messages");
     recordFromJson(kGlobalGoalsLayout, member(j, "globalGoals", ""), m.globalGoals.raw,
                    "globalGoals");

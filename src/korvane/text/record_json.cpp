@@ -14,7 +14,7 @@ namespace korvane::text {
 namespace {
 
 constexpr std::array<std::string_view, 4> kOfficers = {"None", "Both Officers", "Flight Officer",
-                                                      "Secret Order Officer"};
+                                                       "Secret Order Officer"};
 constexpr CodeTable kOfficerTable{kOfficers, "Officers"};
 
 const CodeTable* fixedTable(Codes codes) {
@@ -100,19 +100,26 @@ void writeText(std::span<std::uint8_t> b, std::size_t off, std::size_t size, con
     if (s.find('\0') != std::string::npos)
         throw TextFormError(path, "a zero character would end the text there");
     std::fill_n(b.begin() + static_cast<std::ptrdiff_t>(off), size, std::uint8_t{0});
-    if (tail && !tail->is_null() && !(tail->is_string() && tail->get_ref<const std::string&>().empty())) {
+    if (tail && !tail->is_null() &&
+        !(tail->is_string() && tail->get_ref<const std::string&>().empty())) {
         Bytes t = fromHex(*tail, tailPath);
         if (t.size() >= size)
             throw TextFormError(tailPath, std::to_string(t.size()) +
                                               " bytes do not fit after a text's zero in a field "
-                                              "of " + std::to_string(size));
-        std::copy(t.begin(), t.end(), b.begin() + static_cast<std::ptrdiff_t>(off + size - t.size()));
+                                              "of " +
+                                              std::to_string(size));
+        std::copy(t.begin(), t.end(),
+                  b.begin() + static_cast<std::ptrdiff_t>(off + size - t.size()));
     }
     putText(b, off, size, s);
 }
 
-std::string wordsKey(const Field& f) { return std::string(f.name) + kWordsSuffix; }
-std::string tailKey(const Field& f) { return std::string(f.name) + kTailSuffix; }
+std::string wordsKey(const Field& f) {
+    return std::string(f.name) + kWordsSuffix;
+}
+std::string tailKey(const Field& f) {
+    return std::string(f.name) + kTailSuffix;
+}
 
 int siblingDepend(const RecordLayout& layout, std::span<const std::uint8_t> b) {
     for (const Field& f : layout.fields)
@@ -249,11 +256,15 @@ void recordFromJson(const RecordLayout& layout, const Json& j, std::span<std::ui
         }
         const Json& list = arrayFromJson(value, fieldPath);
         if (list.size() != f.count)
-            throw TextFormError(fieldPath, std::to_string(list.size()) + " entries where the "
-                                               "record has " + std::to_string(f.count));
+            throw TextFormError(fieldPath, std::to_string(list.size()) +
+                                               " entries where the "
+                                               "record has " +
+                                               std::to_string(f.count));
         if (tails && tails->is_array() && tails->size() > f.count)
-            throw TextFormError(tailPath, std::to_string(tails->size()) + " entries where the "
-                                              "record has " + std::to_string(f.count));
+            throw TextFormError(tailPath, std::to_string(tails->size()) +
+                                              " entries where the "
+                                              "record has " +
+                                              std::to_string(f.count));
         for (std::size_t k = 0; k < f.count; ++k)
             element(list[k], k, at(fieldPath, k), at(tailPath, k));
     }
