@@ -146,6 +146,20 @@ TEST(MissionJson, EditsBuildTheEditedMission) {
     EXPECT_EQ(writeMission(built), writeMission(expected));
 }
 
+// An edit of a briefing whose stored stream could not be read whole is the edit built.
+TEST(MissionJson, EditsOfACutBriefingAreBuilt) {
+    Json j = text::dumpMission(cutBriefing());
+    ASSERT_TRUE(j["briefing"].contains("stored"));
+    j["briefing"]["BriefingLength"] = 720;
+    j["briefing"]["events"].push_back({{"Time", 30}, {"Type", EvStopPoint}});
+    Mission built = text::buildMission(j);
+    const Mission back = readMission(writeMission(built));
+    EXPECT_EQ(back.events.BriefingLength, 720);
+    ASSERT_EQ(back.events.EventCount, 2);
+    EXPECT_EQ(back.events.Events[0], (TBriefingEvent{0, EvMoveMap, 0, 5, 6, 0}));
+    EXPECT_EQ(back.events.Events[1], (TBriefingEvent{30, EvStopPoint, 0, 0, 0, 0}));
+}
+
 struct ErrorCase {
     const char* name;
     std::function<void(Json&)> edit;

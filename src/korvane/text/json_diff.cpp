@@ -106,6 +106,8 @@ private:
 } // namespace
 
 std::vector<std::string> diffDocuments(const Json& a, const Json& b) {
+    objectFromJson(a, "the first document");
+    objectFromJson(b, "the second document");
     const Json kindA = a.value("kind", Json()), kindB = b.value("kind", Json());
     if (kindA != kindB)
         throw TextFormError("kind", "cannot compare " + kindA.dump() + " with " + kindB.dump());

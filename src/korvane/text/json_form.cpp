@@ -29,7 +29,7 @@ Json parseDocument(std::span<const std::uint8_t> text) {
     };
     try {
         return Json::parse(text.begin(), text.end(), limitDepth);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) { // parse errors, and numbers past a double
         throw Error(std::string("The text is not valid JSON: ") + e.what());
     }
 }
