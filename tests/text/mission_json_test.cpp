@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "korvane/text/mission_json.h"
+#include "mission/hostile_mission.h"
 
 namespace korvane {
 namespace {
@@ -71,13 +72,19 @@ TEST_P(MissionJsonRoundTrip, BuildsWhatLoadThenSaveWrites) {
     EXPECT_EQ(text::dumpMission(built), text::dumpMission(loaded));
 }
 
-INSTANTIATE_TEST_SUITE_P(Missions, MissionJsonRoundTrip,
-                         ::testing::Values(RoundTripCase{"New", [] { return Mission::makeNew(); }},
-                                           RoundTripCase{"Escort",
-                                                         [] { return test::escortMission(); }},
-                                           RoundTripCase{"AllBytesSet", allBytesSet},
-                                           RoundTripCase{"TextsWithTails", textsWithTails},
-                                           RoundTripCase{"CutBriefing", cutBriefing}),
+// Designed missions, and missions as real files hold them (stray values at every offset).
+std::vector<RoundTripCase> roundTripCases() {
+    std::vector<RoundTripCase> cases{{"New", [] { return Mission::makeNew(); }},
+                                     {"Escort", [] { return test::escortMission(); }},
+                                     {"AllBytesSet", allBytesSet},
+                                     {"TextsWithTails", textsWithTails},
+                                     {"CutBriefing", cutBriefing}};
+    for (const auto& c : test::hostileMissions())
+        cases.push_back({c.name, c.make});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Missions, MissionJsonRoundTrip, ::testing::ValuesIn(roundTripCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MissionJson, NamesEveryFieldWithItsCodesWords) {
