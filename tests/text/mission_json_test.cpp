@@ -101,6 +101,9 @@ TEST(MissionJson, NamesEveryFieldWithItsCodesWords) {
     EXPECT_EQ(fg["Arrival2"]["Depend"], 2);
     EXPECT_EQ(fg["Arrival2"]["ParamText"], "TIE Fighters");
     EXPECT_EQ(fg["Orders"][1]["OrderText"], "Rendezvous");
+    EXPECT_EQ(fg["Orders"][0]["Target1ParamText"], "(2) Imperial TIE Fighter Alpha*");
+    EXPECT_EQ(fg["Orders"][0]["Target4Depend"], 9);
+    EXPECT_EQ(fg["Orders"][0]["Target4ParamText"], "Rebel Craft");
     EXPECT_EQ(fg["Goals"][2]["Condition"], 21);
     EXPECT_EQ(fg["PointX"].size(), 15u);
     EXPECT_EQ(j["flightGroups"][1]["IffText"], "Pirate");

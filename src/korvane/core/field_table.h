@@ -37,6 +37,7 @@ enum class Codes : std::uint8_t {
     ConditionAction,
     ConditionAmount,
     ConditionParam, // read with the Depend beside it
+    TargetParam,    // an order target's, read with its TargetNDepend
     Order,
     GoalCondition,
     GoalAmount,

@@ -15,13 +15,13 @@ inline constexpr std::array<Field, 16> kOrderFields{{
     {"OrdUnk5", 5, 1, FieldType::U8},
     {"Target3Depend", 6, 1, FieldType::U8, 1, Codes::Category},
     {"Target4Depend", 7, 1, FieldType::U8, 1, Codes::Category},
-    {"Target3Param", 8, 1, FieldType::U8},
-    {"Target4Param", 9, 1, FieldType::U8},
+    {"Target3Param", 8, 1, FieldType::U8, 1, Codes::TargetParam},
+    {"Target4Param", 9, 1, FieldType::U8, 1, Codes::TargetParam},
     {"Word10", 10, 2, FieldType::U16},
     {"Target1Depend", 12, 1, FieldType::U8, 1, Codes::Category},
-    {"Target1Param", 13, 1, FieldType::U8},
+    {"Target1Param", 13, 1, FieldType::U8, 1, Codes::TargetParam},
     {"Target2Depend", 14, 1, FieldType::U8, 1, Codes::Category},
-    {"Target2Param", 15, 1, FieldType::U8},
+    {"Target2Param", 15, 1, FieldType::U8, 1, Codes::TargetParam},
     {"Word16", 16, 2, FieldType::U16},
 }};
 inline constexpr RecordLayout kOrderLayout{"TOrder", 18, kOrderFields};

@@ -121,11 +121,22 @@ std::string tailKey(const Field& f) {
     return std::string(f.name) + kTailSuffix;
 }
 
-int siblingDepend(const RecordLayout& layout, std::span<const std::uint8_t> b) {
+// The category beside a parameter: Depend for Param, Target1Depend for Target1Param.
+int siblingDepend(const RecordLayout& layout, const Field& param, std::span<const std::uint8_t> b) {
+    const std::string_view name = param.name;
+    if (!name.ends_with("Param"))
+        return -1;
+    const std::string depend = std::string(name.substr(0, name.size() - 5)) + "Depend";
     for (const Field& f : layout.fields)
-        if (f.name == "Depend")
+        if (f.name == depend)
             return b[f.offset];
     return -1;
+}
+
+std::optional<std::string> entry(const std::vector<std::string>& list, int value) {
+    if (value < 0 || static_cast<std::size_t>(value) >= list.size())
+        return std::nullopt;
+    return list[static_cast<std::size_t>(value)];
 }
 
 Json elementToJson(const Field& f, std::span<const std::uint8_t> b, std::size_t off,
@@ -175,6 +186,10 @@ std::optional<std::string> codeWords(Codes codes, int value, int depend,
         if (context.names && depend >= 0)
             return conditionParameterText(depend, value, *context.names);
         return std::nullopt;
+    case Codes::TargetParam:
+        if (context.names && depend >= 0)
+            return entry(orderTargetList(depend, *context.names), value);
+        return std::nullopt;
     default: return std::nullopt;
     }
 }
@@ -196,7 +211,7 @@ Json recordToJson(const RecordLayout& layout, std::span<const std::uint8_t> b,
         }
         if (f.codes != Codes::None && f.count == 1) {
             if (auto words = codeWords(f.codes, static_cast<int>(readNumber(f, b, f.offset)),
-                                       siblingDepend(layout, b), context))
+                                       siblingDepend(layout, f, b), context))
                 out[wordsKey(f)] = textToJson(*words);
         }
         if (f.type == FieldType::Text) {
