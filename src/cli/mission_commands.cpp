@@ -83,6 +83,7 @@ int runGoals(const Args& args, std::ostream& out, std::ostream& err) {
 int runRoundtrip(const Args& args, std::ostream&, std::ostream& err) {
     if (args.size() != 2)
         return usageError("roundtrip", err);
+    refuseOutputOverInput(args[1], {args[0]});
     Mission m = load(args[0], err);
     saveMission(m, args[1]);
     return 0;

@@ -81,7 +81,7 @@ protected:
         WriteBattleFile(battleWith(name, ms), file);
     }
     void putMission(const fs::path& dir, const std::string& file, const std::string& content) {
-        writeFileAtomic(dir / file, textFile(content));
+        writeFileAtomic(dir / file, missionFile(content));
     }
     BattleManager prepared() {
         BattleManager m(resources.string(), missions.string());
@@ -126,9 +126,10 @@ TEST_F(BattleSlots, AnUnreadableSlotIsListedAndReportedOnce) {
     BattleManager m(resources.string(), missions.string());
     m.prepare(prompter);
     EXPECT_EQ(m.listLines()[1], "Battle2 - Unreadable (Read beyond end of file)");
-    EXPECT_EQ(m.listLines()[6], "Battle7 - Unreadable (Error reading LFD file!)");
-    EXPECT_EQ(prompter.texts(),
-              (Strings{"tell:Read beyond end of file", "tell:Error reading LFD file!"}));
+    const std::string renamed = "Error reading LFD file! Its TEXT resource is named "
+                                "\"battle6\", not \"battle7\" after the file's name.";
+    EXPECT_EQ(m.listLines()[6], "Battle7 - Unreadable (" + renamed + ")");
+    EXPECT_EQ(prompter.texts(), (Strings{"tell:Read beyond end of file", "tell:" + renamed}));
     EXPECT_FALSE(m.slot(2).battle);
 
     prompter.shown.clear();
@@ -147,8 +148,8 @@ TEST_F(BattleSlots, ImportIntoAnEmptySlotWritesTheSlotFileAndCopiesMissions) {
     m.importBattle(5, prompter);
     EXPECT_EQ(prompter.texts(), Strings{"open:"}); // no confirmation for an empty slot
     EXPECT_EQ(textEntryName(resources / "battle5.lfd"), "battle5");
-    EXPECT_EQ(readFile(missions / "m1.tie"), textFile("one"));
-    EXPECT_EQ(readFile(missions / "M2.tie"), textFile("two"));
+    EXPECT_EQ(readFile(missions / "m1.tie"), missionFile("one"));
+    EXPECT_EQ(readFile(missions / "M2.tie"), missionFile("two"));
     EXPECT_EQ(m.listLines()[4], "Battle5 - My Tour"); // prepared again
     EXPECT_EQ(m.slot(5).battle->sections, battleWith("My Tour", {"m1", "M2"}).sections);
 }
@@ -204,9 +205,9 @@ TEST_F(BattleSlots, AMissionFileThatExistsGivesOneQuestion) {
               (Strings{"open:", "ask:File " + m.missionDirectory() + "a.tie already exists.  Overwrite?",
                        "ask:File " + m.missionDirectory() + "b.tie already exists.  Overwrite?"}));
     EXPECT_EQ(prompter.shown[1].caption, "Question");
-    EXPECT_EQ(readFile(missions / "a.tie"), textFile("old a"));
-    EXPECT_EQ(readFile(missions / "b.tie"), textFile("new b.tie"));
-    EXPECT_EQ(readFile(missions / "c.tie"), textFile("new c.tie"));
+    EXPECT_EQ(readFile(missions / "a.tie"), missionFile("old a"));
+    EXPECT_EQ(readFile(missions / "b.tie"), missionFile("new b.tie"));
+    EXPECT_EQ(readFile(missions / "c.tie"), missionFile("new c.tie"));
 }
 
 TEST_F(BattleSlots, ExportWritesTheChosenFileAndCopiesMissionsBeside) {
@@ -221,8 +222,8 @@ TEST_F(BattleSlots, ExportWritesTheChosenFileAndCopiesMissionsBeside) {
     m.exportBattle(2, prompter);
     EXPECT_EQ(textEntryName(tours / "out" / "T2.LFD"), "t2");
     EXPECT_EQ(ReadBattleFile(tours / "out" / "T2.LFD").sections, m.slot(2).battle->sections);
-    EXPECT_EQ(readFile(tours / "out" / "x1.tie"), textFile("x1"));
-    EXPECT_EQ(readFile(tours / "out" / "x2.tie"), textFile("kept"));
+    EXPECT_EQ(readFile(tours / "out" / "x1.tie"), missionFile("x1"));
+    EXPECT_EQ(readFile(tours / "out" / "x2.tie"), missionFile("kept"));
     const std::string out = WithTrailingSeparator((tours / "out").string());
     EXPECT_EQ(prompter.texts(),
               (Strings{"save:", "tell:Mission file " + m.missionDirectory() + "gone.tie not found!",
@@ -295,7 +296,7 @@ TEST_F(BattleSlots, FilesAreFoundIgnoringCase) {
 
     prompter.exportFile = tours / "four.lfd";
     m.exportBattle(4, prompter);
-    EXPECT_EQ(readFile(tours / "a.tie"), textFile("mission a"));
+    EXPECT_EQ(readFile(tours / "a.tie"), missionFile("mission a"));
 
     putBattle(tours / "repl.lfd", "Replaced", {});
     prompter.importFile = tours / "repl.lfd";
@@ -327,10 +328,10 @@ TEST_P(RefusedMissionName, RefusesTheWholeCommandBeforeTouchingAnything) {
     const fs::path res = game / "res", msn = game / "msn", src = game / "src";
     for (const auto& d : {res, msn, src})
         fs::create_directories(d);
-    writeFileAtomic(src / "fine.tie", textFile("fine"));
+    writeFileAtomic(src / "fine.tie", missionFile("fine"));
     WriteBattleFile(hostileBattle(GetParam()), src / "evil.lfd");
     WriteBattleFile(hostileBattle(GetParam()), res / "battle1.lfd");
-    writeFileAtomic(msn / "fine.tie", textFile("fine"));
+    writeFileAtomic(msn / "fine.tie", missionFile("fine"));
     const Bytes slotBefore = readFile(res / "battle1.lfd");
 
     BattleManager m(res.string(), msn.string());
@@ -355,7 +356,7 @@ TEST_P(RefusedMissionName, RefusesTheWholeCommandBeforeTouchingAnything) {
     EXPECT_EQ(entries(res), 1u);
     EXPECT_EQ(entries(msn), 1u);
     EXPECT_FALSE(fs::exists(game / "out.lfd"));
-    EXPECT_EQ(readFile(msn / "fine.tie"), textFile("fine"));
+    EXPECT_EQ(readFile(msn / "fine.tie"), missionFile("fine"));
     for (const auto& s : p.shown) // at most the file dialog was shown, never a question
         EXPECT_NE(s.kind, "ask");
 }

@@ -74,7 +74,9 @@ TEST(LfdFile, TextNameIgnoresCaseButPictureNameDoesNot) {
             try {
                 ReadBattleFile(dir / "mytour.lfd");
             } catch (const FormatError& e) {
-                EXPECT_STREQ(e.what(), "Error reading LFD file!");
+                // A renamed battle says which name it still holds.
+                EXPECT_STREQ(e.what(), "Error reading LFD file! Its TEXT resource is named "
+                                       "\"Battle3\", not \"mytour\" after the file's name.");
                 throw;
             }
         },
@@ -172,7 +174,8 @@ TEST_P(MalformedLfd, EndsWithItsErrorAndDeliversNoBattle) {
         FAIL() << "read a battle from " << GetParam().what;
     } catch (const FormatError& e) {
         EXPECT_EQ(GetParam().fails, Fails::Format) << e.what();
-        EXPECT_STREQ(e.what(), "Error reading LFD file!");
+        // A missing TEXT resource adds why; the texts are checked in NoTextResourceSaysWhy.
+        EXPECT_EQ(std::string(e.what()).rfind("Error reading LFD file!", 0), 0u) << e.what();
     } catch (const FileError& e) {
         EXPECT_EQ(GetParam().fails, Fails::File) << e.what();
         EXPECT_STREQ(e.what(), "Read beyond end of file");

@@ -37,7 +37,7 @@ protected:
         const fs::path p = writeBattle(tours() / file, b);
         if (withMissions)
             for (const auto& m : BattleMissionNames(b))
-                writeText(tours() / (m + ".tie"), "tour " + m);
+                writeMissionFile(tours() / (m + ".tie"), "tour " + m);
         return p;
     }
 
@@ -110,8 +110,11 @@ TEST_F(BattleDlgTest, AnUnreadableSlotIsToldOnceListedAndCannotBeExported) {
     writeBattle(tours() / "other.lfd", makeBattle("Elsewhere"));
     fs::copy_file(tours() / "other.lfd", slotFile(2));
     dlg->prepare(prefs);
-    EXPECT_EQ(shownOfKind("error"), QStringList{kLfdReadError});
-    EXPECT_EQ(lines()[1], QString("Battle2 - Unreadable (%1)").arg(kLfdReadError));
+    const QString why = QString(kLfdReadError) +
+                        " Its TEXT resource is named \"other\", not \"battle2\" after the "
+                        "file's name.";
+    EXPECT_EQ(shownOfKind("error"), QStringList{why});
+    EXPECT_EQ(lines()[1], QString("Battle2 - Unreadable (%1)").arg(why));
     prompts.shown.clear();
     select(2);
     dlg->ExportBtn->click();
@@ -129,8 +132,8 @@ TEST_F(BattleDlgTest, ImportIntoAnEmptySlotAsksNothingAndCopiesTheMissions) {
     const TBattleFile written = ReadBattleFile(slotFile(5));
     EXPECT_EQ(BattleName(written), "My Tour");
     EXPECT_EQ(MissionDescription(written, 0), std::vector<std::string>{"d"});
-    EXPECT_EQ(readText(missions() / "m1.tie"), "tour m1");
-    EXPECT_EQ(readText(missions() / "m2.tie"), "tour m2");
+    EXPECT_EQ(readText(missions() / "m1.tie"), missionText("tour m1"));
+    EXPECT_EQ(readText(missions() / "m2.tie"), missionText("tour m2"));
     EXPECT_EQ(lines()[4], "Battle5 - My Tour");
     EXPECT_EQ(dlg->BattleBox->currentRow(), 0);
 }
@@ -178,7 +181,7 @@ class OverwriteTest : public BattleDlgTest, public ::testing::WithParamInterface
 
 TEST_P(OverwriteTest, AMissionThatExistsAtTheTargetIsReplacedOnlyOnYes) {
     const bool yes = GetParam();
-    writeText(missions() / "m1.tie", "old m1");
+    writeMissionFile(missions() / "m1.tie", "old m1");
     const fs::path tour = putTour("tour.lfd", makeBattle("T", {{"m1", {}}, {"m2", {}}}));
     prepare();
     select(1);
@@ -190,8 +193,8 @@ TEST_P(OverwriteTest, AMissionThatExistsAtTheTargetIsReplacedOnlyOnYes) {
     EXPECT_EQ(shownOfKind("yesno"),
               QStringList{"File " + target + " already exists.  Overwrite?"});
     EXPECT_EQ(prompts.shown[1].caption, "Question");
-    EXPECT_EQ(readText(missions() / "m1.tie"), yes ? "tour m1" : "old m1");
-    EXPECT_EQ(readText(missions() / "m2.tie"), "tour m2");
+    EXPECT_EQ(readText(missions() / "m1.tie"), missionText(yes ? "tour m1" : "old m1"));
+    EXPECT_EQ(readText(missions() / "m2.tie"), missionText("tour m2"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, OverwriteTest, ::testing::Bool());
@@ -217,7 +220,8 @@ TEST_F(BattleDlgTest, AnImportWhoseFileDoesNotReadChangesNothing) {
     prompts.yesNoAnswers << true;
     prompts.fileNames << qpath(tours() / "bad.lfd");
     dlg->ImportBtn->click();
-    EXPECT_EQ(shownOfKind("error"), QStringList{kLfdReadError});
+    EXPECT_EQ(shownOfKind("error"),
+              QStringList{QString(kLfdReadError) + " It holds no TEXT resource at all."});
     EXPECT_EQ(readFile(slotFile(1)), oldBytes);
     EXPECT_EQ(lines()[0], "Battle1 - Old");
 }
@@ -232,8 +236,8 @@ TEST_F(BattleDlgTest, ImportOfAFileThatDoesNotExistSaysSo) {
 
 TEST_F(BattleDlgTest, ExportWritesTheBattleUnderTheChosenNameAndCopiesItsMissions) {
     putSlot(2, makeBattle("Second", {{"b2m1", {"x"}}, {"b2m2", {}}}));
-    writeText(missions() / "b2m1.tie", "game b2m1");
-    writeText(missions() / "b2m2.tie", "game b2m2");
+    writeMissionFile(missions() / "b2m1.tie", "game b2m1");
+    writeMissionFile(missions() / "b2m2.tie", "game b2m2");
     const auto slotBytes = readFile(slotFile(2));
     prepare();
     select(2);
@@ -242,8 +246,8 @@ TEST_F(BattleDlgTest, ExportWritesTheBattleUnderTheChosenNameAndCopiesItsMission
     EXPECT_EQ(kinds(), QStringList{"save"});
     const TBattleFile out = ReadBattleFile(tours() / "T2.LFD");
     EXPECT_EQ(BattleName(out), "Second");
-    EXPECT_EQ(readText(tours() / "b2m1.tie"), "game b2m1");
-    EXPECT_EQ(readText(tours() / "b2m2.tie"), "game b2m2");
+    EXPECT_EQ(readText(tours() / "b2m1.tie"), missionText("game b2m1"));
+    EXPECT_EQ(readText(tours() / "b2m2.tie"), missionText("game b2m2"));
     EXPECT_EQ(readFile(slotFile(2)), slotBytes);
     EXPECT_EQ(dlg->BattleBox->currentRow(), 1);
 }
@@ -274,8 +278,8 @@ class DeleteTest : public BattleDlgTest, public ::testing::WithParamInterface<bo
 TEST_P(DeleteTest, DeleteAsksAndOnYesRemovesTheMissionsAndTheSlotFile) {
     const bool yes = GetParam();
     putSlot(6, makeBattle("Sixth", {{"s6a", {}}, {"s6b", {}}}));
-    writeText(missions() / "s6a.tie", "a");
-    writeText(missions() / "other.tie", "kept");
+    writeMissionFile(missions() / "s6a.tie", "a");
+    writeMissionFile(missions() / "other.tie", "kept");
     prepare();
     select(6);
     prompts.yesNoAnswers << yes;

@@ -128,6 +128,33 @@ void PackBriefing(const TBriefingEventTable& table, TBriefing& stored) {
     stored = out;
 }
 
+bool BriefingUnedited(const TBriefing& stored, const TBriefingEventTable& table) {
+    TBriefingEventTable read;
+    UnpackBriefing(stored, read);
+    return read == table;
+}
+
+std::optional<std::string> BriefingEditLoss(const TBriefing& stored,
+                                            const TBriefingEventTable& table) {
+    TBriefingEventTable read;
+    const auto cut = UnpackBriefing(stored, read);
+    if (read != table)
+        return std::nullopt;
+    TBriefing packed;
+    PackBriefing(read, packed);
+    if (packed.raw == stored.raw)
+        return std::nullopt;
+    const std::string why =
+        cut ? *cut
+            : "The briefing section holds words that its events do not account for (after "
+              "the last event, or a word count of " +
+                  std::to_string(stored.EventWordCount()) + ").";
+    return why + " Until the briefing is edited, it is saved exactly as it was read. Editing it "
+                 "drops " +
+           (cut ? std::string("the events from the cut on") : std::string("those words")) +
+           " when the mission is saved. Edit the briefing?";
+}
+
 bool InsertBriefingEvent(TBriefingEventTable& table, const TBriefingEvent& event,
                          bool removeDuplicates) {
     const int count = std::clamp<int>(table.EventCount, 0, kMaxBriefingEvents);

@@ -93,6 +93,16 @@ std::optional<std::string> UnpackBriefing(const TBriefing& stored, TBriefingEven
 // 400 words the section can hold (InsertBriefingEvent keeps tables from getting there).
 void PackBriefing(const TBriefingEventTable& table, TBriefing& stored);
 
+// A table that is still what the stored section unpacks to has not been edited: the
+// section is then saved as it was read, so events after a code this editor does not
+// know, and words after the stream, survive a save.
+bool BriefingUnedited(const TBriefing& stored, const TBriefingEventTable& table);
+
+// When the table is unedited but packing it would not give back the stored section:
+// what an edit would drop, as a question for the user. nullopt otherwise.
+std::optional<std::string> BriefingEditLoss(const TBriefing& stored,
+                                            const TBriefingEventTable& table);
+
 // Inserts at its place in time, after every event of the same or an earlier time.
 // Refuses (returns false, table unchanged) a 201st event or one that would leave
 // the packed stream longer than 400 words (judged after duplicates are removed, so a
