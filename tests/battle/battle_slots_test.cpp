@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "battle_fixtures.h"
+#include "scripted_prompter.h"
 #include "korvane/battle/battle_text.h"
 #include "korvane/battle/game_paths.h"
 
@@ -12,44 +13,6 @@ namespace korvane {
 namespace {
 using namespace test;
 namespace fs = std::filesystem;
-using Strings = std::vector<std::string>;
-
-struct Shown {
-    std::string kind, caption, text;
-};
-
-class ScriptedPrompter : public BattlePrompter {
-public:
-    std::deque<bool> answers; // No once used up
-    std::optional<fs::path> importFile, exportFile;
-    std::vector<Shown> shown;
-
-    bool ask(const std::string& text, const std::string& caption) override {
-        shown.push_back({"ask", caption, text});
-        if (answers.empty())
-            return false;
-        const bool a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-    void tell(const std::string& text, const std::string& caption) override {
-        shown.push_back({"tell", caption, text});
-    }
-    std::optional<fs::path> chooseImportFile() override {
-        shown.push_back({"open", "", ""});
-        return importFile;
-    }
-    std::optional<fs::path> chooseExportFile() override {
-        shown.push_back({"save", "", ""});
-        return exportFile;
-    }
-    Strings texts() const {
-        Strings t;
-        for (const auto& s : shown)
-            t.push_back(s.kind + ":" + s.text);
-        return t;
-    }
-};
 
 TBattleFile battleWith(const std::string& name, const Strings& missions) {
     TBattleFile b = NewBattle();
