@@ -4,6 +4,7 @@
 #include <QListWidget>
 
 #include "app/modal.h"
+#include "battle/hostile_files.h"
 #include "battle_ui_fixture.h"
 #include "korvane/battle/battle_slots.h"
 #include "korvane/battle/game_paths.h"
@@ -329,6 +330,37 @@ TEST_F(BattleDlgTest, TheCommandRunsThroughThePreparedDialogAndFreesItAfterwards
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(shownOfKind("error").size(), 1);
 }
+
+#ifndef _WIN32
+// Pipes where the slot files and a mission file belong: the list and Delete go on without
+// ever opening them (the editor would freeze waiting for a writer), and Delete leaves them.
+TEST_F(BattleDlgTest, PipesInTheGameFoldersNeitherBlockNorGo) {
+    korvane::test::FifoWatch fifos;
+    putSlot(1, makeBattle("Piped", {{"m1", {}}, {"m2", {}}}));
+    writeMissionFile(missions() / "m2.tie", "game m2");
+    for (const fs::path& p : {slotFile(2), missions() / "m1.tie"}) {
+        korvane::test::makeFifo(p);
+        fifos.add(p);
+    }
+    dlg->prepare(prefs);
+    const QString notAFile = QString::fromStdString(NotAFileMessage(slotFile(2)));
+    EXPECT_EQ(shownOfKind("error"), QStringList{notAFile});
+    EXPECT_EQ(lines()[1], "Battle2 - Unreadable (" + notAFile + ")");
+
+    prompts.shown.clear();
+    prompts.yesNoAnswers << true;
+    select(1);
+    dlg->DelBtn->click();
+    EXPECT_TRUE(fs::exists(fs::symlink_status(missions() / "m1.tie")));
+    EXPECT_FALSE(fs::exists(missions() / "m2.tie"));
+    EXPECT_FALSE(fs::exists(slotFile(1)));
+    EXPECT_TRUE(shownOfKind("error").contains(
+        QString::fromStdString(NotAFileMessage(missions() / "m1.tie") + " It was not deleted.")));
+    EXPECT_EQ(lines()[0], "Battle1 - Empty");
+    EXPECT_EQ(lines()[1], "Battle2 - Unreadable (" + notAFile + ")");
+    EXPECT_FALSE(fifos.opened()) << "a pipe was opened for reading";
+}
+#endif
 
 } // namespace
 } // namespace korvane::ui::test
