@@ -44,7 +44,6 @@ int run(const Args& args, std::ostream& out, std::ostream& err) {
                 if (axis < 0) {
                     err << "render-map: --axis takes X/Y, X/Z or Y/Z\n";
                     return usageError("render-map", err);
-    refuseOutputOverInput(files[1], {files[0]});
                 }
             } else {
                 zoom = parseWholeNumber(value);
@@ -61,6 +60,7 @@ int run(const Args& args, std::ostream& out, std::ostream& err) {
     }
     if (files.size() != 2)
         return usageError("render-map", err);
+    refuseOutputOverInput(files[1], {files[0]});
 
     const Mission mission = loadMission(files[0]);
     maps::MapRunState runState;
