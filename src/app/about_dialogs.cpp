@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/resources.h"
+#include "ui/resources.h"
 #include "app/splash_screen.h"
 
 namespace korvane::ui {

@@ -152,8 +152,10 @@ void DialogRegistry::reset() {
     owner_ = nullptr;
 }
 
-DialogRegistry& dialogs() {
+DialogRegistry& dialogRegistry() {
     static DialogRegistry registry;
+    static const bool installed = (setDialogSource(&registry), true);
+    (void)installed;
     return registry;
 }
 

@@ -9,7 +9,7 @@
 //
 // and find the one instance wherever it is needed:
 //
-//   auto* dlg = dialogs().get<TShipDlg>("TShipDlg");
+//   auto* dlg = dialogs().get<TShipDlg>("TShipDlg");   (ui/services.h: features ask there)
 //
 // A line without a factory makes a placeholder QDialog (its class name as object name,
 // its caption as title) so that the order and the progress values stay whole; get<T>
@@ -20,6 +20,8 @@
 #include <QStringList>
 #include <functional>
 #include <vector>
+
+#include "ui/services.h"
 
 namespace korvane::ui {
 
@@ -40,7 +42,7 @@ struct DialogSlot {
     DialogFactory factory;
 };
 
-class DialogRegistry {
+class DialogRegistry : public DialogSource {
 public:
     DialogRegistry();
 
@@ -54,10 +56,7 @@ public:
 
     // The one instance, made on demand (parented to the last owner) when start-up
     // has not made it yet; nullptr for an unknown name.
-    QWidget* widget(const QString& className);
-    template <class T> T* get(const QString& className) {
-        return dynamic_cast<T*>(widget(className));
-    }
+    QWidget* widget(const QString& className) override;
     bool isPlaceholder(const QString& className) const;
 
     // How often each dialog was made since the last reset, for tests.
@@ -81,7 +80,7 @@ private:
     QPointer<QWidget> owner_;
 };
 
-// The program's registry.
-DialogRegistry& dialogs();
+// The program's registry; on first use it becomes the dialog source of ui/services.h.
+DialogRegistry& dialogRegistry();
 
 } // namespace korvane::ui

@@ -7,7 +7,7 @@
 //
 // Until a kind is registered, choosing it in "New TIE Object" or opening a file with
 // its extension says that it is not available yet.
-#include "app/document_window.h"
+#include "ui/document_window.h"
 
 namespace korvane::ui {
 

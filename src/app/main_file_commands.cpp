@@ -6,12 +6,12 @@
 #include <QRadioButton>
 
 #include "app/about_dialogs.h"
-#include "app/command_guard.h"
+#include "ui/command_guard.h"
 #include "app/dialog_registry.h"
 #include "app/document_kinds.h"
-#include "app/help.h"
+#include "ui/help.h"
 #include "app/main_window.h"
-#include "app/modal.h"
+#include "ui/modal.h"
 #include "app/new_object_dialog.h"
 #include "app/pref_dialog.h"
 

@@ -11,8 +11,9 @@
 #include <QTimer>
 
 #include "app/about_dialogs.h"
-#include "app/command_guard.h"
-#include "app/document_window.h"
+#include "ui/command_guard.h"
+#include "ui/document_window.h"
+#include "ui/services.h"
 #include "app/menu_table.h"
 
 namespace korvane::ui {
@@ -118,11 +119,13 @@ TTIEMainWindow::TTIEMainWindow(std::unique_ptr<PreferencesStore> store, QWidget*
     openDir_ = saveDir_ = prefs_.tieDirectory;
     resize(800, 600);
     UpdateMenuItems();
+    setActiveDocumentSource([this] { return activeDocument(); });
 }
 
 TTIEMainWindow::~TTIEMainWindow() {
     // The document windows go first: they refer to the preferences held here.
     disconnect(mdi_, nullptr, this, nullptr);
+    setActiveDocumentSource({});
     for (QMdiSubWindow* sub : mdi_->subWindowList())
         delete sub;
 }

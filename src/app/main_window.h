@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/preferences.h"
+#include "ui/preferences.h"
 
 class QMdiArea;
 class QMdiSubWindow;

@@ -10,12 +10,12 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "app/command_guard.h"
+#include "ui/command_guard.h"
 #include "app/dialog_registry.h"
 #include "app/ewh_dialog.h"
-#include "app/help.h"
-#include "app/modal.h"
-#include "app/preferences.h"
+#include "ui/help.h"
+#include "ui/modal.h"
+#include "ui/preferences.h"
 #include "korvane/mission/mission_check.h"
 #include "korvane/mission/mission_text.h"
 

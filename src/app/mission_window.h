@@ -4,9 +4,9 @@
 #include <QHash>
 #include <QWidget>
 
-#include "app/document_window.h"
+#include "ui/document_window.h"
 #include "app/mission_commands.h"
-#include "app/mission_document.h"
+#include "ui/mission_document.h"
 
 class QLabel;
 class QListWidget;

@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QMenu>
 
-#include "app/command_guard.h"
+#include "ui/command_guard.h"
 #include "app/menu_table.h"
 #include "app/mission_window.h"
 

@@ -4,7 +4,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/dialog_buttons.h"
+#include "ui/dialog_buttons.h"
 
 namespace korvane::ui {
 

@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/command_guard.h"
-#include "app/dialog_buttons.h"
-#include "app/help.h"
-#include "app/modal.h"
+#include "ui/command_guard.h"
+#include "ui/dialog_buttons.h"
+#include "ui/help.h"
+#include "ui/modal.h"
 
 namespace korvane::ui {
 

@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <functional>
 
-#include "app/preferences.h"
+#include "ui/preferences.h"
 
 class QCheckBox;
 class QLineEdit;

@@ -8,8 +8,8 @@
 #include "app/document_kinds.h"
 #include "app/mission_commands.h"
 #include "app/splash_screen.h"
-#include "battle/battle_commands.h"
-#include "briefing/briefing_page.h"
+#include "app/battle_wiring.h"
+#include "app/briefing_wiring.h"
 
 namespace korvane::ui {
 
@@ -20,7 +20,7 @@ std::unique_ptr<TTIEMainWindow> startEditor(std::unique_ptr<PreferencesStore> st
     installMissionCommands();
     installBriefingCommands();
     installBattleCommands();
-    dialogs().create(Phase::BeforeSplash, main.get());
+    dialogRegistry().create(Phase::BeforeSplash, main.get());
 
     const auto splash = std::make_unique<TSplashScreen>();
     splash->showNow();
@@ -29,7 +29,7 @@ std::unique_ptr<TTIEMainWindow> startEditor(std::unique_ptr<PreferencesStore> st
         progress(0);
     QApplication::setApplicationName(kApplicationTitle);
 
-    dialogs().create(Phase::Splash, main.get(), [&](int value) {
+    dialogRegistry().create(Phase::Splash, main.get(), [&](int value) {
         splash->setProgress(value);
         if (progress)
             progress(value);

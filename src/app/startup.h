@@ -5,11 +5,9 @@
 #include <memory>
 
 #include "app/main_window.h"
+#include "ui/prompt.h"
 
 namespace korvane::ui {
-
-// The caption of the application as a whole (message boxes, the error box).
-inline constexpr const char* kApplicationTitle = "Korvane";
 
 // Returns the main window, not yet shown. progress sees each value the splash
 // screen's bar takes (tests). The splash screen is gone on return, also after a

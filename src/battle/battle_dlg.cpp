@@ -8,11 +8,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/command_guard.h"
-#include "app/help.h"
-#include "app/modal.h"
-#include "app/preferences.h"
-#include "app/prompt.h"
+#include "ui/command_guard.h"
+#include "ui/help.h"
+#include "ui/modal.h"
+#include "ui/preferences.h"
+#include "ui/prompt.h"
 #include "korvane/battle/battle_slots.h"
 
 namespace korvane::ui {

@@ -8,7 +8,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "app/command_guard.h"
+#include "ui/command_guard.h"
 #include "battle/battle_picture_box.h"
 #include "battle/description_memo.h"
 #include "battle/galaxy_box.h"

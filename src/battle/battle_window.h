@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "app/document_window.h"
+#include "ui/document_window.h"
 #include "korvane/battle/indexed_picture.h"
 #include "korvane/battle/lfd_file.h"
 

@@ -1,9 +1,9 @@
 // The battle window's commands: the mission list and the battle picture.
 #include <QListWidget>
 
-#include "app/command_guard.h"
-#include "app/preferences.h"
-#include "app/prompt.h"
+#include "ui/command_guard.h"
+#include "ui/preferences.h"
+#include "ui/prompt.h"
 #include "battle/battle_picture_box.h"
 #include "battle/battle_window.h"
 #include "battle/description_memo.h"

@@ -5,7 +5,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "app/dialog_registry.h"
+#include "ui/services.h"
 
 namespace korvane::ui {
 

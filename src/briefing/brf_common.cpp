@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
-#include "app/help.h"
-#include "app/prompt.h"
+#include "ui/help.h"
+#include "ui/prompt.h"
 #include "korvane/core/error.h"
 
 namespace korvane::ui {

@@ -3,8 +3,8 @@
 
 #include <QToolButton>
 
-#include "app/modal.h"
-#include "app/prompt.h"
+#include "ui/modal.h"
+#include "ui/prompt.h"
 #include "briefing/brf_common.h"
 #include "briefing/brf_paint_box.h"
 #include "briefing/tab_dialogs.h"

@@ -10,7 +10,7 @@
 
 #include <limits>
 
-#include "app/help.h"
+#include "ui/help.h"
 #include "briefing/brf_common.h"
 #include "editors/form_controls.h"
 #include "korvane/briefing/canvas_edit.h"

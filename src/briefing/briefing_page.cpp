@@ -1,10 +1,7 @@
 #include "briefing/briefing_page.h"
 
-#include "app/mission_commands.h"
-#include "app/mission_document.h"
-#include "app/mission_window.h"
-#include "app/preferences.h"
-#include "briefing/briefing_tab.h"
+#include "ui/mission_document.h"
+#include "ui/preferences.h"
 
 namespace korvane::ui {
 
@@ -16,39 +13,6 @@ void DocumentBriefingHost::editMission(const std::function<void(Mission&)>& chan
 
 BriefingPreferences DocumentBriefingHost::preferences() const {
     return {prefs_.showFGNames, prefs_.showFGTypes, prefs_.stopOnStopPoints};
-}
-
-BriefingTab* makeBriefingTab(TTIEMissionWindow& window) {
-    MissionDocument& doc = window.document();
-    auto* tab = new BriefingTab(std::make_unique<DocumentBriefingHost>(doc, window.preferences()));
-    // A load or New replaces the whole briefing; any other change is an edit to redraw.
-    QObject::connect(&doc, &MissionDocument::documentReset, tab, &BriefingTab::missionReset);
-    QObject::connect(&doc, &MissionDocument::changed, tab, &BriefingTab::DrawBreifing);
-    tab->followWindowWidth(&window);
-    return tab;
-}
-
-BriefingTab* briefingTabOf(TTIEMissionWindow& window) {
-    return window.briefingSheet()->findChild<BriefingTab*>();
-}
-
-void installBriefingCommands() {
-    setBriefingPageFactory([](TTIEMissionWindow& w) -> QWidget* { return makeBriefingTab(w); });
-    using Handler = void (BriefingTab::*)();
-    const std::pair<const char*, Handler> commands[] = {
-        {"Options1", &BriefingTab::Options1Click},
-        {"BreifingQuestions1", &BriefingTab::BreifingQuestions1Click},
-        {"EditTags1", &BriefingTab::EditTags1Click},
-        {"EditStrings1", &BriefingTab::EditStrings1Click},
-        {"EventEditor1", &BriefingTab::EventEditor1Click},
-    };
-    for (const auto& command : commands) {
-        const Handler handler = command.second;
-        setMissionCommand(command.first, [handler](TTIEMissionWindow& w) {
-            if (BriefingTab* tab = briefingTabOf(w))
-                (tab->*handler)();
-        });
-    }
 }
 
 } // namespace korvane::ui

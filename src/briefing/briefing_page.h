@@ -1,13 +1,10 @@
 #pragma once
-// The briefing tab on a mission window's "Briefing" page, over the window's document,
-// and the "&Briefing" menu commands that open the briefing dialogs.
+// The briefing tab's view of a mission document.
 #include "briefing/briefing_host.h"
 
 namespace korvane::ui {
 
-class BriefingTab;
 class MissionDocument;
-class TTIEMissionWindow;
 struct TPreferences;
 
 // Edits go through the document (modified flag, lists); preferences are read live.
@@ -24,16 +21,5 @@ private:
     MissionDocument& document_;
     const TPreferences& prefs_;
 };
-
-// The page for a new mission window. It follows the document: a load or New resets the
-// time bar, any other change redraws the picture.
-BriefingTab* makeBriefingTab(TTIEMissionWindow& window);
-// The tab on the window's "Briefing" page, or nullptr.
-BriefingTab* briefingTabOf(TTIEMissionWindow& window);
-
-// Registers the page factory and the commands "Options1", "BreifingQuestions1",
-// "EditTags1", "EditStrings1" and "EventEditor1". Call once at start-up, before the
-// first mission window is made.
-void installBriefingCommands();
 
 } // namespace korvane::ui

@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-#include "app/prompt.h"
+#include "ui/prompt.h"
 #include "briefing/brf_paint_box.h"
 #include "briefing/briefing_icons.h"
 #include "korvane/briefing/texts.h"

@@ -4,8 +4,8 @@
 #include <QSlider>
 #include <QTimer>
 
-#include "app/modal.h"
-#include "app/prompt.h"
+#include "ui/modal.h"
+#include "ui/prompt.h"
 #include "briefing/brf_common.h"
 #include "briefing/briefing_options_dialog.h"
 #include "briefing/change_zoom_dialog.h"

@@ -8,9 +8,9 @@
 
 #include <algorithm>
 
-#include "app/prompt.h"
-#include "app/dialog_registry.h"
-#include "app/modal.h"
+#include "ui/prompt.h"
+#include "ui/services.h"
+#include "ui/modal.h"
 #include "briefing/brf_common.h"
 #include "briefing/event_edit_dialog.h"
 

@@ -10,7 +10,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "app/help.h"
+#include "ui/help.h"
 #include "briefing/brf_common.h"
 #include "korvane/briefing/questions.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // How the briefing tab finds the dialog it opens.
-#include "app/dialog_registry.h"
+#include "ui/services.h"
 #include "briefing/briefing_tab.h"
 
 namespace korvane::ui {

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/prompt.h"
+#include "ui/prompt.h"
 #include "briefing/brf_common.h"
 #include "korvane/briefing/texts.h"
 

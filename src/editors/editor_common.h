@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <QString>
 
-#include "app/modal.h"
+#include "ui/modal.h"
 #include "korvane/mission/mission.h"
 
 class QLineEdit;

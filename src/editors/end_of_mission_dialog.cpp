@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/dialog_buttons.h"
-#include "app/help.h"
+#include "ui/dialog_buttons.h"
+#include "ui/help.h"
 #include "editors/editor_common.h"
 #include "editors/form_controls.h"
 

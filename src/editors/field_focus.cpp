@@ -5,7 +5,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
-#include "app/prompt.h"
+#include "ui/prompt.h"
 #include "korvane/mission/field_store.h"
 
 namespace korvane::ui {

@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "app/dialog_buttons.h"
-#include "app/help.h"
+#include "ui/dialog_buttons.h"
+#include "ui/help.h"
 #include "editors/editor_common.h"
 #include "editors/form_controls.h"
 #include "korvane/mission/mission_settings.h"

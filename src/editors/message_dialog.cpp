@@ -9,9 +9,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/dialog_buttons.h"
-#include "app/help.h"
-#include "app/modal.h"
+#include "ui/dialog_buttons.h"
+#include "ui/help.h"
+#include "ui/modal.h"
 #include "editors/condition_row.h"
 #include "editors/editor_common.h"
 #include "editors/field_focus.h"

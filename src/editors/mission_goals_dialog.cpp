@@ -8,7 +8,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "app/modal.h"
+#include "ui/modal.h"
 #include "editors/form_controls.h"
 
 namespace korvane::ui {

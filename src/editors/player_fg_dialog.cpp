@@ -9,9 +9,9 @@
 
 #include <algorithm>
 
-#include "app/dialog_buttons.h"
-#include "app/help.h"
-#include "app/prompt.h"
+#include "ui/dialog_buttons.h"
+#include "ui/help.h"
+#include "ui/prompt.h"
 #include "editors/editor_common.h"
 #include "editors/form_controls.h"
 #include "korvane/mission/mission_settings.h"

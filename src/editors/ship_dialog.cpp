@@ -11,10 +11,10 @@
 
 #include <array>
 
-#include "app/dialog_buttons.h"
-#include "app/help.h"
-#include "app/modal.h"
-#include "app/prompt.h"
+#include "ui/dialog_buttons.h"
+#include "ui/help.h"
+#include "ui/modal.h"
+#include "ui/prompt.h"
 #include "editors/field_focus.h"
 #include "editors/navigation_grid.h"
 #include "editors/orders_editor.h"

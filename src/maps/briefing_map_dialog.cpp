@@ -14,9 +14,9 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-#include "app/dialog_buttons.h"
-#include "app/help.h"
-#include "app/prompt.h"
+#include "ui/dialog_buttons.h"
+#include "ui/help.h"
+#include "ui/prompt.h"
 #include "maps/map_controls.h"
 #include "maps/map_paint_box.h"
 #include "render/briefing_map_painter.h"

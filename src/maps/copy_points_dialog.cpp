@@ -8,8 +8,8 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
-#include "app/dialog_buttons.h"
-#include "app/help.h"
+#include "ui/dialog_buttons.h"
+#include "ui/help.h"
 #include "korvane/mission/code_tables.h"
 
 namespace korvane::ui {

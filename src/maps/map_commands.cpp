@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
-#include "app/dialog_registry.h"
-#include "app/modal.h"
+#include "ui/services.h"
+#include "ui/modal.h"
 #include "maps/briefing_map_dialog.h"
 #include "maps/map_dialog.h"
 

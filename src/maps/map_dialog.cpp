@@ -14,8 +14,8 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-#include "app/dialog_buttons.h"
-#include "app/help.h"
+#include "ui/dialog_buttons.h"
+#include "ui/help.h"
 #include "maps/map_controls.h"
 #include "maps/map_paint_box.h"
 

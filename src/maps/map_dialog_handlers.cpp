@@ -8,9 +8,9 @@
 #include <QSignalBlocker>
 #include <QSlider>
 
-#include "app/dialog_registry.h"
-#include "app/modal.h"
-#include "app/prompt.h"
+#include "ui/services.h"
+#include "ui/modal.h"
+#include "ui/prompt.h"
 #include "maps/copy_points_dialog.h"
 #include "maps/map_controls.h"
 #include "maps/map_dialog.h"

@@ -11,10 +11,10 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "app/dialog_buttons.h"
-#include "app/help.h"
-#include "app/prompt.h"
-#include "app/startup.h"
+#include "ui/dialog_buttons.h"
+#include "ui/help.h"
+#include "ui/prompt.h"
+#include "ui/prompt.h"
 #include "korvane/mission/code_tables.h"
 #include "maps/map_controls.h"
 

@@ -17,11 +17,11 @@
 #include <functional>
 
 #include "app/dialog_registry.h"
-#include "app/document_window.h"
+#include "ui/document_window.h"
 #include "app/main_window.h"
-#include "app/modal.h"
+#include "ui/modal.h"
 #include "app/mission_window.h"
-#include "app/prompt.h"
+#include "ui/prompt.h"
 #include "app/startup.h"
 #include "korvane/mission/tie_file.h"
 
@@ -53,7 +53,7 @@ inline QAction* menuItem(QMainWindow& w, const QString& name) {
 class EditorTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dialogs().reset();
+        dialogRegistry().reset();
         ASSERT_TRUE(dir.isValid());
         main = startEditor(storeAt(dir.filePath("prefs.ini")));
         main->show();
@@ -61,7 +61,7 @@ protected:
     void TearDown() override {
         main.reset();
         flushEvents();
-        dialogs().reset();
+        dialogRegistry().reset();
     }
 
     QString path(const QString& name) const { return dir.filePath(name); }

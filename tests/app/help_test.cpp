@@ -8,9 +8,9 @@
 #include <QTextBrowser>
 
 #include "app/about_dialogs.h"
-#include "app/help.h"
+#include "ui/help.h"
 #include "app/pref_dialog.h"
-#include "app/resources.h"
+#include "ui/resources.h"
 
 namespace korvane::ui::test {
 namespace {

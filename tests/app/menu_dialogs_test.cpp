@@ -12,7 +12,7 @@
 #include <QTest>
 #include <QTextBrowser>
 
-#include "app/help.h"
+#include "ui/help.h"
 
 namespace korvane::ui::test {
 namespace {

@@ -3,7 +3,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
-#include "app/mission_document.h"
+#include "ui/mission_document.h"
 #include "korvane/core/error.h"
 
 namespace korvane::ui {

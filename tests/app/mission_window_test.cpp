@@ -6,7 +6,8 @@
 #include <QMenu>
 #include <QTabWidget>
 
-#include "app/preferences.h"
+#include "ui/preferences.h"
+#include "case_name.h"
 
 namespace korvane::ui::test {
 namespace {
@@ -204,7 +205,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LimitCase{true, false, "Too many ships.  Delete one and try again."},
                       LimitCase{true, true, "Too many ships.  Delete one and try again."},
                       LimitCase{false, false, "Too many messages.  Delete one and try again."},
-                      LimitCase{false, true, "Too many messages.  Delete one and try again."}));
+                      LimitCase{false, true, "Too many messages.  Delete one and try again."}),
+                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+                             return caseName(p.ships ? "Ships" : "Messages", p.duplicate ? "Duplicate" : "New");
+                         }));
 
 TEST_F(MissionWindowTest, InsertAndDeleteKeysActOnRelease) {
     key(window.ListBox1, QEvent::KeyPress, Qt::Key_Insert);
@@ -314,7 +318,7 @@ TEST(MissionWindowFactory, BriefingFactoryFillsEveryNewWindow) {
 }
 
 TEST(MissionWindowFactory, StartUpWiresEveryMenuCommand) {
-    dialogs().reset();
+    dialogRegistry().reset();
     QTemporaryDir dir;
     ScopedScriptedPrompt prompts;
     {
@@ -328,7 +332,7 @@ TEST(MissionWindowFactory, StartUpWiresEveryMenuCommand) {
             << "the briefing page is filled";
     }
     flushEvents();
-    dialogs().reset();
+    dialogRegistry().reset();
 }
 
 } // namespace

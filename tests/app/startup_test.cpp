@@ -51,11 +51,11 @@ const std::vector<Expected> kStartupOrder{
 
 class StartupTest : public ::testing::Test {
 protected:
-    void SetUp() override { dialogs().reset(); }
+    void SetUp() override { dialogRegistry().reset(); }
     void TearDown() override {
         main.reset();
         flushEvents();
-        dialogs().reset();
+        dialogRegistry().reset();
     }
     QTemporaryDir dir;
     ScopedScriptedPrompt prompts;
@@ -73,11 +73,11 @@ TEST_F(StartupTest, MakesEveryDialogOnceInTableOrderWithItsProgress) {
         if (e.progress >= 0)
             expectedProgress.push_back(e.progress);
     }
-    EXPECT_EQ(dialogs().creationOrder(), expectedOrder);
+    EXPECT_EQ(dialogRegistry().creationOrder(), expectedOrder);
     EXPECT_EQ(progress, expectedProgress);
     for (const Expected& e : kStartupOrder) {
         SCOPED_TRACE(e.className);
-        EXPECT_EQ(dialogs().creationCount(e.className), 1);
+        EXPECT_EQ(dialogRegistry().creationCount(e.className), 1);
         QWidget* w = main->findChild<QWidget*>(e.className);
         ASSERT_NE(w, nullptr) << "every dialog belongs to the main window";
         if (QString(e.caption).size()) {
@@ -92,8 +92,8 @@ TEST_F(StartupTest, LaterUseFindsTheSameInstances) {
     QWidget* about = dialogs().widget("TAboutDlg");
     ASSERT_NE(about, nullptr);
     EXPECT_EQ(dialogs().widget("TAboutDlg"), about);
-    dialogs().create(Phase::Splash, main.get());
-    EXPECT_EQ(dialogs().creationCount("TAboutDlg"), 1);
+    dialogRegistry().create(Phase::Splash, main.get());
+    EXPECT_EQ(dialogRegistry().creationCount("TAboutDlg"), 1);
     EXPECT_EQ(dialogs().widget("TAboutDlg"), about);
 }
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "app/dialog_registry.h"
-#include "app/preferences.h"
-#include "app/prompt.h"
+#include "ui/preferences.h"
+#include "ui/prompt.h"
 #include "battle/battle_dlg.h"
 #include "battle/battle_window.h"
 #include "battle/progress_win.h"
@@ -79,16 +79,16 @@ class BattleUiTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        dialogs().reset();
-        dialogs().setFactory("TProgressWin", make<TProgressWin>);
-        dialogs().setFactory("TBattleDlg", make<TBattleDlg>);
+        dialogRegistry().reset();
+        dialogRegistry().setFactory("TProgressWin", make<TProgressWin>);
+        dialogRegistry().setFactory("TBattleDlg", make<TBattleDlg>);
     }
     void TearDown() override {
         for (int i = 0; i < 3; ++i) {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QCoreApplication::processEvents();
         }
-        dialogs().reset();
+        dialogRegistry().reset();
     }
 
     fs::path root() const { return fs::path(dir.path().toStdString()); }

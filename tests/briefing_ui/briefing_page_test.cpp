@@ -5,10 +5,10 @@
 
 #include "app/mission_commands.h"
 #include "app/mission_window.h"
-#include "app/preferences.h"
-#include "app/prompt.h"
+#include "ui/preferences.h"
+#include "ui/prompt.h"
 #include "briefing/briefing_options_dialog.h"
-#include "briefing/briefing_page.h"
+#include "app/briefing_wiring.h"
 #include "briefing/briefing_tab.h"
 #include "briefing/event_list_dialog.h"
 #include "briefing/question_dialog.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "app/modal.h"
+#include "ui/modal.h"
 #include "korvane/mission/mission.h"
 
 namespace korvane::ui::test {

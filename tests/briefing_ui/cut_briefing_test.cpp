@@ -2,7 +2,7 @@
 // before it, and the first edit of the events asks before the rest is given up.
 #include <QToolButton>
 
-#include "app/prompt.h"
+#include "ui/prompt.h"
 #include "korvane/mission/tie_file.h"
 #include "tab_fixture.h"
 

@@ -4,7 +4,7 @@
 #include <QComboBox>
 #include <QToolButton>
 
-#include "app/prompt.h"
+#include "ui/prompt.h"
 #include "briefing/text_dialogs.h"
 #include "korvane/briefing/texts.h"
 #include "tab_fixture.h"

@@ -20,14 +20,14 @@
 #include <QToolButton>
 
 #include "app/dialog_registry.h"
-#include "app/document_window.h"
+#include "ui/document_window.h"
 #include "app/main_window.h"
 #include "app/mission_window.h"
 #include "app/pref_dialog.h"
-#include "app/prompt.h"
+#include "ui/prompt.h"
 #include "app/startup.h"
 #include "briefing/brf_paint_box.h"
-#include "briefing/briefing_page.h"
+#include "app/briefing_wiring.h"
 #include "briefing/briefing_tab.h"
 #include "briefing/change_zoom_dialog.h"
 #include "briefing/event_edit_dialog.h"
@@ -93,7 +93,7 @@ Mission designedMission() {
 class MainWindowBriefing : public ::testing::Test {
 protected:
     void SetUp() override {
-        dialogs().reset();
+        dialogRegistry().reset();
         ASSERT_TRUE(dir.isValid());
         main = startEditor(std::make_unique<PreferencesStore>(
             std::make_unique<QSettings>(dir.filePath("prefs.ini"), QSettings::IniFormat)));
@@ -118,7 +118,7 @@ protected:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QCoreApplication::processEvents();
         }
-        dialogs().reset();
+        dialogRegistry().reset();
     }
 
     const Mission& mission() const { return tab->mission(); }

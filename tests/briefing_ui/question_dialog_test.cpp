@@ -3,7 +3,7 @@
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
-#include "app/prompt.h"
+#include "ui/prompt.h"
 #include "briefing/question_dialog.h"
 #include "korvane/briefing/questions.h"
 

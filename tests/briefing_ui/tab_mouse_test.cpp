@@ -3,7 +3,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "app/prompt.h"
+#include "ui/prompt.h"
 #include "briefing/text_dialogs.h"
 #include "korvane/briefing/texts.h"
 #include "render/briefing_painter.h"

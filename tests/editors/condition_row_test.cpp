@@ -6,6 +6,7 @@
 
 #include "editors/condition_row.h"
 #include "ship_test_support.h"
+#include "case_name.h"
 
 using namespace korvane;
 using namespace korvane::ui;
@@ -58,7 +59,10 @@ INSTANTIATE_TEST_SUITE_P(
                       CategoryCase{5, 6, "Rebel", "IFF 6"},
                       CategoryCase{6, 30, "Stationary Craft", "Starships Returning to Base"},
                       CategoryCase{7, 0, "", ""}, CategoryCase{8, 0, "", ""},
-                      CategoryCase{9, 55, "Rookie Flown Craft", "Mines"}));
+                      CategoryCase{9, 55, "Rookie Flown Craft", "Mines"}),
+                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+                             return caseName("Category", p.category);
+                         }));
 
 TEST_F(ConditionRowTest, FillShowsAStoredCondition) {
     QSignalSpy changed(&row, &ConditionRowControls::categoryChanged);
@@ -112,7 +116,10 @@ INSTANTIATE_TEST_SUITE_P(
                       PastEndCase{TTrigger::make(0, 10, 0, 0), -1, 0, -1, 0, 0},
                       PastEndCase{TTrigger::make(0, 0, 0, 10), 0, -1, 0, 0, 1},
                       PastEndCase{TTrigger::make(0, 7, 0, 0), 7, 0, -1, 0, 0},
-                      PastEndCase{TTrigger::make(0, 8, 0, 0), 8, 0, -1, 0, 0}));
+                      PastEndCase{TTrigger::make(0, 8, 0, 0), 8, 0, -1, 0, 0}),
+                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+                             return caseName("Stored", i);
+                         }));
 
 TEST_F(ConditionRowTest, StoreNamesTheListWithoutSelection) {
     row.fill(TTrigger::make(0, 0, 0, 0));

@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "app/prompt.h"
+#include "ui/prompt.h"
 #include "editors/condition_row.h"
 #include "editors/global_goals_dialog.h"
 #include "editors/message_dialog.h"

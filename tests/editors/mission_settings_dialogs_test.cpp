@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "app/prompt.h"
+#include "ui/prompt.h"
 #include "editors/end_of_mission_dialog.h"
 #include "editors/iff_codes_dialog.h"
 #include "editors/mission_goals_dialog.h"

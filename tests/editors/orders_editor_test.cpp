@@ -3,11 +3,12 @@
 #include <QLocale>
 #include <QPushButton>
 
-#include "app/modal.h"
-#include "app/prompt.h"
+#include "ui/modal.h"
+#include "ui/prompt.h"
 #include "editors/orders_editor.h"
 #include "editors/ship_dialog.h"
 #include "ship_test_support.h"
+#include "case_name.h"
 
 using namespace korvane;
 using namespace korvane::ui;
@@ -77,7 +78,10 @@ INSTANTIATE_TEST_SUITE_P(
         LabelCase{18, "Unknown", "Flight Group to Drop Off",
                   "The flight group drops off the indicated flight group.  See help file for more info."},
         LabelCase{31, "Docking Time - (x5 seconds)", "Number of docking ops to do",
-                  "The starship boards its targets.  Targets must be stopped."}));
+                  "The starship boards its targets.  Targets must be stopped."}),
+                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+                             return caseName("Order", p.order);
+                         }));
 
 TEST_F(OrdersEditorTest, SwitchingSlotsKeepsEditsAndCancelDiscardsThem) {
     orders->selector()->setCurrentIndex(1);

@@ -4,11 +4,12 @@
 #include <QRadioButton>
 #include <functional>
 
-#include "app/prompt.h"
+#include "ui/prompt.h"
 #include "editors/navigation_grid.h"
 #include "editors/orders_editor.h"
 #include "editors/ship_dialog.h"
 #include "ship_test_support.h"
+#include "case_name.h"
 
 using namespace korvane;
 using namespace korvane::ui;
@@ -257,7 +258,10 @@ INSTANTIATE_TEST_SUITE_P(
                           EXPECT_EQ(a.order(k).Word16(), 1);
                       }
                       EXPECT_EQ(b.order(2).Word16(), 0x1234);
-                  }}));
+                  }}),
+                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+                             return caseName(p.what);
+                         }));
 
 struct FailureCase {
     const char* what;
@@ -326,7 +330,10 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"an empty coordinate", noPrepare, [](TShipDlg& d) { d.navGrid()->setCellText(0, 2, ""); },
                     "'' is not a valid floating point value", "NavGrid", TShipDlg::Navigation},
         FailureCase{"unknown 20 negative", noPrepare, [](TShipDlg& d) { edit(d, "Unk20")->setText("-1"); },
-                    kRange, "Unk20", TShipDlg::Unknown}));
+                    kRange, "Unk20", TShipDlg::Unknown}),
+                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+                             return caseName(p.what);
+                         }));
 
 TEST(ShipDialogFailure, FailingCoordinateCellBecomesCurrent) {
     QLocale::setDefault(QLocale::c());

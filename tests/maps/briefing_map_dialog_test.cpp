@@ -9,8 +9,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "app/modal.h"
-#include "app/prompt.h"
+#include "ui/modal.h"
+#include "ui/prompt.h"
 #include "maps/briefing_map_dialog.h"
 #include "maps/map_commands.h"
 #include "maps/map_paint_box.h"

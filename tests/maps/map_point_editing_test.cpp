@@ -11,8 +11,8 @@
 #include <gtest/gtest.h>
 
 #include "app/dialog_registry.h"
-#include "app/modal.h"
-#include "app/prompt.h"
+#include "ui/modal.h"
+#include "ui/prompt.h"
 #include "maps/copy_points_dialog.h"
 #include "maps/map_dialog.h"
 #include "maps/point_dialogs.h"
@@ -27,10 +27,10 @@ class MapPointEditing : public ::testing::Test {
 protected:
     // The map opens the program's one points, set and copy dialog; each test gets new ones.
     void SetUp() override {
-        dialogs().reset();
+        dialogRegistry().reset();
         dlg.fill(mission, session);
     }
-    void TearDown() override { dialogs().reset(); }
+    void TearDown() override { dialogRegistry().reset(); }
 
     // Runs fn on the sub-dialog the map opens and answers with its result.
     template <class D> ScopedDialogExecutor answer(std::function<int(D&)> fn) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "korvane/mission/mission.h"
+#include "case_name.h"
 
 namespace korvane {
 namespace {
@@ -82,7 +83,10 @@ INSTANTIATE_TEST_SUITE_P(
         ListSizeCase{6, 30, "Stationary Craft", "Starships Returning to Base"},
         ListSizeCase{7, 0, "", ""}, ListSizeCase{8, 0, "", ""},
         ListSizeCase{9, 55, "Rookie Flown Craft", "Mines"}, ListSizeCase{10, 0, "", ""},
-        ListSizeCase{255, 0, "", ""}, ListSizeCase{-1, 0, "", ""}));
+        ListSizeCase{255, 0, "", ""}, ListSizeCase{-1, 0, "", ""}),
+                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+                             return caseName("Category", p.category);
+                         }));
 
 TEST_F(ConditionsTest, ShipTypeParameterIsCraftCodeMinusOne) {
     std::vector<std::string> list = conditionParameterList(depend::ShipType, names);
@@ -163,7 +167,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "be blasted to 50% hull"},
         ActionCase{23, "run out of missiles", "run out of missiles", "run out of missiles"},
         ActionCase{24, "Action 24", "Action 24", "Action 24"},
-        ActionCase{30, "Action 30", "Action 30", "Action 30"}));
+        ActionCase{30, "Action 30", "Action 30", "Action 30"}),
+                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+                             return caseName(p.code, p.listing);
+                         }));
 
 TEST_F(ConditionsTest, AllZeroConditionReadsNoneHundredPercentAlways) {
     ConditionRow row = fillConditionRow(TTrigger{}, names);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "korvane/mission/mission.h"
+#include "case_name.h"
 
 namespace korvane {
 namespace {
@@ -49,7 +50,10 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{40, "Order 40", "Num 1 Repeats - Unkown Function",
                   "Num 2 Repeats - Unkown Function", ""},
         OrderCase{255, "Order 255", "Num 1 Repeats - Unkown Function",
-                  "Num 2 Repeats - Unkown Function", ""}));
+                  "Num 2 Repeats - Unkown Function", ""}),
+                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+                             return caseName(p.code, p.name);
+                         }));
 
 TEST(Orders, TableAndListHoldFortyOrders) {
     EXPECT_EQ(orderTable().size(), 40u);
@@ -227,7 +231,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, OrderSpeedTest,
                          ::testing::Values(SpeedCase{"100", 10}, SpeedCase{"55", 5},
                                            SpeedCase{"", 10}, SpeedCase{"fast", 10},
                                            SpeedCase{"9", 0}, SpeedCase{"-9", 0},
-                                           SpeedCase{"2559", 255}));
+                                           SpeedCase{"2559", 255}),
+                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+                             return caseName(i, p.text);
+                         }));
 
 TEST(OrderSpeed, ShownTimesTen) {
     EXPECT_EQ(orderSpeedText(10), "100");

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "korvane/mission/mission.h"
+#include "case_name.h"
 
 namespace korvane {
 namespace {
@@ -160,7 +161,10 @@ INSTANTIATE_TEST_SUITE_P(
         FailCase{"empty cell", [](ShipForm& f) { f.nav[14][3] = ""; }, "NavGrid",
                  "'' is not a valid floating point value", 15, 4},
         FailCase{"coordinate 205", [](ShipForm& f) { f.nav[0][1] = "205"; }, "NavGrid", kRange, 1, 2},
-        FailCase{"unknown 9 256", [](ShipForm& f) { f.unk[8] = "256"; }, "Unk9", kRange}));
+        FailCase{"unknown 9 256", [](ShipForm& f) { f.unk[8] = "256"; }, "Unk9", kRange}),
+                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+                             return caseName(p.what);
+                         }));
 
 TEST(ShipStore, FirstFailingFieldInStoreOrderIsReported) {
     Mission m = sampleMission();

@@ -4,7 +4,7 @@
 #include <exception>
 #include <utility>
 
-#include "app/prompt.h"
+#include "ui/prompt.h"
 #include "korvane/core/error.h"
 
 namespace korvane::ui {

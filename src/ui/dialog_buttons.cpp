@@ -1,10 +1,10 @@
-#include "app/dialog_buttons.h"
+#include "ui/dialog_buttons.h"
 
 #include <QDialog>
 #include <QPushButton>
 #include <QShortcut>
 
-#include "app/help.h"
+#include "ui/help.h"
 
 namespace korvane::ui {
 

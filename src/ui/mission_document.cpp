@@ -1,4 +1,4 @@
-#include "app/mission_document.h"
+#include "ui/mission_document.h"
 
 #include "korvane/core/error.h"
 #include "korvane/mission/tie_file.h"

@@ -1,4 +1,4 @@
-#include "battle/battle_commands.h"
+#include "app/battle_wiring.h"
 
 #include "app/dialog_registry.h"
 #include "app/document_kinds.h"

@@ -1,4 +1,4 @@
-#include "app/document_window.h"
+#include "ui/document_window.h"
 
 #include <algorithm>
 

@@ -9,6 +9,9 @@ class QWidget;
 
 namespace korvane::ui {
 
+// The caption of the application as a whole (message boxes, the error box).
+inline constexpr const char* kApplicationTitle = "Korvane";
+
 class Prompt {
 public:
     enum class Answer { Yes, No, Cancel };

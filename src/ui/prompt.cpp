@@ -1,4 +1,4 @@
-#include "app/prompt.h"
+#include "ui/prompt.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -72,7 +72,7 @@ Prompt* setPrompt(Prompt* p) {
 }
 
 void showError(QWidget* parent, const std::exception& e) {
-    prompt().error(parent, QString::fromLocal8Bit(e.what()), "Korvane");
+    prompt().error(parent, QString::fromLocal8Bit(e.what()), kApplicationTitle);
 }
 
 void ScriptedPrompt::error(QWidget*, const QString& text, const QString& caption) {

@@ -1,4 +1,4 @@
-#include "app/modal.h"
+#include "ui/modal.h"
 
 namespace korvane::ui {
 
