@@ -62,7 +62,9 @@ std::optional<std::string> UnpackBriefing(const TBriefing& stored, TBriefingEven
         const int index = table.EventCount;
         auto cut = [&](const std::string& why) {
             return "The briefing was cut at event " + std::to_string(index + 1) + " (word " +
-                   std::to_string(p) + "): " + why + ". The events before it were kept.";
+                   std::to_string(p) + "): " + why +
+                   ". The events before it are shown; the section is saved as it was read "
+                   "until the briefing's events are edited.";
         };
         if (p + 1 >= kBriefingEventWords)
             return cut("the event runs past the end of the briefing section");
@@ -144,15 +146,14 @@ std::optional<std::string> BriefingEditLoss(const TBriefing& stored,
     PackBriefing(read, packed);
     if (packed.raw == stored.raw)
         return std::nullopt;
-    const std::string why =
-        cut ? *cut
-            : "The briefing section holds words that its events do not account for (after "
-              "the last event, or a word count of " +
-                  std::to_string(stored.EventWordCount()) + ").";
-    return why + " Until the briefing is edited, it is saved exactly as it was read. Editing it "
-                 "drops " +
-           (cut ? std::string("the events from the cut on") : std::string("those words")) +
-           " when the mission is saved. Edit the briefing?";
+    if (cut)
+        return *cut + " Editing them drops the events from the cut on when the mission is "
+                      "saved. Edit the briefing?";
+    return "The briefing section holds words its events do not account for (after the last "
+           "event, or a word count of " +
+           std::to_string(stored.EventWordCount()) +
+           "); it is saved as it was read until the briefing's events are edited. Editing them "
+           "drops those words when the mission is saved. Edit the briefing?";
 }
 
 bool InsertBriefingEvent(TBriefingEventTable& table, const TBriefingEvent& event,
