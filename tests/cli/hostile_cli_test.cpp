@@ -57,8 +57,10 @@ class HostileCli : public test::ScratchDirTest,
 protected:
     // Runs the program in the scratch folder; relative paths are as the user typed them.
     test::CliResult run(const Args& args) {
+        // Under the leak checker, its list of suppressions used would be taken for noise.
         std::string cmd = "cd " + quoted(dir_.string()) +
-                          " && env -u XDG_RUNTIME_DIR QT_QPA_PLATFORM=offscreen timeout 20 " +
+                          " && LSAN_OPTIONS=\"${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0\""
+                          " env -u XDG_RUNTIME_DIR QT_QPA_PLATFORM=offscreen timeout 20 " +
                           quoted(KORVANE_CLI_PROGRAM);
         for (const auto& a : args)
             cmd += " " + quoted(a);

@@ -89,7 +89,8 @@ public:
     const std::string& missionDirectory() const { return missionDir_; }
 
     // Frees the slots and reads every slot file again. A file that exists but cannot
-    // be read makes its slot Unreadable; its error is told once.
+    // be read, or that is no regular file (never opened: a pipe would block), makes its
+    // slot Unreadable; its error goes to slotUnreadable once.
     void prepare(BattlePrompter& prompter);
     void freeAll();
     bool prepared() const { return !slots_.empty(); }
