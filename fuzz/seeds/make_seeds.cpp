@@ -21,7 +21,8 @@ namespace fs = std::filesystem;
 void put(const fs::path& dir, const std::string& name, std::span<const std::uint8_t> bytes) {
     fs::create_directories(dir);
     std::ofstream(dir / name, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
 }
 
 // Two flight groups, a message, texts and questions of both forms.

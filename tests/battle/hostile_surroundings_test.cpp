@@ -141,7 +141,8 @@ const HostileCase kCases[] = {
      Command::Delete, 1,
      [](Surroundings& s, const BattleManager& m, const Strings& shown) {
          EXPECT_TRUE(fs::is_directory(s.missions / "m1.tie"));
-         EXPECT_TRUE(contains(shown, NotAFileMessage(s.missions / "m1.tie") + " It was not deleted."));
+         EXPECT_TRUE(contains(shown, NotAFileMessage(s.missions / "m1.tie") +
+                                         " It was not deleted."));
          EXPECT_FALSE(fs::exists(s.missions / "m2.tie"));
          EXPECT_FALSE(fs::exists(s.resources / "battle1.lfd"));
          EXPECT_EQ(m.slot(1).state, SlotState::Empty);

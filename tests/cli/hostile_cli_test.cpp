@@ -141,7 +141,9 @@ const HostileCliCase kCases[] = {
     {"ImportAPackWithALinkToAnotherFile",
      [](const fs::path& d) {
          writeFileAtomic(d / "elsewhere" / "notes.txt", test::textFile("private notes"));
-         tourOf(d, [&](const fs::path& p) { fs::create_symlink(d / "elsewhere" / "notes.txt", p); });
+         tourOf(d, [&](const fs::path& p) {
+             fs::create_symlink(d / "elsewhere" / "notes.txt", p);
+         });
      },
      kImport, 2, "tours/m1.tie is not a mission (", "",
      [](const fs::path& d) { EXPECT_FALSE(fs::exists(d / "msn" / "m1.tie")); }},
