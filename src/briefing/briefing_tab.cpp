@@ -299,7 +299,7 @@ bool BriefingTab::mayDropStoredEvents(const std::function<void(Mission&)>& chang
     // replaces the section itself (Clear Briefing) has been asked about already.
     Mission trial = now;
     change(trial);
-    if (trial.events == now.events || trial.briefing != now.briefing)
+    if (SameBriefingEvents(trial.events, now.events) || trial.briefing != now.briefing)
         return true;
     return prompt().askYesNo(this, QString::fromStdString(*loss), "Confirmation");
 }

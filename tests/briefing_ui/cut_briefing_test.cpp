@@ -1,6 +1,9 @@
 // A briefing stored with an event code this editor does not know: the tab shows the events
 // before it, and the first edit of the events asks before the rest is given up.
+#include <QLineEdit>
 #include <QToolButton>
+
+#include "briefing/briefing_options_dialog.h"
 
 #include "ui/prompt.h"
 #include "korvane/mission/tie_file.h"
@@ -54,6 +57,30 @@ TEST_F(CutBriefingTab, AnEventEditAsksFirstAndNoKeepsTheStoredBytes) {
     prompt.yesNoAnswers = {true};
     tab->SetBreakBtn->click(); // the stop point at 250 is there: asks to delete it
     EXPECT_EQ(prompt.texts(), QStringList{"Delete break point in current frame?"});
+}
+
+// The length is no event: it changes without a question, and the rest stays as read.
+TEST_F(CutBriefingTab, ANewLengthAsksNothingAndKeepsTheStoredEvents) {
+    const Bytes before = writeMission(mission);
+    ScopedScriptedPrompt prompt;
+    DialogScript script;
+    script.ok<TBreifingOptionsDialog>([](TBreifingOptionsDialog& d) {
+        d.BrfLenMin->setText("1");
+        d.BrfLenSec->setText("0");
+        d.BrfLenHSec->setText("50");
+    });
+    tab->OptionsBtn->click();
+    EXPECT_TRUE(prompt.shown.isEmpty());
+    EXPECT_EQ(mission.events.BriefingLength, 726);
+    std::vector<std::string> warnings;
+    const Mission saved = readMission(writeMission(mission), &warnings);
+    EXPECT_EQ(warnings.size(), 1u) << "still cut where it was";
+    EXPECT_EQ(saved.briefing.BriefingLength(), 726);
+    Bytes lengthAside = writeMission(mission);
+    const std::size_t brf = tie_layout::HeaderSize + 3 * TFlightGroup::Size +
+                            tie_layout::GlobalGoalsSize;
+    putU16(lengthAside, brf, 300);
+    EXPECT_EQ(lengthAside, before);
 }
 
 TEST_F(CutBriefingTab, ClearBriefingAsksOnlyItsOwnQuestion) {

@@ -50,6 +50,17 @@ TEST_P(StoredBriefing, ComesBackByteForByteUntilEdited) {
         EXPECT_EQ(loss->rfind(warnings[0], 0), 0u) << *loss;
     }
 
+    // A new length and options are no edit of the events: only their words change.
+    Mission timed = m;
+    timed.events.BriefingLength = 777;
+    timed.events.Option2 = -2;
+    EXPECT_EQ(BriefingEditLoss(timed.briefing, timed.events), loss);
+    Bytes expected = in;
+    const std::size_t brf = HeaderSize + 2 * FlightGroupSize + MessageSize + GlobalGoalsSize;
+    putU16(expected, brf, 777);
+    putU16(expected, brf + 4, 0xFFFE);
+    EXPECT_EQ(writeMission(timed), expected);
+
     // An edit packs the table: what it could not hold is gone, and the file reads whole.
     const TBriefingEventTable before = m.events;
     ASSERT_TRUE(InsertBriefingEvent(m.events, {100, EvStopPoint}));

@@ -130,17 +130,30 @@ void PackBriefing(const TBriefingEventTable& table, TBriefing& stored) {
     stored = out;
 }
 
+bool SameBriefingEvents(const TBriefingEventTable& a, const TBriefingEventTable& b) {
+    return a.EventCount == b.EventCount && a.Events == b.Events;
+}
+
 bool BriefingUnedited(const TBriefing& stored, const TBriefingEventTable& table) {
     TBriefingEventTable read;
     UnpackBriefing(stored, read);
-    return read == table;
+    return SameBriefingEvents(read, table);
+}
+
+void StoreBriefing(const TBriefingEventTable& table, TBriefing& stored) {
+    if (!BriefingUnedited(stored, table))
+        return PackBriefing(table, stored);
+    stored.setBriefingLength(static_cast<std::uint16_t>(table.BriefingLength));
+    stored.setOption1(static_cast<std::uint16_t>(table.Option1));
+    stored.setOption2(static_cast<std::uint16_t>(table.Option2));
+    stored.setOption3(static_cast<std::uint16_t>(table.Option3));
 }
 
 std::optional<std::string> BriefingEditLoss(const TBriefing& stored,
                                             const TBriefingEventTable& table) {
     TBriefingEventTable read;
     const auto cut = UnpackBriefing(stored, read);
-    if (read != table)
+    if (!SameBriefingEvents(read, table))
         return std::nullopt;
     TBriefing packed;
     PackBriefing(read, packed);

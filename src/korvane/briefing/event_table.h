@@ -93,10 +93,17 @@ std::optional<std::string> UnpackBriefing(const TBriefing& stored, TBriefingEven
 // 400 words the section can hold (InsertBriefingEvent keeps tables from getting there).
 void PackBriefing(const TBriefingEventTable& table, TBriefing& stored);
 
-// A table that is still what the stored section unpacks to has not been edited: the
-// section is then saved as it was read, so events after a code this editor does not
-// know, and words after the stream, survive a save.
+// Whether two tables hold the same events in the same order, their header words aside.
+bool SameBriefingEvents(const TBriefingEventTable& a, const TBriefingEventTable& b);
+
+// A table whose events are still those the stored section unpacks to has not been edited:
+// the section's events are then saved as they were read, so events after a code this
+// editor does not know, and words after the stream, survive a save.
 bool BriefingUnedited(const TBriefing& stored, const TBriefingEventTable& table);
+
+// Makes the section what saving writes: for an unedited table, the stored section with the
+// table's length and options; for an edited one, PackBriefing.
+void StoreBriefing(const TBriefingEventTable& table, TBriefing& stored);
 
 // When the table is unedited but packing it would not give back the stored section:
 // what an edit would drop, as a question for the user. nullopt otherwise.

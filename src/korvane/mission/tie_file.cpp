@@ -126,9 +126,8 @@ Bytes writeMission(Mission& mission) {
         if (q.Length == 1)
             throw FormatError("A post-mission question entry has the length 1 and cannot be "
                               "written.");
-    // An unedited briefing keeps its stored bytes, whatever this editor could not unpack.
-    if (!BriefingUnedited(mission.briefing, mission.events))
-        PackBriefing(mission.events, mission.briefing);
+    // Unedited events keep their stored words, whatever this editor could not unpack.
+    StoreBriefing(mission.events, mission.briefing);
     mission.syncCounts();
     ByteWriter w;
     w.buffer().reserve(fileSize(mission));

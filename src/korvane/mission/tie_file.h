@@ -27,8 +27,8 @@ Mission readMission(std::span<const std::uint8_t> data,
 Mission loadMission(const std::filesystem::path& path,
                     std::vector<std::string>* warnings = nullptr);
 
-// Packs an edited briefing into mission.briefing (an unedited one keeps its stored
-// bytes), then lays out the file's bytes.
+// Stores the briefing into mission.briefing (StoreBriefing: unedited events keep their
+// stored words), then lays out the file's bytes.
 Bytes writeMission(Mission& mission);
 // All or nothing: after a failure the old file is unchanged.
 void saveMission(Mission& mission, const std::filesystem::path& path);
