@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "korvane/core/error.h"
+#include "korvane/core/file_io.h"
 
 namespace korvane::cli {
 
@@ -13,6 +14,8 @@ std::vector<Command>& commands() {
     static std::vector<Command> all;
     return all;
 }
+
+std::filesystem::path argPath(const std::string& arg) { return pathFromUtf8(arg); }
 
 namespace {
 
@@ -79,8 +82,8 @@ void refuseOutputOverInput(const std::filesystem::path& output,
                            std::initializer_list<std::filesystem::path> inputs) {
     for (const auto& input : inputs)
         if (!input.empty() && sameFile(output, input))
-            throw Error("The output file " + output.string() + " is the input file " +
-                        input.string() + "; writing it would destroy what is read. Choose "
+            throw Error("The output file " + utf8Path(output) + " is the input file " +
+                        utf8Path(input) + "; writing it would destroy what is read. Choose "
                         "another output file.");
 }
 

@@ -22,6 +22,9 @@ struct Command {
 
 std::vector<Command>& commands();
 
+// Arguments are UTF-8 (main converts them on Windows); paths are made from them here.
+std::filesystem::path argPath(const std::string& arg);
+
 struct CommandRegistrar {
     explicit CommandRegistrar(Command c) { commands().push_back(std::move(c)); }
 };

@@ -91,7 +91,7 @@ int runRenderBriefing(const Args& args, std::ostream& out, std::ostream& err) {
     }
     if (positional.size() != 3 || (noLabels && (names || types)))
         return usageError("render-briefing", err);
-    refuseOutputOverInput(positional[2], {positional[0]});
+    refuseOutputOverInput(argPath(positional[2]), {argPath(positional[0])});
     const int t = parseTime(positional[1]);
     // Without a choice, the labels a new installation's preferences give.
     render::BriefingDrawOptions options;
@@ -99,7 +99,7 @@ int runRenderBriefing(const Args& args, std::ostream& out, std::ostream& err) {
         options = {names, types};
 
     std::vector<std::string> warnings;
-    const Mission mission = loadMission(positional[0], &warnings);
+    const Mission mission = loadMission(argPath(positional[0]), &warnings);
     for (const auto& w : warnings)
         err << "warning: " << w << "\n";
 
@@ -110,7 +110,7 @@ int runRenderBriefing(const Args& args, std::ostream& out, std::ostream& err) {
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG"))
         throw Error("The picture could not be encoded as PNG");
-    writeFileAtomic(positional[2],
+    writeFileAtomic(argPath(positional[2]),
                     std::span(reinterpret_cast<const std::uint8_t*>(png.constData()),
                               static_cast<std::size_t>(png.size())));
     const auto text = briefingTimeText(t);

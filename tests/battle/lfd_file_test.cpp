@@ -76,8 +76,9 @@ TEST(LfdFile, TextNameIgnoresCaseButPictureNameDoesNot) {
                 ReadBattleFile(dir / "mytour.lfd");
             } catch (const FormatError& e) {
                 // A renamed battle says which name it still holds.
-                EXPECT_STREQ(e.what(), "Error reading LFD file! Its TEXT resource is named "
-                                       "\"Battle3\", not \"mytour\" after the file's name.");
+                EXPECT_STREQ(e.what(), "mytour.lfd: Error reading LFD file! Its TEXT resource is "
+                                       "named \"Battle3\", not \"mytour\" after the file's "
+                                       "name.");
                 throw;
             }
         },

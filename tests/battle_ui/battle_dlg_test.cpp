@@ -77,6 +77,9 @@ TEST_F(BattleDlgTest, TheDialogHasItsCaptionButtonsAndWarnings) {
     for (const QLabel* l : dlg->findChildren<QLabel*>())
         texts << l->text();
     EXPECT_TRUE(texts.contains(Warning1));
+    // The warning names the menu item that sets the directories.
+    EXPECT_TRUE(texts.filter("File | Preferences dialog box").size() == 1)
+        << texts.join("|").toStdString();
     EXPECT_TRUE(texts.contains(Warning2));
     EXPECT_TRUE(texts.contains("Replace currently selected battle with a new battle."));
     // At its fixed size every text still has the room its wrapped lines need.
@@ -112,7 +115,7 @@ TEST_F(BattleDlgTest, AnUnreadableSlotIsToldOnceListedAndCannotBeExported) {
     writeBattle(tours() / "other.lfd", makeBattle("Elsewhere"));
     fs::copy_file(tours() / "other.lfd", slotFile(2));
     dlg->prepare(prefs);
-    const QString why = QString(kLfdReadError) +
+    const QString why = QString("battle2.lfd: ") + kLfdReadError +
                         " Its TEXT resource is named \"other\", not \"battle2\" after the "
                         "file's name.";
     EXPECT_EQ(shownOfKind("error"), QStringList{why});
@@ -137,7 +140,7 @@ TEST_F(BattleDlgTest, ImportIntoAnEmptySlotAsksNothingAndCopiesTheMissions) {
     EXPECT_EQ(readText(missions() / "m1.tie"), missionText("tour m1"));
     EXPECT_EQ(readText(missions() / "m2.tie"), missionText("tour m2"));
     EXPECT_EQ(lines()[4], "Battle5 - My Tour");
-    EXPECT_EQ(dlg->BattleBox->currentRow(), 0);
+    EXPECT_EQ(dlg->BattleBox->currentRow(), 4);
 }
 
 class ImportOccupiedTest : public BattleDlgTest, public ::testing::WithParamInterface<bool> {};
@@ -168,7 +171,8 @@ INSTANTIATE_TEST_SUITE_P(Answers, ImportOccupiedTest, ::testing::Bool(),
                              return caseName(p ? "Yes" : "No");
                          }));
 
-TEST_F(BattleDlgTest, ReadingTheSlotsAgainSelectsTheFirstLineEvenWhenNoLineChanged) {
+TEST_F(BattleDlgTest, AfterImportTheSlotImportedIntoStaysSelectedForTheNextCommand) {
+    putSlot(1, makeBattle("First"));
     putSlot(4, makeBattle("Same"));
     const fs::path tour = putTour("same.lfd", makeBattle("Same", {{"m1", {"new"}}}));
     prepare();
@@ -179,7 +183,12 @@ TEST_F(BattleDlgTest, ReadingTheSlotsAgainSelectsTheFirstLineEvenWhenNoLineChang
     dlg->ImportBtn->click();
     EXPECT_EQ(lines(), before);
     EXPECT_EQ(MissionDescription(ReadBattleFile(slotFile(4)), 0), std::vector<std::string>{"new"});
-    EXPECT_EQ(dlg->BattleBox->currentRow(), 0);
+    EXPECT_EQ(dlg->BattleBox->currentRow(), 3);
+    // A Delete right after removes the battle just imported, not the first slot's.
+    prompts.yesNoAnswers << true;
+    dlg->DelBtn->click();
+    EXPECT_FALSE(fs::exists(slotFile(4)));
+    EXPECT_TRUE(fs::exists(slotFile(1)));
 }
 
 class OverwriteTest : public BattleDlgTest, public ::testing::WithParamInterface<bool> {};
@@ -228,8 +237,8 @@ TEST_F(BattleDlgTest, AnImportWhoseFileDoesNotReadChangesNothing) {
     prompts.yesNoAnswers << true;
     prompts.fileNames << qpath(tours() / "bad.lfd");
     dlg->ImportBtn->click();
-    EXPECT_EQ(shownOfKind("error"),
-              QStringList{QString(kLfdReadError) + " It holds no TEXT resource at all."});
+    EXPECT_EQ(shownOfKind("error"), QStringList{QString("bad.lfd: ") + kLfdReadError +
+                                                " It holds no TEXT resource at all."});
     EXPECT_EQ(readFile(slotFile(1)), oldBytes);
     EXPECT_EQ(lines()[0], "Battle1 - Old");
 }
@@ -296,7 +305,8 @@ TEST_P(DeleteTest, DeleteAsksAndOnYesRemovesTheMissionsAndTheSlotFile) {
     prompts.yesNoAnswers << yes;
     dlg->DelBtn->click();
     ASSERT_FALSE(prompts.shown.isEmpty());
-    EXPECT_EQ(prompts.shown[0].text, ConfirmDelete);
+    EXPECT_EQ(prompts.shown[0].text,
+              QString(ConfirmDelete) + "\n\nFiles deleted: battle6.lfd, s6a.tie, s6b.tie");
     EXPECT_EQ(prompts.shown[0].caption, "Confirmation");
     EXPECT_EQ(fs::exists(slotFile(6)), !yes);
     EXPECT_EQ(fs::exists(missions() / "s6a.tie"), !yes);

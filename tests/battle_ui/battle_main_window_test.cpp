@@ -138,8 +138,9 @@ TEST_F(BattleMainWindowTest, AFileThatIsNoBattleMakesNoWindow) {
     main->FileOpenItemClick();
     EXPECT_EQ(windowCount(), 0);
     EXPECT_EQ(shownOfKind("error"),
-              QStringList{QString(kLfdReadError) + " Its TEXT resource is named \"battle3\", not "
-                                                   "\"mytour\" after the file's name."});
+              QStringList{QString("mytour.lfd: ") + kLfdReadError +
+                          " Its TEXT resource is named \"battle3\", not \"mytour\" after the "
+                          "file's name."});
 }
 
 TEST_F(BattleMainWindowTest, OpeningANameThatDoesNotExistMakesANewBattleThatSavesThere) {

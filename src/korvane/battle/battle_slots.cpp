@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "korvane/battle/battle_text.h"
+#include "korvane/battle/delete_plan.h"
 #include "korvane/battle/game_paths.h"
 #include "korvane/core/file_io.h"
 #include "korvane/mission/tie_file.h"
@@ -31,9 +32,9 @@ std::optional<std::string> missionSourceProblem(const fs::path& source) {
     if (!fileExists(source))
         return NotAFileMessage(source);
     try {
-        readMission(readFile(source));
+        readMission(readFile(source, {tie_layout::MaxFileSize, "mission"}));
     } catch (const Error& e) {
-        return source.string() + " is not a mission (" + e.what() + ").";
+        return utf8Path(source) + " is not a mission (" + e.what() + ").";
     }
     return std::nullopt;
 }
@@ -62,12 +63,12 @@ void copyMission(const std::string& fromDir, const std::string& toDir, const std
         return;
     }
     const fs::path target = ExistingOrNew(toDir, name);
-    if (fileExists(target) && !p.ask(OverwriteQuestion(target.string()), QuestionCaption))
+    if (fileExists(target) && !p.ask(OverwriteQuestion(utf8Path(target)), QuestionCaption))
         return;
     try {
-        writeFileAtomic(target, readFile(*source));
+        writeFileAtomic(target, readFile(*source, {tie_layout::MaxFileSize, "mission"}));
     } catch (const Error& e) {
-        p.tell("Error copying " + source->string() + " to " + target.string() + ": " + e.what(),
+        p.tell("Error copying " + utf8Path(*source) + " to " + utf8Path(target) + ": " + e.what(),
                ErrorCaption);
     }
 }
@@ -80,12 +81,14 @@ void copyMissions(const TBattleFile& battle, const std::string& fromDir, const s
 
 // Regular files only: a folder or a pipe that bears the name stays. A link to a file
 // goes; the file it points to stays.
-void removeFile(const fs::path& path, BattlePrompter& p) {
+void removeOnlyFile(const fs::path& path, BattlePrompter& p) {
     if (existsButNotAFile(path))
         return p.tell(NotAFileMessage(path) + " It was not deleted.", ErrorCaption);
-    std::error_code ec;
-    if (!fileExists(path) || !fs::remove(path, ec) || ec)
+    try {
+        removeFile(path);
+    } catch (const Error&) {
         p.tell(ErrorDeleting, ErrorCaption);
+    }
 }
 
 } // namespace
@@ -94,7 +97,7 @@ std::string OverwriteQuestion(const std::string& path) {
     return "File " + path + " already exists.  Overwrite?";
 }
 
-std::string NotAFileMessage(const fs::path& path) { return path.string() + " is not a file."; }
+std::string NotAFileMessage(const fs::path& path) { return utf8Path(path) + " is not a file."; }
 
 std::string MissingMissionMessage(const std::string& path) {
     return "Mission file " + path + " not found!";
@@ -213,6 +216,14 @@ void BattleManager::importBattle(int n, BattlePrompter& p) {
     prepare(p);
 }
 
+DeletePlan BattleManager::planDelete(int n) const {
+    std::vector<OtherSlotBattle> others;
+    for (const auto& o : slots_)
+        if (o.number != n && o.battle)
+            others.push_back({o.number, &*o.battle});
+    return PlanBattleDelete(*slot(n).battle, others);
+}
+
 void BattleManager::deleteBattle(int n, BattlePrompter& p) {
     if (!isSlot(n) || !prepared())
         return;
@@ -223,18 +234,19 @@ void BattleManager::deleteBattle(int n, BattlePrompter& p) {
         CheckMissionNames(*s.battle);
         requireMissionDirectory();
     }
-    if (!p.ask(ConfirmDelete, ConfirmCaption))
+    const DeletePlan plan = s.state == SlotState::Loaded ? planDelete(n) : DeletePlan{};
+    if (!p.ask(DeleteConfirmation(plan, s.file.filename().string()), ConfirmCaption))
         return;
     if (s.state == SlotState::Loaded) {
-        for (const auto& m : BattleMissionNames(*s.battle)) {
+        for (const auto& m : plan.deleted) {
             const auto file = FindIgnoringCase(missionDir_, m + ".tie");
             if (!file)
                 p.tell(ErrorDeleting, ErrorCaption);
             else
-                removeFile(*file, p);
+                removeOnlyFile(*file, p);
         }
     }
-    removeFile(s.file, p);
+    removeOnlyFile(s.file, p);
     if (s.state == SlotState::Unreadable)
         p.tell(UnreadableMissionsKept, InfoCaption);
     prepare(p);
