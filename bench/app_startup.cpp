@@ -142,7 +142,9 @@ int runChild(int argc, char** argv, const std::string& kind) {
     settle();
     std::fputs("shown\n", stdout);
     std::fflush(stdout);
-    // What comes after the window shows is not measured.
+    // What comes after the window shows is not measured; the settings folder still goes,
+    // since _Exit runs no destructors.
+    dir.remove();
     std::_Exit(0);
 }
 

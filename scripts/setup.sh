@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages (Debian 12, bookworm) that a task needs, when missing:
 #   setup.sh [run] [test] [fuzz] [package]     (run when none is named)
-# run: compilers, CMake, Qt 6 Widgets with its X11/Wayland plugins and a font: building
-#      and running the editor. test: GoogleTest, Google Benchmark, Xvfb (the test command
-#      also starts the editor in CI). fuzz: clang and its fuzzer runtime. package: what
-#      makes and checks the .deb. Recommended packages are never pulled in.
+# run: compilers, CMake, Qt 6 Widgets with its X11/Wayland plugins, a font and nlohmann-json
+#      (the text form): building and running the editor. test: GoogleTest, Google Benchmark,
+#      Xvfb (the test command also starts the editor in CI). fuzz: clang and its fuzzer
+#      runtime. package: what makes and checks the .deb. Recommended packages are never pulled in.
 set -euo pipefail
 declare -A group=(
-  [run]="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev fonts-dejavu-core"
+  [run]="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev fonts-dejavu-core nlohmann-json3-dev"
   [test]="libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xauth"
-  [fuzz]="build-essential cmake ninja-build clang libclang-rt-14-dev"
+  [fuzz]="build-essential cmake ninja-build clang libclang-rt-14-dev nlohmann-json3-dev"
   [package]="dpkg-dev desktop-file-utils appstream shared-mime-info"
 )
 [ $# -gt 0 ] || set -- run
