@@ -4,6 +4,7 @@
 #include "app/ewh_dialog.h"
 #include "app/new_object_dialog.h"
 #include "app/pref_dialog.h"
+#include "ui/deferred_build.h"
 #include "battle/battle_dlg.h"
 #include "battle/progress_win.h"
 #include "briefing/briefing_options_dialog.h"
@@ -115,6 +116,7 @@ QWidget* DialogRegistry::makeOne(std::size_t index, QWidget* owner) {
 
 void DialogRegistry::create(Phase phase, QWidget* owner, const std::function<void(int)>& progress) {
     owner_ = owner;
+    const DeferredBuilds deferred;
     for (std::size_t i = 0; i < table_.size(); ++i) {
         if (table_[i].phase != phase || instances_[i].widget)
             continue;
@@ -130,7 +132,10 @@ QWidget* DialogRegistry::widget(const QString& className) {
         return nullptr;
     if (!instances_[i].widget)
         makeOne(i, owner_);
-    return instances_[i].placeholder ? nullptr : instances_[i].widget.data();
+    if (instances_[i].placeholder)
+        return nullptr;
+    ensureBuilt(instances_[i].widget);
+    return instances_[i].widget.data();
 }
 
 bool DialogRegistry::isPlaceholder(const QString& className) const {

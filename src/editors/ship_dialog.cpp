@@ -11,6 +11,7 @@
 
 #include <array>
 
+#include "ui/deferred_build.h"
 #include "ui/dialog_buttons.h"
 #include "ui/help.h"
 #include "ui/modal.h"
@@ -45,6 +46,25 @@ TShipDlg::TShipDlg(QWidget* parent) : QDialog(parent) {
                    Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowContextHelpButtonHint | Qt::WindowCloseButtonHint);
 
+    auto* layout = new QVBoxLayout(this);
+    buttons_ = makeDialogButtons(this, [this] { HelpBtnClick(); });
+    layout->addWidget(buttons_);
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, this, [] { showHelp(help_context::ShipDlg); });
+    resize(506, 380);
+    if (!buildsDeferred())
+        buildPages();
+}
+
+TShipDlg* TShipDlg::built() const {
+    auto* self = const_cast<TShipDlg*>(this);
+    if (pages_)
+        return self;
+    self->buildPages();
+    return self;
+}
+
+void TShipDlg::buildPages() {
     pages_ = new QTabWidget(this);
     pages_->setObjectName("PageControl");
     // Every page's tab stays in sight.
@@ -60,18 +80,25 @@ TShipDlg::TShipDlg(QWidget* parent) : QDialog(parent) {
     pages_->addTab(nav_, "Navigation");
     pages_->addTab(ship_pages::unknown(pages_), "Unknown");
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(pages_, 1);
-    layout->addWidget(makeDialogButtons(this, [this] { HelpBtnClick(); }));
+    static_cast<QVBoxLayout*>(layout())->insertWidget(0, pages_, 1);
+    // The buttons were made first; made again a child, they come after the pages for Tab.
+    buttons_->setParent(nullptr);
+    buttons_->setParent(this);
+    layout()->addWidget(buttons_);
 
     connect(findChild<QCheckBox*>("RandomSpShip"), &QCheckBox::toggled, this,
             &TShipDlg::RandomBoxClicked);
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(f1, &QShortcut::activated, this, [] { showHelp(help_context::ShipDlg); });
-    resize(506, 380);
+}
+
+void TShipDlg::setVisible(bool visible) {
+    // Before the children are shown with it.
+    if (visible)
+        built();
+    QDialog::setVisible(visible);
 }
 
 void TShipDlg::fill(const Mission& mission, int index) {
+    built();
     decimalSeparator_ = localDecimalSeparator();
     const ShipForm f = fillShipForm(mission, index, decimalSeparator_);
     original_ = mission.flightGroups[static_cast<std::size_t>(index)];
@@ -107,11 +134,12 @@ void TShipDlg::accept() {
 }
 
 void TShipDlg::RandomBoxClicked() {
+    built();
     findChild<QLineEdit*>("SpecShip")->setEnabled(!findChild<QCheckBox*>("RandomSpShip")->isChecked());
 }
 
 int TShipDlg::pageHelpContext() const {
-    const int page = pages_->currentIndex();
+    const int page = pages()->currentIndex();
     return page >= 0 && page < static_cast<int>(kPageHelp.size()) ? kPageHelp[static_cast<std::size_t>(page)]
                                                                   : -1;
 }

@@ -31,15 +31,19 @@ public:
     // The controls as the form they mirror.
     ShipForm form() const;
 
-    QTabWidget* pages() const { return pages_; }
-    OrdersEditor* ordersEditor() const { return orders_; }
-    NavigationGrid* navGrid() const { return nav_; }
-    ConditionRowControls* arrival1() const { return arrival1_; }
-    ConditionRowControls* arrival2() const { return arrival2_; }
-    ConditionRowControls* departure() const { return departure_; }
+    // The pages are built on first use (fill, show or any of these), not at start-up.
+    QTabWidget* pages() const { return built()->pages_; }
+    OrdersEditor* ordersEditor() const { return built()->orders_; }
+    NavigationGrid* navGrid() const { return built()->nav_; }
+    ConditionRowControls* arrival1() const { return built()->arrival1_; }
+    ConditionRowControls* arrival2() const { return built()->arrival2_; }
+    ConditionRowControls* departure() const { return built()->departure_; }
 
     // The help topic of the page showing; -1 on the "Unknown" page, which has none.
     int pageHelpContext() const;
+
+    Q_INVOKABLE void ensureBuilt() { built(); }
+    void setVisible(bool visible) override;
 
 public slots:
     // OK: closes only when every field fits; otherwise shows why and stays open.
@@ -52,15 +56,19 @@ protected:
     bool event(QEvent* e) override;
 
 private:
+    // Makes the pages once; everything that touches a control goes through it.
+    TShipDlg* built() const;
+    void buildPages();
     void applyForm(const ShipForm& form);
 
     MissionNames names_;
     int flightGroupCount_ = 0;
     char decimalSeparator_ = '.';
     TFlightGroup original_;
-    QTabWidget* pages_;
-    OrdersEditor* orders_;
-    NavigationGrid* nav_;
+    QWidget* buttons_ = nullptr;
+    QTabWidget* pages_ = nullptr;
+    OrdersEditor* orders_ = nullptr;
+    NavigationGrid* nav_ = nullptr;
     ConditionRowControls* arrival1_ = nullptr;
     ConditionRowControls* arrival2_ = nullptr;
     ConditionRowControls* departure_ = nullptr;

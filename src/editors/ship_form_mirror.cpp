@@ -78,6 +78,7 @@ void TShipDlg::applyForm(const ShipForm& f) {
 }
 
 ShipForm TShipDlg::form() const {
+    built();
     ShipForm f;
     f.names = names_;
     f.flightGroupCount = flightGroupCount_;
