@@ -4,9 +4,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/deferred_build.h"
 #include "ui/resources.h"
 #include "app/splash_screen.h"
 
@@ -39,9 +41,9 @@ QString licenseText() {
 TAboutDlg::TAboutDlg(QWidget* parent) : QDialog(parent) {
     setObjectName("TAboutDlg");
     setWindowTitle("About Korvane");
-    auto* picture = new QLabel(this);
+    auto* picture = picture_ = new QLabel(this);
     picture->setObjectName("ProgramIcon");
-    picture->setPixmap(QPixmap::fromImage(splashPicture(QSize(160, 100))));
+    picture->setFixedSize(160, 100);
     auto* text = new QLabel(QString("<h2>%1</h2>"
                                     "<p>An editor for the mission and battle files of the "
                                     "game TIE Fighter.</p>"
@@ -58,12 +60,25 @@ TAboutDlg::TAboutDlg(QWidget* parent) : QDialog(parent) {
     layout->addLayout(top);
     layout->addLayout(okRow(this));
     resize(440, 200);
+    if (!buildsDeferred())
+        ensureBuilt();
+}
+
+void TAboutDlg::ensureBuilt() {
+    if (picture_->pixmap().isNull())
+        picture_->setPixmap(QPixmap::fromImage(splashPicture(QSize(160, 100))));
+}
+
+void TAboutDlg::setVisible(bool visible) {
+    if (visible)
+        ensureBuilt();
+    QDialog::setVisible(visible);
 }
 
 TLicenseDlg::TLicenseDlg(QWidget* parent) : QDialog(parent) {
     setObjectName("TLicenseDlg");
     setWindowTitle("License Information");
-    Terms = new QPlainTextEdit(licenseText(), this);
+    Terms = new QPlainTextEdit(this);
     Terms->setObjectName("Terms");
     Terms->setReadOnly(true);
     Terms->setFrameShape(QFrame::Box);
@@ -71,6 +86,19 @@ TLicenseDlg::TLicenseDlg(QWidget* parent) : QDialog(parent) {
     layout->addWidget(Terms);
     layout->addLayout(okRow(this));
     resize(560, 400);
+    if (!buildsDeferred())
+        ensureBuilt();
+}
+
+void TLicenseDlg::ensureBuilt() {
+    if (Terms->document()->isEmpty())
+        Terms->setPlainText(licenseText());
+}
+
+void TLicenseDlg::setVisible(bool visible) {
+    if (visible)
+        ensureBuilt();
+    QDialog::setVisible(visible);
 }
 
 } // namespace korvane::ui

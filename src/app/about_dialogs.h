@@ -2,6 +2,7 @@
 // "About Korvane" and "License Information".
 #include <QDialog>
 
+class QLabel;
 class QPlainTextEdit;
 
 namespace korvane::ui {
@@ -12,6 +13,12 @@ class TAboutDlg : public QDialog {
     Q_OBJECT
 public:
     explicit TAboutDlg(QWidget* parent = nullptr);
+    // The picture is drawn on first use, not at start-up.
+    Q_INVOKABLE void ensureBuilt();
+    void setVisible(bool visible) override;
+
+private:
+    QLabel* picture_;
 };
 
 class TLicenseDlg : public QDialog {
@@ -19,6 +26,9 @@ class TLicenseDlg : public QDialog {
 public:
     explicit TLicenseDlg(QWidget* parent = nullptr);
     QPlainTextEdit* Terms;
+    // The terms are read in on first use, not at start-up.
+    Q_INVOKABLE void ensureBuilt();
+    void setVisible(bool visible) override;
 };
 
 // The program's terms of use (MIT), as compiled into the program.
