@@ -1,5 +1,7 @@
 #include "app/ewh_dialog.h"
 
+#include "ui/deferred_build.h"
+
 #include <algorithm>
 
 #include <QHBoxLayout>
@@ -15,31 +17,33 @@ namespace korvane::ui {
 TEWHDlg::TEWHDlg(QWidget* parent) : QDialog(parent) {
     setObjectName("TEWHDlg");
     setWindowTitle("Save Mission Results");
-    Data = new QPlainTextEdit(this);
-    Data->setObjectName("Data");
-    Data->setReadOnly(true);
-    Data->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Data->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Data->setBackgroundRole(QPalette::Button);
-    QPalette pal = Data->palette();
-    pal.setColor(QPalette::Base, pal.color(QPalette::Button));
-    Data->setPalette(pal);
-    // The report lines up its continuation lines with spaces.
-    QFont mono("Monospace");
-    mono.setStyleHint(QFont::TypeWriter);
-    Data->setFont(mono);
-    CloseBtn = new QPushButton("&Close", this);
-    CloseBtn->setObjectName("CloseBtn");
-    CloseBtn->setDefault(true);
-    connect(CloseBtn, &QPushButton::clicked, this, &QDialog::accept);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(CloseBtn);
-    buttons->addStretch();
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Data);
-    layout->addLayout(buttons);
-    resize(720, 300);
+    buildOnFirstUse(this, [this] {
+        Data = new QPlainTextEdit(this);
+        Data->setObjectName("Data");
+        Data->setReadOnly(true);
+        Data->setLineWrapMode(QPlainTextEdit::NoWrap);
+        Data->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        Data->setBackgroundRole(QPalette::Button);
+        QPalette pal = Data->palette();
+        pal.setColor(QPalette::Base, pal.color(QPalette::Button));
+        Data->setPalette(pal);
+        // The report lines up its continuation lines with spaces.
+        QFont mono("Monospace");
+        mono.setStyleHint(QFont::TypeWriter);
+        Data->setFont(mono);
+        CloseBtn = new QPushButton("&Close", this);
+        CloseBtn->setObjectName("CloseBtn");
+        CloseBtn->setDefault(true);
+        connect(CloseBtn, &QPushButton::clicked, this, &QDialog::accept);
+        auto* buttons = new QHBoxLayout;
+        buttons->addStretch();
+        buttons->addWidget(CloseBtn);
+        buttons->addStretch();
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(Data);
+        layout->addLayout(buttons);
+        resize(720, 300);
+    });
 }
 
 void TEWHDlg::setLines(const QStringList& lines) {

@@ -1,5 +1,7 @@
 #include "app/new_object_dialog.h"
 
+#include "ui/deferred_build.h"
+
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -11,18 +13,20 @@ namespace korvane::ui {
 TNewTIEObjectDlg::TNewTIEObjectDlg(QWidget* parent) : QDialog(parent) {
     setObjectName("TNewTIEObjectDlg");
     setWindowTitle("New TIE Object");
-    auto* group = new QGroupBox("Object", this);
-    MsnBtn = new QRadioButton("TIE Mission", group);
-    MsnBtn->setObjectName("MsnBtn");
-    BatBtn = new QRadioButton("TIE Battle", group);
-    BatBtn->setObjectName("BatBtn");
-    MsnBtn->setChecked(true);
-    auto* g = new QVBoxLayout(group);
-    g->addWidget(MsnBtn);
-    g->addWidget(BatBtn);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(group);
-    layout->addWidget(makeDialogButtons(this, -1));
+    buildOnFirstUse(this, [this] {
+        auto* group = new QGroupBox("Object", this);
+        MsnBtn = new QRadioButton("TIE Mission", group);
+        MsnBtn->setObjectName("MsnBtn");
+        BatBtn = new QRadioButton("TIE Battle", group);
+        BatBtn->setObjectName("BatBtn");
+        MsnBtn->setChecked(true);
+        auto* g = new QVBoxLayout(group);
+        g->addWidget(MsnBtn);
+        g->addWidget(BatBtn);
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(group);
+        layout->addWidget(makeDialogButtons(this, -1));
+    });
 }
 
 } // namespace korvane::ui

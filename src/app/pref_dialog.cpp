@@ -1,5 +1,7 @@
 #include "app/pref_dialog.h"
 
+#include "ui/deferred_build.h"
+
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -34,49 +36,51 @@ QCheckBox* namedBox(const char* name, const char* caption, QWidget* parent) {
 TPrefDialog::TPrefDialog(QWidget* parent) : QDialog(parent) {
     setObjectName("TPrefDialog");
     setWindowTitle("Preferences");
+    buildOnFirstUse(this, [this] {
+        auto* dirs = new QGroupBox("Directories", this);
+        auto* dirForm = new QFormLayout(dirs);
+        TIEDir = namedEdit("TIEDir", dirs);
+        ResourceDir = namedEdit("ResourceDir", dirs);
+        MissionDir = namedEdit("MissionDir", dirs);
+        dirForm->addRow("TIE Fighter (c:\\tie)", TIEDir);
+        dirForm->addRow("Resource (c:\\tie\\resource)", ResourceDir);
+        dirForm->addRow("Mission (c:\\tie\\mission)", MissionDir);
 
-    auto* dirs = new QGroupBox("Directories", this);
-    auto* dirForm = new QFormLayout(dirs);
-    TIEDir = namedEdit("TIEDir", dirs);
-    ResourceDir = namedEdit("ResourceDir", dirs);
-    MissionDir = namedEdit("MissionDir", dirs);
-    dirForm->addRow("TIE Fighter (c:\\tie)", TIEDir);
-    dirForm->addRow("Resource (c:\\tie\\resource)", ResourceDir);
-    dirForm->addRow("Mission (c:\\tie\\mission)", MissionDir);
+        auto* options = new QGroupBox("Options", this);
+        auto* optLayout = new QVBoxLayout(options);
+        brfShowNames = namedBox("brfShowNames", "Display FG Names in Breifing", options);
+        BrfShowType = namedBox("BrfShowType", "Display FG Types in Breifing", options);
+        brfStopOnPts = namedBox("brfStopOnPts", "Stop Breifing Playback on Stop Points", options);
+        CheckMsn = namedBox("CheckMsn", "Check Mission for Errors during Save", options);
+        msgShortID = namedBox("msgShortID", "Use Short IDs in Message List Box when available", options);
+        for (QCheckBox* b : {brfShowNames, BrfShowType, brfStopOnPts, CheckMsn, msgShortID})
+            optLayout->addWidget(b);
 
-    auto* options = new QGroupBox("Options", this);
-    auto* optLayout = new QVBoxLayout(options);
-    brfShowNames = namedBox("brfShowNames", "Display FG Names in Breifing", options);
-    BrfShowType = namedBox("BrfShowType", "Display FG Types in Breifing", options);
-    brfStopOnPts = namedBox("brfStopOnPts", "Stop Breifing Playback on Stop Points", options);
-    CheckMsn = namedBox("CheckMsn", "Check Mission for Errors during Save", options);
-    msgShortID = namedBox("msgShortID", "Use Short IDs in Message List Box when available", options);
-    for (QCheckBox* b : {brfShowNames, BrfShowType, brfStopOnPts, CheckMsn, msgShortID})
-        optLayout->addWidget(b);
+        auto* uninstall = new QGroupBox("Uninstallation", this);
+        auto* unLayout = new QVBoxLayout(uninstall);
+        auto* note = new QLabel("Click this button to delete all of this program's data from the "
+                                "registry.  You will lose all recorded preferences, but the program "
+                                "itself will not be deleted.",
+                                uninstall);
+        note->setWordWrap(true);
+        Button1 = new QPushButton("Delete Preferences From Registry", uninstall);
+        Button1->setObjectName("Button1");
+        Button1->setAutoDefault(false);
+        unLayout->addWidget(note);
+        unLayout->addWidget(Button1);
+        connect(Button1, &QPushButton::clicked, this, &TPrefDialog::Button1Click);
 
-    auto* uninstall = new QGroupBox("Uninstallation", this);
-    auto* unLayout = new QVBoxLayout(uninstall);
-    auto* note = new QLabel("Click this button to delete all of this program's data from the "
-                            "registry.  You will lose all recorded preferences, but the program "
-                            "itself will not be deleted.",
-                            uninstall);
-    note->setWordWrap(true);
-    Button1 = new QPushButton("Delete Preferences From Registry", uninstall);
-    Button1->setObjectName("Button1");
-    Button1->setAutoDefault(false);
-    unLayout->addWidget(note);
-    unLayout->addWidget(Button1);
-    connect(Button1, &QPushButton::clicked, this, &TPrefDialog::Button1Click);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(dirs);
-    layout->addWidget(options);
-    layout->addWidget(uninstall);
-    layout->addWidget(makeDialogButtons(this, help_context::PrefDialog));
-    resize(420, sizeHint().height());
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(dirs);
+        layout->addWidget(options);
+        layout->addWidget(uninstall);
+        layout->addWidget(makeDialogButtons(this, help_context::PrefDialog));
+        resize(420, sizeHint().height());
+    });
 }
 
 void TPrefDialog::fill(const TPreferences& p) {
+    ensureBuilt(this);
     TIEDir->setText(p.tieDirectory);
     ResourceDir->setText(p.resourceDirectory);
     MissionDir->setText(p.missionDirectory);

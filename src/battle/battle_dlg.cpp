@@ -1,5 +1,7 @@
 #include "battle/battle_dlg.h"
 
+#include "ui/deferred_build.h"
+
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -77,67 +79,68 @@ QLabel* wrapped(const char* t, QWidget* parent) {
 TBattleDlg::TBattleDlg(QWidget* parent) : QDialog(parent) {
     setObjectName("TBattleDlg");
     setWindowTitle("Battle Manager");
+    buildOnFirstUse(this, [this] {
+        auto* battles = new QGroupBox("Battles", this);
+        BattleBox = new QListWidget(battles);
+        BattleBox->setObjectName("BattleBox");
+        (new QVBoxLayout(battles))->addWidget(BattleBox);
 
-    auto* battles = new QGroupBox("Battles", this);
-    BattleBox = new QListWidget(battles);
-    BattleBox->setObjectName("BattleBox");
-    (new QVBoxLayout(battles))->addWidget(BattleBox);
+        auto* info = new QGroupBox("InfoBox", this);
+        info->setObjectName("InfoBox");
+        auto* infoLayout = new QVBoxLayout(info);
+        infoLayout->addWidget(wrapped(Warning1, info));
+        infoLayout->addWidget(wrapped(Warning2, info));
 
-    auto* info = new QGroupBox("InfoBox", this);
-    info->setObjectName("InfoBox");
-    auto* infoLayout = new QVBoxLayout(info);
-    infoLayout->addWidget(wrapped(Warning1, info));
-    infoLayout->addWidget(wrapped(Warning2, info));
+        auto* actions = new QGroupBox("Actions", this);
+        auto* grid = new QGridLayout(actions);
+        ImportBtn = namedButton("ImportBtn", "Import Battle", actions);
+        ExportBtn = namedButton("ExportBtn", "Export Battle", actions);
+        DelBtn = namedButton("DelBtn", "Delete Battle", actions);
+        const std::pair<QPushButton*, const char*> rows[] = {
+            {ImportBtn, "Replace currently selected battle with a new battle."},
+            {ExportBtn, "Copy the currently selected battle's files to another directory."},
+            {DelBtn, "Delete all of the currently selected battle's TIE and LFD files."}};
+        int row = 0;
+        for (const auto& [button, caption] : rows) {
+            grid->addWidget(button, row, 0);
+            grid->addWidget(wrapped(caption, actions), row++, 1);
+        }
+        grid->setColumnStretch(1, 1);
 
-    auto* actions = new QGroupBox("Actions", this);
-    auto* grid = new QGridLayout(actions);
-    ImportBtn = namedButton("ImportBtn", "Import Battle", actions);
-    ExportBtn = namedButton("ExportBtn", "Export Battle", actions);
-    DelBtn = namedButton("DelBtn", "Delete Battle", actions);
-    const std::pair<QPushButton*, const char*> rows[] = {
-        {ImportBtn, "Replace currently selected battle with a new battle."},
-        {ExportBtn, "Copy the currently selected battle's files to another directory."},
-        {DelBtn, "Delete all of the currently selected battle's TIE and LFD files."}};
-    int row = 0;
-    for (const auto& [button, caption] : rows) {
-        grid->addWidget(button, row, 0);
-        grid->addWidget(wrapped(caption, actions), row++, 1);
-    }
-    grid->setColumnStretch(1, 1);
+        OKBtn = namedButton("OKBtn", "Close", this);
+        OKBtn->setDefault(true);
+        HelpBtn = namedButton("HelpBtn", "&Help", this);
+        auto* closeRow = new QHBoxLayout;
+        closeRow->addStretch();
+        closeRow->addWidget(OKBtn);
+        closeRow->addWidget(HelpBtn);
 
-    OKBtn = namedButton("OKBtn", "Close", this);
-    OKBtn->setDefault(true);
-    HelpBtn = namedButton("HelpBtn", "&Help", this);
-    auto* closeRow = new QHBoxLayout;
-    closeRow->addStretch();
-    closeRow->addWidget(OKBtn);
-    closeRow->addWidget(HelpBtn);
+        for (QBoxLayout* l : {static_cast<QBoxLayout*>(battles->layout()),
+                              static_cast<QBoxLayout*>(infoLayout)}) {
+            l->setContentsMargins(6, 2, 6, 4);
+            l->setSpacing(4);
+        }
+        grid->setContentsMargins(6, 2, 6, 4);
+        grid->setVerticalSpacing(2);
+        auto* right = new QVBoxLayout;
+        right->setSpacing(4);
+        right->addWidget(info);
+        right->addWidget(actions);
+        right->addStretch();
+        right->addLayout(closeRow);
+        auto* layout = new QHBoxLayout(this);
+        layout->setContentsMargins(6, 6, 6, 6);
+        battles->setFixedWidth(180);
+        layout->addWidget(battles);
+        layout->addLayout(right, 1);
+        setFixedSize(558, 295);
 
-    for (QBoxLayout* l : {static_cast<QBoxLayout*>(battles->layout()),
-                          static_cast<QBoxLayout*>(infoLayout)}) {
-        l->setContentsMargins(6, 2, 6, 4);
-        l->setSpacing(4);
-    }
-    grid->setContentsMargins(6, 2, 6, 4);
-    grid->setVerticalSpacing(2);
-    auto* right = new QVBoxLayout;
-    right->setSpacing(4);
-    right->addWidget(info);
-    right->addWidget(actions);
-    right->addStretch();
-    right->addLayout(closeRow);
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(6, 6, 6, 6);
-    battles->setFixedWidth(180);
-    layout->addWidget(battles);
-    layout->addLayout(right, 1);
-    setFixedSize(558, 295);
-
-    connect(ImportBtn, &QPushButton::clicked, this, &TBattleDlg::ImportBtnClick);
-    connect(ExportBtn, &QPushButton::clicked, this, &TBattleDlg::ExportBtnClick);
-    connect(DelBtn, &QPushButton::clicked, this, &TBattleDlg::DelBtnClick);
-    connect(HelpBtn, &QPushButton::clicked, this, &TBattleDlg::HelpBtnClick);
-    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+        connect(ImportBtn, &QPushButton::clicked, this, &TBattleDlg::ImportBtnClick);
+        connect(ExportBtn, &QPushButton::clicked, this, &TBattleDlg::ExportBtnClick);
+        connect(DelBtn, &QPushButton::clicked, this, &TBattleDlg::DelBtnClick);
+        connect(HelpBtn, &QPushButton::clicked, this, &TBattleDlg::HelpBtnClick);
+        connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+    });
 }
 
 TBattleDlg::~TBattleDlg() = default;

@@ -1,5 +1,7 @@
 #include "briefing/briefing_options_dialog.h"
 
+#include "ui/deferred_build.h"
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -57,60 +59,63 @@ const QStringList kOfficerNames = {"None", "Both Officers", "Flight Officer",
 TBreifingOptionsDialog::TBreifingOptionsDialog(QWidget* parent) : QDialog(parent) {
     setObjectName("TBreifingOptionsDialog");
     setWindowTitle("Briefing Options");
-    auto* layout = new QVBoxLayout(this);
+    buildOnFirstUse(this, [this] {
+        auto* layout = new QVBoxLayout(this);
 
-    auto* people = new QGroupBox("Briefing Questions", this);
-    auto* peopleLayout = new QVBoxLayout(people);
-    peopleLayout->addWidget(new QLabel("Officers Present at Briefing", people));
-    BreifingPeople = new QComboBox(people);
-    BreifingPeople->setObjectName("BreifingPeople");
-    BreifingPeople->addItems(kOfficerNames);
-    peopleLayout->addWidget(BreifingPeople);
-    layout->addWidget(people);
+        auto* people = new QGroupBox("Briefing Questions", this);
+        auto* peopleLayout = new QVBoxLayout(people);
+        peopleLayout->addWidget(new QLabel("Officers Present at Briefing", people));
+        BreifingPeople = new QComboBox(people);
+        BreifingPeople->setObjectName("BreifingPeople");
+        BreifingPeople->addItems(kOfficerNames);
+        peopleLayout->addWidget(BreifingPeople);
+        layout->addWidget(people);
 
-    auto* timing = new QGroupBox("Briefing Timing Options", this);
-    auto* timingLayout = new QVBoxLayout(timing);
-    timingLayout->addWidget(new QLabel("Breifing Reset Time", timing));
-    BrfLenMin = makeBox("BrfLenMin", timing);
-    BrfLenSec = makeBox("BrfLenSec", timing);
-    BrfLenHSec = makeBox("BrfLenHSec", timing);
-    UpDown1 = makeUpDown("UpDown1", BrfLenMin, 0, 9999, timing);
-    UpDown5 = makeUpDown("UpDown5", BrfLenSec, 0, 59, timing);
-    UpDown6 = makeUpDown("UpDown6", BrfLenHSec, 0, 99, timing);
-    auto* lenRow = new QHBoxLayout;
-    lenRow->addLayout(boxRow(BrfLenMin, UpDown1, "minutes"));
-    lenRow->addLayout(boxRow(BrfLenSec, UpDown5, "seconds"));
-    lenRow->addLayout(boxRow(BrfLenHSec, UpDown6, ".01 seconds"));
-    timingLayout->addLayout(lenRow);
-    layout->addWidget(timing);
+        auto* timing = new QGroupBox("Briefing Timing Options", this);
+        auto* timingLayout = new QVBoxLayout(timing);
+        timingLayout->addWidget(new QLabel("Breifing Reset Time", timing));
+        BrfLenMin = makeBox("BrfLenMin", timing);
+        BrfLenSec = makeBox("BrfLenSec", timing);
+        BrfLenHSec = makeBox("BrfLenHSec", timing);
+        UpDown1 = makeUpDown("UpDown1", BrfLenMin, 0, 9999, timing);
+        UpDown5 = makeUpDown("UpDown5", BrfLenSec, 0, 59, timing);
+        UpDown6 = makeUpDown("UpDown6", BrfLenHSec, 0, 99, timing);
+        auto* lenRow = new QHBoxLayout;
+        lenRow->addLayout(boxRow(BrfLenMin, UpDown1, "minutes"));
+        lenRow->addLayout(boxRow(BrfLenSec, UpDown5, "seconds"));
+        lenRow->addLayout(boxRow(BrfLenHSec, UpDown6, ".01 seconds"));
+        timingLayout->addLayout(lenRow);
+        layout->addWidget(timing);
 
-    auto* unknown = new QGroupBox("Unknown Parameters", this);
-    auto* grid = new QGridLayout(unknown);
-    BrfOption1 = makeBox("BrfOption1", unknown);
-    BrfOption2 = makeBox("BrfOption2", unknown);
-    BrfOption3 = makeBox("BrfOption3", unknown);
-    UpDown2 = makeUpDown("UpDown2", BrfOption1, 0, kMaxWord, unknown);
-    UpDown3 = makeUpDown("UpDown3", BrfOption2, 0, kMaxWord, unknown);
-    UpDown4 = makeUpDown("UpDown4", BrfOption3, 0, kMaxWord, unknown);
-    grid->addWidget(new QLabel("Option 1", unknown), 0, 0);
-    grid->addLayout(boxRow(BrfOption1, UpDown2, {}), 0, 1);
-    grid->addWidget(new QLabel("Option 2", unknown), 1, 0);
-    grid->addLayout(boxRow(BrfOption2, UpDown3, {}), 1, 1);
-    grid->addWidget(new QLabel("Option 3", unknown), 2, 0);
-    grid->addLayout(boxRow(BrfOption3, UpDown4, {}), 2, 1);
-    auto* note = new QLabel("It is presently unknown what these values do to the briefing.  "
-                            "They all effect the breifing in some manner, but leaving them set "
-                            "to zero allows the breifing to run just fine for now.",
-                            unknown);
-    note->setWordWrap(true);
-    note->setMinimumWidth(220);
-    grid->addWidget(note, 0, 2, 3, 1);
-    layout->addWidget(unknown);
+        auto* unknown = new QGroupBox("Unknown Parameters", this);
+        auto* grid = new QGridLayout(unknown);
+        BrfOption1 = makeBox("BrfOption1", unknown);
+        BrfOption2 = makeBox("BrfOption2", unknown);
+        BrfOption3 = makeBox("BrfOption3", unknown);
+        UpDown2 = makeUpDown("UpDown2", BrfOption1, 0, kMaxWord, unknown);
+        UpDown3 = makeUpDown("UpDown3", BrfOption2, 0, kMaxWord, unknown);
+        UpDown4 = makeUpDown("UpDown4", BrfOption3, 0, kMaxWord, unknown);
+        grid->addWidget(new QLabel("Option 1", unknown), 0, 0);
+        grid->addLayout(boxRow(BrfOption1, UpDown2, {}), 0, 1);
+        grid->addWidget(new QLabel("Option 2", unknown), 1, 0);
+        grid->addLayout(boxRow(BrfOption2, UpDown3, {}), 1, 1);
+        grid->addWidget(new QLabel("Option 3", unknown), 2, 0);
+        grid->addLayout(boxRow(BrfOption3, UpDown4, {}), 2, 1);
+        auto* note = new QLabel("It is presently unknown what these values do to the briefing.  "
+                                "They all effect the breifing in some manner, but leaving them set "
+                                "to zero allows the breifing to run just fine for now.",
+                                unknown);
+        note->setWordWrap(true);
+        note->setMinimumWidth(220);
+        grid->addWidget(note, 0, 2, 3, 1);
+        layout->addWidget(unknown);
 
-    layout->addWidget(makeBriefingButtons(this, true, help_context::BreifingOptionsDialog));
+        layout->addWidget(makeBriefingButtons(this, true, help_context::BreifingOptionsDialog));
+    });
 }
 
 void TBreifingOptionsDialog::fill(const Mission& m) {
+    ensureBuilt(this);
     filledMission_ = m;
     fillCodeList(BreifingPeople, kOfficerNames, m.header.BriefingOfficers());
     // A length or option above 32767 in a file shows as the file holds it, and OK keeps

@@ -1,5 +1,7 @@
 #include "briefing/change_zoom_dialog.h"
 
+#include "ui/deferred_build.h"
+
 #include <QGroupBox>
 #include <QSlider>
 #include <QVBoxLayout>
@@ -21,18 +23,20 @@ QSlider* makeTrack(const char* name, QWidget* parent) {
 TBrfChangeZoomDialog::TBrfChangeZoomDialog(QWidget* parent) : QDialog(parent) {
     setObjectName("TBrfChangeZoomDialog");
     setWindowTitle("Change Briefing Zoom");
-    auto* layout = new QVBoxLayout(this);
-    xGroup_ = new QGroupBox(this);
-    XTrack = makeTrack("XTrack", xGroup_);
-    (new QVBoxLayout(xGroup_))->addWidget(XTrack);
-    yGroup_ = new QGroupBox(this);
-    YTrack = makeTrack("YTrack", yGroup_);
-    (new QVBoxLayout(yGroup_))->addWidget(YTrack);
-    layout->addWidget(xGroup_);
-    layout->addWidget(yGroup_);
-    layout->addWidget(makeBriefingButtons(this, false));
-    connect(XTrack, &QSlider::valueChanged, this, &TBrfChangeZoomDialog::sliderChanged);
-    connect(YTrack, &QSlider::valueChanged, this, &TBrfChangeZoomDialog::sliderChanged);
+    buildOnFirstUse(this, [this] {
+        auto* layout = new QVBoxLayout(this);
+        xGroup_ = new QGroupBox(this);
+        XTrack = makeTrack("XTrack", xGroup_);
+        (new QVBoxLayout(xGroup_))->addWidget(XTrack);
+        yGroup_ = new QGroupBox(this);
+        YTrack = makeTrack("YTrack", yGroup_);
+        (new QVBoxLayout(yGroup_))->addWidget(YTrack);
+        layout->addWidget(xGroup_);
+        layout->addWidget(yGroup_);
+        layout->addWidget(makeBriefingButtons(this, false));
+        connect(XTrack, &QSlider::valueChanged, this, &TBrfChangeZoomDialog::sliderChanged);
+        connect(YTrack, &QSlider::valueChanged, this, &TBrfChangeZoomDialog::sliderChanged);
+    });
 }
 
 void TBrfChangeZoomDialog::setPreviewTarget(QObject* target) {
@@ -44,6 +48,7 @@ void TBrfChangeZoomDialog::setPreviewTarget(QObject* target) {
 }
 
 void TBrfChangeZoomDialog::fill(const Setup& s) {
+    ensureBuilt(this);
     // Setting the sliders up is no change by the user: no preview for it.
     filling_ = true;
     setWindowTitle(s.caption);

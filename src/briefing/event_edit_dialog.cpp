@@ -1,5 +1,7 @@
 #include "briefing/event_edit_dialog.h"
 
+#include "ui/deferred_build.h"
+
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLineEdit>
@@ -45,29 +47,32 @@ std::int16_t readWord(const QLineEdit* box) {
 TEventEditDlg::TEventEditDlg(QWidget* parent) : QDialog(parent) {
     setObjectName("TEventEditDlg");
     setWindowTitle("Event Properties");
-    auto* layout = new QVBoxLayout(this);
-    auto* form = new QFormLayout;
-    Time = makeNumberBox("Time", this);
-    Event = new QComboBox(this);
-    Event->setObjectName("Event");
-    fillCodeList(Event, eventNames(), -1);
-    Tag = makeNumberBox("Tag", this);
-    Color = new QComboBox(this);
-    Color->setObjectName("Color");
-    fillCodeList(Color, colorItems(), -1);
-    X = makeNumberBox("X", this);
-    Y = makeNumberBox("Y", this);
-    form->addRow("Time", Time);
-    form->addRow("Event", Event);
-    form->addRow("Tag/FG", Tag);
-    form->addRow("Color", Color);
-    form->addRow("X", X);
-    form->addRow("Y", Y);
-    layout->addLayout(form);
-    layout->addWidget(makeBriefingButtons(this, true));
+    buildOnFirstUse(this, [this] {
+        auto* layout = new QVBoxLayout(this);
+        auto* form = new QFormLayout;
+        Time = makeNumberBox("Time", this);
+        Event = new QComboBox(this);
+        Event->setObjectName("Event");
+        fillCodeList(Event, eventNames(), -1);
+        Tag = makeNumberBox("Tag", this);
+        Color = new QComboBox(this);
+        Color->setObjectName("Color");
+        fillCodeList(Color, colorItems(), -1);
+        X = makeNumberBox("X", this);
+        Y = makeNumberBox("Y", this);
+        form->addRow("Time", Time);
+        form->addRow("Event", Event);
+        form->addRow("Tag/FG", Tag);
+        form->addRow("Color", Color);
+        form->addRow("X", X);
+        form->addRow("Y", Y);
+        layout->addLayout(form);
+        layout->addWidget(makeBriefingButtons(this, true));
+    });
 }
 
 void TEventEditDlg::fill(const TBriefingEvent& e) {
+    ensureBuilt(this);
     event_ = e;
     Time->setText(QString::number(e.Time));
     Tag->setText(QString::number(e.Tag));

@@ -1,5 +1,7 @@
 #include "briefing/event_list_dialog.h"
 
+#include "ui/deferred_build.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -51,41 +53,44 @@ int placeByTime(const TBriefingEventTable& table, int time) {
 TBrfEventDlg::TBrfEventDlg(QWidget* parent) : QDialog(parent) {
     setObjectName("TBrfEventDlg");
     setWindowTitle("Briefing Event Editor");
-    auto* layout = new QVBoxLayout(this);
-    auto* body = new QHBoxLayout;
-    ListBox1 = new QListWidget(this);
-    ListBox1->setObjectName("ListBox1");
-    ListBox1->setMinimumSize(420, 300);
-    body->addWidget(ListBox1);
+    buildOnFirstUse(this, [this] {
+        auto* layout = new QVBoxLayout(this);
+        auto* body = new QHBoxLayout;
+        ListBox1 = new QListWidget(this);
+        ListBox1->setObjectName("ListBox1");
+        ListBox1->setMinimumSize(420, 300);
+        body->addWidget(ListBox1);
 
-    auto* side = new QVBoxLayout;
-    NewBtn = makeButton("NewBtn", "New", this);
-    DelBtn = makeButton("DelBtn", "Delete", this);
-    EditBtn = makeButton("EditBtn", "Edit", this);
-    side->addWidget(NewBtn);
-    side->addWidget(DelBtn);
-    side->addWidget(EditBtn);
-    side->addStretch();
-    auto* count = new QHBoxLayout;
-    auto* label4 = new QLabel("Events:", this);
-    label4->setObjectName("Label4");
-    NumEvents = new QLabel("0", this);
-    NumEvents->setObjectName("NumEvents");
-    count->addWidget(label4);
-    count->addWidget(NumEvents);
-    side->addLayout(count);
-    body->addLayout(side);
-    layout->addLayout(body);
-    layout->addWidget(makeBriefingButtons(this, true));
+        auto* side = new QVBoxLayout;
+        NewBtn = makeButton("NewBtn", "New", this);
+        DelBtn = makeButton("DelBtn", "Delete", this);
+        EditBtn = makeButton("EditBtn", "Edit", this);
+        side->addWidget(NewBtn);
+        side->addWidget(DelBtn);
+        side->addWidget(EditBtn);
+        side->addStretch();
+        auto* count = new QHBoxLayout;
+        auto* label4 = new QLabel("Events:", this);
+        label4->setObjectName("Label4");
+        NumEvents = new QLabel("0", this);
+        NumEvents->setObjectName("NumEvents");
+        count->addWidget(label4);
+        count->addWidget(NumEvents);
+        side->addLayout(count);
+        body->addLayout(side);
+        layout->addLayout(body);
+        layout->addWidget(makeBriefingButtons(this, true));
 
-    editor_ = new TEventEditDlg(this);
-    connect(NewBtn, &QPushButton::clicked, this, &TBrfEventDlg::NewBtnClick);
-    connect(DelBtn, &QPushButton::clicked, this, &TBrfEventDlg::DeleteEvent);
-    connect(EditBtn, &QPushButton::clicked, this, &TBrfEventDlg::EditBtnClick);
-    connect(ListBox1, &QListWidget::itemDoubleClicked, this, &TBrfEventDlg::EditBtnClick);
+        editor_ = new TEventEditDlg(this);
+        connect(NewBtn, &QPushButton::clicked, this, &TBrfEventDlg::NewBtnClick);
+        connect(DelBtn, &QPushButton::clicked, this, &TBrfEventDlg::DeleteEvent);
+        connect(EditBtn, &QPushButton::clicked, this, &TBrfEventDlg::EditBtnClick);
+        connect(ListBox1, &QListWidget::itemDoubleClicked, this, &TBrfEventDlg::EditBtnClick);
+    });
 }
 
 void TBrfEventDlg::fill(const TBriefingEventTable& table) {
+    ensureBuilt(this);
     table_ = table;
     fillList();
 }

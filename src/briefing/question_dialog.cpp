@@ -1,5 +1,7 @@
 #include "briefing/question_dialog.h"
 
+#include "ui/deferred_build.h"
+
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -47,60 +49,63 @@ std::string answerText(const QPlainTextEdit* data) {
 TQuestionDlg::TQuestionDlg(QWidget* parent) : QDialog(parent) {
     setObjectName("TQuestionDlg");
     setWindowTitle("Briefing Questions");
-    auto* layout = new QVBoxLayout(this);
+    buildOnFirstUse(this, [this] {
+        auto* layout = new QVBoxLayout(this);
 
-    auto* catGroup = new QGroupBox("Question Category", this);
-    auto* catLayout = new QVBoxLayout(catGroup);
-    QCatSel = makeList("QCatSel", catGroup);
-    addNames(QCatSel, kQuestionCategoryNames);
-    catLayout->addWidget(QCatSel);
-    layout->addWidget(catGroup);
+        auto* catGroup = new QGroupBox("Question Category", this);
+        auto* catLayout = new QVBoxLayout(catGroup);
+        QCatSel = makeList("QCatSel", catGroup);
+        addNames(QCatSel, kQuestionCategoryNames);
+        catLayout->addWidget(QCatSel);
+        layout->addWidget(catGroup);
 
-    auto* form = new QFormLayout;
-    QNumSel = makeList("QNumSel", this);
-    for (int n = 1; n <= kQuestionsPerCategory; ++n)
-        QNumSel->addItem(QString("Question %1").arg(n));
-    form->addRow("Question Number:", QNumSel);
-    Question = new QLineEdit(this);
-    Question->setObjectName("Question");
-    Question->setMinimumWidth(420);
-    // An entry's length field allows more than a line edit takes by default.
-    Question->setMaxLength(65535);
-    form->addRow("Question:", Question);
-    layout->addLayout(form);
+        auto* form = new QFormLayout;
+        QNumSel = makeList("QNumSel", this);
+        for (int n = 1; n <= kQuestionsPerCategory; ++n)
+            QNumSel->addItem(QString("Question %1").arg(n));
+        form->addRow("Question Number:", QNumSel);
+        Question = new QLineEdit(this);
+        Question->setObjectName("Question");
+        Question->setMinimumWidth(420);
+        // An entry's length field allows more than a line edit takes by default.
+        Question->setMaxLength(65535);
+        form->addRow("Question:", Question);
+        layout->addLayout(form);
 
-    auto* cond = new QHBoxLayout;
-    Cond2 = makeList("Cond2", this);
-    addNames(Cond2, kQuestionGoalNames);
-    Cond1 = makeList("Cond1", this);
-    addNames(Cond1, kQuestionStateNames);
-    cond->addWidget(new QLabel("Displays When:", this));
-    cond->addWidget(Cond2);
-    cond->addWidget(new QLabel("are", this));
-    cond->addWidget(Cond1);
-    cond->addStretch();
-    layout->addLayout(cond);
+        auto* cond = new QHBoxLayout;
+        Cond2 = makeList("Cond2", this);
+        addNames(Cond2, kQuestionGoalNames);
+        Cond1 = makeList("Cond1", this);
+        addNames(Cond1, kQuestionStateNames);
+        cond->addWidget(new QLabel("Displays When:", this));
+        cond->addWidget(Cond2);
+        cond->addWidget(new QLabel("are", this));
+        cond->addWidget(Cond1);
+        cond->addStretch();
+        layout->addLayout(cond);
 
-    Data = new QPlainTextEdit(this);
-    Data->setObjectName("Data");
-    Data->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Data->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Data->setTabChangesFocus(false);
-    QFont font = Data->font();
-    font.setPixelSize(16);
-    Data->setFont(font);
-    QPalette pal = Data->palette();
-    pal.setColor(QPalette::Text, Qt::black);
-    Data->setPalette(pal);
-    Data->setMinimumHeight(200);
-    layout->addWidget(Data);
+        Data = new QPlainTextEdit(this);
+        Data->setObjectName("Data");
+        Data->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        Data->setLineWrapMode(QPlainTextEdit::NoWrap);
+        Data->setTabChangesFocus(false);
+        QFont font = Data->font();
+        font.setPixelSize(16);
+        Data->setFont(font);
+        QPalette pal = Data->palette();
+        pal.setColor(QPalette::Text, Qt::black);
+        Data->setPalette(pal);
+        Data->setMinimumHeight(200);
+        layout->addWidget(Data);
 
-    layout->addWidget(makeBriefingButtons(this, true, help_context::QuestionDlg));
-    connect(QCatSel, &QComboBox::currentIndexChanged, this, &TQuestionDlg::QCatChange);
-    connect(QNumSel, &QComboBox::currentIndexChanged, this, &TQuestionDlg::QNumChange);
+        layout->addWidget(makeBriefingButtons(this, true, help_context::QuestionDlg));
+        connect(QCatSel, &QComboBox::currentIndexChanged, this, &TQuestionDlg::QCatChange);
+        connect(QNumSel, &QComboBox::currentIndexChanged, this, &TQuestionDlg::QNumChange);
+    });
 }
 
 void TQuestionDlg::fill(const Mission& mission) {
+    ensureBuilt(this);
     copy_ = mission;
     {
         const QSignalBlocker b1(QCatSel), b2(QNumSel);

@@ -1,5 +1,7 @@
 #include "briefing/tag_ship_dialog.h"
 
+#include "ui/deferred_build.h"
+
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,33 +15,35 @@ namespace korvane::ui {
 TTagShipDlg::TTagShipDlg(QWidget* parent) : QDialog(parent) {
     setObjectName("TTagShipDlg");
     setWindowTitle("Tag Ship");
-    auto* layout = new QVBoxLayout(this);
+    buildOnFirstUse(this, [this] {
+        auto* layout = new QVBoxLayout(this);
 
-    auto* fgGroup = new QGroupBox("Flight Group", this);
-    auto* fgLayout = new QVBoxLayout(fgGroup);
-    fgLayout->addWidget(new QLabel("Flight Group to Tag", fgGroup));
-    ShipSel = new QComboBox(fgGroup);
-    ShipSel->setObjectName("ShipSel");
-    ShipSel->setMinimumWidth(300);
-    fgLayout->addWidget(ShipSel);
-    layout->addWidget(fgGroup);
+        auto* fgGroup = new QGroupBox("Flight Group", this);
+        auto* fgLayout = new QVBoxLayout(fgGroup);
+        fgLayout->addWidget(new QLabel("Flight Group to Tag", fgGroup));
+        ShipSel = new QComboBox(fgGroup);
+        ShipSel->setObjectName("ShipSel");
+        ShipSel->setMinimumWidth(300);
+        fgLayout->addWidget(ShipSel);
+        layout->addWidget(fgGroup);
 
-    auto* posGroup = new QGroupBox("Tag Position", this);
-    auto* posLayout = new QVBoxLayout(posGroup);
-    Position = new QListWidget(posGroup);
-    Position->setObjectName("Position");
-    Position->setMinimumHeight(8 * 18);
-    posLayout->addWidget(Position);
-    auto* note = new QLabel(
-        "You must select a \"position\" for this tag to occupy.  If you select a position "
-        "that is already in use, the flight group that is currently in that position will be "
-        "un-tagged and this flight group will be tagged in its place.",
-        posGroup);
-    note->setWordWrap(true);
-    posLayout->addWidget(note);
-    layout->addWidget(posGroup);
+        auto* posGroup = new QGroupBox("Tag Position", this);
+        auto* posLayout = new QVBoxLayout(posGroup);
+        Position = new QListWidget(posGroup);
+        Position->setObjectName("Position");
+        Position->setMinimumHeight(8 * 18);
+        posLayout->addWidget(Position);
+        auto* note = new QLabel(
+            "You must select a \"position\" for this tag to occupy.  If you select a position "
+            "that is already in use, the flight group that is currently in that position will be "
+            "un-tagged and this flight group will be tagged in its place.",
+            posGroup);
+        note->setWordWrap(true);
+        posLayout->addWidget(note);
+        layout->addWidget(posGroup);
 
-    layout->addWidget(makeBriefingButtons(this, true));
+        layout->addWidget(makeBriefingButtons(this, true));
+    });
 }
 
 void TTagShipDlg::fill(const QStringList& shipLines, const QStringList& positionLines,

@@ -1,5 +1,7 @@
 #include "briefing/tag_str_edit_dialog.h"
 
+#include "ui/deferred_build.h"
+
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -21,30 +23,33 @@ constexpr int kTextColumnWidth = 320;
 TTagStrEditDialog::TTagStrEditDialog(QWidget* parent) : QDialog(parent) {
     setObjectName("TTagStrEditDialog");
     setWindowTitle("Tag/Str Editor");
-    auto* layout = new QVBoxLayout(this);
-    StrGrid = new QTableWidget(kRows, 2, this);
-    StrGrid->setObjectName("StrGrid");
-    StrGrid->horizontalHeader()->hide();
-    StrGrid->verticalHeader()->hide();
-    StrGrid->verticalHeader()->setDefaultSectionSize(kRowHeight);
-    StrGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    StrGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    StrGrid->setEditTriggers(QAbstractItemView::AllEditTriggers);
-    for (int r = 0; r < kRows; ++r) {
-        auto* number = new QTableWidgetItem(QString::number(r + 1));
-        number->setFlags(Qt::ItemIsEnabled);
-        number->setBackground(palette().button());
-        number->setTextAlignment(Qt::AlignCenter);
-        StrGrid->setItem(r, 0, number);
-        StrGrid->setItem(r, 1, new QTableWidgetItem);
-    }
-    StrGrid->setColumnWidth(0, 36);
-    StrGrid->setMinimumSize(36 + kTextColumnWidth + 24, 12 * kRowHeight);
-    layout->addWidget(StrGrid);
-    layout->addWidget(makeBriefingButtons(this, true));
+    buildOnFirstUse(this, [this] {
+        auto* layout = new QVBoxLayout(this);
+        StrGrid = new QTableWidget(kRows, 2, this);
+        StrGrid->setObjectName("StrGrid");
+        StrGrid->horizontalHeader()->hide();
+        StrGrid->verticalHeader()->hide();
+        StrGrid->verticalHeader()->setDefaultSectionSize(kRowHeight);
+        StrGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        StrGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        StrGrid->setEditTriggers(QAbstractItemView::AllEditTriggers);
+        for (int r = 0; r < kRows; ++r) {
+            auto* number = new QTableWidgetItem(QString::number(r + 1));
+            number->setFlags(Qt::ItemIsEnabled);
+            number->setBackground(palette().button());
+            number->setTextAlignment(Qt::AlignCenter);
+            StrGrid->setItem(r, 0, number);
+            StrGrid->setItem(r, 1, new QTableWidgetItem);
+        }
+        StrGrid->setColumnWidth(0, 36);
+        StrGrid->setMinimumSize(36 + kTextColumnWidth + 24, 12 * kRowHeight);
+        layout->addWidget(StrGrid);
+        layout->addWidget(makeBriefingButtons(this, true));
+    });
 }
 
 void TTagStrEditDialog::fill(const QString& caption, const TextEntries& entries) {
+    ensureBuilt(this);
     setWindowTitle(caption);
     StrGrid->setColumnWidth(1, kTextColumnWidth);
     entries_ = entries;

@@ -1,5 +1,7 @@
 #include "briefing/text_dialogs.h"
 
+#include "ui/deferred_build.h"
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -54,34 +56,36 @@ QLabel* makeNote(const QString& text, QWidget* parent) {
 TAddTextDlg::TAddTextDlg(QWidget* parent) : QDialog(parent) {
     setObjectName("TAddTextDlg");
     setWindowTitle("Add Text");
-    auto* layout = new QVBoxLayout(this);
+    buildOnFirstUse(this, [this] {
+        auto* layout = new QVBoxLayout(this);
 
-    auto* textGroup = new QGroupBox("Text", this);
-    auto* textLayout = new QVBoxLayout(textGroup);
-    StringBox = makeStringBox(textGroup);
-    textLayout->addWidget(StringBox);
-    layout->addWidget(textGroup);
+        auto* textGroup = new QGroupBox("Text", this);
+        auto* textLayout = new QVBoxLayout(textGroup);
+        StringBox = makeStringBox(textGroup);
+        textLayout->addWidget(StringBox);
+        layout->addWidget(textGroup);
 
-    auto* posGroup = new QGroupBox("Position", this);
-    auto* posLayout = new QVBoxLayout(posGroup);
-    Position = new QListWidget(posGroup);
-    Position->setObjectName("Position");
-    Position->setMinimumHeight(8 * 18);
-    posLayout->addWidget(Position);
-    posLayout->addWidget(makeNote(
-        "You must select a \"position\" for this text to be in.  If you select a position "
-        "already in use by another string, that string will disappear and this one will use "
-        "that \"position\" instead.",
-        posGroup));
-    layout->addWidget(posGroup);
+        auto* posGroup = new QGroupBox("Position", this);
+        auto* posLayout = new QVBoxLayout(posGroup);
+        Position = new QListWidget(posGroup);
+        Position->setObjectName("Position");
+        Position->setMinimumHeight(8 * 18);
+        posLayout->addWidget(Position);
+        posLayout->addWidget(makeNote(
+            "You must select a \"position\" for this text to be in.  If you select a position "
+            "already in use by another string, that string will disappear and this one will use "
+            "that \"position\" instead.",
+            posGroup));
+        layout->addWidget(posGroup);
 
-    auto* attrGroup = new QGroupBox("Text Attributes", this);
-    auto* attrLayout = new QVBoxLayout(attrGroup);
-    Color = makeColorList(attrGroup);
-    attrLayout->addWidget(Color);
-    layout->addWidget(attrGroup);
+        auto* attrGroup = new QGroupBox("Text Attributes", this);
+        auto* attrLayout = new QVBoxLayout(attrGroup);
+        Color = makeColorList(attrGroup);
+        attrLayout->addWidget(Color);
+        layout->addWidget(attrGroup);
 
-    layout->addWidget(makeBriefingButtons(this, true));
+        layout->addWidget(makeBriefingButtons(this, true));
+    });
 }
 
 void TAddTextDlg::fill(const QStringList& tagLines, const QStringList& positionLines,
@@ -136,23 +140,26 @@ void TCaptionTitleDlg::accept() {
 TBrfStringPropsDlg::TBrfStringPropsDlg(QWidget* parent) : QDialog(parent) {
     setObjectName("TBrfStringPropsDlg");
     setWindowTitle("Breifing String Properties");
-    auto* layout = new QVBoxLayout(this);
-    auto* group = new QGroupBox("Text Properties", this);
-    auto* form = new QFormLayout(group);
-    StringBox = makeStringBox(group);
-    Color = makeColorList(group);
-    form->addRow("String", StringBox);
-    form->addRow("Color", Color);
-    layout->addWidget(group);
-    DeleteBtn = new QPushButton("Delete This String", this);
-    DeleteBtn->setObjectName("DeleteBtn");
-    DeleteBtn->setAutoDefault(false);
-    connect(DeleteBtn, &QPushButton::clicked, this, [this] { done(DeleteResult); });
-    layout->addWidget(DeleteBtn, 0, Qt::AlignLeft);
-    layout->addWidget(makeBriefingButtons(this, true));
+    buildOnFirstUse(this, [this] {
+        auto* layout = new QVBoxLayout(this);
+        auto* group = new QGroupBox("Text Properties", this);
+        auto* form = new QFormLayout(group);
+        StringBox = makeStringBox(group);
+        Color = makeColorList(group);
+        form->addRow("String", StringBox);
+        form->addRow("Color", Color);
+        layout->addWidget(group);
+        DeleteBtn = new QPushButton("Delete This String", this);
+        DeleteBtn->setObjectName("DeleteBtn");
+        DeleteBtn->setAutoDefault(false);
+        connect(DeleteBtn, &QPushButton::clicked, this, [this] { done(DeleteResult); });
+        layout->addWidget(DeleteBtn, 0, Qt::AlignLeft);
+        layout->addWidget(makeBriefingButtons(this, true));
+    });
 }
 
 void TBrfStringPropsDlg::fill(const QStringList& tagLines, int tag, int color) {
+    ensureBuilt(this);
     fillStringBox(StringBox, tagLines, tag);
     fillCodeList(Color, briefingColorNames(), color);
     filled_ = form();

@@ -1,5 +1,7 @@
 #include "editors/end_of_mission_dialog.h"
 
+#include "ui/deferred_build.h"
+
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -35,25 +37,28 @@ const Group kGroups[] = {
 TEndofMissionDlg::TEndofMissionDlg(QWidget* parent) : QDialog(parent) {
     setObjectName("TEndofMissionDlg");
     setWindowTitle("End of Mission Messages");
-    auto* layout = new QVBoxLayout(this);
-    for (const auto& g : kGroups) {
-        auto* box = new QGroupBox(g.title, this);
-        auto* form = new QFormLayout(box);
-        for (const Slot& s : {g.first, g.second}) {
-            auto* e = new QLineEdit(box);
-            e->setObjectName(s.name);
-            e->setMinimumWidth(420);
-            form->addRow(s.field == g.first.field ? "Message 1" : "Message 2", e);
-            edits_[static_cast<int>(s.field)] = e;
+    buildOnFirstUse(this, [this] {
+        auto* layout = new QVBoxLayout(this);
+        for (const auto& g : kGroups) {
+            auto* box = new QGroupBox(g.title, this);
+            auto* form = new QFormLayout(box);
+            for (const Slot& s : {g.first, g.second}) {
+                auto* e = new QLineEdit(box);
+                e->setObjectName(s.name);
+                e->setMinimumWidth(420);
+                form->addRow(s.field == g.first.field ? "Message 1" : "Message 2", e);
+                edits_[static_cast<int>(s.field)] = e;
+            }
+            layout->addWidget(box);
         }
-        layout->addWidget(box);
-    }
-    layout->addWidget(makeDialogButtons(this, help_context::EndofMissionDlg));
+        layout->addWidget(makeDialogButtons(this, help_context::EndofMissionDlg));
+    });
 }
 
 QLineEdit* TEndofMissionDlg::edit(EndText which) const { return edits_[static_cast<int>(which)]; }
 
 void TEndofMissionDlg::fill(const Mission& m) {
+    ensureBuilt(this);
     for (int k = 0; k < 6; ++k) {
         setLimitedText(edits_[k], recordText(m.header.endText(static_cast<EndText>(k))),
                        static_cast<int>(TMissionHeader::EndTextSize - 1));

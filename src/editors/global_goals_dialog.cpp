@@ -1,5 +1,7 @@
 #include "editors/global_goals_dialog.h"
 
+#include "ui/deferred_build.h"
+
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,31 +22,34 @@ namespace korvane::ui {
 TGlobalGoalsDlg::TGlobalGoalsDlg(QWidget* parent) : QDialog(parent) {
     setObjectName("TGlobalGoalsDlg");
     setWindowTitle("Global Mission Goals");
-    auto* layout = new QVBoxLayout(this);
+    buildOnFirstUse(this, [this] {
+        auto* layout = new QVBoxLayout(this);
 
-    auto* selBox = new QGroupBox("Goal Selector", this);
-    auto* selRow = new QHBoxLayout(selBox);
-    selector_ = makeDropDown(selBox, "Selector", 18);
-    setEntries(selector_, {"Primary Goals", "Secondary Goals", "Bonus Goals"});
-    selRow->addWidget(selector_);
-    selRow->addStretch();
-    layout->addWidget(selBox);
+        auto* selBox = new QGroupBox("Goal Selector", this);
+        auto* selRow = new QHBoxLayout(selBox);
+        selector_ = makeDropDown(selBox, "Selector", 18);
+        setEntries(selector_, {"Primary Goals", "Secondary Goals", "Bonus Goals"});
+        selRow->addWidget(selector_);
+        selRow->addStretch();
+        layout->addWidget(selBox);
 
-    auto* goalsBox = new QGroupBox("Goals", this);
-    auto* goalsLayout = new QVBoxLayout(goalsBox);
-    // Made in the order they show, which is the order Tab visits them.
-    cond1_ = new ConditionRowControls(goalsBox, ConditionRowStyle::globalGoals(1), &names_);
-    goalsLayout->addLayout(cond1_->makeLayout("Goal Depends On"));
-    goalsLayout->addLayout(makeAndOrRow(goalsBox, &and_, &or_));
-    cond2_ = new ConditionRowControls(goalsBox, ConditionRowStyle::globalGoals(2), &names_);
-    goalsLayout->addLayout(cond2_->makeLayout("Goal Depends On"));
-    layout->addWidget(goalsBox);
+        auto* goalsBox = new QGroupBox("Goals", this);
+        auto* goalsLayout = new QVBoxLayout(goalsBox);
+        // Made in the order they show, which is the order Tab visits them.
+        cond1_ = new ConditionRowControls(goalsBox, ConditionRowStyle::globalGoals(1), &names_);
+        goalsLayout->addLayout(cond1_->makeLayout("Goal Depends On"));
+        goalsLayout->addLayout(makeAndOrRow(goalsBox, &and_, &or_));
+        cond2_ = new ConditionRowControls(goalsBox, ConditionRowStyle::globalGoals(2), &names_);
+        goalsLayout->addLayout(cond2_->makeLayout("Goal Depends On"));
+        layout->addWidget(goalsBox);
 
-    layout->addWidget(makeDialogButtons(this, help_context::GlobalGoalsDlg));
-    connect(selector_, &QComboBox::currentIndexChanged, this, [this] { SelectorChange(); });
+        layout->addWidget(makeDialogButtons(this, help_context::GlobalGoalsDlg));
+        connect(selector_, &QComboBox::currentIndexChanged, this, [this] { SelectorChange(); });
+    });
 }
 
 void TGlobalGoalsDlg::fill(const Mission& m) {
+    ensureBuilt(this);
     names_ = MissionNames::of(m);
     form_ = fillGlobalGoalsForm(m.globalGoals, names_);
     {

@@ -1,5 +1,7 @@
 #include "editors/iff_codes_dialog.h"
 
+#include "ui/deferred_build.h"
+
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -22,23 +24,25 @@ const char* const kTitles[4] = {"IFF Code 3 - Blue", "IFF Code 4 - Purple", "IFF
 TIFFCodesDlg::TIFFCodesDlg(QWidget* parent) : QDialog(parent) {
     setObjectName("TIFFCodesDlg");
     setWindowTitle("IFF Codes");
-    auto* layout = new QVBoxLayout(this);
-    for (int slot = 0; slot < 4; ++slot) {
-        const int code = slot + 3;
-        auto* box = new QGroupBox(kTitles[slot], this);
-        auto* form = new QFormLayout(box);
-        names_[slot] = new QLineEdit(box);
-        names_[slot]->setObjectName(QString("IFF%1Name").arg(code));
-        names_[slot]->setMinimumWidth(160);
-        enemies_[slot] = new QCheckBox("Enemy/Hostile IFF", box);
-        enemies_[slot]->setObjectName(QString("IFF%1Enemy").arg(code));
-        form->addRow("Name", names_[slot]);
-        form->addRow(enemies_[slot]);
-        connect(enemies_[slot], &QCheckBox::toggled, this, [this, slot] { limitName(slot); });
-        limitName(slot);
-        layout->addWidget(box);
-    }
-    layout->addWidget(makeDialogButtons(this, help_context::IFFCodesDlg));
+    buildOnFirstUse(this, [this] {
+        auto* layout = new QVBoxLayout(this);
+        for (int slot = 0; slot < 4; ++slot) {
+            const int code = slot + 3;
+            auto* box = new QGroupBox(kTitles[slot], this);
+            auto* form = new QFormLayout(box);
+            names_[slot] = new QLineEdit(box);
+            names_[slot]->setObjectName(QString("IFF%1Name").arg(code));
+            names_[slot]->setMinimumWidth(160);
+            enemies_[slot] = new QCheckBox("Enemy/Hostile IFF", box);
+            enemies_[slot]->setObjectName(QString("IFF%1Enemy").arg(code));
+            form->addRow("Name", names_[slot]);
+            form->addRow(enemies_[slot]);
+            connect(enemies_[slot], &QCheckBox::toggled, this, [this, slot] { limitName(slot); });
+            limitName(slot);
+            layout->addWidget(box);
+        }
+        layout->addWidget(makeDialogButtons(this, help_context::IFFCodesDlg));
+    });
 }
 
 // The field holds 11 characters including the hostile "1".
@@ -47,6 +51,7 @@ void TIFFCodesDlg::limitName(int slot) {
 }
 
 void TIFFCodesDlg::fill(const Mission& m) {
+    ensureBuilt(this);
     for (int slot = 0; slot < 4; ++slot) {
         IffSetting s = iffSettingFromField(m.header.iffName(slot + 2));
         enemies_[slot]->setChecked(s.hostile);

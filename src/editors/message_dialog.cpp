@@ -1,5 +1,7 @@
 #include "editors/message_dialog.h"
 
+#include "ui/deferred_build.h"
+
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -29,53 +31,55 @@ const char* const kColourCaptions[4] = {"Red", "Green", "Blue", "Purple"};
 TMessageEditDlg::TMessageEditDlg(QWidget* parent) : QDialog(parent) {
     setObjectName("TMessageEditDlg");
     setWindowTitle("Message Editor");
-    auto* layout = new QVBoxLayout(this);
+    buildOnFirstUse(this, [this] {
+        auto* layout = new QVBoxLayout(this);
 
-    auto* textBox = new QGroupBox("Message Text", this);
-    auto* textGrid = new QGridLayout(textBox);
-    msg_ = makeEdit(textBox, "Msg", 50);
-    shortMsg_ = makeEdit(textBox, "ShortMsg", 16);
-    shortMsg_->setMaxLength(kShortTextChars);
-    textGrid->addWidget(new QLabel("Message", textBox), 0, 0);
-    textGrid->addWidget(msg_, 0, 1);
-    textGrid->addWidget(new QLabel("Short Message", textBox), 1, 0);
-    textGrid->addWidget(shortMsg_, 1, 1, Qt::AlignLeft);
-    layout->addWidget(textBox);
+        auto* textBox = new QGroupBox("Message Text", this);
+        auto* textGrid = new QGridLayout(textBox);
+        msg_ = makeEdit(textBox, "Msg", 50);
+        shortMsg_ = makeEdit(textBox, "ShortMsg", 16);
+        shortMsg_->setMaxLength(kShortTextChars);
+        textGrid->addWidget(new QLabel("Message", textBox), 0, 0);
+        textGrid->addWidget(msg_, 0, 1);
+        textGrid->addWidget(new QLabel("Short Message", textBox), 1, 0);
+        textGrid->addWidget(shortMsg_, 1, 1, Qt::AlignLeft);
+        layout->addWidget(textBox);
 
-    auto* colourBox = new QGroupBox("Message Color", this);
-    auto* colourRow = new QHBoxLayout(colourBox);
-    auto* colourGroup = new QButtonGroup(this);
-    for (int c = 0; c < 4; ++c) {
-        colours_[c] = new QRadioButton(kColourCaptions[c], colourBox);
-        colours_[c]->setObjectName(kColourNames[c]);
-        colourGroup->addButton(colours_[c]);
-        colourRow->addWidget(colours_[c]);
-        connect(colours_[c], &QRadioButton::toggled, this, &TMessageEditDlg::limitText);
-    }
-    colours_[0]->setChecked(true);
-    layout->addWidget(colourBox);
+        auto* colourBox = new QGroupBox("Message Color", this);
+        auto* colourRow = new QHBoxLayout(colourBox);
+        auto* colourGroup = new QButtonGroup(this);
+        for (int c = 0; c < 4; ++c) {
+            colours_[c] = new QRadioButton(kColourCaptions[c], colourBox);
+            colours_[c]->setObjectName(kColourNames[c]);
+            colourGroup->addButton(colours_[c]);
+            colourRow->addWidget(colours_[c]);
+            connect(colours_[c], &QRadioButton::toggled, this, &TMessageEditDlg::limitText);
+        }
+        colours_[0]->setChecked(true);
+        layout->addWidget(colourBox);
 
-    auto* condBox = new QGroupBox("Conditions", this);
-    auto* condLayout = new QVBoxLayout(condBox);
-    // Made in the order they show, which is the order Tab visits them.
-    cond1_ = new ConditionRowControls(condBox, ConditionRowStyle::messageEditor(1), &names_);
-    condLayout->addLayout(cond1_->makeLayout());
-    condLayout->addLayout(makeAndOrRow(condBox, &and_, &or_));
-    cond2_ = new ConditionRowControls(condBox, ConditionRowStyle::messageEditor(2), &names_);
-    condLayout->addLayout(cond2_->makeLayout());
-    layout->addWidget(condBox);
+        auto* condBox = new QGroupBox("Conditions", this);
+        auto* condLayout = new QVBoxLayout(condBox);
+        // Made in the order they show, which is the order Tab visits them.
+        cond1_ = new ConditionRowControls(condBox, ConditionRowStyle::messageEditor(1), &names_);
+        condLayout->addLayout(cond1_->makeLayout());
+        condLayout->addLayout(makeAndOrRow(condBox, &and_, &or_));
+        cond2_ = new ConditionRowControls(condBox, ConditionRowStyle::messageEditor(2), &names_);
+        condLayout->addLayout(cond2_->makeLayout());
+        layout->addWidget(condBox);
 
-    auto* delayBox = new QGroupBox("Time Delay", this);
-    auto* delayRow = new QHBoxLayout(delayBox);
-    delayRow->addWidget(new QLabel("Message appears ", delayBox));
-    QWidget* delayPair = editWithUpDown(delayBox, "Delay", "UpDown1", 0, 255, 5, 5);
-    delay_ = delayPair->findChild<QLineEdit*>("Delay");
-    delayRow->addWidget(delayPair);
-    delayRow->addWidget(new QLabel("seconds after conditions are met.", delayBox));
-    delayRow->addStretch();
-    layout->addWidget(delayBox);
+        auto* delayBox = new QGroupBox("Time Delay", this);
+        auto* delayRow = new QHBoxLayout(delayBox);
+        delayRow->addWidget(new QLabel("Message appears ", delayBox));
+        QWidget* delayPair = editWithUpDown(delayBox, "Delay", "UpDown1", 0, 255, 5, 5);
+        delay_ = delayPair->findChild<QLineEdit*>("Delay");
+        delayRow->addWidget(delayPair);
+        delayRow->addWidget(new QLabel("seconds after conditions are met.", delayBox));
+        delayRow->addStretch();
+        layout->addWidget(delayBox);
 
-    layout->addWidget(makeDialogButtons(this, help_context::MessageEditDlg));
+        layout->addWidget(makeDialogButtons(this, help_context::MessageEditDlg));
+    });
 }
 
 // The digit of green, blue and purple takes one of the field's 63 characters.
@@ -86,6 +90,7 @@ void TMessageEditDlg::limitText() {
 }
 
 void TMessageEditDlg::fill(const Mission& m, int index) {
+    ensureBuilt(this);
     base_ = m.messages.at(static_cast<std::size_t>(index));
     result_ = base_;
     names_ = MissionNames::of(m);

@@ -1,5 +1,7 @@
 #include "editors/mission_goals_dialog.h"
 
+#include "ui/deferred_build.h"
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
@@ -16,28 +18,31 @@ namespace korvane::ui {
 TMissionGoalsDlg::TMissionGoalsDlg(QWidget* parent) : QDialog(parent) {
     setObjectName("TMissionGoalsDlg");
     setWindowTitle("Mission Goals");
-    auto* layout = new QVBoxLayout(this);
-    showWhat_ = new QComboBox(this);
-    showWhat_->setObjectName("ShowWhat");
-    for (const char* name : kGoalListKindNames)
-        showWhat_->addItem(name);
-    goals_ = new QListWidget(this);
-    goals_->setObjectName("Goals");
-    // The combination line lines up by spaces, so the list uses a fixed-pitch font.
-    goals_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    goals_->setMinimumSize(640, 300);
-    auto* buttons = new QDialogButtonBox(this);
-    auto* close = buttons->addButton("Close", QDialogButtonBox::AcceptRole);
-    close->setObjectName("CloseBtn");
-    close->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    layout->addWidget(showWhat_);
-    layout->addWidget(goals_);
-    layout->addWidget(buttons);
-    connect(showWhat_, &QComboBox::currentIndexChanged, this, &TMissionGoalsDlg::SelectorChange);
+    buildOnFirstUse(this, [this] {
+        auto* layout = new QVBoxLayout(this);
+        showWhat_ = new QComboBox(this);
+        showWhat_->setObjectName("ShowWhat");
+        for (const char* name : kGoalListKindNames)
+            showWhat_->addItem(name);
+        goals_ = new QListWidget(this);
+        goals_->setObjectName("Goals");
+        // The combination line lines up by spaces, so the list uses a fixed-pitch font.
+        goals_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        goals_->setMinimumSize(640, 300);
+        auto* buttons = new QDialogButtonBox(this);
+        auto* close = buttons->addButton("Close", QDialogButtonBox::AcceptRole);
+        close->setObjectName("CloseBtn");
+        close->setDefault(true);
+        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+        layout->addWidget(showWhat_);
+        layout->addWidget(goals_);
+        layout->addWidget(buttons);
+        connect(showWhat_, &QComboBox::currentIndexChanged, this, &TMissionGoalsDlg::SelectorChange);
+    });
 }
 
 void TMissionGoalsDlg::fill(const Mission& m) {
+    ensureBuilt(this);
     listing_ = std::make_unique<MissionGoalsListing>(m);
     {
         QSignalBlocker block(showWhat_);

@@ -1,5 +1,7 @@
 #include "editors/player_fg_dialog.h"
 
+#include "ui/deferred_build.h"
+
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLineEdit>
@@ -39,22 +41,24 @@ protected:
 TPlayerFGDialog::TPlayerFGDialog(QWidget* parent) : QDialog(parent) {
     setObjectName("TPlayerFGDialog");
     setWindowTitle("Player's Flight Group");
-    auto* layout = new QVBoxLayout(this);
-    auto* form = new QFormLayout;
-    flightGroup_ = new QComboBox(this);
-    flightGroup_->setObjectName("FlightGroup");
-    flightGroup_->setMinimumWidth(280);
-    auto* box = new PositionBox(this);
-    box->setObjectName("UpDown1");
-    box->setRange(0, 255);
-    box->lineEdit()->setObjectName("Position");
-    box->setMaximumWidth(box->fontMetrics().horizontalAdvance("0000") + 48);
-    upDown_ = box;
-    form->addRow("Flight Group", flightGroup_);
-    form->addRow("Position", upDown_);
-    layout->addLayout(form);
-    layout->addWidget(makeDialogButtons(this, help_context::PlayerFGDialog));
-    connect(box->lineEdit(), &QLineEdit::textEdited, this, &TPlayerFGDialog::PositionChange);
+    buildOnFirstUse(this, [this] {
+        auto* layout = new QVBoxLayout(this);
+        auto* form = new QFormLayout;
+        flightGroup_ = new QComboBox(this);
+        flightGroup_->setObjectName("FlightGroup");
+        flightGroup_->setMinimumWidth(280);
+        auto* box = new PositionBox(this);
+        box->setObjectName("UpDown1");
+        box->setRange(0, 255);
+        box->lineEdit()->setObjectName("Position");
+        box->setMaximumWidth(box->fontMetrics().horizontalAdvance("0000") + 48);
+        upDown_ = box;
+        form->addRow("Flight Group", flightGroup_);
+        form->addRow("Position", upDown_);
+        layout->addLayout(form);
+        layout->addWidget(makeDialogButtons(this, help_context::PlayerFGDialog));
+        connect(box->lineEdit(), &QLineEdit::textEdited, this, &TPlayerFGDialog::PositionChange);
+    });
 }
 
 QLineEdit* TPlayerFGDialog::positionEdit() const {
@@ -73,6 +77,7 @@ void TPlayerFGDialog::PositionChange() {
 }
 
 void TPlayerFGDialog::fill(const Mission& m, const std::vector<std::string>& lines) {
+    ensureBuilt(this);
     current_ = currentPlayerGroup(m);
     flightGroup_->clear();
     for (const auto& l : lines)

@@ -1,5 +1,7 @@
 #include "maps/briefing_map_dialog.h"
 
+#include "ui/deferred_build.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -26,27 +28,29 @@ namespace korvane::ui {
 TBreifingMapDlg::TBreifingMapDlg(QWidget* parent) : QDialog(parent) {
     setObjectName("TBreifingMapDlg");
     setWindowTitle("Briefing Map");
-    // A dialog border with no system menu: OK and Cancel close it.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(4, 4, 4, 4);
-    grid->addWidget(buildMapArea(), 0, 0);
-    grid->addWidget(buildSideBar(), 0, 1);
-    resize(553, 408);
+    buildOnFirstUse(this, [this] {
+        // A dialog border with no system menu: OK and Cancel close it.
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        auto* grid = new QGridLayout(this);
+        grid->setContentsMargins(4, 4, 4, 4);
+        grid->addWidget(buildMapArea(), 0, 0);
+        grid->addWidget(buildSideBar(), 0, 1);
+        resize(553, 408);
 
-    connect(HorizScroll, &QScrollBar::valueChanged, this, &TBreifingMapDlg::HorizScrollChange);
-    connect(VertScroll, &QScrollBar::valueChanged, this, &TBreifingMapDlg::VertScrollChange);
-    connect(ZoomSel, &QSlider::valueChanged, this, &TBreifingMapDlg::ZoomSelChange);
-    connect(GridBox, &QCheckBox::toggled, this, &TBreifingMapDlg::FilterClick);
-    for (QCheckBox* box : CheckBox)
-        connect(box, &QCheckBox::toggled, this, &TBreifingMapDlg::FilterClick);
-    connect(ShipSel, &QComboBox::currentIndexChanged, this, &TBreifingMapDlg::ShipSelChange);
-    // Only the user's click writes the record; the selection sets the box silently.
-    connect(ShowCurrent, &QCheckBox::clicked, this, &TBreifingMapDlg::ShowCurChange);
-    connect(InheritBtn, &QPushButton::clicked, this, &TBreifingMapDlg::InheritClick);
-    Map->onMouseDown = [this](maps::MouseButton b, QPointF at) { MapMouseDown(b, at); };
-    Map->onMouseMove = [this](QPointF at) { MapMouseMove(at); };
-    Map->onMouseUp = [this](maps::MouseButton b) { MapMouseUp(b); };
+        connect(HorizScroll, &QScrollBar::valueChanged, this, &TBreifingMapDlg::HorizScrollChange);
+        connect(VertScroll, &QScrollBar::valueChanged, this, &TBreifingMapDlg::VertScrollChange);
+        connect(ZoomSel, &QSlider::valueChanged, this, &TBreifingMapDlg::ZoomSelChange);
+        connect(GridBox, &QCheckBox::toggled, this, &TBreifingMapDlg::FilterClick);
+        for (QCheckBox* box : CheckBox)
+            connect(box, &QCheckBox::toggled, this, &TBreifingMapDlg::FilterClick);
+        connect(ShipSel, &QComboBox::currentIndexChanged, this, &TBreifingMapDlg::ShipSelChange);
+        // Only the user's click writes the record; the selection sets the box silently.
+        connect(ShowCurrent, &QCheckBox::clicked, this, &TBreifingMapDlg::ShowCurChange);
+        connect(InheritBtn, &QPushButton::clicked, this, &TBreifingMapDlg::InheritClick);
+        Map->onMouseDown = [this](maps::MouseButton b, QPointF at) { MapMouseDown(b, at); };
+        Map->onMouseMove = [this](QPointF at) { MapMouseMove(at); };
+        Map->onMouseUp = [this](maps::MouseButton b) { MapMouseUp(b); };
+    });
 }
 
 QWidget* TBreifingMapDlg::buildMapArea() {
@@ -120,6 +124,7 @@ QWidget* TBreifingMapDlg::buildSideBar() {
 }
 
 void TBreifingMapDlg::fill(const Mission& mission) {
+    ensureBuilt(this);
     fillIffBoxes(CheckBox, mission.header);
     {
         const QSignalBlocker block(GridBox);

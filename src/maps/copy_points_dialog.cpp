@@ -1,5 +1,7 @@
 #include "maps/copy_points_dialog.h"
 
+#include "ui/deferred_build.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -27,38 +29,41 @@ QComboBox* pointList(const char* name, QWidget* parent) {
 TCopyPointsDlg::TCopyPointsDlg(QWidget* parent) : QDialog(parent) {
     setObjectName("TCopyPointsDlg");
     setWindowTitle("Copy Points");
-    resize(443, 342);
+    buildOnFirstUse(this, [this] {
+        resize(443, 342);
 
-    auto* from = new QGroupBox("From", this);
-    auto* fromForm = new QFormLayout(from);
-    FromFlightGroup = new QComboBox(from);
-    FromFlightGroup->setObjectName("FromFlightGroup");
-    FromPoint = pointList("FromPoint", from);
-    fromForm->addRow("Flight Group", FromFlightGroup);
-    fromForm->addRow("Point", FromPoint);
+        auto* from = new QGroupBox("From", this);
+        auto* fromForm = new QFormLayout(from);
+        FromFlightGroup = new QComboBox(from);
+        FromFlightGroup->setObjectName("FromFlightGroup");
+        FromPoint = pointList("FromPoint", from);
+        fromForm->addRow("Flight Group", FromFlightGroup);
+        fromForm->addRow("Point", FromPoint);
 
-    auto* to = new QGroupBox("To", this);
-    auto* toForm = new QFormLayout(to);
-    ToFlightGroups = new QListWidget(to);
-    ToFlightGroups->setObjectName("ToFlightGroups");
-    ToFlightGroups->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    ToPoint = pointList("ToPoint", to);
-    OverwriteUsed = new QCheckBox("Overwrite Used Points", to);
-    OverwriteUsed->setObjectName("OverwriteUsed");
-    toForm->addRow("Flight Group(s)", ToFlightGroups);
-    toForm->addRow("Point", ToPoint);
-    toForm->addRow(OverwriteUsed);
+        auto* to = new QGroupBox("To", this);
+        auto* toForm = new QFormLayout(to);
+        ToFlightGroups = new QListWidget(to);
+        ToFlightGroups->setObjectName("ToFlightGroups");
+        ToFlightGroups->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        ToPoint = pointList("ToPoint", to);
+        OverwriteUsed = new QCheckBox("Overwrite Used Points", to);
+        OverwriteUsed->setObjectName("OverwriteUsed");
+        toForm->addRow("Flight Group(s)", ToFlightGroups);
+        toForm->addRow("Point", ToPoint);
+        toForm->addRow(OverwriteUsed);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(from);
-    layout->addWidget(to, 1);
-    layout->addWidget(makeDialogButtons(this, help_context::CopyPointsDlg));
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(from);
+        layout->addWidget(to, 1);
+        layout->addWidget(makeDialogButtons(this, help_context::CopyPointsDlg));
 
-    connect(FromFlightGroup, &QComboBox::currentIndexChanged, this,
-            &TCopyPointsDlg::FromFlightGroupChange);
+        connect(FromFlightGroup, &QComboBox::currentIndexChanged, this,
+                &TCopyPointsDlg::FromFlightGroupChange);
+    });
 }
 
 void TCopyPointsDlg::fill(const QStringList& shipLines) {
+    ensureBuilt(this);
     {
         const QSignalBlocker block(FromFlightGroup);
         FromFlightGroup->clear();

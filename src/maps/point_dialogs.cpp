@@ -1,5 +1,7 @@
 #include "maps/point_dialogs.h"
 
+#include "ui/deferred_build.h"
+
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -54,56 +56,59 @@ std::array<QCheckBox*, maps::kMapPointCount> makePointBoxes(QWidget* parent) {
 TVisiblePointsDialog::TVisiblePointsDialog(QWidget* parent) : QDialog(parent) {
     setObjectName("TVisiblePointsDialog");
     setWindowTitle("Visible Points");
-    resize(400, 284);
+    buildOnFirstUse(this, [this] {
+        resize(400, 284);
 
-    auto* boxes = new QWidget(this);
-    CheckBox = makePointBoxes(boxes);
-    // Each box stands beside the row of its point.
-    const int rowHeight = compactRowHeight(CheckBox[0]);
+        auto* boxes = new QWidget(this);
+        CheckBox = makePointBoxes(boxes);
+        // Each box stands beside the row of its point.
+        const int rowHeight = compactRowHeight(CheckBox[0]);
 
-    Grid = new PointsGrid(maps::kMapPointCount, 3, this);
-    Grid->setObjectName("Grid");
-    Grid->setHorizontalHeaderLabels({"X", "Y", "Z"});
-    Grid->verticalHeader()->hide();
-    Grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    Grid->verticalHeader()->setMinimumSectionSize(rowHeight);
-    Grid->verticalHeader()->setDefaultSectionSize(rowHeight);
-    Grid->horizontalHeader()->setFixedHeight(rowHeight + 2);
-    Grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Grid->setEditTriggers(QAbstractItemView::AllEditTriggers);
-    Grid->setTabKeyNavigation(true);
-    Grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    for (int c = 0; c < 3; ++c)
-        Grid->setColumnWidth(c, 70);
-    const int frame = Grid->frameWidth();
-    Grid->setFixedSize(3 * 70 + 2 * frame,
-                       rowHeight + 2 + maps::kMapPointCount * rowHeight + 2 * frame);
-    for (int r = 0; r < maps::kMapPointCount; ++r)
+        Grid = new PointsGrid(maps::kMapPointCount, 3, this);
+        Grid->setObjectName("Grid");
+        Grid->setHorizontalHeaderLabels({"X", "Y", "Z"});
+        Grid->verticalHeader()->hide();
+        Grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        Grid->verticalHeader()->setMinimumSectionSize(rowHeight);
+        Grid->verticalHeader()->setDefaultSectionSize(rowHeight);
+        Grid->horizontalHeader()->setFixedHeight(rowHeight + 2);
+        Grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        Grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        Grid->setEditTriggers(QAbstractItemView::AllEditTriggers);
+        Grid->setTabKeyNavigation(true);
+        Grid->setSelectionMode(QAbstractItemView::SingleSelection);
         for (int c = 0; c < 3; ++c)
-            Grid->setItem(r, c, new QTableWidgetItem);
-    // The cell's editor opens as soon as the cell becomes current.
-    connect(Grid, &QTableWidget::currentCellChanged, this, [this](int row, int col) {
-        if (auto* item = Grid->item(row, col))
-            Grid->editItem(item);
+            Grid->setColumnWidth(c, 70);
+        const int frame = Grid->frameWidth();
+        Grid->setFixedSize(3 * 70 + 2 * frame,
+                           rowHeight + 2 + maps::kMapPointCount * rowHeight + 2 * frame);
+        for (int r = 0; r < maps::kMapPointCount; ++r)
+            for (int c = 0; c < 3; ++c)
+                Grid->setItem(r, c, new QTableWidgetItem);
+        // The cell's editor opens as soon as the cell becomes current.
+        connect(Grid, &QTableWidget::currentCellChanged, this, [this](int row, int col) {
+            if (auto* item = Grid->item(row, col))
+                Grid->editItem(item);
+        });
+
+        auto* boxColumn = new QVBoxLayout(boxes);
+        boxColumn->setContentsMargins(0, rowHeight + 2 + frame, 0, 0);
+        boxColumn->setSpacing(0);
+        for (QCheckBox* box : CheckBox)
+            boxColumn->addWidget(box);
+        boxColumn->addStretch();
+
+        auto* top = new QHBoxLayout;
+        top->addWidget(boxes);
+        top->addWidget(Grid, 0, Qt::AlignTop);
+        auto* layout = new QVBoxLayout(this);
+        layout->addLayout(top);
+        layout->addWidget(makeDialogButtons(this, help_context::VisiblePointsDialog));
     });
-
-    auto* boxColumn = new QVBoxLayout(boxes);
-    boxColumn->setContentsMargins(0, rowHeight + 2 + frame, 0, 0);
-    boxColumn->setSpacing(0);
-    for (QCheckBox* box : CheckBox)
-        boxColumn->addWidget(box);
-    boxColumn->addStretch();
-
-    auto* top = new QHBoxLayout;
-    top->addWidget(boxes);
-    top->addWidget(Grid, 0, Qt::AlignTop);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addWidget(makeDialogButtons(this, help_context::VisiblePointsDialog));
 }
 
 void TVisiblePointsDialog::fill(const TFlightGroup& fg) {
+    ensureBuilt(this);
     // No editor of the last use stays open over the new texts, and no answer either.
     Grid->setCurrentCell(-1, -1);
     setResult(Rejected);
@@ -153,30 +158,33 @@ void TVisiblePointsDialog::accept() {
 TEditPointSetDialog::TEditPointSetDialog(QWidget* parent) : QDialog(parent) {
     setObjectName("TEditPointSetDialog");
     setWindowTitle("Edit Point Set");
-    resize(299, 346);
+    buildOnFirstUse(this, [this] {
+        resize(299, 346);
 
-    auto* namePanel = new QFrame(this);
-    namePanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    auto* nameRow = new QHBoxLayout(namePanel);
-    nameRow->addWidget(new QLabel("Name", namePanel));
-    SetName = new QLineEdit(namePanel);
-    SetName->setObjectName("SetName");
-    nameRow->addWidget(SetName);
+        auto* namePanel = new QFrame(this);
+        namePanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        auto* nameRow = new QHBoxLayout(namePanel);
+        nameRow->addWidget(new QLabel("Name", namePanel));
+        SetName = new QLineEdit(namePanel);
+        SetName->setObjectName("SetName");
+        nameRow->addWidget(SetName);
 
-    auto* group = new QGroupBox("Show Points", this);
-    auto* column = new QVBoxLayout(group);
-    column->setSpacing(0);
-    CheckBox = makePointBoxes(group);
-    for (QCheckBox* box : CheckBox)
-        column->addWidget(box);
+        auto* group = new QGroupBox("Show Points", this);
+        auto* column = new QVBoxLayout(group);
+        column->setSpacing(0);
+        CheckBox = makePointBoxes(group);
+        for (QCheckBox* box : CheckBox)
+            column->addWidget(box);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(namePanel);
-    layout->addWidget(group);
-    layout->addWidget(makeDialogButtons(this, help_context::EditPointSetDialog));
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(namePanel);
+        layout->addWidget(group);
+        layout->addWidget(makeDialogButtons(this, help_context::EditPointSetDialog));
+    });
 }
 
 void TEditPointSetDialog::fill(const maps::PointSet& set) {
+    ensureBuilt(this);
     SetName->setText(QString::fromStdString(set.name));
     for (int k = 0; k < maps::kMapPointCount; ++k)
         CheckBox[static_cast<std::size_t>(k)]->setChecked(set.flags[static_cast<std::size_t>(k)]);

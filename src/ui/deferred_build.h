@@ -1,6 +1,8 @@
 #pragma once
-// Start-up makes every dialog once; while it does, a dialog that can makes only its
-// frame and builds its contents on first use (fill, show, or fetched by name).
+// Start-up makes every dialog once; while it does, a dialog makes only its frame (object
+// name, caption) and builds its contents on first use: shown, filled, or fetched by name.
+#include <functional>
+
 class QWidget;
 
 namespace korvane::ui {
@@ -16,7 +18,12 @@ public:
 
 bool buildsDeferred();
 
-// Builds what w put off, through its invokable ensureBuilt(); nothing for others.
+// Runs build now, or, at start-up, once on first use of self: when it is first shown,
+// or through ensureBuilt.
+void buildOnFirstUse(QWidget* self, std::function<void()> build);
+
+// Builds what w put off (through buildOnFirstUse, or its invokable ensureBuilt());
+// nothing when it put nothing off.
 void ensureBuilt(QWidget* w);
 
 } // namespace korvane::ui
