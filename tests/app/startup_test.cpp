@@ -97,6 +97,41 @@ TEST_F(StartupTest, LaterUseFindsTheSameInstances) {
     EXPECT_EQ(dialogs().widget("TAboutDlg"), about);
 }
 
+// A dialog made at start-up holds only its frame; one of its controls, to show when it is built.
+const std::vector<std::pair<const char*, const char*>> kPutOff{
+    {"TShipDlg", "FGName"},       {"TPrefDialog", "TIEDir"},     {"TTagStrEditDialog", "StrGrid"},
+    {"TBrfEventDlg", "ListBox1"}, {"TMessageEditDlg", "OKBtn"},  {"TQuestionDlg", "OKBtn"},
+};
+
+TEST_F(StartupTest, DialogsBuildTheirContentsWhenFetchedByName) {
+    main = startEditor(storeAt(dir.filePath("p.ini")));
+    main->show();
+    flushEvents();
+    for (const auto& [className, control] : kPutOff) {
+        SCOPED_TRACE(className);
+        QWidget* frame = main->findChild<QWidget*>(className);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->findChild<QWidget*>(control), nullptr) << "built at start-up";
+        ASSERT_EQ(dialogs().widget(className), frame);
+        EXPECT_NE(frame->findChild<QWidget*>(control), nullptr);
+    }
+}
+
+TEST_F(StartupTest, ADialogShownBeforeItIsFetchedShowsItsContents) {
+    main = startEditor(storeAt(dir.filePath("p.ini")));
+    auto* pref = main->findChild<QDialog*>("TPrefDialog");
+    ASSERT_NE(pref, nullptr);
+    ASSERT_EQ(pref->findChild<QWidget*>("TIEDir"), nullptr);
+    pref->show();
+    flushEvents();
+    QWidget* dir = pref->findChild<QWidget*>("TIEDir");
+    ASSERT_NE(dir, nullptr);
+    EXPECT_TRUE(dir->isVisible());
+    EXPECT_TRUE(pref->findChild<QWidget*>("OKBtn")->isVisible());
+    EXPECT_EQ(pref->windowTitle(), "Preferences");
+    pref->hide();
+}
+
 TEST_F(StartupTest, SplashIsGoneAndTitlesAreSet) {
     main = startEditor(storeAt(dir.filePath("p.ini")));
     EXPECT_EQ(main->windowTitle(), "Korvane v2.0 beta 1");
