@@ -1,5 +1,6 @@
 // The dialogs the mission window's menus open: one command per menu item.
 #include "app/dialog_registry.h"
+#include "app/ewh_dialog.h"
 #include "app/mission_commands.h"
 #include "app/mission_window.h"
 #include "editors/end_of_mission_dialog.h"
@@ -10,11 +11,15 @@
 #include "editors/player_fg_dialog.h"
 #include "editors/ship_dialog.h"
 #include "maps/map_commands.h"
+#include "korvane/mission/mission_check.h"
 #include "korvane/mission/mission_text.h"
+#include "ui/modal.h"
 
 namespace korvane::ui {
 
 namespace {
+
+const char* const kNothingToVerify = "Verify Mission found nothing to report.";
 
 // Runs an editor on the window's document: its store is kept only when it succeeds.
 template <class Dlg, class Edit> MissionCommand editing(const char* className, Edit edit) {
@@ -59,6 +64,17 @@ void installMissionCommands() {
     });
     setMissionCommand("BreifingMap1", [](TTIEMissionWindow& w) {
         w.document().edit([&](Mission& m) { showBriefingMap(&w, m); });
+    });
+    setMissionCommand("VerifyMission1", [](TTIEMissionWindow& w) {
+        if (auto* dlg = dialogs().get<TEWHDlg>("TEWHDlg")) {
+            QStringList lines;
+            for (const std::string& line : verifyMission(w.document().mission()))
+                lines << QString::fromLatin1(line.data(), qsizetype(line.size()));
+            if (lines.isEmpty())
+                lines << kNothingToVerify;
+            dlg->setReport("Verify Mission", lines);
+            execDialog(*dlg);
+        }
     });
     setMissionCommand("MissionGoals1", [](TTIEMissionWindow& w) {
         if (auto* dlg = dialogs().get<TMissionGoalsDlg>("TMissionGoalsDlg"))

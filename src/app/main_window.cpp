@@ -1,7 +1,11 @@
 #include "app/main_window.h"
 
+#include <array>
+
 #include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -38,7 +42,7 @@ const std::vector<MenuDef>& menuTable() {
           {"Preferences1", "&Preferences...", ""},
           {nullptr, nullptr, nullptr},
           {"FileExitItem", "E&xit", "Exit the application"}}},
-        // Cut, Copy and Paste do nothing; they only follow the enabling rule.
+        // Cut, Copy and Paste act on the active document window's selection.
         {"Edit1",
          "&Edit",
          "",
@@ -85,6 +89,11 @@ Handler handlerOf(const QString& item) {
     };
     return handlers.value(item, nullptr);
 }
+
+const std::array<std::pair<const char*, ClipboardCommand>, 3> kClipboardItems{
+    {{"CutItem", ClipboardCommand::Cut},
+     {"CopyItem", ClipboardCommand::Copy},
+     {"PasteItem", ClipboardCommand::Paste}}};
 
 const char* kClosing = "korvaneClosing";   // a close that was agreed to is under way
 const char* kConfirmed = "korvaneConfirmed"; // the unsaved-changes question was answered
@@ -139,7 +148,18 @@ void TTIEMainWindow::buildMenus() {
                         [this, h] { runCommand(this, [&] { (this->*h)(); }); });
         if (QString(def.name) == "Window1")
             windowMenu_ = menu;
+        if (QString(def.name) == "Edit1")
+            connect(menu, &QMenu::aboutToShow, this, &TTIEMainWindow::UpdateMenuItems);
     }
+    for (const auto& [name, command] : kClipboardItems)
+        connect(action(name), &QAction::triggered, this, [this, command = command] {
+            runCommand(this, [&] {
+                if (DocumentWindow* doc = activeDocument(); doc && doc->canRun(command))
+                    doc->run(command);
+            });
+        });
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+            &TTIEMainWindow::UpdateMenuItems);
     connect(windowMenu_, &QMenu::aboutToShow, this, &TTIEMainWindow::buildWindowList);
 }
 
@@ -165,10 +185,13 @@ DocumentWindow* TTIEMainWindow::activeDocument() const {
 
 void TTIEMainWindow::UpdateMenuItems() {
     const bool any = !documents().isEmpty();
-    for (const char* name :
-         {"FileSaveItem", "FileSaveAsItem", "FileCloseItem", "CutItem", "CopyItem", "PasteItem"})
+    for (const char* name : {"FileSaveItem", "FileSaveAsItem", "FileCloseItem"})
         if (QAction* a = action(name))
             a->setEnabled(any);
+    DocumentWindow* doc = activeDocument();
+    for (const auto& [name, command] : kClipboardItems)
+        if (QAction* a = action(name))
+            a->setEnabled(doc && doc->canRun(command));
 }
 
 void TTIEMainWindow::mergeMenus() {
@@ -213,6 +236,7 @@ void TTIEMainWindow::buildWindowList() {
 }
 
 QMdiSubWindow* TTIEMainWindow::addDocument(DocumentWindow* doc) {
+    doc->watchClipboardState([this] { UpdateMenuItems(); });
     QMdiSubWindow* sub = mdi_->addSubWindow(doc->widget());
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->installEventFilter(this);

@@ -59,7 +59,8 @@ public:
     bool saveDocument(DocumentWindow& doc);
     bool saveDocumentAs(DocumentWindow& doc);
 
-    // Enables Save, Save As, Close, Cut, Copy and Paste exactly when a document exists.
+    // Enables Save, Save As and Close exactly when a document exists; Cut, Copy and Paste
+    // when the active document window has something for them.
     void UpdateMenuItems();
 
     // Where the Open and Save As dialogs start.

@@ -104,7 +104,8 @@ TTIEMissionWindow::TTIEMissionWindow(TPreferences& prefs, QWidget* parent)
             installBriefingWidget(page);
 }
 
-TTIEMissionWindow::~TTIEMissionWindow() = default;
+// The lists go after this; their last signals must not reach the main window.
+TTIEMissionWindow::~TTIEMissionWindow() { clipboardWatcher_ = nullptr; }
 
 void TTIEMissionWindow::buildPages() {
     PageControl1 = new QTabWidget(this);
@@ -150,6 +151,13 @@ void TTIEMissionWindow::buildPages() {
             guarded(&TTIEMissionWindow::MsgDblClick));
     ListBox1->installEventFilter(this);
     ListBox2->installEventFilter(this);
+    for (QListWidget* list : {ListBox1, ListBox2}) {
+        list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        connect(list, &QListWidget::itemSelectionChanged, this,
+                &TTIEMissionWindow::clipboardStateChanged);
+    }
+    connect(PageControl1, &QTabWidget::currentChanged, this,
+            &TTIEMissionWindow::clipboardStateChanged);
 }
 
 void TTIEMissionWindow::installBriefingWidget(QWidget* w) {
@@ -181,7 +189,7 @@ void TTIEMissionWindow::save(const QString& path) {
     for (const auto& l : report)
         lines << latin1(l);
     if (auto* dlg = dialogs().get<TEWHDlg>("TEWHDlg")) {
-        dlg->setLines(lines);
+        dlg->setReport("Save Mission Results", lines);
         execDialog(*dlg);
     }
 }
@@ -218,34 +226,12 @@ bool TTIEMissionWindow::messagesPageShowing() const {
 
 void TTIEMissionWindow::NewShip1Click() {
     if (shipsPageShowing() && !doc_->addFlightGroup())
-        prompt().error(this, "Too many ships.  Delete one and try again.");
-}
-
-void TTIEMissionWindow::DupShip1Click() {
-    if (shipsPageShowing() && selectedFlightGroup() >= 0 &&
-        !doc_->duplicateFlightGroup(selectedFlightGroup()))
-        prompt().error(this, "Too many ships.  Delete one and try again.");
-}
-
-void TTIEMissionWindow::DeleteShip1Click() {
-    if (shipsPageShowing() && selectedFlightGroup() >= 0)
-        doc_->deleteFlightGroup(selectedFlightGroup());
+        prompt().error(this, kTooManyShips);
 }
 
 void TTIEMissionWindow::NewMessage1Click() {
     if (messagesPageShowing() && !doc_->addMessage())
-        prompt().error(this, "Too many messages.  Delete one and try again.");
-}
-
-void TTIEMissionWindow::DupMessage1Click() {
-    if (messagesPageShowing() && selectedMessage() >= 0 &&
-        !doc_->duplicateMessage(selectedMessage()))
-        prompt().error(this, "Too many messages.  Delete one and try again.");
-}
-
-void TTIEMissionWindow::DeleteMessage1Click() {
-    if (messagesPageShowing() && selectedMessage() >= 0)
-        doc_->deleteMessage(selectedMessage());
+        prompt().error(this, kTooManyMessages);
 }
 
 void TTIEMissionWindow::DblClickHandle() {
@@ -264,6 +250,12 @@ bool TTIEMissionWindow::eventFilter(QObject* watched, QEvent* event) {
         (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
         return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
+    if (event->type() == QEvent::KeyPress) {
+        bool handled = false;
+        runCommand(this, [&] { handled = clipboardKey(*key); });
+        if (handled)
+            return true;
+    }
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     const bool insDel = key->key() == Qt::Key_Insert || key->key() == Qt::Key_Delete;
     if (enter && event->type() == QEvent::KeyPress) {
@@ -271,7 +263,9 @@ bool TTIEMissionWindow::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     // Insert and Delete act when the key is let go, once per press.
-    if (insDel && event->type() == QEvent::KeyRelease && !key->isAutoRepeat()) {
+    // With Shift or Ctrl the keys are the clipboard's on some platforms, not New and Delete.
+    const bool plain = !(key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier));
+    if (insDel && plain && event->type() == QEvent::KeyRelease && !key->isAutoRepeat()) {
         const bool ins = key->key() == Qt::Key_Insert;
         runCommand(this, [&] {
             if (ships)

@@ -12,6 +12,9 @@ namespace korvane::ui {
 
 struct TPreferences;
 
+// The Edit menu's commands that work on what a document window shows.
+enum class ClipboardCommand { Cut, Copy, Paste };
+
 class DocumentWindow {
 public:
     virtual ~DocumentWindow() = default;
@@ -34,6 +37,13 @@ public:
 
     // Menus merged into the main menu between "&Edit" and "&Window" while active.
     virtual QList<QMenu*> mergedMenus() const { return {}; }
+
+    // Whether the command has something to act on now (a selection, records on the
+    // clipboard), and the command itself. A kind without a clipboard has neither.
+    virtual bool canRun(ClipboardCommand) const { return false; }
+    virtual void run(ClipboardCommand) {}
+    // notify is called whenever what canRun says may have changed.
+    virtual void watchClipboardState(std::function<void()> notify) { (void)notify; }
 };
 
 // One kind of document: its name in "New TIE Object", its file extension and how

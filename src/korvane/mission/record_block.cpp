@@ -121,6 +121,27 @@ bool pasteBlock(Mission& mission, const RecordBlock& block) {
     return true;
 }
 
+namespace {
+
+template <class Record> bool appendCopies(std::vector<Record>& records, std::vector<int> indices) {
+    indices = normalisedIndices(std::move(indices), static_cast<int>(records.size()));
+    if (records.size() + indices.size() > static_cast<std::size_t>(kMaxEditorRecords))
+        return false;
+    const std::vector<Record> copies = pick(records, indices);
+    records.insert(records.end(), copies.begin(), copies.end());
+    return true;
+}
+
+} // namespace
+
+bool duplicateRecords(Mission& mission, RecordKind kind, const std::vector<int>& indices) {
+    const bool added = kind == RecordKind::FlightGroups
+                           ? appendCopies(mission.flightGroups, indices)
+                           : appendCopies(mission.messages, indices);
+    mission.syncCounts();
+    return added;
+}
+
 void deleteMessages(Mission& mission, const std::vector<int>& indices) {
     const std::vector<int> gone = normalisedIndices(indices, mission.messageCount());
     for (auto it = gone.rbegin(); it != gone.rend(); ++it)

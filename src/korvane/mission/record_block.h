@@ -39,6 +39,10 @@ std::optional<RecordBlock> decodeBlock(std::span<const std::uint8_t> data);
 // False, and the mission unchanged, when the records would pass the editors' limit.
 bool pasteBlock(Mission& mission, const RecordBlock& block);
 
+// Appends byte-for-byte copies of the records at indices (out of range ones left out), in
+// index order; nothing in a copy changes. False, and the mission unchanged, past the limit.
+bool duplicateRecords(Mission& mission, RecordKind kind, const std::vector<int>& indices);
+
 // Deletes the messages (out of range indices ignored); nothing names a message by index.
 void deleteMessages(Mission& mission, const std::vector<int>& indices);
 
