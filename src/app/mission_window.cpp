@@ -250,22 +250,27 @@ bool TTIEMissionWindow::eventFilter(QObject* watched, QEvent* event) {
         (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
         return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    const bool insDel = key->key() == Qt::Key_Insert || key->key() == Qt::Key_Delete;
     if (event->type() == QEvent::KeyPress) {
         bool handled = false;
         runCommand(this, [&] { handled = clipboardKey(*key); });
+        // Shift+Delete cuts on some platforms; letting go of Delete must not delete again.
+        if (handled && insDel)
+            swallowedRelease_ = key->key();
         if (handled)
             return true;
     }
-    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-    const bool insDel = key->key() == Qt::Key_Insert || key->key() == Qt::Key_Delete;
+    if (event->type() == QEvent::KeyRelease && key->key() == swallowedRelease_) {
+        swallowedRelease_ = 0;
+        return true;
+    }
     if (enter && event->type() == QEvent::KeyPress) {
         runCommand(this, [&] { ships ? DblClickHandle() : MsgDblClick(); });
         return true;
     }
     // Insert and Delete act when the key is let go, once per press.
-    // With Shift or Ctrl the keys are the clipboard's on some platforms, not New and Delete.
-    const bool plain = !(key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier));
-    if (insDel && plain && event->type() == QEvent::KeyRelease && !key->isAutoRepeat()) {
+    if (insDel && event->type() == QEvent::KeyRelease && !key->isAutoRepeat()) {
         const bool ins = key->key() == Qt::Key_Insert;
         runCommand(this, [&] {
             if (ships)

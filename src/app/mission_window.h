@@ -116,6 +116,7 @@ private:
     QHash<QString, MissionCommand> commands_;
     QList<QMenu*> menus_;
     std::function<void()> clipboardWatcher_;
+    int swallowedRelease_ = 0; // a key whose press was a clipboard command
 };
 
 } // namespace korvane::ui

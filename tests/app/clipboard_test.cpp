@@ -155,5 +155,21 @@ TEST_F(ClipboardTest, StandardKeysInTheListsCopyAndPaste) {
     EXPECT_EQ(w->document().mission().flightGroups[5].Name(), "Alpha");
 }
 
+TEST_F(ClipboardTest, ShiftDeleteCutsOnceEvenWhenShiftIsLetGoFirst) {
+    if (!QKeySequence::keyBindings(QKeySequence::Cut)
+             .contains(QKeySequence(Qt::ShiftModifier | Qt::Key_Delete)))
+        GTEST_SKIP() << "Shift+Delete is not Cut on this platform";
+    Mission m = Mission::makeNew();
+    m.flightGroups.assign(3, TFlightGroup::makeDefault());
+    TTIEMissionWindow* w = newMission(m);
+    w->selectFlightGroup(0);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::ShiftModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Delete, Qt::NoModifier);
+    QCoreApplication::sendEvent(w->ListBox1, &press);
+    QCoreApplication::sendEvent(w->ListBox1, &release);
+    EXPECT_EQ(w->document().mission().flightGroupCount(), 2);
+    EXPECT_TRUE(recordsOnClipboard().has_value());
+}
+
 } // namespace
 } // namespace korvane::ui::test
