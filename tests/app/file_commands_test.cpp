@@ -6,6 +6,7 @@
 
 #include "app/document_kinds.h"
 #include "app/new_object_dialog.h"
+#include "case_name.h"
 
 namespace korvane::ui::test {
 namespace {
@@ -187,7 +188,10 @@ INSTANTIATE_TEST_SUITE_P(Files, OpenByExtension,
                                            OpenCase{"c.Tie", true, false},
                                            OpenCase{"d.txt", false, true},
                                            OpenCase{"noextension", false, true},
-                                           OpenCase{"dotted.dir.txt", false, true}));
+                                           OpenCase{"dotted.dir.txt", false, true}),
+                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+                             return caseName(p.file);
+                         }));
 
 TEST(FileExtension, TakesTheLastFullStopAfterTheLastSeparator) {
     EXPECT_EQ(fileExtension("c:\\tie\\m.tie"), ".TIE");

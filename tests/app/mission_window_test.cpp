@@ -7,6 +7,7 @@
 #include <QTabWidget>
 
 #include "ui/preferences.h"
+#include "case_name.h"
 
 namespace korvane::ui::test {
 namespace {
@@ -209,7 +210,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LimitCase{true, false, "Too many ships.  Delete one and try again."},
                       LimitCase{true, true, "Too many ships.  Delete one and try again."},
                       LimitCase{false, false, "Too many messages.  Delete one and try again."},
-                      LimitCase{false, true, "Too many messages.  Delete one and try again."}));
+                      LimitCase{false, true, "Too many messages.  Delete one and try again."}),
+                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+                             return caseName(p.ships ? "Ships" : "Messages", p.duplicate ? "Duplicate" : "New");
+                         }));
 
 TEST_F(MissionWindowTest, InsertAndDeleteKeysActOnRelease) {
     key(window.ListBox1, QEvent::KeyPress, Qt::Key_Insert);

@@ -7,6 +7,7 @@
 
 #include "app/pref_dialog.h"
 #include "ui/preferences.h"
+#include "case_name.h"
 
 namespace korvane::ui::test {
 namespace {
@@ -34,7 +35,10 @@ INSTANTIATE_TEST_SUITE_P(Texts, FlagParsing,
                                            FlagCase{"0xZZ", true, true},
                                            FlagCase{"yes", false, false},
                                            FlagCase{"yes", true, true}, FlagCase{"", true, true},
-                                           FlagCase{"99999999999", false, false}));
+                                           FlagCase{"99999999999", false, false}),
+                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+                             return caseName(p.text, p.defaultValue ? "DefaultOn" : "DefaultOff");
+                         }));
 
 class PreferencesStoreTest : public ::testing::Test {
 protected:

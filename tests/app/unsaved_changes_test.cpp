@@ -1,4 +1,5 @@
 #include "app_fixture.h"
+#include "case_name.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -68,7 +69,12 @@ TEST_P(CloseQuestion, AsksToSaveOnClose) {
 INSTANTIATE_TEST_SUITE_P(Answers, CloseQuestion,
                          ::testing::Values(CloseCase{Prompt::Answer::Yes, true, true},
                                            CloseCase{Prompt::Answer::No, true, false},
-                                           CloseCase{Prompt::Answer::Cancel, false, false}));
+                                           CloseCase{Prompt::Answer::Cancel, false, false}),
+                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+                             return caseName(p.answer == Prompt::Answer::Yes  ? "Yes"
+                                             : p.answer == Prompt::Answer::No ? "No"
+                                                                              : "Cancel");
+                         }));
 
 TEST_F(UnsavedChangesTest, YesOnAnUntitledMissionAsksForANameAndCancelThereKeepsItOpen) {
     main->FileNewItemClick();

@@ -7,6 +7,7 @@
 #include "battle_fixtures.h"
 #include "korvane/battle/battle_text.h"
 #include "korvane/battle/game_paths.h"
+#include "case_name.h"
 
 namespace korvane {
 namespace {
@@ -362,7 +363,10 @@ TEST_P(RefusedMissionName, RefusesTheWholeCommandBeforeTouchingAnything) {
 
 INSTANTIATE_TEST_SUITE_P(Names, RefusedMissionName,
                          ::testing::Values("", "../fine", "..", "a/b", "a\\b", "c:x",
-                                           "toolong12"));
+                                           "toolong12"),
+                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+                             return caseName(i, p);
+                         }));
 
 } // namespace
 } // namespace korvane

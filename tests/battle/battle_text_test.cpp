@@ -4,6 +4,7 @@
 
 #include "korvane/battle/delt.h"
 #include "korvane/battle/mission_editor.h"
+#include "case_name.h"
 
 namespace korvane {
 namespace {
@@ -99,7 +100,10 @@ INSTANTIATE_TEST_SUITE_P(Names, MissionNameCheck,
                                            NameCase{"m-1.x", true}, NameCase{"", false},
                                            NameCase{"123456789", false}, NameCase{"a/b", false},
                                            NameCase{"a\\b", false}, NameCase{"c:x", false},
-                                           NameCase{"..", false}, NameCase{"a..b", false}));
+                                           NameCase{"..", false}, NameCase{"a..b", false}),
+                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+                             return caseName(i, p.name);
+                         }));
 
 TEST(BattleText, AddingIsLimitedTo252MissionsAndValidNames) {
     TBattleFile b = NewBattle();

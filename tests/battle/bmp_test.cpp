@@ -8,6 +8,7 @@
 #include "battle_fixtures.h"
 #include "korvane/battle/delt.h"
 #include "korvane/core/byte_reader.h"
+#include "case_name.h"
 
 namespace korvane {
 namespace {
@@ -136,7 +137,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"RLE8 with a jump", layout(3, 2, 8, 1, {kRed, kBlue}, {0, 2, 1, 1, 2, 1, 0, 1}),
                  {{kRed, kBlue, kBlue}, {kRed, kRed, kRed}}},
         ReadCase{"RLE4", layout(4, 1, 4, 2, {kRed, kGreen, kBlue}, {4, 0x12, 0, 1}),
-                 {{kGreen, kBlue, kGreen, kBlue}}}));
+                 {{kGreen, kBlue, kGreen, kBlue}}}),
+                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+                             return caseName(p.what);
+                         }));
 
 TEST(Bmp, RichTrueColourPictureEncodesAsTheOriginal) {
     // 40 x 40 different colours, far more than 256.
@@ -224,7 +228,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"top-down RLE",
                               [] {
                                   return makeBmp(layout(2, -1, 8, 1, {kRed}, {2, 0, 0, 1}));
-                              }}));
+                              }}),
+                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+                             return caseName(p.what);
+                         }));
 
 TEST(Bmp, EveryTruncationFailsCleanly) {
     const Bytes full = makeBmp(layout(4, 2, 8, 1, {kRed, kGreen, kBlue},

@@ -6,6 +6,7 @@
 
 #include "battle_fixtures.h"
 #include "korvane/core/byte_reader.h"
+#include "case_name.h"
 
 namespace korvane {
 namespace {
@@ -33,7 +34,10 @@ INSTANTIATE_TEST_SUITE_P(Examples, NearestIndex,
                                            NearestCase{{0, 0, 136}, 168},
                                            NearestCase{{3, 2, 138}, 168},
                                            // Near no entry at all.
-                                           NearestCase{{255, 0, 255}, 255}));
+                                           NearestCase{{255, 0, 255}, 255}),
+                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+                             return caseName(i, "Index", p.index);
+                         }));
 
 TEST(NearestIndex, TableEqualsTheScanForEveryReducedColour) {
     // The remainder of each component divided by 4 never matters; vary it anyway.
@@ -107,7 +111,10 @@ TEST_P(EncodeFrame, KeepsTheTopLeftPixelsAndFillsTheRestWith255) {
 INSTANTIATE_TEST_SUITE_P(Sizes, EncodeFrame,
                          ::testing::Values(FrameCase{91, 75}, FrameCase{50, 50},
                                            FrameCase{200, 100}, FrameCase{0, 0},
-                                           FrameCase{1, 200}));
+                                           FrameCase{1, 200}),
+                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+                             return caseName(p.width, p.height);
+                         }));
 
 TEST(EncodeDelt, PictureWithFewerPixelsThanItsSizeReadsAsSmaller) {
     IndexedPicture p(91, 75, DeltPaletteScaled(), 0);
@@ -257,7 +264,10 @@ INSTANTIATE_TEST_SUITE_P(
                         b.push_back(2);
                         return b;
                     },
-                    0, 1, 255}));
+                    0, 1, 255}),
+                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+                             return caseName(p.what);
+                         }));
 
 TEST(DecodeDelt, EveryTruncationOfEncodedDataDrawsItsPrefix) {
     const IndexedPicture p = randomPicture(91, 75, 11);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "korvane/battle/battle_text.h"
+#include "case_name.h"
 
 namespace korvane {
 namespace {
@@ -35,7 +36,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"99999999999 1 2 3", {50, 1, 2, 3}},
                       ParseCase{"1500000000 1 2 3", {50, 1, 2, 3}},
                       ParseCase{"16777216 -16777216 2 3", {16777216, -16777216, 2, 3}},
-                      ParseCase{"16777217 -16777217 2 3", {50, 50, 2, 3}}));
+                      ParseCase{"16777217 -16777217 2 3", {50, 50, 2, 3}}),
+                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+                             return caseName(i, p.text);
+                         }));
 
 TEST(GalaxySquare, NewBattleShowsTheDefaultSquareInTheBox) {
     TBattleFile b = NewBattle();
@@ -67,7 +71,10 @@ INSTANTIATE_TEST_SUITE_P(
                       KeptTextCase{"060 60 80 75", {60, 60, 80, 75}, "060 60 80 75"},
                       KeptTextCase{"7 x 30 40", {8, 50, 30, 40}, "8 50 30 40"},
                       KeptTextCase{"", {50, 50, 60, 60}, ""},
-                      KeptTextCase{"", {50, 50, 60, 61}, "50 50 60 61"}));
+                      KeptTextCase{"", {50, 50, 60, 61}, "50 50 60 61"}),
+                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+                             return caseName(i, p.text);
+                         }));
 
 TEST(GalaxySquare, AMissingSquareTextIsWrittenEvenWithTheDefaults) {
     TBattleFile b = NewBattle();
@@ -116,7 +123,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ZoneCase{150, 51, Z::Top, C::Vertical},
                       ZoneCase{150, 52, Z::Inside, C::Default},
                       ZoneCase{150, 121, Z::Bottom, C::Vertical},
-                      ZoneCase{150, 122, Z::None, C::Default}));
+                      ZoneCase{150, 122, Z::None, C::Default}),
+                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+                             return caseName(p.x, p.y);
+                         }));
 
 TEST(GalaxySquare, ZonesOfATinySquareOverlapInTheirOrder) {
     // 6 x 6: every point is in a corner; the later corners win.
@@ -169,7 +179,10 @@ INSTANTIATE_TEST_SUITE_P(
         DragCase{"right edge pulled to the left border", {100, 50, 200, 120}, Z::Right, 2, 85,
                  {0, 50, 5, 120}},
         DragCase{"bottom edge pulled to the top border", {100, 50, 200, 120}, Z::Bottom, 150, -7,
-                 {100, 0, 200, 5}}));
+                 {100, 0, 200, 5}}),
+                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+                             return caseName(p.what);
+                         }));
 
 TEST(GalaxySquare, ASquareFromAnyTextDragsIntoTheBoxWithoutOverflow) {
     for (const char* text :

@@ -7,6 +7,7 @@
 #include "battle_fixtures.h"
 #include "korvane/battle/battle_text.h"
 #include "korvane/battle/delt.h"
+#include "case_name.h"
 
 namespace korvane {
 namespace {
@@ -242,7 +243,10 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"an earlier resource claiming more than the file",
                       [] { return withPanel(1000000); }, Fails::File},
         MalformedCase{"an earlier resource of negative length", [] { return withPanel(-1000); },
-                      Fails::Format}));
+                      Fails::Format}),
+                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+                             return caseName(p.what);
+                         }));
 
 TEST(LfdFile, EveryTruncationOfAValidFileFailsCleanly) {
     const Bytes full = base();
@@ -294,7 +298,10 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedWrite{"257 sections", [](TBattleFile& b) { b.sections.resize(257); }, "b"},
         RefusedWrite{"a text holding a zero byte",
                      [](TBattleFile& b) { b.sections[0].strings[0] = std::string("a\0b", 3); },
-                     "b"}));
+                     "b"}),
+                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+                             return caseName(p.what);
+                         }));
 
 TEST(LfdFile, ASectionOfTheLargestSizeReadsAndWritesBack) {
     Sections s = kSections;

@@ -7,6 +7,7 @@
 #include "battle_ui_fixture.h"
 #include "korvane/battle/battle_slots.h"
 #include "korvane/battle/game_paths.h"
+#include "case_name.h"
 
 namespace korvane::ui::test {
 namespace {
@@ -158,7 +159,10 @@ TEST_P(ImportOccupiedTest, ImportIntoAnOccupiedSlotAsksFirst) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, ImportOccupiedTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Answers, ImportOccupiedTest, ::testing::Bool(),
+                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+                             return caseName(p ? "Yes" : "No");
+                         }));
 
 TEST_F(BattleDlgTest, ReadingTheSlotsAgainSelectsTheFirstLineEvenWhenNoLineChanged) {
     putSlot(4, makeBattle("Same"));
@@ -194,7 +198,10 @@ TEST_P(OverwriteTest, AMissionThatExistsAtTheTargetIsReplacedOnlyOnYes) {
     EXPECT_EQ(readText(missions() / "m2.tie"), "tour m2");
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, OverwriteTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Answers, OverwriteTest, ::testing::Bool(),
+                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+                             return caseName(p ? "Yes" : "No");
+                         }));
 
 TEST_F(BattleDlgTest, AMissionMissingAtItsSourceIsReportedByPathNotAsAnOverwrite) {
     const fs::path tour = putTour("tour.lfd", makeBattle("T", {{"gone", {}}}), false);
@@ -267,7 +274,10 @@ TEST_P(EmptySlotTest, ExportAndDeleteOfAnEmptySlotSayThereIsNoBattle) {
 
 INSTANTIATE_TEST_SUITE_P(Commands, EmptySlotTest,
                          ::testing::Values(EmptySlotCase{"export", NoBattleInSlot},
-                                           EmptySlotCase{"delete", NoBattleToDelete}));
+                                           EmptySlotCase{"delete", NoBattleToDelete}),
+                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+                             return caseName(p.command);
+                         }));
 
 class DeleteTest : public BattleDlgTest, public ::testing::WithParamInterface<bool> {};
 
@@ -292,7 +302,10 @@ TEST_P(DeleteTest, DeleteAsksAndOnYesRemovesTheMissionsAndTheSlotFile) {
     EXPECT_EQ(dlg->BattleBox->currentRow(), yes ? 0 : 5);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, DeleteTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Answers, DeleteTest, ::testing::Bool(),
+                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+                             return caseName(p ? "Yes" : "No");
+                         }));
 
 TEST_F(BattleDlgTest, WithoutASelectedLineNoCommandDoesAnything) {
     putSlot(1, makeBattle("One"));

@@ -21,6 +21,7 @@
 #include "korvane/battle/galaxy.h"
 #include "korvane/battle/game_paths.h"
 #include "korvane/mission/tie_file.h"
+#include "case_name.h"
 
 namespace korvane::ui::test {
 namespace {
@@ -222,7 +223,12 @@ TEST_P(BattleCloseTest, ClosingAnEditedBattleAsksToSave) {
 INSTANTIATE_TEST_SUITE_P(Answers, BattleCloseTest,
                          ::testing::Values(CloseCase{Prompt::Answer::Yes, true, "New"},
                                            CloseCase{Prompt::Answer::No, true, "Old"},
-                                           CloseCase{Prompt::Answer::Cancel, false, "Old"}));
+                                           CloseCase{Prompt::Answer::Cancel, false, "Old"}),
+                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+                             return caseName(p.answer == Prompt::Answer::Yes  ? "Yes"
+                                             : p.answer == Prompt::Answer::No ? "No"
+                                                                              : "Cancel");
+                         }));
 
 TEST_F(BattleMainWindowTest, AnUnchangedBattleClosesWithoutAsking) {
     main->openPath(qpath(writeBattle(root() / "battle5.lfd", makeBattle("Old"))));

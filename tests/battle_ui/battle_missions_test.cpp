@@ -7,6 +7,7 @@
 
 #include "battle/description_memo.h"
 #include "battle_ui_fixture.h"
+#include "case_name.h"
 
 namespace korvane::ui::test {
 namespace {
@@ -170,7 +171,10 @@ TEST_P(MissionKeyTest, KeysThatMoveTheSelectionStoreAndShowDescriptions) {
 INSTANTIATE_TEST_SUITE_P(Keys, MissionKeyTest,
                          ::testing::Values(KeyCase{Qt::Key_Down, 0, 1}, KeyCase{Qt::Key_Up, 1, 0},
                                            KeyCase{Qt::Key_End, 0, 2},
-                                           KeyCase{Qt::Key_Home, 2, 0}));
+                                           KeyCase{Qt::Key_Home, 2, 0}),
+                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+                             return caseName("Key", i, "From", p.from);
+                         }));
 
 TEST_F(BattleMissionsTest, TheMemoBreaksALongParagraphIntoTheLinesItShows) {
     auto w = threeMissions();

@@ -8,6 +8,7 @@
 #include "korvane/battle/bmp.h"
 #include "korvane/battle/delt.h"
 #include "korvane/battle/galaxy.h"
+#include "case_name.h"
 
 namespace korvane::ui::test {
 namespace {
@@ -179,7 +180,10 @@ TEST_P(ClearTest, ClearAsksAndOnYesStoresEveryPixelAs255) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, ClearTest,
-                         ::testing::Values(ClearCase{true, true}, ClearCase{false, false}));
+                         ::testing::Values(ClearCase{true, true}, ClearCase{false, false}),
+                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+                             return caseName(p.yes ? "Yes" : "No");
+                         }));
 
 TEST_F(BattlePictureTest, ThePictureIsPaintedAtDoubleSize) {
     auto w = newWindow();

@@ -11,6 +11,7 @@
 #include "battle/galaxy_box.h"
 #include "battle_ui_fixture.h"
 #include "korvane/battle/galaxy_square.h"
+#include "case_name.h"
 
 namespace korvane::ui::test {
 namespace {
@@ -100,7 +101,10 @@ INSTANTIATE_TEST_SUITE_P(Texts, SquareTextTest,
                          ::testing::Values(SquareCase{"60 60 80 75", {120, 120, 160, 150}},
                                            SquareCase{"7 x 30 40", {14, 100, 60, 80}},
                                            SquareCase{"", {100, 100, 120, 120}},
-                                           SquareCase{"1 2", {2, 4, 120, 120}}));
+                                           SquareCase{"1 2", {2, 4, 120, 120}}),
+                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+                             return caseName(p.text);
+                         }));
 
 TEST_F(BattleUiTest, StoringOddBoxCoordinatesHalvesThemDownward) {
     auto w = newWindow();

@@ -8,6 +8,7 @@
 #include "korvane/briefing/hit_test.h"
 #include "korvane/briefing/texts.h"
 #include "korvane/core/error.h"
+#include "case_name.h"
 
 namespace korvane {
 namespace {
@@ -224,7 +225,10 @@ TEST_P(BriefingToggle, TwiceAtOneTimeLeavesTheTableAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, BriefingToggle,
-                         ::testing::Values(EvStopPoint, EvClearBoxes, EvClearTextTags));
+                         ::testing::Values(EvStopPoint, EvClearBoxes, EvClearTextTags),
+                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+                             return caseName("Event", p);
+                         }));
 
 TEST(BriefingClear, DefaultBriefingKeepsQuestionsAndOfficers) {
     Mission m = Mission::makeNew();

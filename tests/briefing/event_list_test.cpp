@@ -1,4 +1,5 @@
 #include "korvane/briefing/event_list.h"
+#include "case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,10 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{{5, EvTextTag8, 2, 100, -300, 7},
                  "5 : Text Tag  Str: 2 Pos: 8 Color: 7 X: 100 Y: -300"},
         LineCase{{10001, EvTextTag1, 0, 1, 2, -1},
-                 "10001 : Text Tag  Str: 0 Pos: 1 Color: -1 X: 1 Y: 2"}));
+                 "10001 : Text Tag  Str: 0 Pos: 1 Color: -1 X: 1 Y: 2"}),
+                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+                             return caseName(p.line);
+                         }));
 
 TEST(EventList, OnlyTypes3To25AreListedInTableOrder) {
     TBriefingEventTable t;

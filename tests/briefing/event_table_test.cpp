@@ -1,4 +1,5 @@
 #include "korvane/briefing/event_table.h"
+#include "case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -271,7 +272,10 @@ TEST_P(BriefingInsertPlace, GoesAfterEveryEventOfTheSameOrAnEarlierTime) {
 INSTANTIATE_TEST_SUITE_P(Times, BriefingInsertPlace,
                          ::testing::Values(PlaceCase{-5, 0}, PlaceCase{0, 2}, PlaceCase{1, 2},
                                            PlaceCase{9998, 2}, PlaceCase{9999, 3},
-                                           PlaceCase{10000, 3}, PlaceCase{32767, 3}));
+                                           PlaceCase{10000, 3}, PlaceCase{32767, 3}),
+                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+                             return caseName("Time", p.time);
+                         }));
 
 TEST(BriefingInsert, TimesOutside0To9999AreNeverMerged) {
     for (std::int16_t time : {10000, -1, 32767}) {

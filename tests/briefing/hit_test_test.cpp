@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "briefing/scene_fixture.h"
+#include "case_name.h"
 
 namespace korvane {
 namespace {
@@ -46,7 +47,10 @@ INSTANTIATE_TEST_SUITE_P(Edges, TextTagHit,
                          ::testing::Values(TextHitCase{0, 0.5, true}, TextHitCase{30, 0.5, true},
                                            TextHitCase{-1, 0.5, false}, TextHitCase{31, 0.5, false},
                                            TextHitCase{10, -5.5, true}, TextHitCase{10, -6.5, false},
-                                           TextHitCase{10, 5.5, true}, TextHitCase{10, 6.5, false}));
+                                           TextHitCase{10, 5.5, true}, TextHitCase{10, 6.5, false}),
+                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+                             return caseName(i, p.hit ? "Hit" : "Miss");
+                         }));
 
 TEST(BriefingHitTest, OverlappingTextsDragTheHighestPosition) {
     const auto table = tableOf({textTag(0, 5, 0, 100, 100), textTag(0, 2, 0, 100, 100),

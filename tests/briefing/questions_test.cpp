@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "korvane/mission/tie_file.h"
+#include "case_name.h"
 
 namespace korvane {
 
@@ -75,7 +76,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, QuestionStoreEmpty,
                                            EmptyCase{true, "", "", ""},
                                            EmptyCase{false, "Q", "", "Q\n"},
                                            EmptyCase{true, "", "A", "\nA"},
-                                           EmptyCase{true, "", "\r\n", "\n\n"}));
+                                           EmptyCase{true, "", "\r\n", "\n\n"}),
+                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+                             return caseName(p.post ? "Post" : "Pre", i);
+                         }));
 
 TEST(QuestionStore, LoneLineFeedsInTheAnswerStayOne) {
     TQuestionEntry e;

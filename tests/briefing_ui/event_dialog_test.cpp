@@ -8,6 +8,7 @@
 #include "briefing/event_edit_dialog.h"
 #include "briefing/event_list_dialog.h"
 #include "briefing_ui_fixture.h"
+#include "case_name.h"
 
 using namespace korvane;
 using namespace korvane::ui;
@@ -208,6 +209,9 @@ TEST_P(EventEditOutOfRange, RangeCheckErrorKeepsTheDialogOpen) {
 INSTANTIATE_TEST_SUITE_P(Boxes, EventEditOutOfRange,
                          ::testing::Values(BadNumber{"Time", "32768"}, BadNumber{"Tag", "-32769"},
                                            BadNumber{"X", "100000"},
-                                           BadNumber{"Y", "123456789012345678901234"}));
+                                           BadNumber{"Y", "123456789012345678901234"}),
+                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+                             return caseName(p.box, p.text);
+                         }));
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "briefing/briefing_options_dialog.h"
 #include "editors/form_controls.h"
 #include "briefing_ui_fixture.h"
+#include "case_name.h"
 
 using namespace korvane;
 using namespace korvane::ui;
@@ -38,7 +39,10 @@ INSTANTIATE_TEST_SUITE_P(Lengths, OptionsShowLength,
                                            LengthShown{0, "0", "0", "00"},
                                            LengthShown{8, "0", "0", "67"},
                                            LengthShown{726, "1", "0", "50"},
-                                           LengthShown{32767, "45", "30", "58"}));
+                                           LengthShown{32767, "45", "30", "58"}),
+                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+                             return caseName("Ticks", p.length);
+                         }));
 
 struct TypedLength {
     const char *minutes, *seconds, *hundredths;
@@ -68,7 +72,10 @@ INSTANTIATE_TEST_SUITE_P(Parts, OptionsTypedLength,
                                            TypedLength{"0", "0", "100", 12},
                                            TypedLength{"", "x", "2", 0},
                                            TypedLength{"0", "75", "0", 900},
-                                           TypedLength{"1", "-1", "0", 708}));
+                                           TypedLength{"1", "-1", "0", 708}),
+                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+                             return caseName(p.minutes, p.seconds, p.hundredths);
+                         }));
 
 struct BadBox {
     const char* box;
@@ -103,7 +110,10 @@ INSTANTIATE_TEST_SUITE_P(Boxes, OptionsOutOfRange,
                                            BadBox{"BrfLenHSec", "2730700"},
                                            BadBox{"BrfOption1", "32768"},
                                            BadBox{"BrfOption2", "-1"},
-                                           BadBox{"BrfOption3", "70000"}));
+                                           BadBox{"BrfOption3", "70000"}),
+                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+                             return caseName(p.box, p.text);
+                         }));
 
 TEST(OptionsDialog, StoresOfficersAndOptionsIntoTheMission) {
     Mission m = Mission::makeNew();

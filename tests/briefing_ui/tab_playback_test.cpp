@@ -4,6 +4,7 @@
 #include <QToolButton>
 
 #include "tab_fixture.h"
+#include "case_name.h"
 
 using namespace korvane;
 using namespace korvane::ui;
@@ -30,7 +31,10 @@ INSTANTIATE_TEST_SUITE_P(Times, TabTimeDisplay,
                          ::testing::Values(TimeShown{8, "0", "0", "67"},
                                            TimeShown{9998, "13", "53", "17"},
                                            TimeShown{0, "0", "0", "00"},
-                                           TimeShown{726, "1", "0", "50"}));
+                                           TimeShown{726, "1", "0", "50"}),
+                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+                             return caseName("Ticks", p.t);
+                         }));
 
 TEST_F(TabTest, StartsStoppedAtTimeZeroWithTheLengthAsMaximum) {
     EXPECT_FALSE(tab->playing());
@@ -68,7 +72,10 @@ INSTANTIATE_TEST_SUITE_P(Buttons, TabPlaybackCommand,
                                            Command{"StepBackBtn", 50, 49},
                                            Command{"StepBackBtn", 0, 0},
                                            Command{"RewindBtn", 70, 0},
-                                           Command{"FastForwBtn", 3, 100}));
+                                           Command{"FastForwBtn", 3, 100}),
+                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+                             return caseName(p.button, p.from);
+                         }));
 
 TEST_F(TabTest, TimerTicksForwardAndWrapsBeforeTheLength) {
     mission.events.BriefingLength = 100;

@@ -18,6 +18,7 @@
 #include "briefing/text_dialogs.h"
 #include "korvane/briefing/texts.h"
 #include "tab_fixture.h"
+#include "case_name.h"
 
 using namespace korvane;
 using namespace korvane::ui;
@@ -119,7 +120,10 @@ TEST_P(TabTitleCaption, UsesTheLastEqualStringOrTheFirstFreeOne) {
 
 INSTANTIATE_TEST_SUITE_P(Lines, TabTitleCaption,
                          ::testing::Values(LineCase{false, EvTitleText, "Title Text"},
-                                           LineCase{true, EvCaptionText, "Caption Text"}));
+                                           LineCase{true, EvCaptionText, "Caption Text"}),
+                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+                             return caseName(p.dialogCaption);
+                         }));
 
 TEST_F(TabTest, AFullStringListSaysSoAndInsertsNothing) {
     for (auto& s : mission.strings)
@@ -196,7 +200,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Toggle{"ClearTagsBtn", EvClearBoxes, "Clear ALL ship tags from this point on?",
                              "Delete \"clear fg tags\" event in current frame?"},
                       Toggle{"SetBreakBtn", EvStopPoint, "Insert a break point here?",
-                             "Delete break point in current frame?"}));
+                             "Delete break point in current frame?"}),
+                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+                             return caseName(p.button);
+                         }));
 
 TEST_F(TabTest, ClearBriefingWhilePlayingStopsAndShowsTheDefault) {
     ASSERT_TRUE(InsertBriefingEvent(mission.events, {5, EvZoomMap, 0, 3, 3, 0}));

@@ -7,6 +7,7 @@
 #include "briefing/change_zoom_dialog.h"
 #include "briefing/tag_str_edit_dialog.h"
 #include "preview_recorder.h"
+#include "case_name.h"
 
 using namespace korvane;
 using namespace korvane::ui;
@@ -98,7 +99,10 @@ TEST_P(ZoomDialogSetup, SlidersPreviewThroughQueuedRequests) {
 INSTANTIATE_TEST_SUITE_P(Kinds, ZoomDialogSetup,
                          ::testing::Values(SliderCase{true, "Zoom Map", "X-Zoom", 1, 300, 10, 1026},
                                            SliderCase{false, "Move Map", "X-Position", -32767,
-                                                      32767, 1000, 1027}));
+                                                      32767, 1000, 1027}),
+                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+                             return caseName(p.caption);
+                         }));
 
 TEST(ZoomDialog, ANewTargetReplacesTheOld) {
     TBrfChangeZoomDialog dlg;

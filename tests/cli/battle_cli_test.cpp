@@ -9,6 +9,7 @@
 #include "korvane/battle/bmp.h"
 #include "korvane/battle/delt.h"
 #include "korvane/battle/game_paths.h"
+#include "case_name.h"
 
 namespace korvane {
 namespace {
@@ -201,7 +202,10 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"hostile mission name on export", {"export", "1", "RES", "MSN", "DIR/o.lfd"},
                   "\"../../x\""},
         ErrorCase{"import of a missing file", {"import", "DIR/none.lfd", "3", "RES", "MSN"},
-                  "File not found!"}));
+                  "File not found!"}),
+                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+                             return caseName(p.what);
+                         }));
 
 } // namespace
 } // namespace korvane

@@ -15,6 +15,7 @@
 #include "editors/navigation_grid.h"
 #include "editors/ship_dialog.h"
 #include "ship_test_support.h"
+#include "case_name.h"
 
 using namespace korvane;
 using namespace korvane::ui;
@@ -71,7 +72,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ListCase{"Depend1", 10, 7, "?\?-7-?\?"}, ListCase{"Percent2", 10, 7, "---"},
                       ListCase{"DepartAction", 24, 23, "run out of missiles"}, ListCase{"AltArrMom", 3, 2, "(4) Rebel TIE Bomber Gamma"},
                       ListCase{"OrderSelector", 3, 2, "Order 3"}, ListCase{"OrderList", 40, 39, "Starship Disabled"},
-                      ListCase{"OrdDepend3", 10, 7, "Next Order"}, ListCase{"OrdDepend4", 10, 7, "Next Ship"}));
+                      ListCase{"OrdDepend3", 10, 7, "Next Order"}, ListCase{"OrdDepend4", 10, 7, "Next Ship"}),
+                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+                             return caseName(p.name, p.position);
+                         }));
 
 struct UpDownCase {
     const char* upDown;
@@ -107,7 +111,10 @@ INSTANTIATE_TEST_SUITE_P(
                       UpDownCase{"UpDown3", "Waves", 0, 255, 1}, UpDownCase{"UpDown4", "BonusScore", 0, 32767, 50},
                       UpDownCase{"UpDown5", "Min", 0, 255, 1}, UpDownCase{"UpDown6", "Sec", 0, 255, 1},
                       UpDownCase{"UpDown7", "OrdSpeed", 0, 100, 10}, UpDownCase{"UpDown8", "Rep1", 0, 100, 1},
-                      UpDownCase{"UpDown9", "Rep2", 0, 100, 1}));
+                      UpDownCase{"UpDown9", "Rep2", 0, 100, 1}),
+                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+                             return caseName(p.upDown);
+                         }));
 
 TEST(ShipDialogLayout, CaptionsOfChecksAndRadioButtons) {
     TShipDlg dlg;
@@ -201,7 +208,10 @@ TEST_P(ShipDialogHelp, HelpButtonOpensThePagesTopic) {
     EXPECT_EQ(helpBrowser()->source(), helpUrl(shown));
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, ShipDialogHelp, ::testing::Range(0, 8));
+INSTANTIATE_TEST_SUITE_P(Pages, ShipDialogHelp, ::testing::Range(0, 8),
+                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+                             return caseName("Page", p);
+                         }));
 
 TEST(ShipDialogHelpKey, F1OpensTheDialogsOwnTopicOnAnyPage) {
     TShipDlg dlg;
@@ -233,7 +243,8 @@ TEST(ShipDialogBehaviour, OkWithABadValueStaysOpenUntilItIsMended) {
     });
     EXPECT_TRUE(editShip(nullptr, m, 2));
     EXPECT_TRUE(stayedOpen);
-    EXPECT_EQ(prompt.texts(), QStringList{"Range check error"});
+    EXPECT_EQ(prompt.texts(),
+              QStringList{"Range check error: Points for Completing Bonus Goal (Win Conditions page)"});
     EXPECT_EQ(m.flightGroups[2].BonusPoints(), 2);
 }
 
@@ -257,7 +268,10 @@ TEST_P(ShipDialogDismiss, CancelEscapeAndCloseStoreNothing) {
     EXPECT_EQ(m, before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, ShipDialogDismiss, ::testing::Values(0, 1, 2));
+INSTANTIATE_TEST_SUITE_P(Ways, ShipDialogDismiss, ::testing::Values(0, 1, 2),
+                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+                             return caseName(p == 0 ? "CancelButton" : p == 1 ? "Escape" : "CloseBox");
+                         }));
 
 TEST(ShipDialogBehaviour, OkReportsWhetherTheRecordChanged) {
     Mission m = threeShipMission();

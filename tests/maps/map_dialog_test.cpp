@@ -19,6 +19,7 @@
 #include "maps/map_paint_box.h"
 #include "maps/point_dialogs.h"
 #include "map_test_fixtures.h"
+#include "case_name.h"
 
 using namespace korvane;
 using namespace korvane::ui;
@@ -246,6 +247,9 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, MapsHelp,
                                            HelpCase{"TCopyPointsDlg", 117},
                                            HelpCase{"TVisiblePointsDialog", 118},
                                            HelpCase{"TBreifingMapDlg", 119},
-                                           HelpCase{"TEditPointSetDialog", 120}));
+                                           HelpCase{"TEditPointSetDialog", 120}),
+                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+                             return caseName(p.dialog);
+                         }));
 
 } // namespace

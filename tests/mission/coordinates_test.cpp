@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "korvane/core/error.h"
+#include "case_name.h"
 
 namespace korvane {
 namespace {
@@ -32,7 +33,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // 0.025 and 0.075 are exact halves of a hundredth: away from zero.
                       ShowCase{4, "0.03"}, ShowCase{12, "0.08"}, ShowCase{-12, "-0.08"},
                       ShowCase{16, "0.10"}, ShowCase{1600, "10.00"}, ShowCase{32767, "204.79"},
-                      ShowCase{-32768, "-204.80"}));
+                      ShowCase{-32768, "-204.80"}),
+                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+                             return caseName(i, p.text);
+                         }));
 
 TEST(CoordinateText, DecimalSeparatorOfTheUser) {
     EXPECT_EQ(coordinateText(160, ','), "1,00");
@@ -65,7 +69,10 @@ INSTANTIATE_TEST_SUITE_P(
                       EntryCase{"204.79375", 32767},
                       // Exact halves in double: to the even neighbour.
                       EntryCase{"0.003125", 0}, EntryCase{"0.009375", 2}, EntryCase{"0.015625", 2},
-                      EntryCase{"-0.015625", -2}, EntryCase{"0.046875", 8}));
+                      EntryCase{"-0.015625", -2}, EntryCase{"0.046875", 8}),
+                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+                             return caseName(i, p.text);
+                         }));
 
 class CoordinateNotANumberTest : public ::testing::TestWithParam<std::string> {};
 
@@ -81,7 +88,10 @@ TEST_P(CoordinateNotANumberTest, FloatConvertErrorNamesTheText) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, CoordinateNotANumberTest,
                          ::testing::Values("", " ", "abc", "1.2.3", "1,5", "+-1", "--1", "1e",
-                                           "0x10", "inf", "-inf", "nan", "1 2", "+", "-", "."));
+                                           "0x10", "inf", "-inf", "nan", "1 2", "+", "-", "."),
+                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+                             return caseName(i, p);
+                         }));
 
 TEST(CoordinateEntry, OutsideSixteenBitsIsARangeError) {
     for (const char* text : {"204.8", "-204.81", "1000", "1e300", "1e400", "-1e400"}) {
@@ -127,7 +137,10 @@ INSTANTIATE_TEST_SUITE_P(
                       WholeCase{"$10", std::nullopt}, WholeCase{"1 2", std::nullopt},
                       WholeCase{"9223372036854775807", kMax},
                       WholeCase{"99999999999999999999999", kMax},
-                      WholeCase{"-99999999999999999999999", kMin}));
+                      WholeCase{"-99999999999999999999999", kMin}),
+                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+                             return caseName(i, p.text);
+                         }));
 
 TEST(IntegerText, DefaultForTextThatIsNoNumber) {
     EXPECT_EQ(integerText("", 100), 100);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "korvane/maps/mission_map_model.h"
+#include "case_name.h"
 
 using namespace korvane;
 using namespace korvane::maps;
@@ -149,7 +150,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadCell{3, 1, "abc", "'abc' is not a valid floating point value"},
                       BadCell{13, 2, "", "'' is not a valid floating point value"},
                       BadCell{7, 0, "205", "Range check error"},
-                      BadCell{0, 2, "-204.81", "Range check error"}));
+                      BadCell{0, 2, "-204.81", "Range check error"}),
+                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+                             return caseName("Row", p.row, "Column", p.column, p.text);
+                         }));
 
 TEST(MapCopyPoints, AllFlightGroupsCopiesWithinEachGroupIntoFreeTargetsOnly) {
     auto groups = groupsWithStartPoints(3);

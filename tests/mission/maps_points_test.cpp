@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "korvane/maps/mission_map_model.h"
+#include "case_name.h"
 
 using namespace korvane;
 using namespace korvane::maps;
@@ -92,7 +93,10 @@ INSTANTIATE_TEST_SUITE_P(
                       DotCase{53, false, 90, {2, 2}},   // fixed 4 x 4 dot
                       DotCase{91, true, 90, {2, 2}},    // past the table: fixed dot
                       DotCase{255, true, 50, {2, 2}},
-                      DotCase{49, true, 0, {2, 2}}));   // 1300 m at span 100: 2.496, 1.8395
+                      DotCase{49, true, 0, {2, 2}}),
+                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+                             return caseName("Craft", p.craft, p.relative ? "Relative" : "Absolute", "Zoom", p.zoom);
+                         }));   // 1300 m at span 100: 2.496, 1.8395
 
 TEST(MissionMapPick, TheHigherGroupAndThenTheHigherPointWins) {
     std::vector<TFlightGroup> groups{groupAt(0, 0, 100, 100), groupAt(0, 0, 100, 100),
@@ -167,7 +171,10 @@ TEST_P(MissionMapDrag, ChangesTheTwoCoordinatesOfThePlaneOnly) {
 }
 INSTANTIATE_TEST_SUITE_P(Planes, MissionMapDrag,
                          ::testing::Values(DragCase{0, {240, -360, 9}}, DragCase{1, {240, 8, -360}},
-                                           DragCase{2, {7, 240, -360}}));
+                                           DragCase{2, {7, 240, -360}}),
+                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+                             return caseName("Axis", p.axis);
+                         }));
 
 TEST(MissionMapDragTest, BeyondTheRawRangeTheCoordinateStaysAtTheEdge) {
     TFlightGroup fg = groupAt(0, 0, 0, 0, 5);

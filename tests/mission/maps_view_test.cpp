@@ -7,6 +7,7 @@
 #include "korvane/briefing/geometry.h"
 #include "korvane/maps/briefing_map_model.h"
 #include "korvane/maps/mission_map_view.h"
+#include "case_name.h"
 
 using namespace korvane;
 using namespace korvane::maps;
@@ -40,7 +41,10 @@ INSTANTIATE_TEST_SUITE_P(Edges, MissionMapEdges,
                          ::testing::Values(EdgeCase{-800, 0, false}, EdgeCase{-799, 0, true},
                                            EdgeCase{799, 799, true}, EdgeCase{800, 0, false},
                                            EdgeCase{0, -800, false}, EdgeCase{0, 800, false},
-                                           EdgeCase{0, 0, true}));
+                                           EdgeCase{0, 0, true}),
+                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+                             return caseName(p.rawH, p.rawV);
+                         }));
 
 TEST(MissionMapView, CursorIsTheInverseOfTheProjection) {
     MissionMapView v;
@@ -102,7 +106,10 @@ TEST_P(MissionMapScroll, OriginFollowsTheBarInsideTheBounds) {
 INSTANTIATE_TEST_SUITE_P(Positions, MissionMapScroll,
                          ::testing::Values(ScrollCase{30, 15, 30}, ScrollCase{-100, -50, -100},
                                            ScrollCase{100, 40, 80}, ScrollCase{81, 40, 80},
-                                           ScrollCase{-3, -1.5, -3}, ScrollCase{500, 40, 80}));
+                                           ScrollCase{-3, -1.5, -3}, ScrollCase{500, 40, 80}),
+                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+                             return caseName("Position", p.position);
+                         }));
 
 TEST(MissionMapView, AnOriginBeyondTheLowerEndFollowsTheBarAlreadyThere) {
     MissionMapView v;
@@ -184,7 +191,10 @@ TEST_P(ClampFarOrigins, EndInsideTheBarsRangeOnAHalfUnit) {
 INSTANTIATE_TEST_SUITE_P(Origins, ClampFarOrigins,
                          ::testing::Values(FarOrigin{1e9, 40, 80}, FarOrigin{-1e9, -50, -100},
                                            FarOrigin{40.3, 40, 80}, FarOrigin{-3.3, -3.5, -7},
-                                           FarOrigin{std::nan(""), 0, 0}));
+                                           FarOrigin{std::nan(""), 0, 0}),
+                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+                             return caseName("Origin", i);
+                         }));
 
 TEST(MapGrid, MissionGridByZoom) {
     // Zoom 90: half lines drawn, whole lines labelled.
@@ -242,7 +252,10 @@ INSTANTIATE_TEST_SUITE_P(Values, MapNumberText,
                                            TextCase{-0.001, "0.00"}, TextCase{12.5, "12.50"},
                                            TextCase{123.456, "123.50"}, TextCase{-50, "-50.00"},
                                            TextCase{23456, "2.346E+004"},
-                                           TextCase{1.0 / 3, "0.33"}));
+                                           TextCase{1.0 / 3, "0.33"}),
+                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+                             return caseName(i, p.text);
+                         }));
 
 TEST(MapNumberTextPlain, TwoDecimalsWithoutNegativeZero) {
     EXPECT_EQ(twoDecimals(127.534), "127.53");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "korvane/mission/mission_settings.h"
+#include "case_name.h"
 
 using namespace korvane;
 
@@ -27,7 +28,10 @@ INSTANTIATE_TEST_SUITE_P(
                       IffCase{"1", {true, ""}, "1"}, IffCase{"", {false, ""}, ""},
                       // A full 12-byte field from a file is kept whole, never cut.
                       IffCase{"ABCDEFGHIJKL", {false, "ABCDEFGHIJKL"}, "ABCDEFGHIJKL"},
-                      IffCase{"1ABCDEFGHIJK", {true, "ABCDEFGHIJK"}, "1ABCDEFGHIJK"}));
+                      IffCase{"1ABCDEFGHIJK", {true, "ABCDEFGHIJK"}, "1ABCDEFGHIJK"}),
+                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+                             return caseName(i, p.stored);
+                         }));
 
 TEST(IffField, UncheckingDropsTheMark) {
     IffSetting s = iffSettingFromField("1Rebels");

@@ -13,6 +13,7 @@
 #include "korvane/briefing/canvas_edit.h"
 #include "briefing/scene_fixture.h"
 #include "korvane/briefing/geometry.h"
+#include "case_name.h"
 
 namespace korvane::render {
 namespace {
@@ -86,7 +87,10 @@ TEST_P(BriefingMarkColour, FlightGroupMarkAndLabelInItsIffColour) {
 INSTANTIATE_TEST_SUITE_P(Iffs, BriefingMarkColour,
                          ::testing::Values(std::pair{0, qRgb(0, 255, 0)}, std::pair{1, qRgb(255, 0, 0)},
                                            std::pair{2, qRgb(0, 0, 255)}, std::pair{3, qRgb(255, 0, 255)},
-                                           std::pair{4, qRgb(255, 0, 0)}, std::pair{5, qRgb(255, 0, 255)}));
+                                           std::pair{4, qRgb(255, 0, 0)}, std::pair{5, qRgb(255, 0, 255)}),
+                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+                             return caseName("Colour", p.first);
+                         }));
 
 TEST(BriefingPicture, FlightGroupsNotDrawnWhenUnusedPointOrUnknownIff) {
     Mission m = Mission::makeNew();
@@ -328,7 +332,10 @@ INSTANTIATE_TEST_SUITE_P(
     Views, BriefingGrid,
     ::testing::Values(GridCase{640, 480, 0, 0, 50, 50}, GridCase{399, 218, 0, 0, 6, 5},
                       GridCase{634, 388, 1000, 500, 9, 7}, GridCase{634, 388, -1400, -700, 9, 7},
-                      GridCase{774, 407, 30000, -30000, 12, 9}, GridCase{300, 140, 5000, 0, 4, 8}));
+                      GridCase{774, 407, 30000, -30000, 12, 9}, GridCase{300, 140, 5000, 0, 4, 8}),
+                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+                             return caseName(i, p.width, p.height);
+                         }));
 
 TEST(BriefingPicture, EmptySizeGivesAnEmptyImage) {
     EXPECT_TRUE(DrawBreifing(Mission::makeNew(), 0, QSize(0, 100), {}).isNull());
