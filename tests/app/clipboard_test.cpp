@@ -118,11 +118,11 @@ TEST_F(ClipboardTest, CutCopiesThenDeletesWithTheQuestion) {
     EXPECT_EQ(clipboardText(), "(1) Rebel X-Wing Echo");
     prompts.yesNoCancelAnswers = {Prompt::Answer::Yes};
     choose("CutItem");
-    const Mission& m = w->document().mission();
-    ASSERT_EQ(m.flightGroupCount(), 4);
-    EXPECT_EQ(m.flightGroups[3].Arrival1().Param(), kNoFlightGroup);
+    ASSERT_EQ(w->document().mission().flightGroupCount(), 4);
+    EXPECT_EQ(w->document().mission().flightGroups[3].Arrival1().Param(), kNoFlightGroup);
     choose("PasteItem"); // Echo comes back at the end, as a new flight group
-    EXPECT_EQ(m.flightGroupCount(), 5);
+    const Mission& m = w->document().mission();
+    ASSERT_EQ(m.flightGroupCount(), 5);
     EXPECT_EQ(m.flightGroups[4], referenceMission().flightGroups[4]);
 }
 
