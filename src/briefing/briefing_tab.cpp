@@ -24,6 +24,8 @@ namespace korvane::ui {
 namespace {
 
 constexpr int kTickMs = 83;
+// What each time box shows before the time bar first moves.
+const QString kTimeBoxStart = "00";
 constexpr int kTrackerInset = 26;
 
 QToolButton* makeButton(const char* name, BriefingGlyph glyph, const QString& hint,
@@ -42,7 +44,7 @@ QToolButton* makeButton(const char* name, BriefingGlyph glyph, const QString& hi
 }
 
 QLineEdit* makeTimeBox(const char* name, QWidget* parent) {
-    auto* e = new QLineEdit("00", parent);
+    auto* e = new QLineEdit(kTimeBoxStart, parent);
     e->setObjectName(name);
     // Shows the time only; what is typed there changes nothing.
     e->setReadOnly(true);
@@ -214,6 +216,22 @@ void BriefingTab::setTrackerMaximum() {
 }
 
 void BriefingTab::missionReset() {
+    BrfTimer->stop();
+    dragging_ = false;
+    setTrackerMaximum();
+    // A mission just read or made starts as a fresh tab does: the time at 0 and the
+    // time boxes at their first text, until the time bar moves.
+    {
+        const QSignalBlocker block(BrfTracker);
+        BrfTracker->setValue(0);
+    }
+    currentTime_ = 0;
+    for (QLineEdit* box : {Min, Sec, HSec})
+        box->setText(kTimeBoxStart);
+    DrawBreifing();
+}
+
+void BriefingTab::restartAtZero() {
     BrfTimer->stop();
     dragging_ = false;
     setTrackerMaximum();
