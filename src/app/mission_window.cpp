@@ -246,8 +246,16 @@ void TTIEMissionWindow::MsgDblClick() {
 
 bool TTIEMissionWindow::eventFilter(QObject* watched, QEvent* event) {
     const bool ships = watched == ListBox1;
-    if ((!ships && watched != ListBox2) ||
-        (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
+    if (!ships && watched != ListBox2)
+        return QWidget::eventFilter(watched, event);
+    // The lists take their clipboard keys before the Edit menu's shortcuts do, so the
+    // release of a Shift+Delete that cut is known for what it was.
+    if (event->type() == QEvent::ShortcutOverride &&
+        isClipboardKey(*static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
         return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;

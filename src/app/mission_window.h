@@ -22,6 +22,9 @@ struct TPreferences;
 inline constexpr const char* kTooManyShips = "Too many ships.  Delete one and try again.";
 inline constexpr const char* kTooManyMessages = "Too many messages.  Delete one and try again.";
 
+// Cut, Copy or Paste in the platform's keys (Ctrl+C, Shift+Delete ...).
+bool isClipboardKey(const QKeyEvent& key);
+
 class TTIEMissionWindow : public QWidget, public DocumentWindow {
     Q_OBJECT
 public:

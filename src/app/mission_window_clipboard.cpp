@@ -174,12 +174,22 @@ void TTIEMissionWindow::clipboardStateChanged() {
         clipboardWatcher_();
 }
 
+namespace {
+
+const std::array<std::pair<QKeySequence::StandardKey, ClipboardCommand>, 3> kClipboardKeys{
+    {{QKeySequence::Cut, ClipboardCommand::Cut},
+     {QKeySequence::Copy, ClipboardCommand::Copy},
+     {QKeySequence::Paste, ClipboardCommand::Paste}}};
+
+} // namespace
+
+bool isClipboardKey(const QKeyEvent& key) {
+    return std::any_of(kClipboardKeys.begin(), kClipboardKeys.end(),
+                       [&](const auto& k) { return key.matches(k.first); });
+}
+
 bool TTIEMissionWindow::clipboardKey(const QKeyEvent& key) {
-    static const std::array<std::pair<QKeySequence::StandardKey, ClipboardCommand>, 3> keys{
-        {{QKeySequence::Cut, ClipboardCommand::Cut},
-         {QKeySequence::Copy, ClipboardCommand::Copy},
-         {QKeySequence::Paste, ClipboardCommand::Paste}}};
-    for (const auto& [sequence, command] : keys)
+    for (const auto& [sequence, command] : kClipboardKeys)
         if (key.matches(sequence)) {
             if (canRun(command))
                 run(command);

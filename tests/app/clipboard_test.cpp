@@ -163,10 +163,12 @@ TEST_F(ClipboardTest, ShiftDeleteCutsOnceEvenWhenShiftIsLetGoFirst) {
     m.flightGroups.assign(3, TFlightGroup::makeDefault());
     TTIEMissionWindow* w = newMission(m);
     w->selectFlightGroup(0);
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::ShiftModifier);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Delete, Qt::NoModifier);
-    QCoreApplication::sendEvent(w->ListBox1, &press);
-    QCoreApplication::sendEvent(w->ListBox1, &release);
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    w->ListBox1->setFocus();
+    // As the keyboard sends them, shortcuts included.
+    QTest::keyPress(w->ListBox1, Qt::Key_Delete, Qt::ShiftModifier);
+    QTest::keyRelease(w->ListBox1, Qt::Key_Delete, Qt::NoModifier);
     EXPECT_EQ(w->document().mission().flightGroupCount(), 2);
     EXPECT_TRUE(recordsOnClipboard().has_value());
 }
