@@ -9,6 +9,8 @@
 #include <QMimeData>
 #include <QStatusBar>
 #include <QTimer>
+#include <QUndoGroup>
+#include <QUndoStack>
 
 #include "app/about_dialogs.h"
 #include "ui/command_guard.h"
@@ -38,11 +40,15 @@ const std::vector<MenuDef>& menuTable() {
           {"Preferences1", "&Preferences...", ""},
           {nullptr, nullptr, nullptr},
           {"FileExitItem", "E&xit", "Exit the application"}}},
-        // Cut, Copy and Paste do nothing; they only follow the enabling rule.
+        // Cut, Copy and Paste do nothing; they only follow the enabling rule. Undo and
+        // Redo act on the active document and take their captions from its steps.
         {"Edit1",
          "&Edit",
          "",
-         {{"CutItem", "Cu&t", "Cut to clipboard"},
+         {{"UndoItem", "&Undo", "Undo the last change"},
+          {"RedoItem", "&Redo", "Redo the last change undone"},
+          {nullptr, nullptr, nullptr},
+          {"CutItem", "Cu&t", "Cut to clipboard"},
           {"CopyItem", "&Copy", "Copy to clipboard"},
           {"PasteItem", "&Paste", "Paste from clipboard"}}},
         {"Window1",
@@ -115,6 +121,7 @@ TTIEMainWindow::TTIEMainWindow(std::unique_ptr<PreferencesStore> store, QWidget*
     });
     if (!store_)
         store_ = std::make_unique<PreferencesStore>();
+    buildUndoItems();
     runCommand(this, [&] { prefs_ = store_->load(); });
     openDir_ = saveDir_ = prefs_.tieDirectory;
     resize(800, 600);
@@ -125,6 +132,7 @@ TTIEMainWindow::TTIEMainWindow(std::unique_ptr<PreferencesStore> store, QWidget*
 TTIEMainWindow::~TTIEMainWindow() {
     // The document windows go first: they refer to the preferences held here.
     disconnect(mdi_, nullptr, this, nullptr);
+    disconnect(undoGroup_, nullptr, this, nullptr);
     setActiveDocumentSource({});
     for (QMdiSubWindow* sub : mdi_->subWindowList())
         delete sub;
@@ -141,6 +149,45 @@ void TTIEMainWindow::buildMenus() {
             windowMenu_ = menu;
     }
     connect(windowMenu_, &QMenu::aboutToShow, this, &TTIEMainWindow::buildWindowList);
+}
+
+void TTIEMainWindow::buildUndoItems() {
+    undoGroup_ = new QUndoGroup(this);
+    QAction* undo = action("UndoItem");
+    QAction* redo = action("RedoItem");
+    undo->setShortcut(QKeySequence::Undo);
+    redo->setShortcut(QKeySequence::Redo);
+    connect(undo, &QAction::triggered, this, [this] { runCommand(this, [&] { undoGroup_->undo(); }); });
+    connect(redo, &QAction::triggered, this, [this] { runCommand(this, [&] { undoGroup_->redo(); }); });
+    auto update = [this] { UpdateUndoItems(); };
+    connect(undoGroup_, &QUndoGroup::canUndoChanged, this, update);
+    connect(undoGroup_, &QUndoGroup::canRedoChanged, this, update);
+    connect(undoGroup_, &QUndoGroup::undoTextChanged, this, update);
+    connect(undoGroup_, &QUndoGroup::redoTextChanged, this, update);
+    connect(undoGroup_, &QUndoGroup::activeStackChanged, this, update);
+}
+
+void TTIEMainWindow::followActiveStack() {
+    DocumentWindow* doc = activeDocument();
+    QUndoStack* stack = doc ? doc->undoStack() : nullptr;
+    if (stack && !undoGroup_->stacks().contains(stack))
+        undoGroup_->addStack(stack);
+    if (undoGroup_->activeStack() != stack)
+        undoGroup_->setActiveStack(stack);
+    UpdateUndoItems();
+}
+
+// Reads the group only: it also runs while a closing document's stack goes away.
+void TTIEMainWindow::UpdateUndoItems() {
+    const auto caption = [](const char* verb, const QString& text) {
+        return text.isEmpty() ? QString(verb) : QString("%1 %2").arg(verb, text);
+    };
+    QAction* undo = action("UndoItem");
+    QAction* redo = action("RedoItem");
+    undo->setText(caption("&Undo", undoGroup_->undoText()));
+    redo->setText(caption("&Redo", undoGroup_->redoText()));
+    undo->setEnabled(undoGroup_->canUndo());
+    redo->setEnabled(undoGroup_->canRedo());
 }
 
 QAction* TTIEMainWindow::action(const char* name) const {
@@ -169,6 +216,7 @@ void TTIEMainWindow::UpdateMenuItems() {
          {"FileSaveItem", "FileSaveAsItem", "FileCloseItem", "CutItem", "CopyItem", "PasteItem"})
         if (QAction* a = action(name))
             a->setEnabled(any);
+    followActiveStack();
 }
 
 void TTIEMainWindow::mergeMenus() {

@@ -35,6 +35,7 @@ public:
     bool isUntitled() const override { return doc_->isUntitled(); }
     bool isModified() const override { return doc_->isModified(); }
     QList<QMenu*> mergedMenus() const override;
+    QUndoStack* undoStack() const override { return &doc_->undoStack(); }
 
     MissionDocument& document() { return *doc_; }
     const TPreferences& preferences() const { return prefs_; }

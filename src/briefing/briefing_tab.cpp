@@ -215,9 +215,15 @@ void BriefingTab::setTrackerMaximum() {
 
 void BriefingTab::missionReset() {
     BrfTimer->stop();
-    dragging_ = false;
+    BrfPaintBoxMouseUp();
     setTrackerMaximum();
     setTime(0);
+}
+
+void BriefingTab::missionChanged() {
+    // An undone step may shorten the briefing: the time stays where it is when it can.
+    setTrackerMaximum();
+    setTime(std::min(currentTime_, BrfTracker->maximum()));
 }
 
 void BriefingTab::setTime(int t) {
@@ -278,9 +284,9 @@ void BriefingTab::previewRequest(int message, int x, int y) {
     compose(BuildBriefingScene(*table, mission().tags, mission().strings, currentTime_));
 }
 
-bool BriefingTab::edit(const std::function<void(Mission&)>& change) {
+bool BriefingTab::edit(const QString& text, const std::function<void(Mission&)>& change) {
     try {
-        host_->editMission(change);
+        host_->editMission(text, change);
         return true;
     } catch (const Error& e) {
         prompt().error(this, QString::fromStdString(e.what()), "Error");

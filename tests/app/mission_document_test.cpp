@@ -14,7 +14,7 @@ TEST(MissionDocument, EditKeepsTheChangeAndMarksModified) {
     doc.makeNew();
     QSignalSpy changed(&doc, &MissionDocument::changed);
     QSignalSpy modified(&doc, &MissionDocument::modifiedChanged);
-    EXPECT_TRUE(doc.edit([](Mission& m) { m.flightGroups.push_back(TFlightGroup::makeDefault()); }));
+    EXPECT_TRUE(doc.edit("Edit", [](Mission& m) { m.flightGroups.push_back(TFlightGroup::makeDefault()); }));
     EXPECT_EQ(doc.mission().header.NumFlightGroups(), 1) << "counts follow the records";
     EXPECT_TRUE(doc.isModified());
     EXPECT_EQ(changed.count(), 1);
@@ -25,7 +25,7 @@ TEST(MissionDocument, EditThatChangesNothingIsNoEdit) {
     MissionDocument doc;
     doc.makeNew();
     QSignalSpy changed(&doc, &MissionDocument::changed);
-    EXPECT_FALSE(doc.edit([](Mission&) {}));
+    EXPECT_FALSE(doc.edit("Edit", [](Mission&) {}));
     EXPECT_FALSE(doc.isModified());
     EXPECT_EQ(changed.count(), 0);
 }
@@ -34,7 +34,7 @@ TEST(MissionDocument, FailingEditLeavesTheMissionAsItWas) {
     MissionDocument doc;
     doc.makeNew();
     const Mission before = doc.mission();
-    EXPECT_THROW(doc.edit([](Mission& m) {
+    EXPECT_THROW(doc.edit("Edit", [](Mission& m) {
         m.messages.push_back(TMissionMessage::makeDefault());
         throw RangeError();
     }),
