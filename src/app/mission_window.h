@@ -85,6 +85,8 @@ private:
     void buildPages();
     void buildMenus();
     void updateCaption();
+    // After undo or redo: each list selects the first line the step changed.
+    void selectRestored(const Mission& previous);
 
     TPreferences& prefs_;
     MissionDocument* doc_;

@@ -1,6 +1,7 @@
 #include "ui/mission_document.h"
 
 #include <QUndoStack>
+#include <utility>
 
 #include "korvane/core/error.h"
 #include "korvane/mission/tie_file.h"
@@ -90,8 +91,9 @@ void MissionDocument::endGesture() {
 
 void MissionDocument::restore(const Snapshot& s) {
     gesture_.reset();
-    mission_ = s;
+    const Snapshot previous = std::exchange(mission_, s);
     emit changed();
+    emit restored(*previous);
 }
 
 void MissionDocument::replace(Mission m) {

@@ -66,6 +66,8 @@ signals:
     void documentReset();
     // Also after undo and redo.
     void changed();
+    // After changed() for an undo or redo: previous is the mission before it.
+    void restored(const Mission& previous);
     void modifiedChanged(bool modified);
     void pathChanged(const QString& path);
 
