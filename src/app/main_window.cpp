@@ -157,8 +157,17 @@ void TTIEMainWindow::buildUndoItems() {
     QAction* redo = action("RedoItem");
     undo->setShortcut(QKeySequence::Undo);
     redo->setShortcut(QKeySequence::Redo);
-    connect(undo, &QAction::triggered, this, [this] { runCommand(this, [&] { undoGroup_->undo(); }); });
-    connect(redo, &QAction::triggered, this, [this] { runCommand(this, [&] { undoGroup_->redo(); }); });
+    auto step = [this](void (QUndoGroup::*move)()) {
+        return [this, move] {
+            runCommand(this, [&] {
+                if (DocumentWindow* doc = activeDocument())
+                    doc->finishEditing();
+                (undoGroup_->*move)();
+            });
+        };
+    };
+    connect(undo, &QAction::triggered, this, step(&QUndoGroup::undo));
+    connect(redo, &QAction::triggered, this, step(&QUndoGroup::redo));
     auto update = [this] { UpdateUndoItems(); };
     connect(undoGroup_, &QUndoGroup::canUndoChanged, this, update);
     connect(undoGroup_, &QUndoGroup::canRedoChanged, this, update);

@@ -35,6 +35,9 @@ public:
 
     // The document's steps for "&Undo" and "&Redo"; nullptr for a kind without undo.
     virtual QUndoStack* undoStack() const { return nullptr; }
+    // Commits what the controls hold but the document does not yet (a name being
+    // typed), so that undo starts from it.
+    virtual void finishEditing() {}
 
     // Menus merged into the main menu between "&Edit" and "&Window" while active.
     virtual QList<QMenu*> mergedMenus() const { return {}; }
