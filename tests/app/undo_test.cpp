@@ -10,6 +10,7 @@
 
 #include "app/briefing_wiring.h"
 #include "app/document_kinds.h"
+#include "battle/battle_window.h"
 #include "briefing/briefing_tab.h"
 #include "briefing/text_dialogs.h"
 #include "korvane/briefing/texts.h"
@@ -344,6 +345,30 @@ TEST_F(UndoTest, UndoingBackToTheSavedMissionClearsTheMarkAndTheQuestion) {
     flushEvents();
     EXPECT_EQ(windowCount(), 0);
     EXPECT_TRUE(prompts.shown.isEmpty()) << "nothing to ask about";
+}
+
+TEST_F(UndoTest, ABattleWindowsStepsGoThroughTheEditMenuTypingIncluded) {
+    DocumentWindow* doc = main->newDocument(kBattleKind);
+    ASSERT_NE(doc, nullptr);
+    auto* battle = dynamic_cast<TBattleWindow*>(doc->widget());
+    ASSERT_NE(battle, nullptr);
+    EXPECT_FALSE(undoItem()->isEnabled());
+    battle->Name->setFocus();
+    QTest::keyClicks(battle->Name, "Tour");
+    QTest::keyClick(battle->Name, Qt::Key_Return);
+    EXPECT_EQ(undoItem()->text(), "&Undo Edit Battle Name");
+    // Typed and not yet left: Undo takes back the typing first.
+    battle->System->setFocus();
+    QTest::keyClicks(battle->System, "Sol");
+    undoItem()->trigger();
+    EXPECT_EQ(battle->System->text(), "");
+    EXPECT_EQ(battle->Name->text(), "Tour");
+    EXPECT_EQ(redoItem()->text(), "&Redo Edit Battle Texts");
+    undoItem()->trigger();
+    EXPECT_EQ(battle->Name->text(), "");
+    EXPECT_FALSE(battle->isModified());
+    redoItem()->trigger();
+    EXPECT_EQ(battle->Name->text(), "Tour");
 }
 
 } // namespace
