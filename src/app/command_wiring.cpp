@@ -34,7 +34,8 @@ auto named(const char* text) {
 
 void installMissionCommands() {
     setMissionCommand("SuccessMessages1",
-                      editing<TEndofMissionDlg>("TEndofMissionDlg", named("Edit End of Mission Messages"),
+                      editing<TEndofMissionDlg>("TEndofMissionDlg",
+                                                named("Edit End of Mission Messages"),
                                                 [](auto& dlg, Mission& m, TTIEMissionWindow&) {
                                                     editEndOfMission(dlg, m);
                                                 }));
@@ -48,16 +49,16 @@ void installMissionCommands() {
                                                [](auto& dlg, Mission& m, TTIEMissionWindow& w) {
                                                    editPlayerFlightGroup(dlg, m, &w);
                                                }));
-    setMissionCommand("EditShip1", editing<TShipDlg>("TShipDlg",
-                                                     [](TTIEMissionWindow& w) {
-                                                         return flightGroupStepText(
-                                                             "Edit", w.document().mission(),
-                                                             w.selectedFlightGroup());
-                                                     },
-                                                     [](auto& dlg, Mission& m,
-                                                                   TTIEMissionWindow& w) {
-                          editShip(dlg, m, w.selectedFlightGroup());
-                      }));
+    setMissionCommand("EditShip1",
+                      editing<TShipDlg>(
+                          "TShipDlg",
+                          [](TTIEMissionWindow& w) {
+                              return flightGroupStepText("Edit", w.document().mission(),
+                                                         w.selectedFlightGroup());
+                          },
+                          [](auto& dlg, Mission& m, TTIEMissionWindow& w) {
+                              editShip(dlg, m, w.selectedFlightGroup());
+                          }));
     setMissionCommand("EditMessage1",
                       editing<TMessageEditDlg>("TMessageEditDlg",
                                                [](TTIEMissionWindow& w) {
@@ -67,17 +68,17 @@ void installMissionCommands() {
                                                [](auto& dlg, Mission& m, TTIEMissionWindow& w) {
                                                    editMessage(dlg, m, w.selectedMessage());
                                                }));
-    setMissionCommand("GlobalGoals1", editing<TGlobalGoalsDlg>("TGlobalGoalsDlg", named("Edit Global Goals"),
-                                                               [](auto& dlg, Mission& m, auto&) {
-                                                                   editGlobalGoals(dlg, m);
-                                                               }));
+    setMissionCommand("GlobalGoals1",
+                      editing<TGlobalGoalsDlg>("TGlobalGoalsDlg", named("Edit Global Goals"),
+                                               [](auto& dlg, Mission& m, auto&) {
+                                                   editGlobalGoals(dlg, m);
+                                               }));
     setMissionCommand("MissionMap1", [](TTIEMissionWindow& w) {
         w.document().edit("Move Points",
                           [&](Mission& m) { showMissionMap(&w, m, mapSessionFor(&w)); });
     });
     setMissionCommand("BreifingMap1", [](TTIEMissionWindow& w) {
-        w.document().edit("Move Briefing Positions",
-                          [&](Mission& m) { showBriefingMap(&w, m); });
+        w.document().edit("Move Briefing Positions", [&](Mission& m) { showBriefingMap(&w, m); });
     });
     setMissionCommand("MissionGoals1", [](TTIEMissionWindow& w) {
         if (auto* dlg = dialogs().get<TMissionGoalsDlg>("TMissionGoalsDlg"))

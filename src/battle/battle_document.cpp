@@ -7,8 +7,8 @@ namespace korvane::ui {
 namespace {
 
 std::size_t battleBytes(const BattleState& s) {
-    std::size_t n = sizeof(BattleState) + s.battle.picture.capacity() + s.picture.pixels.capacity() +
-                    s.battle.entries.capacity() * sizeof(TLfdHeader);
+    std::size_t n = sizeof(BattleState) + s.battle.picture.capacity() +
+                    s.picture.pixels.capacity() + s.battle.entries.capacity() * sizeof(TLfdHeader);
     for (const TTextSection& section : s.battle.sections)
         for (const std::string& text : section.strings)
             n += sizeof(std::string) + text.capacity();

@@ -69,7 +69,8 @@ void TBattleWindow::AddBtnClick() {
     if (file.isEmpty())
         return;
     const std::string name = MissionNameFromFile(toPath(file));
-    editMissions(QString("Add Mission '%1'").arg(QString::fromLatin1(name.data(), qsizetype(name.size()))),
+    const QString shown = QString::fromLatin1(name.data(), qsizetype(name.size()));
+    editMissions(QString("Add Mission '%1'").arg(shown),
                  [&](BattleMissionEditor& e) { e.add(name); });
 }
 

@@ -85,7 +85,8 @@ void BriefingTab::toggleAt(int type, const char* what, const char* insertQuestio
     const bool present = hasEventAt(mission().events, t, type);
     if (prompt().askYesNo(this, present ? deleteQuestion : insertQuestion, "Confirmation")) {
         BriefingEdit result = BriefingEdit::Nothing;
-        edit(QString(present ? "Delete %1" : "Insert %1").arg(what), [&](Mission& m) { result = toggleEventAt(m.events, t, type); });
+        edit(QString(present ? "Delete %1" : "Insert %1").arg(what),
+             [&](Mission& m) { result = toggleEventAt(m.events, t, type); });
         report(result, nullptr);
     }
     DrawBreifing();
@@ -102,7 +103,8 @@ void BriefingTab::brfClearTagsClick() {
 }
 
 void BriefingTab::brfSetBreakClick() {
-    toggleAt(EvStopPoint, "Break Point", "Insert a break point here?", "Delete break point in current frame?");
+    toggleAt(EvStopPoint, "Break Point", "Insert a break point here?",
+             "Delete break point in current frame?");
 }
 
 void BriefingTab::brfClearBrf() {
@@ -117,7 +119,8 @@ void BriefingTab::Options1Click() {
     dlg.fill(mission());
     if (execDialog(dlg) != QDialog::Accepted)
         return;
-    edit("Edit Briefing Options", [&](Mission& m) { TBreifingOptionsDialog::apply(dlg.options(), m); });
+    edit("Edit Briefing Options",
+         [&](Mission& m) { TBreifingOptionsDialog::apply(dlg.options(), m); });
     setTrackerMaximum();
     DrawBreifing();
 }
@@ -135,7 +138,8 @@ void BriefingTab::editTexts(bool tags) {
              tags ? mission().tags : mission().strings);
     if (execDialog(dlg) != QDialog::Accepted)
         return;
-    edit(tags ? "Edit Tags" : "Edit Strings", [&](Mission& m) { (tags ? m.tags : m.strings) = dlg.entries(); });
+    edit(tags ? "Edit Tags" : "Edit Strings",
+         [&](Mission& m) { (tags ? m.tags : m.strings) = dlg.entries(); });
     DrawBreifing();
 }
 

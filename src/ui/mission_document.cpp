@@ -47,7 +47,8 @@ QString flightGroupStepText(const char* verb, const Mission& m, int index) {
     if (index < 0 || index >= m.flightGroupCount())
         return QString("%1 Ship").arg(verb);
     const std::string name = m.flightGroups[static_cast<std::size_t>(index)].Name();
-    return QString("%1 Ship '%2'").arg(verb, QString::fromLatin1(name.data(), qsizetype(name.size())));
+    return QString("%1 Ship '%2'")
+        .arg(verb, QString::fromLatin1(name.data(), qsizetype(name.size())));
 }
 
 QString messageStepText(const char* verb, int index) {

@@ -15,7 +15,8 @@ TEST(MissionDocument, EditKeepsTheChangeAndMarksModified) {
     doc.makeNew();
     QSignalSpy changed(&doc, &MissionDocument::changed);
     QSignalSpy modified(&doc, &MissionDocument::modifiedChanged);
-    EXPECT_TRUE(doc.edit("Edit", [](Mission& m) { m.flightGroups.push_back(TFlightGroup::makeDefault()); }));
+    EXPECT_TRUE(doc.edit("Edit",
+                         [](Mission& m) { m.flightGroups.push_back(TFlightGroup::makeDefault()); }));
     EXPECT_EQ(doc.mission().header.NumFlightGroups(), 1) << "counts follow the records";
     EXPECT_TRUE(doc.isModified());
     EXPECT_EQ(changed.count(), 1);

@@ -4,6 +4,9 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 #include <QUndoStack>
@@ -11,7 +14,11 @@
 #include "app/briefing_wiring.h"
 #include "app/document_kinds.h"
 #include "battle/battle_window.h"
+#include "briefing/briefing_options_dialog.h"
 #include "briefing/briefing_tab.h"
+#include "briefing/event_list_dialog.h"
+#include "briefing/question_dialog.h"
+#include "briefing/tag_str_edit_dialog.h"
 #include "briefing/text_dialogs.h"
 #include "korvane/briefing/texts.h"
 #include "maps/briefing_map_dialog.h"
@@ -213,6 +220,37 @@ const UndoCase kUndoCases[] = {
          b.AddTextBtn->click();
          t.onOk<TAddTextDlg>([](TAddTextDlg& d) { d.StringBox->setEditText("Target"); });
          b.BrfPaintBoxMouseDown(120, 90);
+     }},
+    {"Edit Briefing Events",
+     [](UndoTest& t, TTIEMissionWindow&, BriefingTab& b) {
+         t.answerYes();
+         t.onOk<TBrfEventDlg>([](TBrfEventDlg& d) {
+             d.ListBox1->setCurrentRow(0);
+             d.DelBtn->click();
+         });
+         b.EventEditor1Click();
+     }},
+    {"Edit Briefing Questions",
+     [](UndoTest& t, TTIEMissionWindow&, BriefingTab& b) {
+         t.onOk<TQuestionDlg>([](TQuestionDlg& d) {
+             d.QCatSel->setCurrentIndex(0);
+             d.QNumSel->setCurrentIndex(0);
+             d.Question->setText("Why?");
+             d.Data->setPlainText("Because.");
+         });
+         b.BreifingQuestions1Click();
+     }},
+    {"Edit Tags",
+     [](UndoTest& t, TTIEMissionWindow&, BriefingTab& b) {
+         t.onOk<TTagStrEditDialog>(
+             [](TTagStrEditDialog& d) { d.StrGrid->item(1, 1)->setText("Beacon"); });
+         b.EditTags1Click();
+     }},
+    {"Edit Briefing Options",
+     [](UndoTest& t, TTIEMissionWindow&, BriefingTab& b) {
+         t.onOk<TBreifingOptionsDialog>(
+             [](TBreifingOptionsDialog& d) { d.BrfOption1->setText("3"); });
+         b.Options1Click();
      }},
     {"Clear Briefing",
      [](UndoTest& t, TTIEMissionWindow&, BriefingTab& b) {

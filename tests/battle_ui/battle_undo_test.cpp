@@ -132,7 +132,9 @@ const BattleUndoCase kBattleCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Edits, BattleUndoSteps, ::testing::ValuesIn(kBattleCases),
-                         namedBy([](const BattleUndoCase& c, long long) { return caseName(c.step); }));
+                         namedBy([](const BattleUndoCase& c, long long) {
+                             return caseName(c.step);
+                         }));
 
 TEST_F(BattleUndoTest, ADescriptionLeftByChoosingAnotherMissionIsOneStep) {
     window->MsnDesc->setPlainText("Changed.");
