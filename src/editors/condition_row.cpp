@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "editors/form_controls.h"
+#include "korvane/mission/message_form.h"
 
 namespace korvane::ui {
 
@@ -17,18 +18,16 @@ ConditionControlNames numberedNames(int n) {
 } // namespace
 
 ConditionRowStyle ConditionRowStyle::messageEditor(int n) {
-    return {numberedNames(n), AmountWording::Editor, ConditionFillOrder::ActionLast,
+    return {n == 1 ? kMessageCondition1Controls : kMessageCondition2Controls, AmountWording::Editor,
             ConditionStoreOrder::DependAmountParamAction};
 }
 
 ConditionRowStyle ConditionRowStyle::globalGoals(int n) {
-    return {numberedNames(n), AmountWording::Full, ConditionFillOrder::ActionFirst,
-            ConditionStoreOrder::ActionDependParamAmount};
+    return {numberedNames(n), AmountWording::Full, ConditionStoreOrder::ActionDependParamAmount};
 }
 
 ConditionRowStyle ConditionRowStyle::shipEditor(const ConditionControlNames& names) {
-    return {names, AmountWording::Editor, ConditionFillOrder::ActionLast,
-            ConditionStoreOrder::DependAmountParamAction};
+    return {names, AmountWording::Editor, ConditionStoreOrder::DependAmountParamAction};
 }
 
 ConditionRowControls::ConditionRowControls(QWidget* parent, const ConditionRowStyle& style,
@@ -68,14 +67,9 @@ void ConditionRowControls::rebuild() {
 }
 
 void ConditionRowControls::fill(const TTrigger& trigger) {
-    if (style_.fillOrder == ConditionFillOrder::ActionFirst)
-        selectPosition(action_, trigger.Action());
-    selectPosition(depend_, trigger.Depend());
-    rebuild();
-    selectPosition(amount_, trigger.Amount());
-    selectPosition(param_, trigger.Param());
-    if (style_.fillOrder == ConditionFillOrder::ActionLast)
-        selectPosition(action_, trigger.Action());
+    // No list signals while filling, so the order of the selections shows nowhere.
+    filled_ = trigger;
+    setRow(fillConditionRow(trigger, *names_));
 }
 
 ConditionRow ConditionRowControls::row() const {
@@ -90,6 +84,9 @@ ConditionRow ConditionRowControls::row() const {
 }
 
 void ConditionRowControls::setRow(const ConditionRow& r) {
+    setExtraEntry(depend_, codes::category.size(), r.dependExtra);
+    setExtraEntry(amount_, codes::amount.size(), r.amountExtra);
+    setExtraEntry(action_, codes::actionCondition.size(), r.actionExtra);
     selectPosition(depend_, r.depend);
     setEntries(param_, r.parameters);
     selectPosition(amount_, r.amount);
@@ -98,7 +95,7 @@ void ConditionRowControls::setRow(const ConditionRow& r) {
 }
 
 TTrigger ConditionRowControls::store() const {
-    return storeConditionFields(row(), style_.names, style_.storeOrder);
+    return storeConditionFields(row(), filled_, *names_, style_.names, style_.storeOrder);
 }
 
 } // namespace korvane::ui

@@ -11,12 +11,15 @@
 //   groupLayout->addLayout(row->makeLayout());          // or place row->depend() etc.
 //   row->fill(message.Condition1());                    // at opening, after names_ is set
 //   TTrigger t = row->store();                          // on OK; throws FieldError
+// or mirror a library form's ConditionRow with setRow() and row().
 //
 // A category change made by the user (or a test's setCurrentIndex) rebuilds the parameter
 // list from the remembered names and selects its first entry; categoryChanged() follows.
-// store() range-tests each list in the style's order and throws korvane::FieldError,
-// whose control() is the objectName of the first list without a selection and whose
-// what() is "Range check error": show it (showError), focus that list, store nothing.
+// A stored code past a list shows as an extra entry after the list's own, selected, and
+// stores back while untouched. store() range-tests each changed list in the style's order
+// and throws korvane::FieldError, whose control() is the objectName of the first list
+// without a selection and whose what() begins "Range check error": show it (showError),
+// focus that list, store nothing.
 #include <QObject>
 #include <QString>
 
@@ -33,14 +36,9 @@ namespace korvane::ui {
 // texts "All non-special craft in", "All non-player craft in" (global goals).
 enum class AmountWording { Editor, Full };
 
-// When the action list is selected during a fill: after the parameter (Ship Editor and
-// message editor) or before the category (global goals).
-enum class ConditionFillOrder { ActionLast, ActionFirst };
-
 struct ConditionRowStyle {
     ConditionControlNames names;
     AmountWording amounts = AmountWording::Editor;
-    ConditionFillOrder fillOrder = ConditionFillOrder::ActionLast;
     ConditionStoreOrder storeOrder = ConditionStoreOrder::DependAmountParamAction;
 
     // Rows "Depend<n>", "Percent<n>", "Param<n>", "Action<n>" in the message editor and the
@@ -68,13 +66,15 @@ public:
     // "must" and the action list on the second. The caller adds it to its own layout.
     QGridLayout* makeLayout(const QString& dependLabel = "Depends On") const;
 
-    // Show a stored condition: category, rebuild, amount, parameter, action (the action
-    // first for ActionFirst). A code past a list's end leaves that list unselected.
+    // Show a stored condition: category, rebuild, amount, parameter, action. A code past
+    // a list's end is shown as its extra entry, selected.
     void fill(const TTrigger& trigger);
-    // The lists' positions, and the same set back (no rebuild, no signals).
+    // The lists' positions, and the same set back with the row's extra entries (no
+    // rebuild, no signals).
     ConditionRow row() const;
     void setRow(const ConditionRow& row);
-    // The four positions as a condition; FieldError naming the first unselected list.
+    // The four positions over the condition last filled: lists still as filled keep its
+    // bytes. FieldError naming the first changed list without a selection.
     TTrigger store() const;
 
 public slots:
@@ -87,6 +87,7 @@ signals:
 private:
     ConditionRowStyle style_;
     const MissionNames* names_;
+    TTrigger filled_;
     QComboBox* depend_;
     QComboBox* amount_;
     QComboBox* param_;

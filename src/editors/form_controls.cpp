@@ -48,6 +48,14 @@ void selectPosition(QComboBox* list, int position) {
     list->setCurrentIndex(position >= 0 && position < list->count() ? position : -1);
 }
 
+void setExtraEntry(QComboBox* list, int ownCount, const std::string& extra) {
+    QSignalBlocker block(list);
+    while (list->count() > ownCount)
+        list->removeItem(list->count() - 1);
+    if (!extra.empty())
+        list->addItem(recordText(extra));
+}
+
 QLineEdit* makeEdit(QWidget* parent, const QString& name, int widthChars) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);

@@ -26,6 +26,9 @@ QComboBox* makeDropDown(QWidget* parent, const QString& name, int minimumChars =
 void setEntries(QComboBox* list, const std::vector<std::string>& entries);
 // Selects position, or nothing for -1 and a position past the end. Emits no change signal.
 void selectPosition(QComboBox* list, int position);
+// Keeps the first ownCount entries and, when extra is not empty, adds it after them: the
+// entry of a stored code the list has none for. Emits no change signal.
+void setExtraEntry(QComboBox* list, int ownCount, const std::string& extra);
 
 QLineEdit* makeEdit(QWidget* parent, const QString& name, int widthChars = 0);
 

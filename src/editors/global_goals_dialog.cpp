@@ -45,49 +45,42 @@ TGlobalGoalsDlg::TGlobalGoalsDlg(QWidget* parent) : QDialog(parent) {
 }
 
 void TGlobalGoalsDlg::fill(const Mission& m) {
-    for (int k = 0; k < 3; ++k) {
-        const TGoalSet s = m.globalGoals.set(static_cast<GoalSetKind>(k));
-        working_[static_cast<std::size_t>(k)] = {s.Condition1(), s.Condition2(), s.Combination()};
-    }
-    shown_ = -1;
     names_ = MissionNames::of(m);
+    form_ = fillGlobalGoalsForm(m.globalGoals, names_);
     {
         QSignalBlocker block(selector_);
-        selector_->setCurrentIndex(0);
+        selector_->setCurrentIndex(form_.shown);
     }
-    SelectorChange();
+    showControls(form_.controls);
 }
 
-void TGlobalGoalsDlg::storeShown() {
-    if (shown_ < 0)
-        return;
-    // Both rows are stored before anything is kept, so a failure keeps the set as it was.
-    WorkingSet s = working_[static_cast<std::size_t>(shown_)];
-    s.condition1 = cond1_->store();
-    s.condition2 = cond2_->store();
-    s.combination = or_->isChecked() ? 1 : 0;
-    working_[static_cast<std::size_t>(shown_)] = s;
+void TGlobalGoalsDlg::showControls(const GoalSetControls& c) {
+    (c.orButton ? or_ : and_)->setChecked(true);
+    cond1_->setRow(c.condition1);
+    cond2_->setRow(c.condition2);
 }
 
-void TGlobalGoalsDlg::showSet(int k) {
-    const WorkingSet& s = working_[static_cast<std::size_t>(k)];
-    (s.combination == 1 ? or_ : and_)->setChecked(true);
-    cond1_->fill(s.condition1);
-    cond2_->fill(s.condition2);
+GlobalGoalsForm TGlobalGoalsDlg::form() const {
+    GlobalGoalsForm f = form_;
+    f.controls = {cond1_->row(), cond2_->row(), or_->isChecked()};
+    return f;
 }
 
 bool TGlobalGoalsDlg::SelectorChange() {
+    const int chosen = selector_->currentIndex();
+    if (chosen < 0)
+        return false;
+    GlobalGoalsForm f = form();
     try {
-        storeShown();
+        selectGoalSet(f, chosen);
     } catch (const FieldError& e) {
         QSignalBlocker block(selector_);
-        selector_->setCurrentIndex(shown_);
+        selector_->setCurrentIndex(form_.shown);
         reportFieldError(this, e);
         return false;
     }
-    shown_ = selector_->currentIndex();
-    if (shown_ >= 0)
-        showSet(shown_);
+    form_ = f;
+    showControls(form_.controls);
     return true;
 }
 
@@ -97,15 +90,7 @@ void TGlobalGoalsDlg::accept() {
 }
 
 void TGlobalGoalsDlg::store(TGlobalGoals& goals) const {
-    for (int k = 0; k < 3; ++k) {
-        const auto kind = static_cast<GoalSetKind>(k);
-        TGoalSet s = goals.set(kind);
-        const WorkingSet& w = working_[static_cast<std::size_t>(k)];
-        s.setCondition1(w.condition1);
-        s.setCondition2(w.condition2);
-        s.setCombination(w.combination);
-        goals.setSet(kind, s);
-    }
+    goals = storeGlobalGoalsForm(form(), goals);
 }
 
 bool editGlobalGoals(TGlobalGoalsDlg& dlg, Mission& m) {

@@ -2,7 +2,7 @@
 #include <QDialog>
 #include <array>
 
-#include "korvane/mission/conditions.h"
+#include "korvane/mission/goals_form.h"
 #include "korvane/mission/mission.h"
 
 class QComboBox;
@@ -16,21 +16,16 @@ class ConditionRowControls;
 class TGlobalGoalsDlg : public QDialog {
     Q_OBJECT
 public:
-    // What the dialog edits of one set: two conditions and the combination byte.
-    struct WorkingSet {
-        TTrigger condition1;
-        TTrigger condition2;
-        std::uint8_t combination = 0;
-        bool operator==(const WorkingSet&) const = default;
-    };
-
     explicit TGlobalGoalsDlg(QWidget* parent = nullptr);
 
     void fill(const Mission& m);
-    // Copies the working sets back: bytes 0 to 7 and 25 of each set, nothing else.
+    // Copies the working sets back: bytes 0 to 7 and 25 of each set, nothing else; what
+    // the user did not change keeps its bytes. Throws FieldError when the shown set's
+    // controls do not store (accept() has shown that already).
     void store(TGlobalGoals& goals) const;
-    const std::array<WorkingSet, 3>& working() const { return working_; }
-    int shownSet() const { return shown_; }
+    // The controls as the library form they mirror.
+    GlobalGoalsForm form() const;
+    int shownSet() const { return form_.shown; }
 
     QComboBox* selector() const { return selector_; }
     ConditionRowControls* condition(int n) const { return n == 1 ? cond1_ : cond2_; }
@@ -42,12 +37,10 @@ public slots:
     void accept() override;
 
 private:
-    void storeShown();
-    void showSet(int k);
+    void showControls(const GoalSetControls& c);
 
     MissionNames names_;
-    std::array<WorkingSet, 3> working_{};
-    int shown_ = -1;
+    GlobalGoalsForm form_;
     QComboBox* selector_;
     QRadioButton* and_;
     QRadioButton* or_;

@@ -17,7 +17,7 @@
 #include "editors/field_focus.h"
 #include "editors/form_controls.h"
 #include "korvane/mission/field_store.h"
-#include "korvane/mission/message_edit.h"
+#include "korvane/mission/message_form.h"
 
 namespace korvane::ui {
 
@@ -89,29 +89,36 @@ void TMessageEditDlg::fill(const Mission& m, int index) {
     base_ = m.messages.at(static_cast<std::size_t>(index));
     result_ = base_;
     names_ = MissionNames::of(m);
-    const MessageText t = messageTextFromField(base_.Text());
-    colours_[static_cast<int>(t.colour)]->setChecked(true);
-    setLimitedText(msg_, recordText(t.text), messageTextLimit(t.colour));
-    setLimitedText(shortMsg_, recordText(base_.ShortText()), kShortTextChars);
-    (base_.isOr() ? or_ : and_)->setChecked(true);
-    delay_->setText(QString::number(delaySeconds(base_.Delay())));
-    cond1_->fill(base_.Condition1());
-    cond2_->fill(base_.Condition2());
+    applyForm(fillMessageForm(base_, names_));
+}
+
+void TMessageEditDlg::applyForm(const MessageForm& f) {
+    colours_[static_cast<int>(f.colour)]->setChecked(true);
+    setLimitedText(msg_, recordText(f.msg), messageTextLimit(f.colour));
+    setLimitedText(shortMsg_, recordText(f.shortMsg), kShortTextChars);
+    (f.orButton ? or_ : and_)->setChecked(true);
+    delay_->setText(recordText(f.delay));
+    cond1_->setRow(f.condition1);
+    cond2_->setRow(f.condition2);
+}
+
+MessageForm TMessageEditDlg::form() const {
+    MessageForm f;
+    f.names = names_;
+    for (int c = 0; c < 4; ++c)
+        if (colours_[c]->isChecked())
+            f.colour = static_cast<MessageColour>(c);
+    f.msg = toRecordText(msg_->text());
+    f.shortMsg = toRecordText(shortMsg_->text());
+    f.orButton = or_->isChecked();
+    f.delay = toRecordText(delay_->text());
+    f.condition1 = cond1_->row();
+    f.condition2 = cond2_->row();
+    return f;
 }
 
 TMissionMessage TMessageEditDlg::stored(const TMissionMessage& base) const {
-    TMissionMessage out = base;
-    int colour = 0;
-    for (int c = 0; c < 4; ++c)
-        if (colours_[c]->isChecked())
-            colour = c;
-    out.setText(messageFieldFromText({static_cast<MessageColour>(colour), toRecordText(msg_->text())}));
-    out.setShortText(toRecordText(shortMsg_->text()));
-    out.setCombination(or_->isChecked() ? 1 : 0);
-    out.setDelay(storeField("Delay", [&] { return delayFromText(toRecordText(delay_->text())); }));
-    out.setCondition1(cond1_->store());
-    out.setCondition2(cond2_->store());
-    return out;
+    return storeMessageForm(form(), base);
 }
 
 void TMessageEditDlg::accept() {

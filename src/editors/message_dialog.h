@@ -2,7 +2,7 @@
 #include <QDialog>
 
 #include "korvane/mission/conditions.h"
-#include "korvane/mission/message.h"
+#include "korvane/mission/message_form.h"
 #include "korvane/mission/mission.h"
 
 class QLineEdit;
@@ -19,8 +19,10 @@ public:
     explicit TMessageEditDlg(QWidget* parent = nullptr);
 
     void fill(const Mission& m, int index);
-    // The controls stored over base, field by field in the editor's order. Throws
-    // FieldError naming the first control whose value does not fit; base is untouched.
+    // The controls as the library form they mirror.
+    MessageForm form() const;
+    // The controls stored over base, the message they were filled from (storeMessageForm).
+    // Throws FieldError naming the first control whose value does not fit; base is untouched.
     TMissionMessage stored(const TMissionMessage& base) const;
     const TMissionMessage& result() const { return result_; }
 
@@ -32,6 +34,7 @@ public slots:
 
 private:
     void limitText();
+    void applyForm(const MessageForm& f);
     QRadioButton* colourButton(int colour) const { return colours_[colour]; }
 
     MissionNames names_;

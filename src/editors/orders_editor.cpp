@@ -120,7 +120,7 @@ bool OrdersEditor::OrderSelectorChange() {
     if (shown_ >= 0) {
         auto slot = static_cast<std::size_t>(shown_);
         try {
-            working_[slot] = storeOrderFields(view(), working_[slot]);
+            working_[slot] = storeOrderFields(view(), working_[slot], *names_, shown_);
         } catch (const FieldError& e) {
             selectPosition(selector_, shown_);
             reportFieldError(this, e);
@@ -136,12 +136,15 @@ bool OrdersEditor::OrderSelectorChange() {
 
 void OrdersEditor::showSlot(int slot) {
     const OrderView v = showOrder(working_[static_cast<std::size_t>(slot)], *names_);
+    setExtraEntry(orderList_, kOrderCount, v.orderExtra);
     selectPosition(orderList_, v.order);
     speed_->setText(recordText(v.speed));
     rep1_->setText(recordText(v.rep1));
     rep2_->setText(recordText(v.rep2));
-    for (std::size_t i = 0; i < v.rows.size(); ++i)
+    for (std::size_t i = 0; i < v.rows.size(); ++i) {
+        setExtraEntry(depends_[i], codes::category.size(), v.rows[i].dependExtra);
         selectPosition(depends_[i], v.rows[i].depend);
+    }
     for (std::size_t i = 0; i < v.rows.size(); ++i)
         setEntries(targets_[i], v.rows[i].targets);
     for (std::size_t i = 0; i < v.rows.size(); ++i)

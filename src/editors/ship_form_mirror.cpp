@@ -9,6 +9,7 @@
 #include "editors/navigation_grid.h"
 #include "editors/orders_editor.h"
 #include "editors/ship_dialog.h"
+#include "korvane/mission/code_tables.h"
 
 namespace korvane::ui {
 
@@ -22,6 +23,20 @@ template <class W> W* child(const QObject* root, std::string_view objectName) {
 
 void setRadioPair(const QObject* root, const std::array<std::string_view, 2>& buttons, bool second) {
     child<QRadioButton>(root, buttons[second ? 1 : 0])->setChecked(true);
+}
+
+const std::string& extraOf(const ShipForm& f, std::string_view control) {
+    static const std::string none;
+    const auto it = f.extras.find(control);
+    return it == f.extras.end() ? none : it->second;
+}
+
+// A fixed list keeps its own entries and gets the extra one of this opening, if any.
+void selectWithExtra(const QObject* root, const ShipForm& f, std::string_view control, int ownCount,
+                     int position) {
+    auto* list = child<QComboBox>(root, control);
+    setExtraEntry(list, ownCount, extraOf(f, control));
+    selectPosition(list, position);
 }
 
 bool secondChecked(const QObject* root, const std::array<std::string_view, 2>& buttons) {
@@ -39,10 +54,10 @@ void TShipDlg::applyForm(const ShipForm& f) {
 
     setEntries(child<QComboBox>(this, "Side"), {f.names.iffNames.begin(), f.names.iffNames.end()});
     for (const auto& list : shipFormLists())
-        selectPosition(child<QComboBox>(this, list.control), f.*list.member);
+        selectWithExtra(this, f, list.control, list.size, f.*list.member);
     for (std::size_t k = 0; k < 4; ++k) {
-        selectPosition(child<QComboBox>(this, kGoalAmountLists[k]), f.goalAmount[k]);
-        selectPosition(child<QComboBox>(this, kGoalConditionLists[k]), f.goalCondition[k]);
+        selectWithExtra(this, f, kGoalAmountLists[k], codes::goalAmountEditor.size(), f.goalAmount[k]);
+        selectWithExtra(this, f, kGoalConditionLists[k], codes::actionGoal.size(), f.goalCondition[k]);
     }
 
     departure_->setRow(f.departure);
@@ -51,9 +66,8 @@ void TShipDlg::applyForm(const ShipForm& f) {
     setRadioPair(this, kArrivalOrButtons, f.orButton);
 
     for (std::size_t k = 0; k < 4; ++k) {
-        auto* list = child<QComboBox>(this, kMotherLists[k]);
-        setEntries(list, f.names.flightGroupLines);
-        selectPosition(list, f.mother[k]);
+        setEntries(child<QComboBox>(this, kMotherLists[k]), f.names.flightGroupLines);
+        selectWithExtra(this, f, kMotherLists[k], f.flightGroupCount, f.mother[k]);
         setRadioPair(this, kMotherButtons[k], f.byMother[k]);
     }
 

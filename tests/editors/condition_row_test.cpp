@@ -92,13 +92,17 @@ TEST_F(ConditionRowTest, SwitchingCategoryResetsTheParameterEachTime) {
 }
 
 struct PastEndCase {
+    const char* name;
     TTrigger stored;
     int depend, amount, param, action, paramCount;
+    const char* shown; // the texts of the four lists, "|"-joined
 };
 
 class ConditionPastEnd : public ConditionRowTest, public ::testing::WithParamInterface<PastEndCase> {};
 
-TEST_P(ConditionPastEnd, LeavesThatListUnselectedAndCannotBeStored) {
+// A code past its list shows as an extra entry after the list's own, selected, and an
+// untouched row stores every byte back.
+TEST_P(ConditionPastEnd, ShowsTheCodeAsAnExtraEntryAndStoresItBack) {
     const PastEndCase& c = GetParam();
     row.fill(c.stored);
     EXPECT_EQ(row.depend()->currentIndex(), c.depend);
@@ -106,20 +110,41 @@ TEST_P(ConditionPastEnd, LeavesThatListUnselectedAndCannotBeStored) {
     EXPECT_EQ(row.param()->currentIndex(), c.param);
     EXPECT_EQ(row.action()->currentIndex(), c.action);
     EXPECT_EQ(row.param()->count(), c.paramCount);
-    EXPECT_THROW(row.store(), FieldError);
+    const QString shown = QStringList{row.depend()->currentText(), row.amount()->currentText(),
+                                      row.param()->currentText(), row.action()->currentText()}
+                              .join("|");
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_EQ(row.store(), c.stored);
+    // The next fill drops the extra entries of this one.
+    row.fill(TTrigger{});
+    EXPECT_EQ(row.depend()->count(), 10);
+    EXPECT_EQ(row.amount()->count(), 10);
+    EXPECT_EQ(row.action()->count(), 24);
+    EXPECT_EQ(row.param()->count(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Stored, ConditionPastEnd,
-    ::testing::Values(PastEndCase{TTrigger::make(2, 1, 3, 0), 1, 0, -1, 2, 3}, // after a deletion
-                      PastEndCase{TTrigger::make(24, 0, 0, 0), 0, 0, 0, -1, 1},
-                      PastEndCase{TTrigger::make(0, 10, 0, 0), -1, 0, -1, 0, 0},
-                      PastEndCase{TTrigger::make(0, 0, 0, 10), 0, -1, 0, 0, 1},
-                      PastEndCase{TTrigger::make(0, 7, 0, 0), 7, 0, -1, 0, 0},
-                      PastEndCase{TTrigger::make(0, 8, 0, 0), 8, 0, -1, 0, 0}),
-                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
-                             return caseName("Stored", i);
-                         }));
+    ::testing::Values(
+        PastEndCase{"AfterADeletion", TTrigger::make(2, 1, 3, 0), 1, 0, 3, 2, 4,
+                    "Flight Group|100% of all|3|be destroyed"},
+        PastEndCase{"Action24", TTrigger::make(24, 0, 0, 0), 0, 0, 0, 24, 1, "None|100% of all|None|Action 24"},
+        PastEndCase{"Category10", TTrigger::make(0, 10, 0, 0), 10, 0, 0, 0, 1,
+                    "Category 10|100% of all|0|always"},
+        PastEndCase{"Amount10", TTrigger::make(0, 0, 0, 10), 0, 10, 0, 0, 1, "None|Amount 10|None|always"},
+        PastEndCase{"NoneWithParameter13", TTrigger::make(0, 0, 13, 0), 0, 0, 1, 0, 2, "None|100% of all|13|always"},
+        PastEndCase{"Category7", TTrigger::make(0, 7, 0, 0), 7, 0, 0, 0, 1, "?\?-7-?\?|100% of all|0|always"},
+        PastEndCase{"Category8", TTrigger::make(0, 8, 0, 0), 8, 0, 0, 0, 1, "?\?-8-?\?|100% of all|0|always"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ConditionRowTest, AnExtraEntryCanBeReplacedByARealOne) {
+    const TTrigger stored = TTrigger::make(0, 0, 13, 0);
+    row.fill(stored);
+    row.param()->setCurrentIndex(0);
+    EXPECT_EQ(row.store(), TTrigger{});
+    row.param()->setCurrentIndex(1); // the extra entry again: the byte as it was
+    EXPECT_EQ(row.store(), stored);
+}
 
 TEST_F(ConditionRowTest, StoreNamesTheListWithoutSelection) {
     row.fill(TTrigger::make(0, 0, 0, 0));
@@ -129,7 +154,7 @@ TEST_F(ConditionRowTest, StoreNamesTheListWithoutSelection) {
         FAIL();
     } catch (const FieldError& e) {
         EXPECT_EQ(e.control(), "Param1");
-        EXPECT_STREQ(e.what(), "Range check error");
+        EXPECT_EQ(e.cause(), "Range check error");
     }
 }
 
@@ -183,6 +208,9 @@ TEST(ConditionRowStyles, StoreOrderDecidesTheListReportedFirst) {
     ConditionRowControls goals(&host, ConditionRowStyle::globalGoals(1), &names);
     auto failing = [](ConditionRowControls& row) {
         row.fill(TTrigger::make(30, 30, 30, 30));
+        // Lists emptied by hand: untouched, the codes past them would store back.
+        for (QComboBox* list : {row.depend(), row.amount(), row.param(), row.action()})
+            list->setCurrentIndex(-1);
         try {
             row.store();
         } catch (const FieldError& e) {

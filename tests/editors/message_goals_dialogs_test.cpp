@@ -55,10 +55,13 @@ TEST(MessageEditor, UnchangedOkStoresTheSameBytes) {
     EXPECT_EQ(child<QLineEdit>(dlg, "Delay")->text(), "255");
     EXPECT_TRUE(child<QRadioButton>(dlg, "OrButton")->isChecked());
     EXPECT_TRUE(child<QComboBox>(dlg, "Param1")->itemText(1).endsWith("*"));
-    TMissionMessage out = dlg.stored(msg);
-    // Only the combination byte changes: any non-zero value is OR and OR writes 1.
-    msg.setCombination(1);
-    EXPECT_EQ(out, msg);
+    // Any non-zero combination reads as OR; untouched, the 2 stays.
+    EXPECT_EQ(dlg.stored(msg), msg);
+    child<QRadioButton>(dlg, "AndButton")->setChecked(true);
+    child<QRadioButton>(dlg, "OrButton")->setChecked(true);
+    EXPECT_EQ(dlg.stored(msg).Combination(), 2);
+    child<QRadioButton>(dlg, "AndButton")->setChecked(true);
+    EXPECT_EQ(dlg.stored(msg).Combination(), 0);
 }
 
 TEST(MessageEditor, ColourAndDelayAreStored) {
@@ -95,9 +98,12 @@ TEST(MessageEditor, FailingStoreKeepsDialogOpenAndMessageUntouched) {
         const char* what;
         std::function<void(TMessageEditDlg&)> spoil;
         const char* focused;
+        const char* error;
     } cases[] = {
-        {"delay 1280", [](TMessageEditDlg& d) { child<QLineEdit>(d, "Delay")->setText("1280"); }, "Delay"},
-        {"category 7", [](TMessageEditDlg& d) { d.condition(2)->depend()->setCurrentIndex(7); }, "Param2"},
+        {"delay 1280", [](TMessageEditDlg& d) { child<QLineEdit>(d, "Delay")->setText("1280"); }, "Delay",
+         "Range check error: Time Delay"},
+        {"category 7", [](TMessageEditDlg& d) { d.condition(2)->depend()->setCurrentIndex(7); }, "Param2",
+         "Range check error: Condition 2 parameter"},
     };
     for (const auto& c : cases) {
         Mission m = missionWithMessage(TMissionMessage::makeDefault());
@@ -121,7 +127,7 @@ TEST(MessageEditor, FailingStoreKeepsDialogOpenAndMessageUntouched) {
         EXPECT_FALSE(changed) << c.what;
         EXPECT_EQ(m, before) << c.what;
         ASSERT_EQ(p.shown.size(), 1) << c.what;
-        EXPECT_EQ(p.shown[0].text, "Range check error") << c.what;
+        EXPECT_EQ(p.shown[0].text, c.error) << c.what;
         EXPECT_EQ(focus, c.focused) << c.what;
     }
 }
@@ -174,14 +180,18 @@ TEST(GlobalGoals, SwitchingSetsKeepsEditsAndOkWritesOnlyTheEditedBytes) {
     EXPECT_EQ(s.raw[10], 0xAB);
 }
 
-TEST(GlobalGoals, CombinationTwoReadsAsAndAndIsWrittenBackAsZero) {
+TEST(GlobalGoals, CombinationTwoReadsAsAndAndIsKeptUntilTheButtonsChange) {
     Mission m = missionWithGoals();
+    const TGlobalGoals before = m.globalGoals;
     TGlobalGoalsDlg dlg;
     dlg.fill(m);
     EXPECT_TRUE(child<QRadioButton>(dlg, "AndButton")->isChecked());
     ASSERT_TRUE(dlg.SelectorChange());
     dlg.store(m.globalGoals);
-    EXPECT_EQ(m.globalGoals.set(GoalSetKind::Primary).Combination(), 0);
+    EXPECT_EQ(m.globalGoals, before);
+    child<QRadioButton>(dlg, "OrButton")->setChecked(true);
+    dlg.store(m.globalGoals);
+    EXPECT_EQ(m.globalGoals.set(GoalSetKind::Primary).Combination(), 1);
     EXPECT_EQ(m.globalGoals.set(GoalSetKind::Primary).Condition1(), TTrigger::make(2, 1, 0, 0));
 }
 
@@ -213,7 +223,7 @@ TEST(GlobalGoals, FailingSwitchKeepsTheShownSet) {
     EXPECT_EQ(dlg.shownSet(), 0);
     EXPECT_EQ(dlg.condition(1)->depend()->currentIndex(), 8);
     ASSERT_EQ(p.shown.size(), 1);
-    EXPECT_EQ(p.shown[0].text, "Range check error");
+    EXPECT_EQ(p.shown[0].text, "Range check error: Primary Goals, condition 1 parameter");
 }
 
 TEST(GlobalGoals, AmountsUseTheFullWording) {

@@ -180,7 +180,8 @@ TEST_F(OrdersEditorTest, AFailingSlotSwitchStaysOnTheSlotAndStoresNothing) {
     edit(dlg, "OrdSpeed")->setText("3000");
     ScopedScriptedPrompt prompt;
     orders->selector()->setCurrentIndex(1);
-    EXPECT_EQ(prompt.texts(), QStringList{"Range check error"});
+    EXPECT_EQ(prompt.texts(),
+              QStringList{"Range check error: Order 1, Percent of Full Speed (Orders page)"});
     EXPECT_EQ(orders->selector()->currentIndex(), 0);
     EXPECT_EQ(orders->shownSlot(), 0);
     EXPECT_EQ(orders->working(), working);
@@ -193,23 +194,31 @@ TEST_F(OrdersEditorTest, AFailingSlotSwitchStaysOnTheSlotAndStoresNothing) {
     EXPECT_EQ(orders->working()[0].Speed(), 2);
 }
 
-TEST_F(OrdersEditorTest, AnOrderPastTheTableOpensUnselectedAndMustBeChosen) {
+TEST_F(OrdersEditorTest, AnOrderPastTheTableShowsItsCodeAndCanBeKeptOrReplaced) {
     TOrder o = m.flightGroups[0].order(0);
     o.setOrder(45);
     m.flightGroups[0].setOrder(0, o);
-    const Mission before = m;
     ScopedScriptedPrompt prompt;
     dlg.fill(m, 0);
     EXPECT_TRUE(prompt.shown.isEmpty());
-    EXPECT_EQ(orders->orderList()->currentIndex(), -1);
+    EXPECT_EQ(orders->orderList()->count(), kOrderCount + 1);
+    EXPECT_EQ(orders->orderList()->currentIndex(), kOrderCount);
+    EXPECT_EQ(orders->orderList()->currentText(), "Order 45");
     EXPECT_EQ(label("Label41")->text(), "Num 1 Repeats - Unkown Function");
     EXPECT_EQ(label("OrderHintText")->text(), "");
-    EXPECT_FALSE(dlg.store(m, 0));
-    EXPECT_EQ(m, before);
-    EXPECT_EQ(dlg.focusWidget()->objectName(), "OrderList");
+    // Slot 2 and back: the code survives the working copy.
+    orders->selector()->setCurrentIndex(1);
+    orders->selector()->setCurrentIndex(0);
+    EXPECT_EQ(orders->orderList()->currentText(), "Order 45");
+    ASSERT_TRUE(dlg.store(m, 0));
+    EXPECT_EQ(m.flightGroups[0].order(0).Order(), 45);
+    dlg.fill(m, 0);
     orders->orderList()->setCurrentIndex(39);
     ASSERT_TRUE(dlg.store(m, 0));
     EXPECT_EQ(m.flightGroups[0].order(0).Order(), 39);
+    // The next opening has no extra entry left over.
+    dlg.fill(m, 0);
+    EXPECT_EQ(orders->orderList()->count(), kOrderCount);
 }
 
 } // namespace

@@ -243,7 +243,8 @@ TEST(ShipDialogBehaviour, OkWithABadValueStaysOpenUntilItIsMended) {
     });
     EXPECT_TRUE(editShip(nullptr, m, 2));
     EXPECT_TRUE(stayedOpen);
-    EXPECT_EQ(prompt.texts(), QStringList{"Range check error"});
+    EXPECT_EQ(prompt.texts(),
+              QStringList{"Range check error: Points for Completing Bonus Goal (Win Conditions page)"});
     EXPECT_EQ(m.flightGroups[2].BonusPoints(), 2);
 }
 

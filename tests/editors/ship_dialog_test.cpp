@@ -78,13 +78,28 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_EQ(a.SpecialCraft(), 2);
                       EXPECT_EQ(a.RandomSpecial(), 1);
                   }},
-        FieldCase{"random special 2 opens unticked and stores 0",
+        FieldCase{"random special 2 opens unticked and stays 2 untouched",
                   [](TFlightGroup& fg) { fg.setRandomSpecial(2); },
                   [](TShipDlg& d) {
                       EXPECT_FALSE(check(d, "RandomSpShip")->isChecked());
                       EXPECT_TRUE(edit(d, "SpecShip")->isEnabled());
                   },
-                  noCheck,
+                  [](TShipDlg& d) { edit(d, "NumShips")->setText("4"); },
+                  [](const TFlightGroup&, const TFlightGroup& a) {
+                      EXPECT_EQ(a.RandomSpecial(), 2);
+                      EXPECT_EQ(a.SpecialCraft(), 1);
+                      EXPECT_EQ(a.NumCraft(), 4);
+                  }},
+        FieldCase{"random special 1 with another position keeps both untouched",
+                  [](TFlightGroup& fg) { fg.setRandomSpecial(1); fg.setSpecialCraft(1); },
+                  [](TShipDlg& d) { EXPECT_TRUE(check(d, "RandomSpShip")->isChecked()); }, noCheck,
+                  [](const TFlightGroup&, const TFlightGroup& a) {
+                      EXPECT_EQ(a.RandomSpecial(), 1);
+                      EXPECT_EQ(a.SpecialCraft(), 1); // not NumCraft: nothing of it changed
+                  }},
+        FieldCase{"unticking random stores 0",
+                  [](TFlightGroup& fg) { fg.setRandomSpecial(1); },
+                  noCheck, [](TShipDlg& d) { check(d, "RandomSpShip")->setChecked(false); },
                   [](const TFlightGroup&, const TFlightGroup& a) { EXPECT_EQ(a.RandomSpecial(), 0); }},
         FieldCase{"ticking random stores the number of craft", noPrepare, noCheck,
                   [](TShipDlg& d) {
@@ -129,14 +144,18 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_EQ(a.ArrivalSeconds(), 0);
                       EXPECT_EQ(a.Unk7(), 0);
                   }},
-        FieldCase{"ArrivalOr 2 opens with AND and stores 0",
+        FieldCase{"ArrivalOr 2 opens with AND and stays 2 untouched",
                   [](TFlightGroup& fg) { fg.setArrivalOr(2); },
                   [](TShipDlg& d) { EXPECT_TRUE(radio(d, "AndButton")->isChecked()); }, noCheck,
-                  [](const TFlightGroup&, const TFlightGroup& a) { EXPECT_EQ(a.ArrivalOr(), 0); }},
+                  [](const TFlightGroup&, const TFlightGroup& a) { EXPECT_EQ(a.ArrivalOr(), 2); }},
+        FieldCase{"ArrivalOr 2 switched to OR stores 1",
+                  [](TFlightGroup& fg) { fg.setArrivalOr(2); }, noCheck,
+                  [](TShipDlg& d) { radio(d, "OrButton")->setChecked(true); },
+                  [](const TFlightGroup&, const TFlightGroup& a) { EXPECT_EQ(a.ArrivalOr(), 1); }},
         FieldCase{"OR stores 1", noPrepare, noCheck,
                   [](TShipDlg& d) { radio(d, "OrButton")->setChecked(true); },
                   [](const TFlightGroup&, const TFlightGroup& a) { EXPECT_EQ(a.ArrivalOr(), 1); }},
-        FieldCase{"by-mother 5 opens with Mothership and stores 1",
+        FieldCase{"by-mother 5 opens with Mothership and stays 5 untouched",
                   [](TFlightGroup& fg) { fg.setAltDepartureByMother(5); fg.setAltDepartureMother(2); },
                   [](TShipDlg& d) {
                       EXPECT_TRUE(radio(d, "AltDepType2")->isChecked());
@@ -145,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   [](TShipDlg& d) { radio(d, "DepType2")->setChecked(true); },
                   [](const TFlightGroup&, const TFlightGroup& a) {
-                      EXPECT_EQ(a.AltDepartureByMother(), 1);
+                      EXPECT_EQ(a.AltDepartureByMother(), 5);
                       EXPECT_EQ(a.DepartureByMother(), 1);
                       EXPECT_EQ(a.ArrivalByMother(), 0);
                       EXPECT_EQ(a.AltDepartureMother(), 2);
@@ -301,36 +320,54 @@ TEST_P(ShipDialogFailure, ShowsTheErrorFocusesTheControlAndStoresNothing) {
     EXPECT_EQ(dlg.focusWidget()->objectName(), c.control) << c.what;
 }
 
-const QString kRange = "Range check error";
+const QString kRange = "Range check error: ";
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, ShipDialogFailure,
     ::testing::Values(
         FailureCase{"bonus -60", noPrepare, [](TShipDlg& d) { edit(d, "BonusScore")->setText("-60"); },
-                    kRange, "BonusScore", TShipDlg::WinConditions},
-        FailureCase{"300 ships", noPrepare, [](TShipDlg& d) { edit(d, "NumShips")->setText("300"); }, kRange,
+                    kRange + "Points for Completing Bonus Goal (Win Conditions page)", "BonusScore", TShipDlg::WinConditions},
+        FailureCase{"300 ships", noPrepare, [](TShipDlg& d) { edit(d, "NumShips")->setText("300"); }, kRange + "Number of Ships in FG (General page)",
                     "NumShips", TShipDlg::General},
-        FailureCase{"craft type 85 has no entry", [](TFlightGroup& fg) { fg.setCraftType(85); },
-                    [](TShipDlg& d) { EXPECT_EQ(list(d, "ShipType")->currentIndex(), -1); }, kRange,
-                    "ShipType", TShipDlg::General},
+        FailureCase{"craft type list emptied", noPrepare,
+                    [](TShipDlg& d) { list(d, "ShipType")->setCurrentIndex(-1); },
+                    kRange + "Ship Type (General page)", "ShipType", TShipDlg::General},
         FailureCase{"arrival category 7", noPrepare,
-                    [](TShipDlg& d) { list(d, "Depend2")->setCurrentIndex(7); }, kRange, "Param2",
+                    [](TShipDlg& d) { list(d, "Depend2")->setCurrentIndex(7); }, kRange + "Arrival condition 2 parameter (Arrival page)", "Param2",
                     TShipDlg::Arrival},
         FailureCase{"departure category 8", noPrepare,
-                    [](TShipDlg& d) { list(d, "DepartDepend")->setCurrentIndex(8); }, kRange,
+                    [](TShipDlg& d) { list(d, "DepartDepend")->setCurrentIndex(8); }, kRange + "Departure condition parameter (Departure page)",
                     "DepartParam", TShipDlg::Departure},
-        FailureCase{"mothership past the last group", [](TFlightGroup& fg) { fg.setArrivalMother(7); },
-                    [](TShipDlg& d) { d.pages()->setCurrentIndex(TShipDlg::Navigation); }, kRange,
-                    "ArrMom", TShipDlg::ArrDepMethods},
+        FailureCase{"mothership list emptied", noPrepare,
+                    [](TShipDlg& d) {
+                        list(d, "ArrMom")->setCurrentIndex(-1);
+                        d.pages()->setCurrentIndex(TShipDlg::Navigation);
+                    },
+                    kRange + "Arrival Method mothership (Arr/Dep Methods page)", "ArrMom",
+                    TShipDlg::ArrDepMethods},
         FailureCase{"order speed 3000", noPrepare, [](TShipDlg& d) { edit(d, "OrdSpeed")->setText("3000"); },
-                    kRange, "OrdSpeed", TShipDlg::Orders},
+                    kRange + "Order 1, Percent of Full Speed (Orders page)", "OrdSpeed", TShipDlg::Orders},
+        FailureCase{"target of the third order under an empty category",
+                    [](TFlightGroup& fg) {
+                        TOrder o = fg.order(2);
+                        o.setTarget1Param(13); // under "None": kept while untouched
+                        fg.setOrder(2, o);
+                    },
+                    [](TShipDlg& d) {
+                        d.ordersEditor()->selector()->setCurrentIndex(2);
+                        d.ordersEditor()->dependList(1)->setCurrentIndex(8);
+                        d.pages()->setCurrentIndex(TShipDlg::General);
+                    },
+                    kRange + "Order 3, Target 1 parameter (Orders page)", "TargParam1", TShipDlg::Orders},
         FailureCase{"letters in a coordinate", noPrepare,
                     [](TShipDlg& d) { d.navGrid()->setCellText(2, 3, "abc"); },
-                    "'abc' is not a valid floating point value", "NavGrid", TShipDlg::Navigation},
+                    "'abc' is not a valid floating point value: Start Point 3, Y Coordinate (Navigation page)",
+                    "NavGrid", TShipDlg::Navigation},
         FailureCase{"an empty coordinate", noPrepare, [](TShipDlg& d) { d.navGrid()->setCellText(0, 2, ""); },
-                    "'' is not a valid floating point value", "NavGrid", TShipDlg::Navigation},
+                    "'' is not a valid floating point value: Start Point 1, X Coordinate (Navigation page)",
+                    "NavGrid", TShipDlg::Navigation},
         FailureCase{"unknown 20 negative", noPrepare, [](TShipDlg& d) { edit(d, "Unk20")->setText("-1"); },
-                    kRange, "Unk20", TShipDlg::Unknown}),
+                    kRange + "Unknown 20 (Unknown page)", "Unk20", TShipDlg::Unknown}),
                          namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
                              return caseName(p.what);
                          }));
@@ -343,7 +380,7 @@ TEST(ShipDialogFailure, FailingCoordinateCellBecomesCurrent) {
     dlg.navGrid()->setCellText(6, 4, "1e9");
     ScopedScriptedPrompt prompt;
     EXPECT_FALSE(dlg.store(m, 0));
-    EXPECT_EQ(prompt.texts(), QStringList{"Range check error"});
+    EXPECT_EQ(prompt.texts(), QStringList{"Range check error: Waypoint 3, Z Coordinate (Navigation page)"});
     EXPECT_EQ(dlg.navGrid()->currentRow(), 6);
     EXPECT_EQ(dlg.navGrid()->currentColumn(), 3);
 }

@@ -190,37 +190,76 @@ TEST_F(ConditionsTest, StarDestroyerConditionShowsItsEntries) {
     EXPECT_EQ(codes::actionCondition.text(row.action), "be destroyed");
 }
 
-struct NoSelectionCase {
+struct PastEndCase {
     const char* label;
     TTrigger trigger;
-    bool dependSelected, paramSelected, amountSelected, actionSelected;
+    // The extra entry each list shows ("" when the code has an entry of its own).
+    const char* dependExtra;
+    const char* paramExtra;
+    const char* amountExtra;
+    const char* actionExtra;
 };
 
-class ConditionNoSelectionTest : public ConditionsTest,
-                                 public ::testing::WithParamInterface<NoSelectionCase> {};
+class ConditionPastEndTest : public ConditionsTest, public ::testing::WithParamInterface<PastEndCase> {};
 
-TEST_P(ConditionNoSelectionTest, PastTheEndShowsNothingAndCannotBeStored) {
-    const NoSelectionCase& c = GetParam();
+// A code past its list shows as one extra entry after the list's own, selected, and an
+// untouched row stores every byte back.
+TEST_P(ConditionPastEndTest, ShowsTheCodeAsAnExtraEntryAndStoresItBack) {
+    const PastEndCase& c = GetParam();
     ConditionRow row = fillConditionRow(c.trigger, names);
-    EXPECT_EQ(row.depend != kNoSelection, c.dependSelected);
-    EXPECT_EQ(row.param != kNoSelection, c.paramSelected);
-    EXPECT_EQ(row.amount != kNoSelection, c.amountSelected);
-    EXPECT_EQ(row.action != kNoSelection, c.actionSelected);
-    EXPECT_THROW(storeConditionRow(row), RangeError);
+    EXPECT_EQ(row.dependExtra, c.dependExtra);
+    EXPECT_EQ(row.amountExtra, c.amountExtra);
+    EXPECT_EQ(row.actionExtra, c.actionExtra);
+    EXPECT_EQ(row.depend, *c.dependExtra ? codes::category.size() : c.trigger.Depend());
+    EXPECT_EQ(row.amount, *c.amountExtra ? codes::amount.size() : c.trigger.Amount());
+    EXPECT_EQ(row.action, *c.actionExtra ? codes::actionCondition.size() : c.trigger.Action());
+    ASSERT_GE(row.param, 0);
+    const int own = static_cast<int>(conditionParameterList(c.trigger.Depend(), names).size());
+    if (*c.paramExtra) {
+        EXPECT_EQ(row.param, own);
+        EXPECT_EQ(row.parameters.back(), c.paramExtra);
+    } else {
+        EXPECT_EQ(static_cast<int>(row.parameters.size()), own);
+    }
+    EXPECT_EQ(storeConditionRow(row, c.trigger, names), c.trigger);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, ConditionNoSelectionTest,
+    Cases, ConditionPastEndTest,
     ::testing::Values(
         // One past the last flight group, as after a deletion.
-        NoSelectionCase{"flightGroupPastEnd", TTrigger::make(2, 1, 3, 0), true, false, true, true},
-        NoSelectionCase{"category7", TTrigger::make(2, 7, 0, 0), true, false, true, true},
-        NoSelectionCase{"category8", TTrigger::make(2, 8, 0, 0), true, false, true, true},
-        NoSelectionCase{"category10", TTrigger::make(2, 10, 0, 0), false, false, true, true},
-        NoSelectionCase{"shipTypePastEnd", TTrigger::make(2, 2, 90, 0), true, false, true, true},
-        NoSelectionCase{"amount10", TTrigger::make(2, 0, 0, 10), true, true, false, true},
-        NoSelectionCase{"action24", TTrigger::make(24, 0, 0, 0), true, true, true, false}),
+        PastEndCase{"flightGroupPastEnd", TTrigger::make(2, 1, 3, 0), "", "3", "", ""},
+        PastEndCase{"category7", TTrigger::make(2, 7, 0, 0), "", "0", "", ""},
+        PastEndCase{"category8", TTrigger::make(2, 8, 4, 0), "", "4", "", ""},
+        PastEndCase{"category10", TTrigger::make(2, 10, 0, 0), "Category 10", "0", "", ""},
+        PastEndCase{"noneWithParameter13", TTrigger::make(0, 0, 13, 0), "", "13", "", ""},
+        PastEndCase{"shipTypePastEnd", TTrigger::make(2, 2, 90, 0), "", "90", "", ""},
+        PastEndCase{"amount10", TTrigger::make(2, 0, 0, 10), "", "", "Amount 10", ""},
+        PastEndCase{"action24", TTrigger::make(24, 0, 0, 0), "", "", "", "Action 24"},
+        PastEndCase{"all255", TTrigger::make(255, 255, 255, 255), "Category 255", "255", "Amount 255",
+                    "Action 255"}),
     [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(ConditionsTest, ChangedListsWithoutSelectionCannotBeStored) {
+    const TTrigger base = TTrigger::make(2, 1, 3, 0);
+    ConditionRow row = fillConditionRow(base, names);
+    row.amount = kNoSelection;
+    EXPECT_THROW(storeConditionRow(row, base, names), RangeError);
+    row = fillConditionRow(base, names);
+    row.rebuild(depend::Unknown7, names); // no entries: nothing to store as the parameter
+    EXPECT_THROW(storeConditionRow(row, base, names), RangeError);
+}
+
+TEST_F(ConditionsTest, ParameterPositionCountsOnlyUnderItsOwnCategory) {
+    // "None" with parameter 13 shows "13" at position 1; position 1 of another category is
+    // that category's second entry and stores 1.
+    const TTrigger base = TTrigger::make(0, 0, 13, 0);
+    ConditionRow row = fillConditionRow(base, names);
+    ASSERT_EQ(row.param, 1);
+    row.rebuild(depend::FlightGroup, names);
+    row.param = 1;
+    EXPECT_EQ(storeConditionRow(row, base, names), TTrigger::make(0, 1, 1, 0));
+}
 
 TEST_F(ConditionsTest, StoreGivesBackWhatFillShowed) {
     for (TTrigger t :
@@ -228,7 +267,7 @@ TEST_F(ConditionsTest, StoreGivesBackWhatFillShowed) {
           TTrigger::make(0, 9, 54, 8), TTrigger::make(1, 6, 29, 0), TTrigger::make(4, 3, 6, 6),
           TTrigger::make(5, 4, 2, 1)}) {
         SCOPED_TRACE(int(t.Depend()));
-        EXPECT_EQ(storeConditionRow(fillConditionRow(t, names)), t);
+        EXPECT_EQ(storeConditionRow(fillConditionRow(t, names), t, names), t);
     }
 }
 
@@ -240,7 +279,7 @@ TEST_F(ConditionsTest, CategoryChangeResetsParameterToFirstEntry) {
     row.rebuild(depend::ShipType, names);
     EXPECT_EQ(row.param, 0);
     EXPECT_EQ(row.parameters.size(), 90u);
-    EXPECT_EQ(storeConditionRow(row), TTrigger::make(2, 2, 0, 2));
+    EXPECT_EQ(storeConditionRow(row, TTrigger::make(2, 2, 52, 2), names), TTrigger::make(2, 2, 0, 2));
 }
 
 TEST_F(ConditionsTest, FlightGroupCategoryListsTheRememberedLines) {
@@ -259,7 +298,7 @@ TEST(Conditions, FlightGroupCategoryWithoutFlightGroupsCannotBeStored) {
     row.rebuild(depend::FlightGroup, empty);
     EXPECT_TRUE(row.parameters.empty());
     EXPECT_EQ(row.param, kNoSelection);
-    EXPECT_THROW(storeConditionRow(row), RangeError);
+    EXPECT_THROW(storeConditionRow(row, TTrigger{}, empty), RangeError);
 }
 
 TEST_F(ConditionsTest, ParameterTextOfAStoredCondition) {

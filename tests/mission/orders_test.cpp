@@ -145,7 +145,7 @@ TEST_F(OrderTargetTest, ShowThenStorePassesUninterpretedBytesThrough) {
     EXPECT_EQ(view.speed, "70");
     EXPECT_EQ(view.rep1, "3");
     EXPECT_EQ(view.rep2, "100");
-    EXPECT_EQ(storeOrder(view, order), order);
+    EXPECT_EQ(storeOrder(view, order, names), order);
 }
 
 TEST_F(OrderTargetTest, EditedControlsAreStored) {
@@ -158,7 +158,7 @@ TEST_F(OrderTargetTest, EditedControlsAreStored) {
     view.rows[1].rebuild(depend::IffCode, names);
     view.rows[1].target = 5;
     view.rows[3].rebuild(depend::Unknown7, names);
-    TOrder stored = storeOrder(view, order);
+    TOrder stored = storeOrder(view, order, names);
     EXPECT_EQ(stored.Order(), 4);
     EXPECT_EQ(stored.Speed(), 5);
     EXPECT_EQ(stored.Rep1(), 0);
@@ -182,7 +182,7 @@ TEST_P(OrderStoreFailureTest, RangeErrorLeavesBaseUntouched) {
     order.setRep1(42);
     OrderView view = showOrder(order, names);
     GetParam().spoil(view, names);
-    EXPECT_THROW(storeOrder(view, order), RangeError);
+    EXPECT_THROW(storeOrder(view, order, names), RangeError);
     EXPECT_EQ(order.Rep1(), 42);
 }
 
@@ -199,17 +199,33 @@ INSTANTIATE_TEST_SUITE_P(
                     [](OrderView& v, const MissionNames&) { v.rows[0].rebuild(1, {}); }}),
     [](const auto& info) { return std::string(info.param.label); });
 
-TEST_F(OrderTargetTest, StoredCodesPastTheListsShowNoSelection) {
+TEST_F(OrderTargetTest, StoredCodesPastTheListsShowAnExtraEntryAndStoreBack) {
     TOrder order;
     order.setOrder(40);
     order.setTarget1Depend(1);
     order.setTarget1Param(3); // one past the last flight group
     order.setTarget2Depend(10);
+    order.setTarget2Param(200);
+    order.setTarget3Depend(0);
+    order.setTarget3Param(13); // under "None"
     OrderView view = showOrder(order, names);
-    EXPECT_EQ(view.order, kNoSelection);
-    EXPECT_EQ(view.rows[0].target, kNoSelection);
-    EXPECT_EQ(view.rows[1].depend, kNoSelection);
-    EXPECT_TRUE(view.rows[1].targets.empty());
+    EXPECT_EQ(view.order, kOrderCount);
+    EXPECT_EQ(view.orderExtra, "Order 40");
+    EXPECT_EQ(view.rows[0].target, 3);
+    EXPECT_EQ(view.rows[0].targets.back(), "3");
+    EXPECT_EQ(view.rows[1].depend, 10);
+    EXPECT_EQ(view.rows[1].dependExtra, "Category 10");
+    EXPECT_EQ(view.rows[1].targets, std::vector<std::string>{"200"});
+    EXPECT_EQ(view.rows[2].targets, (std::vector<std::string>{"None", "13"}));
+    EXPECT_EQ(view.rows[2].target, 1);
+    EXPECT_EQ(storeOrder(view, order, names), order);
+    // A real entry picked instead stores its own code.
+    view.rows[2].target = 0;
+    view.order = 3;
+    TOrder stored = storeOrder(view, order, names);
+    EXPECT_EQ(stored.Target3Param(), 0);
+    EXPECT_EQ(stored.Order(), 3);
+    EXPECT_EQ(stored.Target2Param(), 200);
 }
 
 struct SpeedCase {

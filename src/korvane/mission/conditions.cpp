@@ -265,6 +265,18 @@ int listPosition(int stored, int listSize) {
     return stored >= 0 && stored < listSize ? stored : kNoSelection;
 }
 
+int extraListPosition(int stored, int listSize) {
+    return stored >= 0 && stored < listSize ? stored : listSize;
+}
+
+std::string extraEntryText(int stored, const CodeTable* table) {
+    return table ? table->text(stored) : std::to_string(stored);
+}
+
+std::string extraEntryFor(int stored, int listSize, const CodeTable* table) {
+    return stored >= 0 && stored < listSize ? std::string() : extraEntryText(stored, table);
+}
+
 std::uint8_t positionToByte(int position) {
     return toByte(position);
 }
@@ -278,18 +290,35 @@ void ConditionRow::rebuild(int category, const MissionNames& names) {
 
 ConditionRow fillConditionRow(const TTrigger& trigger, const MissionNames& names) {
     ConditionRow row;
-    row.rebuild(trigger.Depend(), names);
-    row.amount = listPosition(trigger.Amount(), codes::amount.size());
-    row.param = listPosition(trigger.Param(), static_cast<int>(row.parameters.size()));
-    row.action = listPosition(trigger.Action(), codes::actionCondition.size());
+    row.depend = extraListPosition(trigger.Depend(), codes::category.size());
+    row.dependExtra = extraEntryFor(trigger.Depend(), codes::category.size(), &codes::category);
+    // A category past the table has no parameter list, only the extra entry of its Param.
+    row.parameters = conditionParameterList(trigger.Depend(), names);
+    const int own = static_cast<int>(row.parameters.size());
+    row.param = extraListPosition(trigger.Param(), own);
+    if (row.param == own)
+        row.parameters.push_back(extraEntryText(trigger.Param()));
+    row.amount = extraListPosition(trigger.Amount(), codes::amount.size());
+    row.amountExtra = extraEntryFor(trigger.Amount(), codes::amount.size(), &codes::amount);
+    row.action = extraListPosition(trigger.Action(), codes::actionCondition.size());
+    row.actionExtra =
+        extraEntryFor(trigger.Action(), codes::actionCondition.size(), &codes::actionCondition);
     return row;
 }
 
-TTrigger storeConditionRow(const ConditionRow& row) {
-    std::uint8_t depend = positionToByte(row.depend);
-    std::uint8_t amount = positionToByte(row.amount);
-    std::uint8_t param = positionToByte(row.param);
-    std::uint8_t action = positionToByte(row.action);
+UntouchedLists untouchedLists(const ConditionRow& row, const TTrigger& base, const MissionNames& names) {
+    const ConditionRow filled = fillConditionRow(base, names);
+    const bool depend = row.depend == filled.depend;
+    return {depend, row.amount == filled.amount, depend && row.param == filled.param,
+            row.action == filled.action};
+}
+
+TTrigger storeConditionRow(const ConditionRow& row, const TTrigger& base, const MissionNames& names) {
+    const UntouchedLists same = untouchedLists(row, base, names);
+    std::uint8_t depend = same.depend ? base.Depend() : positionToByte(row.depend);
+    std::uint8_t amount = same.amount ? base.Amount() : positionToByte(row.amount);
+    std::uint8_t param = same.param ? base.Param() : positionToByte(row.param);
+    std::uint8_t action = same.action ? base.Action() : positionToByte(row.action);
     return TTrigger::make(action, depend, param, amount);
 }
 

@@ -63,6 +63,16 @@ std::uint8_t positionToByte(int position);
 
 inline constexpr int kNoSelection = -1;
 
+// Field to list where a code without an entry is shown as one extra entry after the list's
+// own: the code's position, or listSize, the extra entry's position.
+int extraListPosition(int stored, int listSize);
+// The extra entry's text: the table's own text for the code ("Skill 7"), or the code in
+// decimal ("13") for lists without a table.
+std::string extraEntryText(int stored, const CodeTable* table = nullptr);
+// The text of the extra entry that a list of listSize entries shows for stored, or "" when
+// the code has an entry.
+std::string extraEntryFor(int stored, int listSize, const CodeTable* table = nullptr);
+
 // One condition row (category, amount, parameter, action) as list positions, with the
 // parameter list it shows. The widget only mirrors this.
 struct ConditionRow {
@@ -70,15 +80,28 @@ struct ConditionRow {
     int amount = kNoSelection;
     int param = kNoSelection;
     int action = kNoSelection;
+    // The parameter list; at filling it ends with the extra entry of a Param it has no
+    // entry for.
     std::vector<std::string> parameters;
+    // Extra entries of the fixed lists for codes past them ("" when none).
+    std::string dependExtra = {}, amountExtra = {}, actionExtra = {};
 
     // Category change: refill the parameter list and select its first entry.
     void rebuild(int category, const MissionNames& names);
 };
 
-// Fill: category, rebuild, then amount, parameter and action from the stored bytes.
+// Fill: category, rebuild, then amount, parameter and action from the stored bytes. A
+// code past its list is shown as that list's extra entry, selected.
 ConditionRow fillConditionRow(const TTrigger& trigger, const MissionNames& names);
-// Store: every position range-tested; a row without a selection raises RangeError.
-TTrigger storeConditionRow(const ConditionRow& row);
+// Which lists of a row still stand as they were filled from base: those store base's
+// bytes, whatever they are. The parameter counts as untouched only under its category.
+struct UntouchedLists {
+    bool depend, amount, param, action;
+};
+UntouchedLists untouchedLists(const ConditionRow& row, const TTrigger& base, const MissionNames& names);
+
+// Store over base, the condition the row was filled from: untouched lists keep base's
+// bytes, the others are range-tested; a list without a selection raises RangeError.
+TTrigger storeConditionRow(const ConditionRow& row, const TTrigger& base, const MissionNames& names);
 
 } // namespace korvane

@@ -184,28 +184,53 @@ void TargetRow::rebuild(int category, const MissionNames& names) {
 
 OrderView showOrder(const TOrder& order, const MissionNames& names) {
     OrderView view;
-    view.order = listPosition(order.Order(), kOrderCount);
+    view.order = extraListPosition(order.Order(), kOrderCount);
+    view.orderExtra = extraEntryFor(order.Order(), kOrderCount);
+    if (!view.orderExtra.empty())
+        view.orderExtra = orderName(order.Order());
     view.speed = orderSpeedText(order.Speed());
     view.rep1 = std::to_string(order.Rep1());
     view.rep2 = std::to_string(order.Rep2());
     for (int r = 1; r <= kTargetCount; ++r) {
         TargetRow& row = view.rows[static_cast<std::size_t>(r - 1)];
-        row.rebuild(order.targetDepend(r), names);
-        row.target = listPosition(order.targetParam(r), static_cast<int>(row.targets.size()));
+        const int category = order.targetDepend(r);
+        row.depend = extraListPosition(category, codes::category.size());
+        row.dependExtra = extraEntryFor(category, codes::category.size(), &codes::category);
+        row.targets = orderTargetList(category, names);
+        const int own = static_cast<int>(row.targets.size());
+        row.target = extraListPosition(order.targetParam(r), own);
+        if (row.target == own)
+            row.targets.push_back(extraEntryText(order.targetParam(r)));
     }
     return view;
 }
 
-TOrder storeOrder(const OrderView& view, const TOrder& base) {
+UntouchedOrder untouchedOrder(const OrderView& view, const TOrder& base, const MissionNames& names) {
+    const OrderView shown = showOrder(base, names);
+    UntouchedOrder same{view.order == shown.order, view.speed == shown.speed,
+                        view.rep1 == shown.rep1, view.rep2 == shown.rep2, {}, {}};
+    for (std::size_t i = 0; i < view.rows.size(); ++i) {
+        same.depend[i] = view.rows[i].depend == shown.rows[i].depend;
+        same.target[i] = same.depend[i] && view.rows[i].target == shown.rows[i].target;
+    }
+    return same;
+}
+
+TOrder storeOrder(const OrderView& view, const TOrder& base, const MissionNames& names) {
+    const UntouchedOrder same = untouchedOrder(view, base, names);
     TOrder order = base;
-    order.setOrder(positionToByte(view.order));
-    order.setSpeed(orderSpeedFromText(view.speed));
-    order.setRep1(byteFromText(view.rep1, 0));
-    order.setRep2(byteFromText(view.rep2, 0));
-    for (int r = 1; r <= kTargetCount; ++r)
-        order.setTargetDepend(r, positionToByte(view.rows[static_cast<std::size_t>(r - 1)].depend));
-    for (int r = 1; r <= kTargetCount; ++r)
-        order.setTargetParam(r, positionToByte(view.rows[static_cast<std::size_t>(r - 1)].target));
+    if (!same.order) order.setOrder(positionToByte(view.order));
+    if (!same.speed) order.setSpeed(orderSpeedFromText(view.speed));
+    if (!same.rep1) order.setRep1(byteFromText(view.rep1, 0));
+    if (!same.rep2) order.setRep2(byteFromText(view.rep2, 0));
+    for (int r = 1; r <= kTargetCount; ++r) {
+        auto i = static_cast<std::size_t>(r - 1);
+        if (!same.depend[i]) order.setTargetDepend(r, positionToByte(view.rows[i].depend));
+    }
+    for (int r = 1; r <= kTargetCount; ++r) {
+        auto i = static_cast<std::size_t>(r - 1);
+        if (!same.target[i]) order.setTargetParam(r, positionToByte(view.rows[i].target));
+    }
     return order;
 }
 

@@ -47,7 +47,9 @@ std::uint8_t orderSpeedFromText(std::string_view text);
 struct TargetRow {
     int depend = kNoSelection;
     int target = kNoSelection;
+    // When shown, ends with the extra entry of a target byte the list has no entry for.
     std::vector<std::string> targets;
+    std::string dependExtra; // the category list's extra entry, "" when none
 
     void rebuild(int category, const MissionNames& names);
 };
@@ -55,15 +57,26 @@ struct TargetRow {
 // The orders editor's controls for one slot, without widgets.
 struct OrderView {
     int order = kNoSelection;
+    std::string orderExtra; // OrderList's extra entry for a code past the 40 orders
     std::string speed;
     std::string rep1;
     std::string rep2;
     std::array<TargetRow, kTargetCount> rows; // rows 1 to 4
 };
 
+// A code past a list is shown as that list's extra entry, selected.
 OrderView showOrder(const TOrder& order, const MissionNames& names);
-// Stores into a copy of base (so OrdUnk4, OrdUnk5, Word10, Word16 pass through).
-// RangeError for a list without selection or a number outside 0..255.
-TOrder storeOrder(const OrderView& view, const TOrder& base);
+
+// Which controls of a view still stand as showOrder(base, names) showed them.
+struct UntouchedOrder {
+    bool order, speed, rep1, rep2;
+    std::array<bool, kTargetCount> depend, target;
+};
+UntouchedOrder untouchedOrder(const OrderView& view, const TOrder& base, const MissionNames& names);
+
+// Stores into a copy of base, the order the view was shown from (so OrdUnk4, OrdUnk5,
+// Word10, Word16 pass through, and so does every byte whose control is untouched).
+// RangeError for a changed list without selection or a number outside 0..255.
+TOrder storeOrder(const OrderView& view, const TOrder& base, const MissionNames& names);
 
 } // namespace korvane

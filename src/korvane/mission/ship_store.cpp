@@ -10,39 +10,52 @@ namespace {
 
 using Fg = TFlightGroup;
 
+std::string decimal(long long v) { return std::to_string(v); }
+std::string decimalEntry(int code) { return decimal(code); }
+std::string craftEntry(int code) { return craftTypeName(code); }
+template <const CodeTable& T> std::string tableEntry(int code) { return T.text(code); }
+
 // Step 6 of the store runs through these in this order; Level and Stop come later.
 constexpr std::array<ListField, 10> kLists{{
-    {"ShipType", &ShipForm::shipType, &Fg::CraftType, &Fg::setCraftType, kShipEditorCraftCount},
-    {"Skill", &ShipForm::skill, &Fg::Skill, &Fg::setSkill, 6},
-    {"Form", &ShipForm::form, &Fg::Formation, &Fg::setFormation, 13},
-    {"Markings", &ShipForm::markings, &Fg::Markings, &Fg::setMarkings, 4},
-    {"Side", &ShipForm::side, &Fg::Iff, &Fg::setIff, kIffCount},
-    {"Status", &ShipForm::status, &Fg::Status, &Fg::setStatus, 9},
-    {"Missile", &ShipForm::missile, &Fg::Missile, &Fg::setMissile, 8},
-    {"Beam", &ShipForm::beam, &Fg::Beam, &Fg::setBeam, 4},
-    {"Level", &ShipForm::level, &Fg::ArrivalLevel, &Fg::setArrivalLevel, 6},
-    {"Stop", &ShipForm::stop, &Fg::StopCondition, &Fg::setStopCondition, 6},
+    {"ShipType", &ShipForm::shipType, &Fg::CraftType, &Fg::setCraftType, kShipEditorCraftCount,
+     "Ship Type (General page)", &craftEntry},
+    {"Skill", &ShipForm::skill, &Fg::Skill, &Fg::setSkill, 6, "Pilot Skill (General page)",
+     &tableEntry<codes::skill>},
+    {"Form", &ShipForm::form, &Fg::Formation, &Fg::setFormation, 13, "Formation (General page)",
+     &tableEntry<codes::formation>},
+    {"Markings", &ShipForm::markings, &Fg::Markings, &Fg::setMarkings, 4, "Markings (General page)",
+     &tableEntry<codes::markings>},
+    {"Side", &ShipForm::side, &Fg::Iff, &Fg::setIff, kIffCount, "Side/IFF (General page)", &decimalEntry},
+    {"Status", &ShipForm::status, &Fg::Status, &Fg::setStatus, 9, "Status (General page)",
+     &tableEntry<codes::status>},
+    {"Missile", &ShipForm::missile, &Fg::Missile, &Fg::setMissile, 8, "Missile (General page)",
+     &tableEntry<codes::missile>},
+    {"Beam", &ShipForm::beam, &Fg::Beam, &Fg::setBeam, 4, "Beam (General page)", &tableEntry<codes::beam>},
+    {"Level", &ShipForm::level, &Fg::ArrivalLevel, &Fg::setArrivalLevel, 6,
+     "Difficulty Level (Arrival page)", &tableEntry<codes::arrivalLevel>},
+    {"Stop", &ShipForm::stop, &Fg::StopCondition, &Fg::setStopCondition, 6,
+     "Stop Condition (Departure page)", &tableEntry<codes::stopCondition>},
 }};
 constexpr std::size_t kAttributeListCount = 8;
 const ListField& kLevelList = kLists[8];
 const ListField& kStopList = kLists[9];
 
 constexpr std::array<FormField<std::string>, 10> kTexts{{
-    {"FGName", &ShipForm::fgName},
-    {"Pilot", &ShipForm::pilot},
-    {"Cargo", &ShipForm::cargo},
-    {"Special", &ShipForm::special},
-    {"SpecShip", &ShipForm::specShip},
-    {"NumShips", &ShipForm::numShips},
-    {"Waves", &ShipForm::waves},
-    {"BonusScore", &ShipForm::bonusScore},
-    {"Min", &ShipForm::min},
-    {"Sec", &ShipForm::sec},
+    {"FGName", &ShipForm::fgName, "Flight Group (General page)"},
+    {"Pilot", &ShipForm::pilot, "Pilot (General page)"},
+    {"Cargo", &ShipForm::cargo, "Cargo (General page)"},
+    {"Special", &ShipForm::special, "Cargo Name (General page)"},
+    {"SpecShip", &ShipForm::specShip, "Special Ship's Position (General page)"},
+    {"NumShips", &ShipForm::numShips, "Number of Ships in FG (General page)"},
+    {"Waves", &ShipForm::waves, "Number of Waves (General page)"},
+    {"BonusScore", &ShipForm::bonusScore, "Points for Completing Bonus Goal (Win Conditions page)"},
+    {"Min", &ShipForm::min, "Arrival Delay minutes (Arrival page)"},
+    {"Sec", &ShipForm::sec, "Arrival Delay seconds (Arrival page)"},
 }};
 
 constexpr std::array<FormField<bool>, 2> kChecks{{
-    {"RandomSpShip", &ShipForm::randomSpShip},
-    {"Radio", &ShipForm::radio},
+    {"RandomSpShip", &ShipForm::randomSpShip, "Random Special Ship Position (General page)"},
+    {"Radio", &ShipForm::radio, "Group Obeys Player's Radio Orders (General page)"},
 }};
 
 struct UnknownField {
@@ -77,32 +90,91 @@ constexpr std::array<MotherField, 4> kMothers{{
 }};
 
 constexpr int kGoalAmountCount = 5; // the Ship Editor offers codes 0 to 4
+constexpr std::array<std::string_view, 4> kGoalNames{"Primary Goal", "Secondary Goal", "Secret Goal",
+                                                     "Bonus Goal"};
+constexpr std::array<std::string_view, 4> kMotherNames{"Arrival Method", "Alternate Arrival Method",
+                                                       "Departure Method", "Alternate Departure Method"};
+constexpr std::array<std::string_view, kNavColumns> kNavColumnNames{"Use This Point", "X Coordinate",
+                                                                    "Y Coordinate", "Z Coordinate"};
 
-std::string decimal(long long v) { return std::to_string(v); }
+// A form and the one its record fills: what the user did not change stores the record's
+// bytes as they were.
+struct Stored {
+    const ShipForm& form;
+    const ShipForm& filled;
+    const Fg& base;
 
-void storeList(Fg& fg, const ShipForm& form, const ListField& list) {
-    (fg.*list.set)(storeListPosition(list.control, form.*list.member));
+    template <class T> bool changed(T ShipForm::*member) const { return !(form.*member == filled.*member); }
+};
+
+const FormField<std::string>& textField(std::string_view control) {
+    for (const auto& t : kTexts)
+        if (t.control == control)
+            return t;
+    throw RangeError();
 }
 
-std::uint8_t storeByteText(std::string_view control, const std::string& text, long long def) {
-    return storeField(control, [&] { return byteFromText(text, def); });
+// An edit's number, or nothing when the edit is as it was filled.
+template <class Set> void storeByteText(const Stored& s, std::string_view control, long long def, Set set) {
+    const auto& field = textField(control);
+    if (s.changed(field.member))
+        set(storeField(control, field.where, [&] { return byteFromText(s.form.*field.member, def); }));
 }
 
-void storeGoals(Fg& fg, const ShipForm& form) {
+void storeList(Fg& fg, const Stored& s, const ListField& list) {
+    (fg.*list.set)(storeListByte(list.control, list.where, s.form.*list.member, s.filled.*list.member,
+                                 (s.base.*list.get)()));
+}
+
+std::string goalWhere(std::size_t k, std::string_view list) {
+    return std::string(kGoalNames[k]) + " " + std::string(list) + " (Win Conditions page)";
+}
+
+void storeGoals(Fg& fg, const Stored& s) {
     for (std::size_t k = 0; k < 4; ++k) {
         auto kind = static_cast<GoalKind>(k);
         TGoal goal = fg.goal(kind);
-        goal.setAmount(storeListPosition(kGoalAmountLists[k], form.goalAmount[k]));
-        goal.setCondition(storeListPosition(kGoalConditionLists[k], form.goalCondition[k]));
+        goal.setAmount(storeListByte(kGoalAmountLists[k], goalWhere(k, "amount"), s.form.goalAmount[k],
+                                     s.filled.goalAmount[k], goal.Amount()));
+        goal.setCondition(storeListByte(kGoalConditionLists[k], goalWhere(k, "condition"),
+                                        s.form.goalCondition[k], s.filled.goalCondition[k],
+                                        goal.Condition()));
         fg.setGoal(kind, goal);
     }
+}
+
+// The special craft follows from three controls: untouched, it stays as read.
+void storeSpecialCraft(Fg& fg, const Stored& s) {
+    const bool derive = s.changed(&ShipForm::numShips) || s.changed(&ShipForm::specShip) ||
+                        s.changed(&ShipForm::randomSpShip);
+    // A random special craft ignores the (disabled) position edit, so its text cannot fail.
+    if (derive && !s.form.randomSpShip) {
+        const auto& field = textField("SpecShip");
+        fg.setSpecialCraft(storeField(field.control, field.where,
+                                      [&] { return byteFromText(s.form.specShip, fg.NumCraft()); }));
+    }
+    storeByteText(s, "Waves", 0, [&](std::uint8_t v) { fg.setWaves(v); });
+    if (derive && s.form.randomSpShip)
+        fg.setSpecialCraft(fg.NumCraft());
+    if (s.changed(&ShipForm::randomSpShip))
+        fg.setRandomSpecial(s.form.randomSpShip ? 1 : 0);
+}
+
+void storeMethods(Fg& fg, const Stored& s) {
+    for (std::size_t k = 0; k < 4; ++k)
+        if (s.form.byMother[k] != s.filled.byMother[k])
+            (fg.*kMothers[k].setByMother)(s.form.byMother[k] ? 1 : 0);
+    for (std::size_t k = 0; k < 4; ++k)
+        (fg.*kMothers[k].setMother)(storeListByte(
+            kMotherLists[k], std::string(kMotherNames[k]) + " mothership (Arr/Dep Methods page)",
+            s.form.mother[k], s.filled.mother[k], (s.base.*kMothers[k].mother)()));
 }
 
 void storeOrders(Fg& fg, const ShipForm& form) {
     std::array<TOrder, 3> working = form.orders;
     if (form.shownSlot >= 0 && form.shownSlot < 3) {
         auto slot = static_cast<std::size_t>(form.shownSlot);
-        working[slot] = storeOrderFields(form.shownOrder, working[slot]);
+        working[slot] = storeOrderFields(form.shownOrder, working[slot], form.names, form.shownSlot);
     }
     for (int k = 0; k < 3; ++k) {
         TOrder& order = working[static_cast<std::size_t>(k)];
@@ -112,34 +184,56 @@ void storeOrders(Fg& fg, const ShipForm& form) {
     }
 }
 
-void storePoints(Fg& fg, const ShipForm& form, const Fg& base) {
+std::string navWhere(int point, int column) {
+    return codes::pointName.text(point) + ", " +
+           std::string(kNavColumnNames[static_cast<std::size_t>(column - 1)]) + " (Navigation page)";
+}
+
+void storePoints(Fg& fg, const Stored& s) {
     const std::string grid(kNavGridControl);
     for (int k = 0; k < TFlightGroup::PointCount; ++k) {
-        const auto& cells = form.nav[static_cast<std::size_t>(k)];
+        const auto& cells = s.form.nav[static_cast<std::size_t>(k)];
+        const auto& filledCells = s.filled.nav[static_cast<std::size_t>(k)];
         const int row = k + 1;
+        auto cell = [&](int column) -> const std::string& { return cells[static_cast<std::size_t>(column - 1)]; };
+        auto untouched = [&](int column) { return cell(column) == filledCells[static_cast<std::size_t>(column - 1)]; };
         // Two decimals of 1/160 cannot name every raw value: a cell still showing the text
         // it was filled with keeps its raw value, so OK without changes moves no point.
         auto coordinate = [&](int column, std::int16_t raw) {
-            const std::string& text = cells[static_cast<std::size_t>(column - 1)];
-            if (text == coordinateText(raw, form.decimalSeparator))
+            if (untouched(column))
                 return raw;
             return storeField(
-                grid, [&] { return coordinateFromText(text, form.decimalSeparator); }, row, column);
+                grid, navWhere(k, column),
+                [&] { return coordinateFromText(cell(column), s.form.decimalSeparator); }, row, column);
         };
-        fg.setPointUsed(k, storeField(
-                               grid, [&] { return toInt16(integerText(cells[0], 0)); }, row, 1));
-        fg.setPointX(k, coordinate(2, base.PointX(k)));
-        fg.setPointY(k, coordinate(3, base.PointY(k)));
-        fg.setPointZ(k, coordinate(4, base.PointZ(k)));
+        if (!untouched(1))
+            fg.setPointUsed(k, storeField(
+                                   grid, navWhere(k, 1), [&] { return toInt16(integerText(cell(1), 0)); },
+                                   row, 1));
+        fg.setPointX(k, coordinate(2, s.base.PointX(k)));
+        fg.setPointY(k, coordinate(3, s.base.PointY(k)));
+        fg.setPointZ(k, coordinate(4, s.base.PointZ(k)));
+    }
+}
+
+void storeUnknown(Fg& fg, const Stored& s) {
+    for (int k = 1; k <= kShipUnknownCount; ++k) {
+        const auto i = static_cast<std::size_t>(k - 1);
+        if (s.form.unk[i] == s.filled.unk[i])
+            continue;
+        const std::string where = "Unknown " + std::to_string(k) + " (Unknown page)";
+        setUnknownByte(fg, k, storeField(unknownControl(k), where, [&] { return byteFromText(s.form.unk[i], 0); }));
     }
 }
 
 } // namespace
 
-const ConditionControlNames kArrival1Controls{"Depend1", "Percent1", "Param1", "Action1"};
-const ConditionControlNames kArrival2Controls{"Depend2", "Percent2", "Param2", "Action2"};
+const ConditionControlNames kArrival1Controls{"Depend1", "Percent1", "Param1", "Action1",
+                                              "Arrival condition 1", "Arrival"};
+const ConditionControlNames kArrival2Controls{"Depend2", "Percent2", "Param2", "Action2",
+                                              "Arrival condition 2", "Arrival"};
 const ConditionControlNames kDepartureControls{"DepartDepend", "DepartPercent", "DepartParam",
-                                               "DepartAction"};
+                                               "DepartAction", "Departure condition", "Departure"};
 
 std::span<const FormField<std::string>> shipFormTexts() { return kTexts; }
 std::span<const FormField<bool>> shipFormChecks() { return kChecks; }
@@ -162,10 +256,27 @@ void setUnknownByte(TFlightGroup& fg, int k, std::uint8_t v) {
 ShipForm fillShipForm(const Mission& mission, int index, char decimalSeparator) {
     if (index < 0 || index >= mission.flightGroupCount())
         throw RangeError();
-    const TFlightGroup& fg = mission.flightGroups[static_cast<std::size_t>(index)];
+    return fillShipForm(mission.flightGroups[static_cast<std::size_t>(index)], MissionNames::of(mission),
+                        mission.flightGroupCount(), decimalSeparator);
+}
+
+namespace {
+
+// A list's position for a stored code; a code past the list gets the extra entry.
+int fillList(ShipForm& f, std::string_view control, int code, int size, std::string (*extraText)(int)) {
+    const int position = extraListPosition(code, size);
+    if (position == size)
+        f.extras[std::string(control)] = extraText(code);
+    return position;
+}
+
+} // namespace
+
+ShipForm fillShipForm(const TFlightGroup& fg, const MissionNames& names, int flightGroupCount,
+                      char decimalSeparator) {
     ShipForm f;
-    f.names = MissionNames::of(mission);
-    f.flightGroupCount = mission.flightGroupCount();
+    f.names = names;
+    f.flightGroupCount = flightGroupCount;
     f.decimalSeparator = decimalSeparator;
 
     f.fgName = fg.Name();
@@ -178,11 +289,13 @@ ShipForm fillShipForm(const Mission& mission, int index, char decimalSeparator) 
     f.randomSpShip = fg.RandomSpecial() == 1;
     f.numShips = decimal(fg.NumCraft());
     for (const ListField& list : kLists)
-        f.*list.member = listPosition((fg.*list.get)(), list.size);
+        f.*list.member = fillList(f, list.control, (fg.*list.get)(), list.size, list.extraText);
     for (std::size_t k = 0; k < 4; ++k) {
         TGoal goal = fg.goal(static_cast<GoalKind>(k));
-        f.goalAmount[k] = listPosition(goal.Amount(), kGoalAmountCount);
-        f.goalCondition[k] = listPosition(goal.Condition(), codes::actionGoal.size());
+        f.goalAmount[k] = fillList(f, kGoalAmountLists[k], goal.Amount(), kGoalAmountCount,
+                                   &tableEntry<codes::goalAmountEditor>);
+        f.goalCondition[k] = fillList(f, kGoalConditionLists[k], goal.Condition(),
+                                      codes::actionGoal.size(), &tableEntry<codes::actionGoal>);
     }
     f.bonusScore = decimal(fg.BonusPoints() * 50LL);
     f.radio = fg.ObeysRadio() != 0;
@@ -194,7 +307,7 @@ ShipForm fillShipForm(const Mission& mission, int index, char decimalSeparator) 
     f.orButton = fg.ArrivalOr() == 1;
     for (std::size_t k = 0; k < 4; ++k) {
         f.byMother[k] = (fg.*kMothers[k].byMother)() != 0;
-        f.mother[k] = listPosition((fg.*kMothers[k].mother)(), f.flightGroupCount);
+        f.mother[k] = fillList(f, kMotherLists[k], (fg.*kMothers[k].mother)(), f.flightGroupCount, &decimalEntry);
     }
     for (int k = 0; k < 3; ++k)
         f.orders[static_cast<std::size_t>(k)] = fg.order(k);
@@ -213,44 +326,36 @@ ShipForm fillShipForm(const Mission& mission, int index, char decimalSeparator) 
 }
 
 TFlightGroup storeShipForm(const ShipForm& form, const TFlightGroup& base) {
+    const ShipForm filled = fillShipForm(base, form.names, form.flightGroupCount, form.decimalSeparator);
+    const Stored s{form, filled, base};
     TFlightGroup fg = base;
-    fg.setName(form.fgName);
-    fg.setPilot(form.pilot);
-    fg.setCargo(form.cargo);
-    fg.setSpecialCargo(form.special);
-    fg.setNumCraft(storeByteText("NumShips", form.numShips, 1));
-    // A random special craft ignores the (disabled) position edit, so its text cannot fail.
-    if (!form.randomSpShip)
-        fg.setSpecialCraft(storeByteText("SpecShip", form.specShip, fg.NumCraft()));
-    fg.setWaves(storeByteText("Waves", form.waves, 0));
-    if (form.randomSpShip)
-        fg.setSpecialCraft(fg.NumCraft());
-    fg.setRandomSpecial(form.randomSpShip ? 1 : 0);
+    if (s.changed(&ShipForm::fgName)) fg.setName(form.fgName);
+    if (s.changed(&ShipForm::pilot)) fg.setPilot(form.pilot);
+    if (s.changed(&ShipForm::cargo)) fg.setCargo(form.cargo);
+    if (s.changed(&ShipForm::special)) fg.setSpecialCargo(form.special);
+    storeByteText(s, "NumShips", 1, [&](std::uint8_t v) { fg.setNumCraft(v); });
+    storeSpecialCraft(fg, s);
     for (std::size_t k = 0; k < kAttributeListCount; ++k)
-        storeList(fg, form, kLists[k]);
-    storeGoals(fg, form);
-    fg.setBonusPoints(storeField("BonusScore", [&] {
-        // Integer division drops the remainder toward zero, so -49 stores 0 and -50 fails.
-        return toWord(integerText(form.bonusScore, 0) / 50);
-    }));
-    fg.setObeysRadio(form.radio ? 1 : 0);
-    storeList(fg, form, kLevelList);
-    fg.setArrival1(storeConditionFields(form.arrival1, kArrival1Controls));
-    fg.setArrival2(storeConditionFields(form.arrival2, kArrival2Controls));
-    fg.setArrivalMinutes(storeByteText("Min", form.min, 0));
-    fg.setArrivalSeconds(storeByteText("Sec", form.sec, 0));
-    fg.setArrivalOr(form.orButton ? 1 : 0);
-    storeList(fg, form, kStopList);
-    fg.setDeparture(storeConditionFields(form.departure, kDepartureControls));
-    for (std::size_t k = 0; k < 4; ++k)
-        (fg.*kMothers[k].setByMother)(form.byMother[k] ? 1 : 0);
-    for (std::size_t k = 0; k < 4; ++k)
-        (fg.*kMothers[k].setMother)(storeListPosition(kMotherLists[k], form.mother[k]));
+        storeList(fg, s, kLists[k]);
+    storeGoals(fg, s);
+    if (s.changed(&ShipForm::bonusScore))
+        fg.setBonusPoints(storeField("BonusScore", textField("BonusScore").where, [&] {
+            // Integer division drops the remainder toward zero, so -49 stores 0 and -50 fails.
+            return toWord(integerText(form.bonusScore, 0) / 50);
+        }));
+    if (s.changed(&ShipForm::radio)) fg.setObeysRadio(form.radio ? 1 : 0);
+    storeList(fg, s, kLevelList);
+    fg.setArrival1(storeConditionFields(form.arrival1, base.Arrival1(), form.names, kArrival1Controls));
+    fg.setArrival2(storeConditionFields(form.arrival2, base.Arrival2(), form.names, kArrival2Controls));
+    storeByteText(s, "Min", 0, [&](std::uint8_t v) { fg.setArrivalMinutes(v); });
+    storeByteText(s, "Sec", 0, [&](std::uint8_t v) { fg.setArrivalSeconds(v); });
+    if (s.changed(&ShipForm::orButton)) fg.setArrivalOr(form.orButton ? 1 : 0);
+    storeList(fg, s, kStopList);
+    fg.setDeparture(storeConditionFields(form.departure, base.Departure(), form.names, kDepartureControls));
+    storeMethods(fg, s);
     storeOrders(fg, form);
-    storePoints(fg, form, base);
-    for (int k = 1; k <= kShipUnknownCount; ++k)
-        setUnknownByte(fg, k,
-                       storeByteText(unknownControl(k), form.unk[static_cast<std::size_t>(k - 1)], 0));
+    storePoints(fg, s);
+    storeUnknown(fg, s);
     return fg;
 }
 

@@ -3,6 +3,7 @@
 // filled from a flight group and stored back into a copy of it. The dialog only mirrors
 // this form, so every rule of the editor is tested here without a display.
 #include <array>
+#include <map>
 #include <span>
 #include <string>
 #include <string_view>
@@ -51,19 +52,30 @@ struct ShipForm {
     // Navigation grid, point 0 to 14: PointUsed, X, Y, Z as the cells show them.
     std::array<std::array<std::string, kNavColumns>, TFlightGroup::PointCount> nav;
     std::array<std::string, kShipUnknownCount> unk;
+
+    // The extra entry of each list (by control name) whose stored code it has no entry
+    // for; the entry comes after the list's own and is selected.
+    std::map<std::string, std::string, std::less<>> extras;
 };
 
 // Fills the form for flight group index of the mission (RangeError for a bad index).
 ShipForm fillShipForm(const Mission& mission, int index, char decimalSeparator = '.');
+// The same from the record and what the dialog remembers of the mission.
+ShipForm fillShipForm(const TFlightGroup& fg, const MissionNames& names, int flightGroupCount,
+                      char decimalSeparator = '.');
 
-// The record that OK stores: base with every field of the form written into it. Nothing
-// is changed on failure: a FieldError names the first control whose value does not fit.
+// The record that OK stores: base, the record the form was filled from, with the form
+// written into it. A control still as it was filled stores base's bytes, so OK with
+// nothing changed gives base back but Word10 and Word16 of the orders, which become 1.
+// Nothing is changed on failure: a FieldError names the first control whose value does
+// not fit, and where it is.
 TFlightGroup storeShipForm(const ShipForm& form, const TFlightGroup& base);
 
 // Control names, for mirroring the form in widgets and pointing at a failing field.
 template <class T> struct FormField {
     std::string_view control;
     T ShipForm::*member;
+    std::string_view where; // for errors: "Number of Waves (General page)"
 };
 std::span<const FormField<std::string>> shipFormTexts();
 std::span<const FormField<bool>> shipFormChecks();
@@ -74,6 +86,8 @@ struct ListField {
     std::uint8_t (TFlightGroup::*get)() const;
     void (TFlightGroup::*set)(std::uint8_t);
     int size;
+    std::string_view where;
+    std::string (*extraText)(int code); // the extra entry for a code past the list
 };
 std::span<const ListField> shipFormLists();
 // Mothership lists and their radio buttons (Hyperspace, Mothership), in form order.
