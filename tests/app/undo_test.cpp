@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QSlider>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
@@ -16,6 +17,8 @@
 #include "battle/battle_window.h"
 #include "briefing/briefing_options_dialog.h"
 #include "briefing/briefing_tab.h"
+#include "briefing/change_zoom_dialog.h"
+#include "briefing/tag_ship_dialog.h"
 #include "briefing/event_list_dialog.h"
 #include "briefing/question_dialog.h"
 #include "briefing/tag_str_edit_dialog.h"
@@ -251,6 +254,21 @@ const UndoCase kUndoCases[] = {
          t.onOk<TBreifingOptionsDialog>(
              [](TBreifingOptionsDialog& d) { d.BrfOption1->setText("3"); });
          b.Options1Click();
+     }},
+    {"Zoom Briefing Map",
+     [](UndoTest& t, TTIEMissionWindow&, BriefingTab& b) {
+         b.BrfTracker->setValue(20);
+         t.onOk<TBrfChangeZoomDialog>(
+             [](TBrfChangeZoomDialog& d) { d.XTrack->setValue(d.XTrack->value() + 7); });
+         b.BrfZoomMapClick();
+     }},
+    {"Tag Flight Group",
+     [](UndoTest& t, TTIEMissionWindow&, BriefingTab& b) {
+         t.onOk<TTagShipDlg>([](TTagShipDlg& d) {
+             d.ShipSel->setCurrentIndex(2);
+             d.Position->setCurrentRow(1);
+         });
+         b.brfAddTagClick();
      }},
     {"Clear Briefing",
      [](UndoTest& t, TTIEMissionWindow&, BriefingTab& b) {
