@@ -157,17 +157,20 @@ void TTIEMainWindow::buildUndoItems() {
     QAction* redo = action("RedoItem");
     undo->setShortcut(QKeySequence::Undo);
     redo->setShortcut(QKeySequence::Redo);
-    auto step = [this](void (QUndoGroup::*move)()) {
-        return [this, move] {
-            runCommand(this, [&] {
+    auto step = [this](bool forward) {
+        return [this, forward] {
+            runCommand(this, [this, forward] {
                 if (DocumentWindow* doc = activeDocument())
                     doc->finishEditing();
-                (undoGroup_->*move)();
+                if (forward)
+                    undoGroup_->redo();
+                else
+                    undoGroup_->undo();
             });
         };
     };
-    connect(undo, &QAction::triggered, this, step(&QUndoGroup::undo));
-    connect(redo, &QAction::triggered, this, step(&QUndoGroup::redo));
+    connect(undo, &QAction::triggered, this, step(false));
+    connect(redo, &QAction::triggered, this, step(true));
     auto update = [this] { UpdateUndoItems(); };
     connect(undoGroup_, &QUndoGroup::canUndoChanged, this, update);
     connect(undoGroup_, &QUndoGroup::canRedoChanged, this, update);
