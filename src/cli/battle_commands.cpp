@@ -39,7 +39,7 @@ public:
     // The save dialog asks before replacing a file.
     std::optional<fs::path> chooseExportFile() override {
         if (exportFile && fileExists(*exportFile) &&
-            !ask(OverwriteQuestion(exportFile->string()), battle_slots::QuestionCaption))
+            !ask(OverwriteQuestion(utf8Path(*exportFile)), battle_slots::QuestionCaption))
             return std::nullopt;
         return exportFile;
     }
@@ -79,7 +79,7 @@ int slotNumber(const std::string& text) {
 int runBattle(const Args& args, std::ostream& out, std::ostream& err) {
     if (args.size() != 1)
         return usageError("battle", err);
-    const TBattleFile b = ReadBattleFile(args[0]);
+    const TBattleFile b = ReadBattleFile(argPath(args[0]));
     for (std::size_t k = 0; k < b.sections.size(); ++k) {
         out << "Section " << k << ":\n";
         for (const auto& s : b.sections[k].strings)
@@ -91,23 +91,23 @@ int runBattle(const Args& args, std::ostream& out, std::ostream& err) {
 int runNewBattle(const Args& args, std::ostream&, std::ostream& err) {
     if (args.size() != 1)
         return usageError("new-battle", err);
-    WriteBattleFile(NewBattle(), args[0]);
+    WriteBattleFile(NewBattle(), argPath(args[0]));
     return 0;
 }
 
 int runPicture(const Args& args, std::ostream&, std::ostream& err) {
     if (args.size() != 2)
         return usageError("picture", err);
-    WriteBmpFile(DecodeDelt(ReadBattleFile(args[0])), args[1]);
+    WriteBmpFile(DecodeDelt(ReadBattleFile(argPath(args[0]))), argPath(args[1]));
     return 0;
 }
 
 int runSetPicture(const Args& args, std::ostream&, std::ostream& err) {
     if (args.size() != 2)
         return usageError("set-picture", err);
-    TBattleFile b = ReadBattleFile(args[0]);
-    EncodeDelt(ReadBmpFile(args[1]), b);
-    WriteBattleFile(b, args[0]);
+    TBattleFile b = ReadBattleFile(argPath(args[0]));
+    EncodeDelt(ReadBmpFile(argPath(args[1])), b);
+    WriteBattleFile(b, argPath(args[0]));
     return 0;
 }
 
@@ -144,7 +144,7 @@ using Positional = std::vector<std::string>;
 int runImport(const Args& args, std::ostream& out, std::ostream& err) {
     return runSlotCommand("import", 4, 1, args, out, err,
                           [](BattleManager& m, int n, CliPrompter& p, const Positional& a) {
-                              p.importFile = a[0];
+                              p.importFile = argPath(a[0]);
                               m.importBattle(n, p);
                           });
 }
@@ -152,7 +152,7 @@ int runImport(const Args& args, std::ostream& out, std::ostream& err) {
 int runExport(const Args& args, std::ostream& out, std::ostream& err) {
     return runSlotCommand("export", 4, 0, args, out, err,
                           [](BattleManager& m, int n, CliPrompter& p, const Positional& a) {
-                              p.exportFile = a[3];
+                              p.exportFile = argPath(a[3]);
                               m.exportBattle(n, p);
                           });
 }

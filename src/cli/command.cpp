@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "korvane/core/error.h"
+#include "korvane/core/file_io.h"
 
 namespace korvane::cli {
 
@@ -13,6 +14,8 @@ std::vector<Command>& commands() {
     static std::vector<Command> all;
     return all;
 }
+
+std::filesystem::path argPath(const std::string& arg) { return pathFromUtf8(arg); }
 
 namespace {
 

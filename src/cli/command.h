@@ -1,6 +1,7 @@
 #pragma once
 // korvane-cli's command table. Each command lives in its own file and registers
 // itself with a static CommandRegistrar, so adding a command touches no other file.
+#include <filesystem>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -19,6 +20,9 @@ struct Command {
 };
 
 std::vector<Command>& commands();
+
+// Arguments are UTF-8 (main converts them on Windows); paths are made from them here.
+std::filesystem::path argPath(const std::string& arg);
 
 struct CommandRegistrar {
     explicit CommandRegistrar(Command c) { commands().push_back(std::move(c)); }

@@ -17,7 +17,7 @@ namespace {
 // A briefing cut short still loads; the user is told on stderr.
 Mission load(const std::string& path, std::ostream& err) {
     std::vector<std::string> warnings;
-    Mission m = loadMission(path, &warnings);
+    Mission m = loadMission(argPath(path), &warnings);
     for (const auto& w : warnings)
         err << "warning: " << w << "\n";
     return m;
@@ -84,7 +84,7 @@ int runRoundtrip(const Args& args, std::ostream&, std::ostream& err) {
     if (args.size() != 2)
         return usageError("roundtrip", err);
     Mission m = load(args[0], err);
-    saveMission(m, args[1]);
+    saveMission(m, argPath(args[1]));
     return 0;
 }
 
@@ -92,7 +92,7 @@ int runNew(const Args& args, std::ostream&, std::ostream& err) {
     if (args.size() != 1)
         return usageError("new", err);
     Mission m = Mission::makeNew();
-    saveMission(m, args[0]);
+    saveMission(m, argPath(args[0]));
     return 0;
 }
 

@@ -109,7 +109,7 @@ int runRenderBriefing(const Args& args, std::ostream& out, std::ostream& err) {
         options = {names, types};
 
     std::vector<std::string> warnings;
-    const Mission mission = loadMission(positional[0], &warnings);
+    const Mission mission = loadMission(argPath(positional[0]), &warnings);
     for (const auto& w : warnings)
         err << "warning: " << w << "\n";
 
@@ -120,7 +120,7 @@ int runRenderBriefing(const Args& args, std::ostream& out, std::ostream& err) {
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG"))
         throw Error("The picture could not be encoded as PNG");
-    writeFileAtomic(positional[2],
+    writeFileAtomic(argPath(positional[2]),
                     std::span(reinterpret_cast<const std::uint8_t*>(png.constData()),
                               static_cast<std::size_t>(png.size())));
     const auto text = briefingTimeText(t);

@@ -72,7 +72,7 @@ int run(const Args& args, std::ostream& out, std::ostream& err) {
     if (files.size() != 2)
         return usageError("render-map", err);
 
-    const Mission mission = loadMission(files[0]);
+    const Mission mission = loadMission(argPath(files[0]));
     maps::MapRunState runState;
     maps::MapSessionState session;
     maps::MissionMapModel model;
@@ -89,7 +89,7 @@ int run(const Args& args, std::ostream& out, std::ostream& err) {
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG"))
         throw Error("Could not encode the picture as PNG");
-    writeFileAtomic(files[1], std::span(reinterpret_cast<const std::uint8_t*>(png.constData()),
+    writeFileAtomic(argPath(files[1]), std::span(reinterpret_cast<const std::uint8_t*>(png.constData()),
                                         static_cast<std::size_t>(png.size())));
     out << files[1] << ": " << maps::axisName(model.view().axis()) << ", zoom "
         << model.view().zoom() << ", " << image.width() << "x" << image.height() << "\n";

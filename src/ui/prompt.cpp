@@ -72,7 +72,8 @@ Prompt* setPrompt(Prompt* p) {
 }
 
 void showError(QWidget* parent, const std::exception& e) {
-    prompt().error(parent, QString::fromLocal8Bit(e.what()), kApplicationTitle);
+    // The library's messages are UTF-8: file names in them may be any name.
+    prompt().error(parent, QString::fromUtf8(e.what()), kApplicationTitle);
 }
 
 void ScriptedPrompt::error(QWidget*, const QString& text, const QString& caption) {

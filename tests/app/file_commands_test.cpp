@@ -224,17 +224,20 @@ TEST_F(FileCommandsTest, CancellingNewAfterAnUnknownNameDoesNothing) {
 }
 
 TEST_F(FileCommandsTest, FileThatFailsToReadMakesNoWindowAndShowsTheError) {
-    const QString p = path("short.tie");
-    QFile f(p);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray(100, '\0'));
-    f.close();
-    prompts.fileNames << p;
-    main->findChild<QAction*>("FileOpenItem")->trigger();
-    EXPECT_EQ(windowCount(), 0);
-    ASSERT_FALSE(prompts.shown.isEmpty());
-    EXPECT_EQ(prompts.shown.last().caption, "Korvane");
-    EXPECT_EQ(prompts.shown.last().text, "Read beyond end of file");
+    // The error names the file, also a name outside ASCII.
+    for (const QString& name : {QString("short.tie"), QString::fromUtf8(u8"Été 帝国.tie")}) {
+        const QString p = path(name);
+        QFile f(p);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(100, '\0'));
+        f.close();
+        prompts.fileNames << p;
+        main->findChild<QAction*>("FileOpenItem")->trigger();
+        EXPECT_EQ(windowCount(), 0);
+        ASSERT_FALSE(prompts.shown.isEmpty());
+        EXPECT_EQ(prompts.shown.last().caption, "Korvane");
+        EXPECT_EQ(prompts.shown.last().text, name + ": Read beyond end of file");
+    }
 }
 
 TEST_F(FileCommandsTest, SaveOfAnUntitledMissionRunsSaveAs) {

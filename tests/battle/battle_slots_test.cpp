@@ -126,10 +126,11 @@ TEST_F(BattleSlots, AnUnreadableSlotIsListedAndReportedOnce) {
     fs::rename(resources / "battle6.lfd", resources / "battle7.lfd"); // TEXT entry says battle6
     BattleManager m(resources.string(), missions.string());
     m.prepare(prompter);
-    EXPECT_EQ(m.listLines()[1], "Battle2 - Unreadable (Read beyond end of file)");
-    EXPECT_EQ(m.listLines()[6], "Battle7 - Unreadable (Error reading LFD file!)");
+    EXPECT_EQ(m.listLines()[1], "Battle2 - Unreadable (battle2.lfd: Read beyond end of file)");
+    EXPECT_EQ(m.listLines()[6], "Battle7 - Unreadable (battle7.lfd: Error reading LFD file!)");
     EXPECT_EQ(prompter.texts(),
-              (Strings{"tell:Read beyond end of file", "tell:Error reading LFD file!"}));
+              (Strings{"tell:battle2.lfd: Read beyond end of file",
+                       "tell:battle7.lfd: Error reading LFD file!"}));
     EXPECT_FALSE(m.slot(2).battle);
 
     prompter.shown.clear();

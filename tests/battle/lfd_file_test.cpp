@@ -75,7 +75,7 @@ TEST(LfdFile, TextNameIgnoresCaseButPictureNameDoesNot) {
             try {
                 ReadBattleFile(dir / "mytour.lfd");
             } catch (const FormatError& e) {
-                EXPECT_STREQ(e.what(), "Error reading LFD file!");
+                EXPECT_STREQ(e.what(), "mytour.lfd: Error reading LFD file!");
                 throw;
             }
         },

@@ -111,8 +111,9 @@ TEST_F(BattleDlgTest, AnUnreadableSlotIsToldOnceListedAndCannotBeExported) {
     writeBattle(tours() / "other.lfd", makeBattle("Elsewhere"));
     fs::copy_file(tours() / "other.lfd", slotFile(2));
     dlg->prepare(prefs);
-    EXPECT_EQ(shownOfKind("error"), QStringList{kLfdReadError});
-    EXPECT_EQ(lines()[1], QString("Battle2 - Unreadable (%1)").arg(kLfdReadError));
+    const QString named = QString("battle2.lfd: ") + kLfdReadError;
+    EXPECT_EQ(shownOfKind("error"), QStringList{named});
+    EXPECT_EQ(lines()[1], QString("Battle2 - Unreadable (%1)").arg(named));
     prompts.shown.clear();
     select(2);
     dlg->ExportBtn->click();
@@ -224,7 +225,7 @@ TEST_F(BattleDlgTest, AnImportWhoseFileDoesNotReadChangesNothing) {
     prompts.yesNoAnswers << true;
     prompts.fileNames << qpath(tours() / "bad.lfd");
     dlg->ImportBtn->click();
-    EXPECT_EQ(shownOfKind("error"), QStringList{kLfdReadError});
+    EXPECT_EQ(shownOfKind("error"), QStringList{QString("bad.lfd: ") + kLfdReadError});
     EXPECT_EQ(readFile(slotFile(1)), oldBytes);
     EXPECT_EQ(lines()[0], "Battle1 - Old");
 }

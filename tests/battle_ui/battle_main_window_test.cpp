@@ -137,7 +137,7 @@ TEST_F(BattleMainWindowTest, AFileThatIsNoBattleMakesNoWindow) {
     prompts.fileNames << qpath(root() / "mytour.lfd");
     main->FileOpenItemClick();
     EXPECT_EQ(windowCount(), 0);
-    EXPECT_EQ(shownOfKind("error"), QStringList{kLfdReadError});
+    EXPECT_EQ(shownOfKind("error"), QStringList{QString("mytour.lfd: ") + kLfdReadError});
 }
 
 TEST_F(BattleMainWindowTest, OpeningANameThatDoesNotExistMakesANewBattleThatSavesThere) {

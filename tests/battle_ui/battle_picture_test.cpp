@@ -132,7 +132,7 @@ TEST_F(BattlePictureTest, AFileThatIsNoBitmapLeavesThePictureAsItWas) {
     const fs::path f = root() / "bad.bmp";
     writeText(f, "BM this is not a bitmap");
     loadPicture(*w, f);
-    EXPECT_EQ(shownOfKind("error"), QStringList{kBmpInvalid});
+    EXPECT_EQ(shownOfKind("error"), QStringList{QString("bad.bmp: ") + kBmpInvalid});
     EXPECT_EQ(w->battle().picture, before);
     EXPECT_FALSE(w->isModified());
     EXPECT_FALSE(progressWindow()->isVisible());

@@ -55,8 +55,12 @@ TEST(CliHelp, CoversTheCommandsOfEveryGroup) {
         names.insert(c.name);
     for (const char* name :
          {"info", "check", "events", "goals", "roundtrip", "new", "battle", "new-battle", "picture",
-          "set-picture", "slots", "import", "export", "delete", "render-briefing", "render-map"})
+          "set-picture", "slots", "import", "export", "delete"})
         EXPECT_TRUE(names.count(name)) << name;
+#if KORVANE_CLI_RENDER
+    for (const char* name : {"render-briefing", "render-map"})
+        EXPECT_TRUE(names.count(name)) << name;
+#endif
     EXPECT_EQ(names.size(), cli::commands().size()) << "no command registered twice";
 }
 
@@ -127,40 +131,44 @@ struct ErrorCase {
 
 TEST_F(CliErrors, EveryCommandFailsCleanly) {
     const std::vector<ErrorCase> cases{
-        {{"info", "missing.tie"}, "File not found\n"},
-        {{"info", "cut.tie", "--no-short-ids"}, "Read beyond end of file\n"},
-        {{"check", "cut.tie"}, "Read beyond end of file\n"},
-        {{"events", "folder.tie"}, "File access denied\n"},
-        {{"goals", "missing.tie", "secret"}, "File not found\n"},
+        {{"info", "missing.tie"}, "missing.tie: File not found\n"},
+        {{"info", "cut.tie", "--no-short-ids"}, "cut.tie: Read beyond end of file\n"},
+        {{"check", "cut.tie"}, "cut.tie: Read beyond end of file\n"},
+        {{"events", "folder.tie"}, "folder.tie: a folder is not a file\n"},
+        {{"goals", "missing.tie", "secret"}, "missing.tie: File not found\n"},
         {{"goals", "good.tie", "tertiary"}, ""},
-        {{"roundtrip", "missing.tie", "out.tie"}, "File not found\n"},
-        {{"roundtrip", "cut.tie", "out.tie"}, "Read beyond end of file\n"},
-        {{"roundtrip", "good.tie", "no/such/out.tie"}, "File not found\n"},
-        {{"roundtrip", "good.tie", "folder.tie"}, "File access denied\n"},
-        {{"new", "no/such/out.tie"}, "File not found\n"},
-        {{"new", "folder.tie"}, "File access denied\n"},
-        {{"battle", "missing.lfd"}, "File not found\n"},
+        {{"roundtrip", "missing.tie", "out.tie"}, "missing.tie: File not found\n"},
+        {{"roundtrip", "cut.tie", "out.tie"}, "cut.tie: Read beyond end of file\n"},
+        {{"roundtrip", "good.tie", "no/such/out.tie"}, "out.tie: File not found\n"},
+        {{"roundtrip", "good.tie", "folder.tie"}, "folder.tie: a folder is not a file\n"},
+        {{"new", "no/such/out.tie"}, "out.tie: File not found\n"},
+        {{"new", "folder.tie"}, "folder.tie: a folder is not a file\n"},
+        {{"battle", "missing.lfd"}, "missing.lfd: File not found\n"},
         {{"battle", "cut.lfd"}, ""},
-        {{"new-battle", "no/such/out.lfd"}, "File not found\n"},
-        {{"picture", "missing.lfd", "out.bmp"}, "File not found\n"},
+        {{"new-battle", "no/such/out.lfd"}, "out.lfd: File not found\n"},
+        {{"picture", "missing.lfd", "out.bmp"}, "missing.lfd: File not found\n"},
         {{"picture", "cut.lfd", "out.bmp"}, ""},
-        {{"picture", "good.lfd", "no/such/out.bmp"}, "File not found\n"},
-        {{"set-picture", "good.lfd", "missing.bmp"}, "File not found\n"},
+        {{"picture", "good.lfd", "no/such/out.bmp"}, "out.bmp: File not found\n"},
+        {{"set-picture", "good.lfd", "missing.bmp"}, "missing.bmp: File not found\n"},
         {{"set-picture", "good.lfd", "junk.bmp"}, ""},
         {{"set-picture", "cut.lfd", "good.bmp"}, ""},
         {{"import", "missing.lfd", "1", "res", "msn"}, ""},
         {{"import", "good.lfd", "21", "res", "msn"}, ""},
         {{"export", "1", "res", "msn", "out.lfd"}, ""},
         {{"delete", "1", "res", "msn", "--yes"}, ""},
-        {{"render-briefing", "missing.tie", "0", "out.png"}, "File not found\n"},
+        {{"render-briefing", "missing.tie", "0", "out.png"}, "missing.tie: File not found\n"},
         {{"render-briefing", "good.tie", "soon", "out.png"}, ""},
-        {{"render-briefing", "good.tie", "0", "no/such/out.png"}, "File not found\n"},
-        {{"render-map", "cut.tie", "out.png"}, "Read beyond end of file\n"},
-        {{"render-map", "good.tie", "no/such/out.png"}, "File not found\n"},
+        {{"render-briefing", "good.tie", "0", "no/such/out.png"}, "out.png: File not found\n"},
+        {{"render-map", "cut.tie", "out.png"}, "cut.tie: Read beyond end of file\n"},
+        {{"render-map", "good.tie", "no/such/out.png"}, "out.png: File not found\n"},
     };
     std::set<std::string> covered;
     const auto before = snapshot();
     for (const auto& c : cases) {
+#if !KORVANE_CLI_RENDER
+        if (c.args[0].rfind("render-", 0) == 0)
+            continue; // built without the render layer
+#endif
         cli::Args args = c.args;
         for (std::size_t i = 1; i < args.size(); ++i)
             if (args[i].find('.') != std::string::npos || args[i] == "res" || args[i] == "msn")
@@ -188,7 +196,7 @@ TEST_F(CliErrors, SlotsListsAnUnreadableSlotAndFails) {
     const auto before = snapshot();
     const Result r = run({"slots", p("res")});
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.err, "Error reading LFD file!\n");
+    EXPECT_EQ(r.err, "battle2.lfd: Error reading LFD file!\n");
     const auto listed = lines(r.out);
     ASSERT_EQ(listed.size(), 20u);
     EXPECT_EQ(listed[0], "Battle1 - Empty");

@@ -243,13 +243,13 @@ TEST_F(MissionCli, ErrorsGoToStderrWithStatusTwoAndLeaveNoFile) {
     cut.resize(cut.size() - 3);
     writeFileAtomic(path("cut.tie"), cut);
     const std::vector<std::pair<cli::Args, std::string>> cases{
-        {{"roundtrip", path("missing.tie"), path("out.tie")}, "File not found\n"},
-        {{"roundtrip", path("cut.tie"), path("out.tie")}, "Read beyond end of file\n"},
-        {{"new", path("no/such/dir.tie")}, "File not found\n"},
-        {{"info", path("cut.tie")}, "Read beyond end of file\n"},
-        {{"check", path("missing.tie")}, "File not found\n"},
-        {{"events", path("missing.tie")}, "File not found\n"},
-        {{"goals", path("missing.tie"), "bonus"}, "File not found\n"},
+        {{"roundtrip", path("missing.tie"), path("out.tie")}, "missing.tie: File not found\n"},
+        {{"roundtrip", path("cut.tie"), path("out.tie")}, "cut.tie: Read beyond end of file\n"},
+        {{"new", path("no/such/dir.tie")}, "dir.tie: File not found\n"},
+        {{"info", path("cut.tie")}, "cut.tie: Read beyond end of file\n"},
+        {{"check", path("missing.tie")}, "missing.tie: File not found\n"},
+        {{"events", path("missing.tie")}, "missing.tie: File not found\n"},
+        {{"goals", path("missing.tie"), "bonus"}, "missing.tie: File not found\n"},
     };
     for (const auto& [args, message] : cases) {
         const auto r = run(args);

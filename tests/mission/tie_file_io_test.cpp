@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <csignal>
 #include <filesystem>
-#include <sys/resource.h>
 #include <unistd.h>
+#ifndef _WIN32
+#include <csignal>
+#include <sys/resource.h>
+#endif
 
+#include "file_fixture.h"
 #include "korvane/core/file_io.h"
 #include "mission/tie_fixture.h"
 
@@ -20,29 +23,7 @@ using namespace test;
 
 // --- files ---------------------------------------------------------------------------
 
-class TieFiles : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("korvane_tie_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(dir_, ec);
-    }
-    std::vector<std::string> entries() const {
-        std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(dir_))
-            names.push_back(e.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-    fs::path dir_;
-};
+using TieFiles = FileTest;
 
 TEST_F(TieFiles, SaveThenLoadThroughAFile) {
     const Bytes original = build(fullFixture());
@@ -63,12 +44,12 @@ TEST_F(TieFiles, AReadOnlyFileCanBeOpened) {
 }
 
 TEST_F(TieFiles, MissingFileIsFileNotFound) {
-    expectErrorText([&] { loadMission(dir_ / "nothing.tie"); }, "File not found");
+    expectErrorText([&] { loadMission(dir_ / "nothing.tie"); }, "nothing.tie: File not found");
 }
 
 TEST_F(TieFiles, SaveIntoAMissingDirectoryLeavesNothing) {
     Mission m = Mission::makeNew();
-    expectErrorText([&] { saveMission(m, dir_ / "no" / "such.tie"); }, "File not found");
+    expectErrorText([&] { saveMission(m, dir_ / "no" / "such.tie"); }, "such.tie: File not found");
     EXPECT_TRUE(entries().empty());
 }
 
@@ -90,13 +71,16 @@ TEST_F(TieFiles, AFailedSaveLeavesTheOldFileAndNoTempFile) {
     expectErrorText([&] { saveMission(tooLong, p); }, kTooManyEvents);
     EXPECT_EQ(readFile(p), before);
 
-    // The target is a directory: the temporary file is written, the rename fails.
+    // The target is a folder: refused before anything is written.
     fs::create_directory(dir_ / "sub.tie");
-    expectErrorText([&] { saveMission(good, dir_ / "sub.tie"); }, "File access denied");
+    expectErrorText([&] { saveMission(good, dir_ / "sub.tie"); }, "sub.tie: a folder is not a file");
     EXPECT_EQ(entries(), (std::vector<std::string>{"old.tie", "sub.tie"}));
 }
 
 TEST_F(TieFiles, AWriteThatFailsPartWayLeavesTheOldFile) {
+#ifdef _WIN32
+    GTEST_SKIP() << "file size limits (setrlimit) are POSIX only";
+#else
     const fs::path p = dir_ / "big.tie";
     Mission small = Mission::makeNew();
     saveMission(small, p);
@@ -121,9 +105,13 @@ TEST_F(TieFiles, AWriteThatFailsPartWayLeavesTheOldFile) {
     EXPECT_TRUE(failed);
     EXPECT_EQ(readFile(p), before);
     EXPECT_EQ(entries(), std::vector<std::string>{"big.tie"});
+#endif
 }
 
 TEST_F(TieFiles, ASaveKeepsTheFilesPermissions) {
+#ifdef _WIN32
+    GTEST_SKIP() << "POSIX permission bits; a new file on Windows takes its folder's";
+#else
     const fs::path p = dir_ / "shared.tie";
     Mission m = Mission::makeNew();
     saveMission(m, p);
@@ -134,10 +122,11 @@ TEST_F(TieFiles, ASaveKeepsTheFilesPermissions) {
     saveMission(other, p);
     EXPECT_EQ(fs::status(p).permissions(), mode);
     EXPECT_EQ(readFile(p), writeMission(other));
+#endif
 }
 
 TEST_F(TieFiles, AReadOnlyFileIsNotReplaced) {
-    if (::geteuid() == 0)
+    if (isRoot())
         GTEST_SKIP() << "root may write read-only files";
     const fs::path p = dir_ / "locked.tie";
     Mission m = Mission::makeNew();
@@ -145,13 +134,17 @@ TEST_F(TieFiles, AReadOnlyFileIsNotReplaced) {
     const Bytes before = readFile(p);
     fs::permissions(p, fs::perms::owner_read);
     Mission other = readMission(build(fullFixture()));
-    expectErrorText([&] { saveMission(other, p); }, "File access denied");
+    expectErrorText([&] { saveMission(other, p); }, "locked.tie: File access denied");
     EXPECT_EQ(readFile(p), before);
     EXPECT_EQ(entries(), std::vector<std::string>{"locked.tie"});
+    fs::permissions(p, fs::perms::owner_write, fs::perm_options::add);
 }
 
 TEST_F(TieFiles, SaveIntoAReadOnlyDirectoryFails) {
-    if (::geteuid() == 0)
+#ifdef _WIN32
+    GTEST_SKIP() << "a read-only folder on Windows still takes new files";
+#endif
+    if (isRoot())
         GTEST_SKIP() << "root writes into read-only directories";
     const fs::path p = dir_ / "m.tie";
     Mission m = Mission::makeNew();
@@ -159,7 +152,7 @@ TEST_F(TieFiles, SaveIntoAReadOnlyDirectoryFails) {
     const Bytes before = readFile(p);
     fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
     Mission other = readMission(build(fullFixture()));
-    expectErrorText([&] { saveMission(other, p); }, "File access denied");
+    expectErrorText([&] { saveMission(other, p); }, "m.tie: File access denied");
     fs::permissions(dir_, fs::perms::owner_all);
     EXPECT_EQ(readFile(p), before);
     EXPECT_EQ(entries(), std::vector<std::string>{"m.tie"});

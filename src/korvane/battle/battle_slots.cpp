@@ -5,6 +5,7 @@
 #include "korvane/battle/battle_text.h"
 #include "korvane/battle/game_paths.h"
 #include "korvane/core/file_io.h"
+#include "korvane/mission/tie_file.h"
 
 namespace korvane {
 using namespace battle_slots;
@@ -27,12 +28,12 @@ void copyMission(const std::string& fromDir, const std::string& toDir, const std
         return;
     }
     const fs::path target = ExistingOrNew(toDir, name);
-    if (fileExists(target) && !p.ask(OverwriteQuestion(target.string()), QuestionCaption))
+    if (fileExists(target) && !p.ask(OverwriteQuestion(utf8Path(target)), QuestionCaption))
         return;
     try {
-        writeFileAtomic(target, readFile(*source));
+        writeFileAtomic(target, readFile(*source, {tie_layout::MaxFileSize, "mission"}));
     } catch (const Error& e) {
-        p.tell("Error copying " + source->string() + " to " + target.string() + ": " + e.what(),
+        p.tell("Error copying " + utf8Path(*source) + " to " + utf8Path(target) + ": " + e.what(),
                ErrorCaption);
     }
 }
@@ -43,9 +44,13 @@ void copyMissions(const TBattleFile& battle, const std::string& fromDir, const s
         copyMission(fromDir, toDir, m, p);
 }
 
-bool removeFile(const fs::path& path) {
-    std::error_code ec;
-    return fs::remove(path, ec) && !ec;
+bool removed(const fs::path& path) {
+    try {
+        removeFile(path);
+        return true;
+    } catch (const Error&) {
+        return false;
+    }
 }
 
 } // namespace
@@ -174,11 +179,11 @@ void BattleManager::deleteBattle(int n, BattlePrompter& p) {
     if (s.state == SlotState::Loaded) {
         for (const auto& m : BattleMissionNames(*s.battle)) {
             const auto file = FindIgnoringCase(missionDir_, m + ".tie");
-            if (!file || !removeFile(*file))
+            if (!file || !removed(*file))
                 p.tell(ErrorDeleting, ErrorCaption);
         }
     }
-    if (!removeFile(s.file))
+    if (!removed(s.file))
         p.tell(ErrorDeleting, ErrorCaption);
     if (s.state == SlotState::Unreadable)
         p.tell(UnreadableMissionsKept, InfoCaption);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "korvane/battle/delt.h"
+#include "korvane/core/file_io.h"
 
 namespace korvane {
 using namespace battle_text;
@@ -97,7 +98,7 @@ std::vector<std::string> BattleMissionNames(const TBattleFile& battle) {
 }
 
 std::string MissionNameFromFile(const std::filesystem::path& file) {
-    std::string name = file.filename().string();
+    std::string name = utf8Path(file.filename());
     name.resize(name.size() > 4 ? name.size() - 4 : 0);
     return name;
 }

@@ -263,7 +263,10 @@ IndexedPicture ReadBmp(std::span<const std::uint8_t> data) {
     return pic;
 }
 
-IndexedPicture ReadBmpFile(const std::filesystem::path& path) { return ReadBmp(readFile(path)); }
+IndexedPicture ReadBmpFile(const std::filesystem::path& path) {
+    const Bytes data = readFile(path);
+    return namingFile(path, [&] { return ReadBmp(data); });
+}
 
 Bytes WriteBmp(const IndexedPicture& picture) {
     if (picture.empty() ||

@@ -1,4 +1,5 @@
 #include "korvane/battle/game_paths.h"
+#include "korvane/core/file_io.h"
 
 #include <algorithm>
 #include <system_error>
@@ -33,25 +34,25 @@ std::string WithTrailingSeparator(std::string dir) {
 }
 
 std::string DirectoryOf(const fs::path& file) {
-    return WithTrailingSeparator(file.parent_path().string());
+    return WithTrailingSeparator(utf8Path(file.parent_path()));
 }
 
 std::optional<fs::path> FindIgnoringCase(const std::string& dir, const std::string& name) {
     std::error_code ec;
-    const fs::path exact(dir + name);
+    const fs::path exact = pathFromUtf8(dir + name);
     if (fs::exists(exact, ec))
         return exact;
-    const fs::path where = dir.empty() ? fs::path(".") : fs::path(dir);
+    const fs::path where = dir.empty() ? fs::path(".") : pathFromUtf8(dir);
     for (fs::directory_iterator it(where, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string found = it->path().filename().string();
+        const std::string found = utf8Path(it->path().filename());
         if (sameIgnoringCase(found, name))
-            return fs::path(dir + found);
+            return pathFromUtf8(dir + found);
     }
     return std::nullopt;
 }
 
 fs::path ExistingOrNew(const std::string& dir, const std::string& name) {
-    return FindIgnoringCase(dir, name).value_or(fs::path(dir + name));
+    return FindIgnoringCase(dir, name).value_or(pathFromUtf8(dir + name));
 }
 
 } // namespace korvane

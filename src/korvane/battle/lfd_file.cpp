@@ -133,7 +133,7 @@ std::size_t TTextSection::byteLength() const {
 }
 
 std::string BattleTextName(const std::filesystem::path& path) {
-    std::string name = path.filename().string();
+    std::string name = utf8Path(path.filename());
     name.resize(name.size() > 4 ? name.size() - 4 : 0);
     std::transform(name.begin(), name.end(), name.begin(), lowerAscii);
     return name;
@@ -198,7 +198,8 @@ TBattleFile ReadBattleBytes(std::span<const std::uint8_t> data, std::string_view
 }
 
 TBattleFile ReadBattleFile(const std::filesystem::path& path) {
-    return ReadBattleBytes(readFile(path), BattleTextName(path));
+    const Bytes data = readFile(path, {MaxFileSize, "battle"});
+    return namingFile(path, [&] { return ReadBattleBytes(data, BattleTextName(path)); });
 }
 
 Bytes WriteBattleBytes(const TBattleFile& battle, std::string_view textName) {

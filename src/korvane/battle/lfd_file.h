@@ -24,6 +24,12 @@ inline constexpr std::size_t MaxSectionBytes = 16385;
 // Where the TEXT entry's and the TEXT header's length fields lie in a written file.
 inline constexpr std::size_t TextEntryLengthPos = 28;
 inline constexpr std::size_t TextHeaderLengthPos = 60;
+// The largest file read as a battle: the directory and the TEXT resource at their
+// largest (about 4.2 MB), and 16 MiB for the picture and the resources passed over,
+// some two thousand times the game's own 91x75 picture.
+inline constexpr std::size_t MaxTextBytes = 2 + MaxSections * (2 + MaxSectionBytes);
+inline constexpr std::size_t MaxFileSize =
+    HeaderSize * (1 + MaxEntries) + HeaderSize + MaxTextBytes + (std::size_t{16} << 20);
 } // namespace lfd_layout
 
 // The text of every read failure the format itself detects.
@@ -75,6 +81,7 @@ std::optional<std::int64_t> ResourceOffset(const TBattleFile& battle, const TLfd
 // Throws FormatError(kLfdReadError) for a file that does not hold a battle of that
 // name, FileError for one shorter than it claims, RangeError past the format's limits.
 TBattleFile ReadBattleBytes(std::span<const std::uint8_t> data, std::string_view textName);
+// Errors name the file ("battle3.lfd: Error reading LFD file!").
 TBattleFile ReadBattleFile(const std::filesystem::path& path);
 
 // The bytes of the battle as a file whose TEXT entry is textName: directory header,

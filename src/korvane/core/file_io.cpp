@@ -1,107 +1,209 @@
 #include "korvane/core/file_io.h"
 
-#include <cerrno>
-#include <cstdio>
+#include <array>
 #include <random>
-#include <string>
 #include <system_error>
 
-#include "korvane/core/error.h"
+#include "korvane/core/file_io_native.h"
 
 namespace korvane {
 namespace fs = std::filesystem;
 
 namespace {
 
-FileError errorFromErrno(int err) {
-    switch (err) {
-    case ENOENT:
-    case ENOTDIR: return FileError::notFound();
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR: return FileError::accessDenied();
-    case ENOSPC:
-    case EDQUOT: return FileError::diskFull();
-    default: return FileError(std::generic_category().message(err));
+// Links are followed this far, as the kernel does.
+constexpr int kMaxLinkHops = 40;
+// Temporary names are drawn this many times before a save gives up.
+constexpr int kTemporaryNameTries = 16;
+
+SaveFaultHook saveFaultHook = nullptr;
+
+struct TypeText {
+    fs::file_type type;
+    const char* text;
+};
+constexpr std::array kNotFileTexts{
+    TypeText{fs::file_type::directory, "a folder"},
+    TypeText{fs::file_type::fifo, "a named pipe"},
+    TypeText{fs::file_type::block, "a device"},
+    TypeText{fs::file_type::character, "a device"},
+    TypeText{fs::file_type::socket, "a socket"},
+};
+
+// The file a path names after following its links; a link that points nowhere yet
+// names the file a save creates.
+fs::path resolveLinks(const fs::path& path) {
+    fs::path p = path;
+    for (int hops = 0; hops < kMaxLinkHops; ++hops) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(p, ec)))
+            return p;
+        const fs::path to = fs::read_symlink(p, ec);
+        if (ec)
+            throw fileError(path, ec.message());
+        p = to.is_absolute() ? to : p.parent_path() / to;
     }
+    throw fileError(path, "Too many levels of symbolic links");
 }
 
-std::string randomSuffix() {
-    static std::mt19937_64 rng{std::random_device{}()};
-    return std::to_string(rng());
+// Short, whatever the target's name: a name the file system just accepts must still
+// leave room for the temporary one.
+fs::path temporaryName(const fs::path& dir) {
+    thread_local std::mt19937_64 rng{std::random_device{}()};
+    static constexpr char hex[] = "0123456789abcdef";
+    std::string name = ".korvane-";
+    for (auto v = rng(); name.size() < 9 + 16; v >>= 4)
+        name.push_back(hex[v & 15]);
+    return dir / (name + ".tmp");
+}
+
+template <class F> int step(SaveStep s, F&& call) {
+    if (saveFaultHook)
+        if (int code = saveFaultHook(s))
+            return code;
+    return call();
+}
+
+// Creates the temporary file beside the target; 0 or the system's error code.
+int createTemporary(const fs::path& dir, const fs::path& replaced, native::NewFile& file,
+                    fs::path& tmp) {
+    for (int i = 0;; ++i) {
+        tmp = temporaryName(dir);
+        const int code =
+            step(SaveStep::CreateTemporary, [&] { return file.create(tmp, replaced); });
+        if (code == 0 || !native::nameTaken(code) || i + 1 == kTemporaryNameTries)
+            return code;
+    }
 }
 
 } // namespace
 
-Bytes readFile(const fs::path& path) {
-    std::error_code ec;
-    if (fs::is_directory(path, ec))
-        throw FileError::accessDenied();
-    errno = 0;
-    std::FILE* f = std::fopen(path.string().c_str(), "rb");
-    if (!f)
-        throw errorFromErrno(errno ? errno : ENOENT);
-    Bytes data;
-    std::uint8_t buf[65536];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
-        data.insert(data.end(), buf, buf + n);
-    bool failed = std::ferror(f) != 0;
-    int err = errno;
-    std::fclose(f);
-    if (failed)
-        throw errorFromErrno(err ? err : EIO);
-    return data;
+// --- paths as text ------------------------------------------------------------------------
+
+fs::path pathFromUtf8(std::string_view text) {
+#ifdef _WIN32
+    try {
+        return fs::path(std::u8string(text.begin(), text.end()));
+    } catch (const std::exception&) {
+        // Not UTF-8: take the bytes as Latin-1 rather than refuse the name.
+        std::wstring wide;
+        for (unsigned char c : text)
+            wide.push_back(static_cast<wchar_t>(c));
+        return fs::path(wide);
+    }
+#else
+    return fs::path(std::string(text));
+#endif
 }
+
+std::string utf8Path(const fs::path& path) {
+#ifdef _WIN32
+    const std::u8string u = path.u8string();
+    return std::string(u.begin(), u.end());
+#else
+    return path.native();
+#endif
+}
+
+std::string fileLabel(const fs::path& path) {
+    return utf8Path(path.has_filename() ? path.filename() : path);
+}
+
+// --- errors ---------------------------------------------------------------------------------
+
+FileError fileError(const fs::path& path, const std::string& message) {
+    return FileError(fileLabel(path) + ": " + message);
+}
+
+namespace native {
+
+FileError systemError(const fs::path& path, int code) { return fileError(path, errorText(code)); }
+
+FileError notAFile(const fs::path& path, fs::file_type type) {
+    std::string what = "this";
+    for (const auto& t : kNotFileTexts)
+        if (t.type == type)
+            what = t.text;
+    return fileError(path, what + " is not a file");
+}
+
+FileError tooLarge(const fs::path& path, const ReadLimit& limit) {
+    std::string message = "more than " + std::to_string(limit.maxBytes) + " bytes";
+    if (!limit.kind.empty())
+        message += ", larger than any " + std::string(limit.kind) + " can be";
+    return fileError(path, message);
+}
+
+} // namespace native
+
+void requireFile(const fs::path& path) {
+    const fs::file_type type = native::typeOf(path);
+    if (type == fs::file_type::not_found)
+        throw fileError(path, FileError::notFound().what());
+    if (type != fs::file_type::regular && type != fs::file_type::none)
+        throw native::notAFile(path, type);
+}
+
+bool fileExists(const fs::path& path) { return native::typeOf(path) == fs::file_type::regular; }
+
+// --- reading --------------------------------------------------------------------------------
+
+Bytes readFile(const fs::path& path, const ReadLimit& limit) {
+    const fs::file_type type = native::typeOf(path);
+    if (type != fs::file_type::regular && type != fs::file_type::not_found &&
+        type != fs::file_type::none)
+        throw native::notAFile(path, type);
+    return native::read(path, limit);
+}
+
+// --- writing --------------------------------------------------------------------------------
 
 void writeFileAtomic(const fs::path& path, std::span<const std::uint8_t> data) {
-    // The rename would replace a file the user may not write; refuse it as writing in place
-    // would, and let the new file keep the old one's permissions.
-    std::error_code statError;
-    const fs::file_status old = fs::status(path, statError);
-    const bool replacing = fs::is_regular_file(old);
-    if (replacing) {
-        errno = 0;
-        std::FILE* probe = std::fopen(path.string().c_str(), "r+b"); // opens without truncating
-        if (!probe)
-            throw errorFromErrno(errno ? errno : EACCES);
-        std::fclose(probe);
-    }
-    fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    fs::path tmp = dir / ("." + path.filename().string() + "." + randomSuffix() + ".tmp");
-    errno = 0;
-    std::FILE* f = std::fopen(tmp.string().c_str(), "wb");
-    if (!f)
-        throw errorFromErrno(errno ? errno : EACCES);
-    bool ok = data.empty() || std::fwrite(data.data(), 1, data.size(), f) == data.size();
-    int err = errno;
-    if (std::fflush(f) != 0 && ok) {
-        ok = false;
-        err = errno;
-    }
-    if (std::fclose(f) != 0 && ok) {
-        ok = false;
-        err = errno;
-    }
-    std::error_code ec;
-    if (!ok) {
-        fs::remove(tmp, ec);
-        throw errorFromErrno(err ? err : EIO);
-    }
+    const fs::path target = resolveLinks(path);
+    const fs::file_type type = native::typeOf(target);
+    const bool replacing = type == fs::file_type::regular;
+    if (!replacing && type != fs::file_type::not_found && type != fs::file_type::none)
+        throw native::notAFile(path, type);
+    // The rename would replace a file the user may not write; refuse it as writing in
+    // place would.
     if (replacing)
-        fs::permissions(tmp, old.permissions(), ec);
-    fs::rename(tmp, path, ec);
-    if (ec) {
-        const int renameError = ec.value();
-        fs::remove(tmp, ec);
-        throw errorFromErrno(renameError);
+        if (const int code = native::probeWritable(target))
+            throw native::systemError(path, code);
+
+    const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    native::NewFile file;
+    fs::path tmp;
+    if (const int code = createTemporary(dir, replacing ? target : fs::path(), file, tmp))
+        throw native::systemError(path, code);
+    int code = step(SaveStep::Write, [&] { return file.write(data); });
+    if (code == 0)
+        code = step(SaveStep::Flush, [&] { return file.flush(); });
+    if (code == 0)
+        code = step(SaveStep::Close, [&] { return file.close(); });
+    if (code == 0)
+        code = step(SaveStep::Replace, [&] { return native::replace(tmp, target); });
+    if (code != 0) {
+        file.close();
+        native::remove(tmp);
+        throw native::systemError(path, code);
     }
+    native::syncFolder(dir);
 }
 
-bool fileExists(const fs::path& path) {
+void removeFile(const fs::path& path) {
     std::error_code ec;
-    return fs::is_regular_file(path, ec);
+    const fs::file_status own = fs::symlink_status(path, ec);
+    if (!fs::is_symlink(own)) {
+        const fs::file_type type = native::typeOf(path);
+        if (type == fs::file_type::not_found)
+            throw fileError(path, FileError::notFound().what());
+        if (type != fs::file_type::regular && type != fs::file_type::none)
+            throw native::notAFile(path, type);
+    }
+    if (const int code = native::remove(path))
+        throw native::systemError(path, code);
 }
+
+void setSaveFaultHook(SaveFaultHook hook) { saveFaultHook = hook; }
 
 } // namespace korvane

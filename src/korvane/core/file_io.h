@@ -1,18 +1,82 @@
 #pragma once
-// Whole-file reading and all-or-nothing writing.
+// Whole-file reading and all-or-nothing writing, through the platform's own calls
+// (wide-character ones on Windows), so any name the file system accepts works.
+// Every error these raise names the file: "B1M1.TIE: Read beyond end of file".
+#include <cstdint>
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 #include "korvane/core/bytes.h"
+#include "korvane/core/error.h"
 
 namespace korvane {
 
-// Opens for reading only, so read-only files open too. Throws FileError.
-Bytes readFile(const std::filesystem::path& path);
+// --- paths as text -----------------------------------------------------------------
+// Texts inside the program (settings, arguments, messages) hold paths in UTF-8; these
+// convert at the edge. On POSIX systems the bytes pass through unchanged.
+std::filesystem::path pathFromUtf8(std::string_view text);
+std::string utf8Path(const std::filesystem::path& path);
+// How errors name a file: its name without the folder ("B1M1.TIE").
+std::string fileLabel(const std::filesystem::path& path);
 
-// Writes to a temporary file beside the target and renames it over the target,
-// so a failed write leaves the old file untouched and no partial file behind.
+// --- errors that name the file ---------------------------------------------------------
+// What a save or a delete says after retrying a file another program holds open.
+inline constexpr const char* kFileInUse =
+    "The file is in use by another program; close it there and try again";
+
+FileError fileError(const std::filesystem::path& path, const std::string& message);
+
+// Runs fn; a library error it throws comes out naming the file: a FormatError as a
+// FormatError, any other as a FileError.
+template <class F> decltype(auto) namingFile(const std::filesystem::path& path, F&& fn) {
+    try {
+        return fn();
+    } catch (const FormatError& e) {
+        throw FormatError(fileError(path, e.what()).what());
+    } catch (const Error& e) {
+        throw fileError(path, e.what());
+    }
+}
+
+// Throws "NAME: File not found" when nothing is there, and "NAME: a folder is not a
+// file" (a named pipe, a device ...) when what is there, after following links, is not a
+// regular file. Looks without opening, so it never blocks.
+void requireFile(const std::filesystem::path& path);
+
+// --- reading -----------------------------------------------------------------------------
+// The largest file of a kind; a larger one is refused before it is read.
+struct ReadLimit {
+    std::uintmax_t maxBytes = UINTMAX_MAX;
+    std::string_view kind; // "mission", "battle": named in the error
+};
+
+// Opens for reading only, so read-only files open too. Only regular files are read; a
+// named pipe or a device is refused at once, without waiting on it. Throws FileError.
+Bytes readFile(const std::filesystem::path& path, const ReadLimit& limit = {});
+
+// --- writing -----------------------------------------------------------------------------
+// Writes a temporary file beside the target, flushes it to the disk, and replaces the
+// target with it in one rename (then, on POSIX, flushes the folder), so after any
+// failure, or a power cut, either the old file or the new one is there whole, and no
+// temporary file is left. A symbolic link is kept: the file it points to is replaced.
+// A read-only target is refused, as writing in place would be. On Windows a target that
+// another program holds open is retried briefly, then refused.
 void writeFileAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> data);
 
+// Removes a regular file (or a link, not what it points to). Throws FileError: nothing
+// there, something that is not a file (a folder stays), or a file that cannot go.
+void removeFile(const std::filesystem::path& path);
+
+// A regular file is there, after following links.
 bool fileExists(const std::filesystem::path& path);
+
+// --- for tests ---------------------------------------------------------------------------
+// The steps of a save, in order. A hook set here runs before each; when it returns a
+// system error code (errno, or GetLastError() on Windows) that step fails with it, so
+// tests can fail a save at every point.
+enum class SaveStep { CreateTemporary, Write, Flush, Close, Replace };
+using SaveFaultHook = int (*)(SaveStep);
+void setSaveFaultHook(SaveFaultHook hook); // nullptr: no faults
 
 } // namespace korvane

@@ -109,7 +109,8 @@ Mission readMission(std::span<const std::uint8_t> data, std::vector<std::string>
 }
 
 Mission loadMission(const std::filesystem::path& path, std::vector<std::string>* warnings) {
-    return readMission(readFile(path), warnings);
+    const Bytes data = readFile(path, {MaxFileSize, "mission"});
+    return namingFile(path, [&] { return readMission(data, warnings); });
 }
 
 Bytes writeMission(Mission& mission) {

@@ -1,0 +1,175 @@
+// POSIX calls behind file_io.
+#ifndef _WIN32
+#include <array>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+
+#include "korvane/core/file_io_native.h"
+
+namespace korvane::native {
+namespace fs = std::filesystem;
+
+namespace {
+
+struct CodeText {
+    int code;
+    FileError (*error)();
+};
+constexpr std::array kCodeTexts{
+    CodeText{ENOENT, &FileError::notFound},     CodeText{ENOTDIR, &FileError::notFound},
+    CodeText{EACCES, &FileError::accessDenied}, CodeText{EPERM, &FileError::accessDenied},
+    CodeText{EROFS, &FileError::accessDenied},  CodeText{EISDIR, &FileError::accessDenied},
+    CodeText{ENOSPC, &FileError::diskFull},
+#ifdef EDQUOT
+    CodeText{EDQUOT, &FileError::diskFull},
+#endif
+};
+
+fs::file_type typeOfMode(mode_t mode) {
+    if (S_ISREG(mode))
+        return fs::file_type::regular;
+    if (S_ISDIR(mode))
+        return fs::file_type::directory;
+    if (S_ISFIFO(mode))
+        return fs::file_type::fifo;
+    if (S_ISCHR(mode))
+        return fs::file_type::character;
+    if (S_ISBLK(mode))
+        return fs::file_type::block;
+    if (S_ISSOCK(mode))
+        return fs::file_type::socket;
+    return fs::file_type::unknown;
+}
+
+class Fd {
+public:
+    explicit Fd(int fd) : fd_(fd) {}
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    ~Fd() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+} // namespace
+
+std::string errorText(int code) {
+    for (const auto& c : kCodeTexts)
+        if (c.code == code)
+            return c.error().what();
+    return std::generic_category().message(code);
+}
+
+bool nameTaken(int code) { return code == EEXIST; }
+
+fs::file_type typeOf(const fs::path& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0)
+        return typeOfMode(st.st_mode);
+    return errno == ENOENT || errno == ENOTDIR ? fs::file_type::not_found : fs::file_type::none;
+}
+
+int probeWritable(const fs::path& path) {
+    // Non-blocking, so that nothing can hold the open up.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return errno;
+    ::close(fd);
+    return 0;
+}
+
+NewFile::~NewFile() { close(); }
+
+int NewFile::create(const fs::path& path, const fs::path& permissionsFrom) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+    if (fd < 0)
+        return errno;
+    handle_ = fd;
+    struct stat st {};
+    if (!permissionsFrom.empty() && ::stat(permissionsFrom.c_str(), &st) == 0)
+        ::fchmod(fd, st.st_mode & 07777);
+    return 0;
+}
+
+int NewFile::write(std::span<const std::uint8_t> data) {
+    const auto fd = static_cast<int>(handle_);
+    while (!data.empty()) {
+        const ssize_t n = ::write(fd, data.data(), data.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return errno;
+        if (n == 0)
+            return ENOSPC;
+        data = data.subspan(static_cast<std::size_t>(n));
+    }
+    return 0;
+}
+
+int NewFile::flush() { return ::fsync(static_cast<int>(handle_)) == 0 ? 0 : errno; }
+
+int NewFile::close() {
+    if (handle_ < 0)
+        return 0;
+    const int fd = static_cast<int>(handle_);
+    handle_ = -1;
+    return ::close(fd) == 0 ? 0 : errno;
+}
+
+int replace(const fs::path& from, const fs::path& to) {
+    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+void syncFolder(const fs::path& dir) {
+    // Some file systems cannot flush a folder; the rename is done by then either way.
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+int remove(const fs::path& path) { return ::unlink(path.c_str()) == 0 ? 0 : errno; }
+
+Bytes read(const fs::path& path, const ReadLimit& limit) {
+    // Non-blocking: should something other than a file have taken the name since it was
+    // looked at, the open must not wait for a writer.
+    Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (fd.get() < 0)
+        throw systemError(path, errno);
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0)
+        throw systemError(path, errno);
+    if (!S_ISREG(st.st_mode))
+        throw notAFile(path, typeOfMode(st.st_mode));
+    const auto size = static_cast<std::uintmax_t>(st.st_size);
+    if (size > limit.maxBytes)
+        throw tooLarge(path, limit);
+    Bytes data;
+    data.reserve(static_cast<std::size_t>(size));
+    std::array<std::uint8_t, 65536> buf;
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), buf.data(), buf.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            throw systemError(path, errno);
+        if (n == 0)
+            return data;
+        // The file may grow while it is read.
+        if (static_cast<std::uintmax_t>(n) > limit.maxBytes - data.size())
+            throw tooLarge(path, limit);
+        data.insert(data.end(), buf.begin(), buf.begin() + n);
+    }
+}
+
+} // namespace korvane::native
+#endif

@@ -1,0 +1,254 @@
+// The file layer under every load and save: a save failed at each of its steps, files
+// held open, links, and names outside ASCII.
+#include "korvane/core/file_io.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <cerrno>
+#endif
+
+#include "file_fixture.h"
+#include "mission/tie_fixture.h"
+
+namespace korvane {
+namespace {
+namespace fs = std::filesystem;
+using namespace test;
+
+#ifdef _WIN32
+constexpr int kDiskFullCode = ERROR_DISK_FULL;
+#else
+constexpr int kDiskFullCode = ENOSPC;
+#endif
+
+const Bytes kOld{'o', 'l', 'd'};
+const Bytes kNew{'n', 'e', 'w', '!', 0, 255};
+
+// --- a save failed at every step -------------------------------------------------------------
+
+SaveStep failingStep;
+std::vector<SaveStep> stepsSeen;
+
+int failAtStep(SaveStep s) { return s == failingStep ? kDiskFullCode : 0; }
+int recordStep(SaveStep s) {
+    stepsSeen.push_back(s);
+    return 0;
+}
+
+struct FaultCase {
+    const char* name;
+    SaveStep step;
+    bool replacing; // an old file is there
+};
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
+
+class SaveFault : public FileTest, public ::testing::WithParamInterface<FaultCase> {
+protected:
+    void TearDown() override {
+        setSaveFaultHook(nullptr);
+        FileTest::TearDown();
+    }
+};
+
+TEST_P(SaveFault, LeavesTheOldFileWholeAndNoTemporaryFile) {
+    const fs::path p = dir_ / "old.tie";
+    if (GetParam().replacing)
+        writeFileAtomic(p, kOld);
+    failingStep = GetParam().step;
+    setSaveFaultHook(&failAtStep);
+    expectErrorText([&] { writeFileAtomic(p, kNew); }, "old.tie: Disk full");
+    setSaveFaultHook(nullptr);
+    if (GetParam().replacing) {
+        EXPECT_EQ(readFile(p), kOld);
+        EXPECT_EQ(entries(), std::vector<std::string>{"old.tie"});
+    } else {
+        EXPECT_TRUE(entries().empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, SaveFault,
+    ::testing::Values(FaultCase{"CreateTemporary", SaveStep::CreateTemporary, true},
+                      FaultCase{"Write", SaveStep::Write, true},
+                      FaultCase{"Flush", SaveStep::Flush, true},
+                      FaultCase{"Close", SaveStep::Close, true},
+                      FaultCase{"Replace", SaveStep::Replace, true},
+                      FaultCase{"WriteOfANewFile", SaveStep::Write, false},
+                      FaultCase{"ReplaceOfANewFile", SaveStep::Replace, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SaveSteps, TheTemporaryFileReachesTheDiskBeforeItReplacesTheTarget) {
+    const fs::path p = fs::temp_directory_path() / ("korvane_steps_" + std::to_string(::getpid()));
+    stepsSeen.clear();
+    setSaveFaultHook(&recordStep);
+    writeFileAtomic(p, kNew);
+    setSaveFaultHook(nullptr);
+    EXPECT_EQ(readFile(p), kNew);
+    fs::remove(p);
+    EXPECT_EQ(stepsSeen, (std::vector<SaveStep>{SaveStep::CreateTemporary, SaveStep::Write,
+                                                SaveStep::Flush, SaveStep::Close,
+                                                SaveStep::Replace}));
+}
+
+// --- limits and removal ----------------------------------------------------------------------
+
+TEST_F(FileTest, ReadingStopsAtTheLimitOfItsKind) {
+    const fs::path p = dir_ / "ten.bin";
+    writeFileAtomic(p, Bytes(10, 7));
+    EXPECT_EQ(readFile(p, {10, "thing"}), Bytes(10, 7));
+    expectErrorText([&] { readFile(p, {9, "thing"}); },
+                    "ten.bin: more than 9 bytes, larger than any thing can be");
+}
+
+TEST_F(FileTest, RemoveTakesFilesOnlyAndNamesWhatItRefuses) {
+    writeFileAtomic(dir_ / "gone.tie", kOld);
+    removeFile(dir_ / "gone.tie");
+    fs::create_directory(dir_ / "kept.tie");
+    expectErrorText([&] { removeFile(dir_ / "kept.tie"); }, "kept.tie: a folder is not a file");
+    expectErrorText([&] { removeFile(dir_ / "none.tie"); }, "none.tie: File not found");
+    EXPECT_EQ(entries(), std::vector<std::string>{"kept.tie"});
+}
+
+TEST_F(FileTest, SavingOntoADeviceIsRefusedAndLeavesIt) {
+#ifdef _WIN32
+    const fs::path device = "NUL";
+    const std::string error = "NUL: a device is not a file";
+#else
+    const fs::path device = "/dev/null";
+    const std::string error = "null: a device is not a file";
+#endif
+    expectErrorText([&] { writeFileAtomic(device, kNew); }, error);
+#ifndef _WIN32
+    EXPECT_TRUE(fs::is_character_file(device)); // root's rename would have replaced it
+#endif
+}
+
+// --- files held open -------------------------------------------------------------------------
+
+TEST_F(FileTest, AFileHeldOpenIsReplacedWhileItsReaderKeepsTheOldBytes) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows refuses to replace a file held open (next test)";
+#else
+    const fs::path p = dir_ / "held.tie";
+    writeFileAtomic(p, kOld);
+    std::ifstream reader(p, std::ios::binary);
+    writeFileAtomic(p, kNew);
+    const Bytes seen{std::istreambuf_iterator<char>(reader), {}};
+    EXPECT_EQ(seen, kOld);
+    EXPECT_EQ(readFile(p), kNew);
+    EXPECT_EQ(entries(), std::vector<std::string>{"held.tie"});
+#endif
+}
+
+TEST_F(FileTest, AFileHeldOpenIsRetriedBrieflyThenRefused) {
+#ifndef _WIN32
+    GTEST_SKIP() << "only Windows refuses to replace a file held open";
+#else
+    const fs::path p = dir_ / "held.tie";
+    writeFileAtomic(p, kOld);
+    // As another program's reader holds it: others may read and write, not delete.
+    auto hold = [&] {
+        return ::CreateFileW(p.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    };
+    HANDLE h = hold();
+    ASSERT_NE(h, INVALID_HANDLE_VALUE);
+    expectErrorText([&] { writeFileAtomic(p, kNew); }, std::string("held.tie: ") + kFileInUse);
+    expectErrorText([&] { removeFile(p); }, std::string("held.tie: ") + kFileInUse);
+    ::CloseHandle(h);
+    EXPECT_EQ(readFile(p), kOld);
+    EXPECT_EQ(entries(), std::vector<std::string>{"held.tie"});
+
+    // Let go a moment after the save began, as a virus scanner does: the save goes through.
+    h = hold();
+    ASSERT_NE(h, INVALID_HANDLE_VALUE);
+    std::thread release([h] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        ::CloseHandle(h);
+    });
+    writeFileAtomic(p, kNew);
+    release.join();
+    EXPECT_EQ(readFile(p), kNew);
+    EXPECT_EQ(entries(), std::vector<std::string>{"held.tie"});
+#endif
+}
+
+// --- links -----------------------------------------------------------------------------------
+
+TEST_F(FileTest, SavingOntoALinkReplacesTheFileItPointsToAndKeepsTheLink) {
+#ifdef _WIN32
+    GTEST_SKIP() << "symbolic links need extra rights on Windows";
+#else
+    fs::create_directory(dir_ / "real");
+    writeFileAtomic(dir_ / "real" / "m.tie", kOld);
+    fs::create_symlink("real/m.tie", dir_ / "link.tie");
+    fs::create_symlink("link.tie", dir_ / "second.tie"); // a link to a link
+    writeFileAtomic(dir_ / "second.tie", kNew);
+    EXPECT_EQ(fs::read_symlink(dir_ / "link.tie"), "real/m.tie");
+    EXPECT_EQ(fs::read_symlink(dir_ / "second.tie"), "link.tie");
+    EXPECT_EQ(readFile(dir_ / "real" / "m.tie"), kNew);
+    EXPECT_EQ(entries(), (std::vector<std::string>{"link.tie", "real", "second.tie"}));
+    EXPECT_EQ(entries(dir_ / "real"), std::vector<std::string>{"m.tie"});
+
+    // A link to nothing yet makes the file it names; a loop of links is refused.
+    fs::create_symlink("real/new.tie", dir_ / "ahead.tie");
+    writeFileAtomic(dir_ / "ahead.tie", kNew);
+    EXPECT_EQ(readFile(dir_ / "real" / "new.tie"), kNew);
+    fs::create_symlink("loop2.tie", dir_ / "loop1.tie");
+    fs::create_symlink("loop1.tie", dir_ / "loop2.tie");
+    expectErrorText([&] { writeFileAtomic(dir_ / "loop1.tie", kNew); },
+                    "loop1.tie: Too many levels of symbolic links");
+
+    // Removing a link removes the link only.
+    removeFile(dir_ / "link.tie");
+    EXPECT_EQ(readFile(dir_ / "real" / "m.tie"), kNew);
+#endif
+}
+
+// --- names -----------------------------------------------------------------------------------
+
+struct NameCase {
+    const char* name;
+    std::u8string folder, file;
+};
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
+
+class FileNames : public FileTest, public ::testing::WithParamInterface<NameCase> {};
+
+TEST_P(FileNames, SaveLoadReplaceAndRemoveUnderTheName) {
+    const fs::path folder = dir_ / fs::path(GetParam().folder);
+    fs::create_directory(folder);
+    const fs::path p = folder / fs::path(GetParam().file);
+    const std::string name = u8text(GetParam().file);
+
+    Mission m = readMission(build(fullFixture()));
+    saveMission(m, p);
+    EXPECT_EQ(loadMission(p), m);
+    Mission other = Mission::makeNew();
+    saveMission(other, p); // replaces it
+    EXPECT_EQ(readFile(p), writeMission(other));
+    EXPECT_EQ(entries(folder), std::vector<std::string>{name});
+    EXPECT_EQ(pathFromUtf8(utf8Path(p)), p);
+
+    removeFile(p);
+    EXPECT_TRUE(entries(folder).empty());
+    expectErrorText([&] { loadMission(p); }, name + ": File not found");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, FileNames,
+    ::testing::Values(NameCase{"Latin1", u8"José", u8"Attaque d'Été.tie"},
+                      NameCase{"Cjk", u8"任務", u8"帝国の反撃.tie"},
+                      NameCase{"Long233Bytes", u8"long", std::u8string(229, u8'a') + u8".tie"},
+                      NameCase{"Long255Bytes", u8"long", std::u8string(251, u8'b') + u8".tie"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace korvane
