@@ -90,6 +90,14 @@ int shipsAfterUndoingAll(MissionDocument& doc) {
     return doc.mission().flightGroupCount();
 }
 
+TEST(MissionHistory, ByDefaultKeeps200StepsOr64MegabytesOfSnapshots) {
+    const HistoryLimits limits;
+    EXPECT_EQ(limits.steps, 200);
+    EXPECT_EQ(limits.bytes, std::size_t{64} * 1024 * 1024);
+    MissionDocument doc;
+    EXPECT_EQ(doc.undoStack().undoLimit(), 200);
+}
+
 TEST(MissionHistory, KeepsAtMostTheStepLimitDroppingTheOldest) {
     MissionDocument doc(nullptr, HistoryLimits{5, std::size_t{64} << 20});
     doc.makeNew();
