@@ -152,7 +152,7 @@ void TBattleDlg::prepare(TPreferences& prefs) {
     DialogPrompter prompter(this);
     manager->prepare(prompter);
     manager_ = std::move(manager);
-    fillList(true);
+    fillList(0);
 }
 
 void TBattleDlg::freeAll() {
@@ -167,8 +167,7 @@ int TBattleDlg::selectedSlot() const {
     return row >= 0 && row < Count ? row + 1 : 0;
 }
 
-void TBattleDlg::fillList(bool selectFirst) {
-    const int row = BattleBox->currentRow();
+void TBattleDlg::fillList(int rowToSelect) {
     BattleBox->clear();
     if (!prepared())
         return;
@@ -178,23 +177,26 @@ void TBattleDlg::fillList(bool selectFirst) {
         // A long battle name does not fit the list; the whole line shows on hover.
         BattleBox->item(BattleBox->count() - 1)->setToolTip(text);
     }
-    BattleBox->setCurrentRow(selectFirst ? 0 : row);
+    BattleBox->setCurrentRow(rowToSelect);
 }
 
-template <class Command> void TBattleDlg::run(Command command) {
+template <class Command> void TBattleDlg::run(Command command, bool keepSlotAfterReading) {
     if (!prepared())
         return;
+    const int row = BattleBox->currentRow();
     const int n = selectedSlot();
     DialogPrompter prompter(this);
     const int before = manager_->preparations();
     runCommand(this, [&] { command(*manager_, n, prompter); });
-    // An Import or a Delete that went through read the slots again, and reading
-    // them selects the first line; one that was refused or cancelled keeps the line.
-    fillList(manager_->preparations() != before);
+    // A command that was refused or cancelled keeps the line. One that went through read
+    // the slots again: after an Import the slot just filled stays selected, so a Delete
+    // right after hits that slot; after a Delete the first line is selected.
+    const bool reread = manager_->preparations() != before;
+    fillList(reread && !keepSlotAfterReading ? 0 : row);
 }
 
 void TBattleDlg::ImportBtnClick() {
-    run([](BattleManager& m, int n, BattlePrompter& p) { m.importBattle(n, p); });
+    run([](BattleManager& m, int n, BattlePrompter& p) { m.importBattle(n, p); }, true);
 }
 
 void TBattleDlg::ExportBtnClick() {

@@ -47,8 +47,8 @@ public:
     QPushButton* HelpBtn;
 
 private:
-    void fillList(bool selectFirst);
-    template <class Command> void run(Command command);
+    void fillList(int rowToSelect);
+    template <class Command> void run(Command command, bool keepSlotAfterReading = false);
 
     std::unique_ptr<BattleManager> manager_;
 };

@@ -234,7 +234,9 @@ void TBattleWindow::FillControls() {
         {Cut1, &t.cutTitle1}, {Cut2, &t.cutTitle2},      {System, &t.system}};
     for (const auto& [edit, text] : edits)
         edit->setText(latin1(*text));
+    filledTexts_ = shownTexts();
     GalaxyBox->setSquare(SquareToBox(BattleGalaxySquare(battle_)));
+    filledSquare_ = GalaxyBox->square();
     BattlePic->setPicture(picture_);
     filling_ = false;
     editor_ = std::make_unique<BattleMissionEditor>(battle_);
@@ -242,7 +244,7 @@ void TBattleWindow::FillControls() {
     ShowDescription();
 }
 
-void TBattleWindow::StoreControls(TBattleFile& b) const {
+BattleTexts TBattleWindow::shownTexts() const {
     BattleTexts t;
     t.name = toLatin1(Name);
     t.cutsceneName = toLatin1(CutName);
@@ -251,10 +253,17 @@ void TBattleWindow::StoreControls(TBattleFile& b) const {
     t.cutTitle1 = toLatin1(Cut1);
     t.cutTitle2 = toLatin1(Cut2);
     t.system = toLatin1(System);
-    // Every piece is checked before the battle changes.
+    return t;
+}
+
+void TBattleWindow::StoreControls(TBattleFile& b) const {
+    // Every piece is checked before the battle changes; what was left as filled keeps
+    // its strings as they are.
     TBattleFile out = b;
-    SetBattleTexts(out, t);
-    SetBattleGalaxySquare(out, SquareFromBox(GalaxyBox->square()));
+    SetBattleTexts(out, filledTexts_, shownTexts());
+    if (!(GalaxyBox->square() == filledSquare_) ||
+        !HasBattleString(out, battle_text::PictureSection, battle_text::SquareString))
+        SetBattleGalaxySquare(out, SquareFromBox(GalaxyBox->square()));
     SetMissionDescription(out, shownMission(), MsnDesc->lines());
     // A battle read without a mission list is written with the empty one, so the
     // file keeps the four sections every battle has.

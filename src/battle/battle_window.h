@@ -6,9 +6,11 @@
 #include <QWidget>
 #include <memory>
 
-#include "ui/document_window.h"
+#include "korvane/battle/battle_text.h"
+#include "korvane/battle/galaxy_square.h"
 #include "korvane/battle/indexed_picture.h"
 #include "korvane/battle/lfd_file.h"
+#include "ui/document_window.h"
 
 class QLabel;
 class QLineEdit;
@@ -61,6 +63,7 @@ public:
     void FillControls();
     // Texts, square and the shown description, all or nothing.
     void StoreControls(TBattleFile& battle) const;
+    BattleTexts shownTexts() const;
     void ShowDescription();
     void StoreDescription();
 
@@ -138,6 +141,9 @@ private:
     bool untitled_ = false;
     bool filling_ = false; // controls change because the window fills them
     bool pending_ = false; // a control holds a user's change not yet committed
+    // What the General tab and the square showed right after filling.
+    BattleTexts filledTexts_;
+    GalaxySquare filledSquare_;
 };
 
 } // namespace korvane::ui

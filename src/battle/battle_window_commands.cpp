@@ -109,6 +109,9 @@ void TBattleWindow::LoadBtnClick() {
     // Shown from what is stored, so the window shows what the game will get.
     IndexedPicture shown = decodeWithProgress(delt);
     setPicture("Load Picture", std::move(delt), std::move(shown));
+    // Colours far from the game's palette are stored as white; say how many were.
+    if (const int forced = CountForcedWhite(loaded); forced > 0)
+        prompt().info(this, QString::fromStdString(ForcedWhiteMessage(forced)), "Warning");
 }
 
 void TBattleWindow::SaveBtnClick() {

@@ -6,10 +6,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 
+#include <algorithm>
+
+#include "korvane/core/error.h"
+#include "korvane/mission/conditions.h"
 #include "ui/help.h"
 #include "ui/prompt.h"
-#include "korvane/core/error.h"
 
 namespace korvane::ui {
 
@@ -71,6 +75,20 @@ QDialogButtonBox* makeBriefingButtons(QDialog* dlg, bool withHelp, int helpConte
                          [helpContext] { showHelp(helpContext); });
     }
     return buttons;
+}
+
+void fillCodeList(QComboBox* list, const QStringList& names, int code) {
+    const QSignalBlocker block(list);
+    list->clear();
+    for (int i = 0; i < names.size(); ++i)
+        list->addItem(names[i], i);
+    if (code >= names.size())
+        list->addItem(QString::fromStdString(extraEntryText(code)), code);
+    list->setCurrentIndex(code < 0 ? -1 : std::min<int>(code, static_cast<int>(names.size())));
+}
+
+int listCode(const QComboBox* list) {
+    return list->currentIndex() < 0 ? -1 : list->currentData().toInt();
 }
 
 void fillStringBox(QComboBox* box, const QStringList& lines, int selected) {

@@ -41,6 +41,13 @@ bool tryStore(QWidget* parent, const std::function<void()>& store, QWidget* focu
 // "OK" (default) and "Cancel", and "&Help" for the context when withHelp.
 QDialogButtonBox* makeBriefingButtons(QDialog* dlg, bool withHelp, int helpContext = 0);
 
+// Fills a drop-down list with its names and selects the stored code; a code that no
+// name stands for is shown as one more entry, its number, selected, so the user sees it
+// and OK keeps it. No code (-1) selects nothing. Emits no change signal.
+void fillCodeList(QComboBox* list, const QStringList& names, int code);
+// The code the list shows: its position, or the extra entry's code; -1 without selection.
+int listCode(const QComboBox* list);
+
 // Fills an editable combo box with the entry texts and selects one of them.
 void fillStringBox(QComboBox* box, const QStringList& lines, int selected);
 

@@ -48,7 +48,8 @@ void BriefingTab::addTextAt(int x, int y) {
     const MapPoint at = geometry(s).toMap(x, y);
     auto& dlg = dialog<TAddTextDlg>("TAddTextDlg");
     dlg.fill(textEntryLines(mission().tags),
-             gameTextLines(textPositionLines(mission().events, mission().tags, t)));
+             gameTextLines(textPositionLines(mission().events, mission().tags, t)),
+             FirstFreeTextPosition(mission().events, t));
     if (execDialog(dlg) == QDialog::Accepted) {
         const std::string text = toGameText(dlg.text());
         BriefingEdit result = BriefingEdit::Nothing;
@@ -106,13 +107,11 @@ bool BriefingTab::doubleClickTexts() {
         auto& dlg = dialog<TBrfStringPropsDlg>("TBrfStringPropsDlg");
         dlg.fill(textEntryLines(mission().tags), e.Tag, e.Color);
         const int answer = execDialog(dlg);
-        if (answer == QDialog::Accepted) {
-            const std::string text = toGameText(dlg.text());
-            // A colour list without selection keeps the event's colour.
-            const int color = dlg.color() >= 0 ? dlg.color() : e.Color;
+        if (answer == QDialog::Accepted && !(dlg.form() == dlg.filledForm())) {
             BriefingEdit result = BriefingEdit::Nothing;
-            edit("Edit Briefing Text",
-                 [&](Mission& m) { result = editTextEvent(m.events, m.tags, event, text, color); });
+            edit("Edit Briefing Text", [&](Mission& m) {
+                result = storeTextPropsForm(m.events, m.tags, event, dlg.filledForm(), dlg.form());
+            });
             report(result, kTagDatabaseFull);
         } else if (answer == TBrfStringPropsDlg::DeleteResult) {
             edit("Delete Briefing Text", [&](Mission& m) { deleteEventLike(m.events, event); });

@@ -10,11 +10,13 @@
 
 #include <limits>
 
-#include "ui/help.h"
 #include "briefing/brf_common.h"
 #include "editors/form_controls.h"
 #include "korvane/briefing/canvas_edit.h"
+#include "korvane/briefing/dialog_store.h"
 #include "korvane/briefing/texts.h"
+#include "korvane/mission/field_store.h"
+#include "ui/help.h"
 
 namespace korvane::ui {
 
@@ -47,10 +49,8 @@ QHBoxLayout* boxRow(QLineEdit* box, UpDown* arrows, const QString& unit) {
     return row;
 }
 
-long long readAny(const QLineEdit* box) {
-    return readIntField(box->text(), std::numeric_limits<int>::min(),
-                        std::numeric_limits<int>::max(), 0);
-}
+const QStringList kOfficerNames = {"None", "Both Officers", "Flight Officer",
+                                   "Secret Order Officer"};
 
 } // namespace
 
@@ -64,7 +64,7 @@ TBreifingOptionsDialog::TBreifingOptionsDialog(QWidget* parent) : QDialog(parent
     peopleLayout->addWidget(new QLabel("Officers Present at Briefing", people));
     BreifingPeople = new QComboBox(people);
     BreifingPeople->setObjectName("BreifingPeople");
-    BreifingPeople->addItems({"None", "Both Officers", "Flight Officer", "Secret Order Officer"});
+    BreifingPeople->addItems(kOfficerNames);
     peopleLayout->addWidget(BreifingPeople);
     layout->addWidget(people);
 
@@ -111,10 +111,10 @@ TBreifingOptionsDialog::TBreifingOptionsDialog(QWidget* parent) : QDialog(parent
 }
 
 void TBreifingOptionsDialog::fill(const Mission& m) {
-    const int officers = m.header.BriefingOfficers();
-    BreifingPeople->setCurrentIndex(officers < BreifingPeople->count() ? officers : -1);
-    // A length or option above 32767 in a file shows as the file holds it; OK then asks
-    // for a value the editor can store rather than changing it silently.
+    filledMission_ = m;
+    fillCodeList(BreifingPeople, kOfficerNames, m.header.BriefingOfficers());
+    // A length or option above 32767 in a file shows as the file holds it, and OK keeps
+    // it while its box is left alone.
     const BriefingLengthParts parts = splitBriefingLength(headerWord(m.events.BriefingLength));
     BrfLenMin->setText(QString::number(parts.minutes));
     BrfLenSec->setText(QString::number(parts.seconds));
@@ -122,27 +122,25 @@ void TBreifingOptionsDialog::fill(const Mission& m) {
     BrfOption1->setText(QString::number(headerWord(m.events.Option1)));
     BrfOption2->setText(QString::number(headerWord(m.events.Option2)));
     BrfOption3->setText(QString::number(headerWord(m.events.Option3)));
+    filled_ = form();
+}
+
+BriefingOptionsForm TBreifingOptionsDialog::form() const {
+    BriefingOptionsForm f;
+    f.officers = listCode(BreifingPeople);
+    f.minutes = toGameText(BrfLenMin->text());
+    f.seconds = toGameText(BrfLenSec->text());
+    f.hundredths = toGameText(BrfLenHSec->text());
+    f.options = {toGameText(BrfOption1->text()), toGameText(BrfOption2->text()),
+                 toGameText(BrfOption3->text())};
+    return f;
 }
 
 BriefingOptions TBreifingOptionsDialog::store() const {
-    BriefingOptions o;
-    o.officers = BreifingPeople->currentIndex();
-    faulty_ = BrfLenMin;
-    const long long minutes = readAny(BrfLenMin);
-    faulty_ = BrfLenSec;
-    const long long seconds = readAny(BrfLenSec);
-    faulty_ = BrfLenHSec;
-    const long long hundredths = readAny(BrfLenHSec);
-    faulty_ = BrfLenMin;
-    o.length = static_cast<std::int16_t>(briefingLengthFromParts(minutes, seconds, hundredths));
-    std::int16_t* options[] = {&o.option1, &o.option2, &o.option3};
-    QLineEdit* boxes[] = {BrfOption1, BrfOption2, BrfOption3};
-    for (int i = 0; i < 3; ++i) {
-        faulty_ = boxes[i];
-        *options[i] = static_cast<std::int16_t>(readIntField(boxes[i]->text(), 0, kMaxWord, 0));
-    }
-    faulty_ = nullptr;
-    return o;
+    Mission out = filledMission_;
+    storeBriefingOptionsForm(out, filled_, form());
+    return {out.header.BriefingOfficers(), out.events.BriefingLength, out.events.Option1,
+            out.events.Option2, out.events.Option3};
 }
 
 void TBreifingOptionsDialog::apply(const BriefingOptions& o, Mission& m) {
@@ -155,10 +153,19 @@ void TBreifingOptionsDialog::apply(const BriefingOptions& o, Mission& m) {
 }
 
 void TBreifingOptionsDialog::accept() {
-    if (tryStore(this, [this] { result_ = store(); }))
+    QLineEdit* faulty = nullptr;
+    auto store = [&] {
+        try {
+            result_ = this->store();
+        } catch (const FieldError& e) {
+            faulty = findChild<QLineEdit*>(QString::fromStdString(e.control()));
+            throw;
+        }
+    };
+    if (tryStore(this, store))
         QDialog::accept();
-    else if (faulty_)
-        faulty_->setFocus();
+    else if (faulty)
+        faulty->setFocus();
 }
 
 } // namespace korvane::ui

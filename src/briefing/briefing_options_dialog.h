@@ -3,6 +3,7 @@
 // officers present at the briefing.
 #include <QDialog>
 
+#include "korvane/briefing/dialog_store.h"
 #include "korvane/mission/mission.h"
 
 class QComboBox;
@@ -13,7 +14,7 @@ namespace korvane::ui {
 class UpDown;
 
 struct BriefingOptions {
-    int officers = 0; // -1: the list showed no selection, the header keeps its value
+    int officers = 0; // -1: the header keeps its value
     std::int16_t length = 0;
     std::int16_t option1 = 0, option2 = 0, option3 = 0;
 };
@@ -24,7 +25,8 @@ public:
     explicit TBreifingOptionsDialog(QWidget* parent = nullptr);
 
     void fill(const Mission& mission);
-    // RangeError when a length or option falls outside 0 to 32767.
+    // The values OK stores: a box or list left as filled keeps its word. FieldError,
+    // naming the box, when a typed length or option falls outside 0 to 32767.
     BriefingOptions store() const;
     const BriefingOptions& options() const { return result_; }
     static void apply(const BriefingOptions& options, Mission& mission);
@@ -46,8 +48,11 @@ public:
     UpDown* UpDown4;
 
 private:
+    BriefingOptionsForm form() const;
+
+    Mission filledMission_;
+    BriefingOptionsForm filled_;
     BriefingOptions result_;
-    mutable QLineEdit* faulty_ = nullptr;
 };
 
 } // namespace korvane::ui

@@ -24,6 +24,8 @@ namespace korvane::ui {
 namespace {
 
 constexpr int kTickMs = 83;
+// What each time box shows before the time bar first moves.
+const QString kTimeBoxStart = "00";
 constexpr int kTrackerInset = 26;
 
 QToolButton* makeButton(const char* name, BriefingGlyph glyph, const QString& hint,
@@ -42,7 +44,7 @@ QToolButton* makeButton(const char* name, BriefingGlyph glyph, const QString& hi
 }
 
 QLineEdit* makeTimeBox(const char* name, QWidget* parent) {
-    auto* e = new QLineEdit("00", parent);
+    auto* e = new QLineEdit(kTimeBoxStart, parent);
     e->setObjectName(name);
     // Shows the time only; what is typed there changes nothing.
     e->setReadOnly(true);
@@ -217,13 +219,33 @@ void BriefingTab::missionReset() {
     BrfTimer->stop();
     BrfPaintBoxMouseUp();
     setTrackerMaximum();
+    // A mission just read or made starts as a fresh tab does: the time at 0 and the
+    // time boxes at their first text, until the time bar moves.
+    {
+        const QSignalBlocker block(BrfTracker);
+        BrfTracker->setValue(0);
+    }
+    currentTime_ = 0;
+    for (QLineEdit* box : {Min, Sec, HSec})
+        box->setText(kTimeBoxStart);
+    DrawBreifing();
+}
+
+void BriefingTab::restartAtZero() {
+    BrfTimer->stop();
+    BrfPaintBoxMouseUp();
+    setTrackerMaximum();
     setTime(0);
 }
 
 void BriefingTab::missionChanged() {
-    // An undone step may shorten the briefing: the time stays where it is when it can.
+    // An undone step may shorten the briefing: the time stays where it is when it can
+    // (a shorter time bar moves it, and its boxes follow).
     setTrackerMaximum();
-    setTime(std::min(currentTime_, BrfTracker->maximum()));
+    if (currentTime_ > BrfTracker->maximum())
+        setTime(BrfTracker->maximum());
+    else
+        DrawBreifing();
 }
 
 void BriefingTab::setTime(int t) {

@@ -74,7 +74,7 @@ public:
 
 public slots:
     // After the mission was loaded or made new: the time bar's maximum becomes the
-    // briefing's length and the time goes back to 0.
+    // briefing's length and the time goes back to 0, the time boxes showing "00".
     void missionReset();
     // Any other change of the mission (an edit, undo, redo): the picture at the same time.
     void missionChanged();
@@ -125,6 +125,8 @@ private:
     void buildToolBar(QBoxLayout* layout);
     void buildTimePanel(QBoxLayout* layout);
     void setTime(int t);
+    // After Clear Briefing: the time bar restarts at 0 and the boxes show that time.
+    void restartAtZero();
     void setTrackerMaximum();
     void compose(const TBriefingScene& scene);
     // Runs change through the host as one step named text; shows a library error and

@@ -4,19 +4,20 @@
 #include <QSlider>
 #include <QTimer>
 
-#include "ui/modal.h"
-#include "ui/prompt.h"
 #include "briefing/brf_common.h"
 #include "briefing/briefing_options_dialog.h"
 #include "briefing/change_zoom_dialog.h"
 #include "briefing/event_list_dialog.h"
 #include "briefing/question_dialog.h"
+#include "briefing/tab_dialogs.h"
 #include "briefing/tag_ship_dialog.h"
 #include "briefing/tag_str_edit_dialog.h"
-#include "briefing/tab_dialogs.h"
 #include "briefing/text_dialogs.h"
+#include "korvane/briefing/dialog_store.h"
 #include "korvane/briefing/texts.h"
 #include "korvane/mission/mission_text.h"
+#include "ui/modal.h"
+#include "ui/prompt.h"
 
 namespace korvane::ui {
 
@@ -28,15 +29,18 @@ void BriefingTab::changeMap(bool zoom) {
     dlg.setPreviewTarget(this);
     dlg.fill(zoom ? TBrfChangeZoomDialog::zoomSetup(now.x, now.y)
                   : TBrfChangeZoomDialog::moveSetup(now.x, now.y));
+    const SliderPair shownAtFill{dlg.XTrack->value(), dlg.YTrack->value()};
     previewing_ = true;
     const bool ok = execDialog(dlg) == QDialog::Accepted;
     previewing_ = false;
-    if (ok) {
-        const int x = dlg.XTrack->value();
-        const int y = dlg.YTrack->value();
+    // OK with both sliders as they opened inserts nothing.
+    const auto values =
+        changedMapValues(now, shownAtFill, {dlg.XTrack->value(), dlg.YTrack->value()});
+    if (ok && values) {
         BriefingEdit result = BriefingEdit::Nothing;
         edit(zoom ? "Zoom Briefing Map" : "Move Briefing Map", [&](Mission& m) {
-            result = zoom ? zoomMap(m.events, t, x, y) : moveMap(m.events, t, x, y);
+            result = zoom ? zoomMap(m.events, t, values->x, values->y)
+                          : moveMap(m.events, t, values->x, values->y);
         });
         report(result, nullptr);
     }
@@ -67,7 +71,8 @@ void BriefingTab::brfTitleCapTextClick(bool caption) {
 void BriefingTab::brfAddTagClick() {
     auto& dlg = dialog<TTagShipDlg>("TTagShipDlg");
     dlg.fill(gameTextLines(flightGroupLines(mission(), true)),
-             gameTextLines(flightGroupTagPositionLines(mission(), currentTime_, true)));
+             gameTextLines(flightGroupTagPositionLines(mission(), currentTime_, true)),
+             FirstFreeFlightGroupTagPosition(mission().events, currentTime_));
     if (execDialog(dlg) == QDialog::Accepted && mission().flightGroupCount() > 0) {
         const int t = currentTime_;
         BriefingEdit result = BriefingEdit::Nothing;
@@ -111,7 +116,7 @@ void BriefingTab::brfClearBrf() {
     if (!prompt().askYesNo(this, "Clear entire briefing?", "Confirmation"))
         return;
     edit("Clear Briefing", [](Mission& m) { clearBriefing(m); });
-    missionReset();
+    restartAtZero();
 }
 
 void BriefingTab::Options1Click() {

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "briefing/brf_common.h"
+#include "korvane/briefing/dialog_store.h"
 #include "korvane/core/error.h"
 
 namespace korvane::ui {
@@ -15,12 +16,23 @@ namespace korvane::ui {
 namespace {
 constexpr int kFirstEditableType = EvStopPoint;
 constexpr int kLastEditableType = EvTextTag8;
-constexpr int kColorItems = 9; // the eight colours and an empty item
 
 QLineEdit* makeNumberBox(const char* name, QWidget* parent) {
     auto* e = new QLineEdit(parent);
     e->setObjectName(name);
     return e;
+}
+
+QStringList eventNames() {
+    QStringList names;
+    for (int type = kFirstEditableType; type <= kLastEditableType; ++type)
+        names << QString::fromStdString(eventTypeName(type));
+    return names;
+}
+
+// The eight colours and an empty item.
+QStringList colorItems() {
+    return briefingColorNames() << QString();
 }
 
 std::int16_t readWord(const QLineEdit* box) {
@@ -38,13 +50,11 @@ TEventEditDlg::TEventEditDlg(QWidget* parent) : QDialog(parent) {
     Time = makeNumberBox("Time", this);
     Event = new QComboBox(this);
     Event->setObjectName("Event");
-    for (int type = kFirstEditableType; type <= kLastEditableType; ++type)
-        Event->addItem(QString::fromStdString(eventTypeName(type)));
+    fillCodeList(Event, eventNames(), -1);
     Tag = makeNumberBox("Tag", this);
     Color = new QComboBox(this);
     Color->setObjectName("Color");
-    Color->addItems(briefingColorNames());
-    Color->addItem(QString());
+    fillCodeList(Color, colorItems(), -1);
     X = makeNumberBox("X", this);
     Y = makeNumberBox("Y", this);
     form->addRow("Time", Time);
@@ -58,27 +68,30 @@ TEventEditDlg::TEventEditDlg(QWidget* parent) : QDialog(parent) {
 }
 
 void TEventEditDlg::fill(const TBriefingEvent& e) {
+    event_ = e;
     Time->setText(QString::number(e.Time));
     Tag->setText(QString::number(e.Tag));
     X->setText(QString::number(e.X));
     Y->setText(QString::number(e.Y));
     const int typeIndex = e.EventType - kFirstEditableType;
-    Event->setCurrentIndex(typeIndex >= 0 && typeIndex < Event->count() ? typeIndex : -1);
-    Color->setCurrentIndex(e.Color >= 0 && e.Color < kColorItems ? e.Color : -1);
+    fillCodeList(Event, eventNames(), typeIndex >= 0 ? typeIndex : -1);
+    fillCodeList(Color, colorItems(), e.Color);
+    filled_ = form();
     Time->setFocus();
 }
 
+EventForm TEventEditDlg::form() const {
+    const int type = listCode(Event);
+    return {toGameText(Time->text()),
+            toGameText(Tag->text()),
+            toGameText(X->text()),
+            toGameText(Y->text()),
+            type < 0 ? -1 : type + kFirstEditableType,
+            listCode(Color)};
+}
+
 TBriefingEvent TEventEditDlg::store() const {
-    TBriefingEvent e;
-    e.Time = readWord(Time);
-    if (Event->currentIndex() < 0)
-        throw RangeError();
-    e.EventType = static_cast<std::int16_t>(Event->currentIndex() + kFirstEditableType);
-    e.Tag = readWord(Tag);
-    e.X = readWord(X);
-    e.Y = readWord(Y);
-    e.Color = static_cast<std::int16_t>(Color->currentIndex());
-    return e;
+    return storeEventForm(event_, filled_, form());
 }
 
 void TEventEditDlg::accept() {

@@ -2,6 +2,7 @@
 // "Event Properties": one briefing event by its numbers.
 #include <QDialog>
 
+#include "korvane/briefing/dialog_store.h"
 #include "korvane/briefing/event_table.h"
 
 class QComboBox;
@@ -15,8 +16,9 @@ public:
     explicit TEventEditDlg(QWidget* parent = nullptr);
 
     void fill(const TBriefingEvent& event);
-    // The event the boxes describe. RangeError for a number that does not fit its
-    // 16-bit field or an event type without selection.
+    // The event the boxes describe; a box or list left as filled keeps the event's value
+    // (a colour past the list shows as one more entry). RangeError for a typed number that
+    // does not fit its 16-bit field or an event type without selection.
     TBriefingEvent store() const;
     // The event stored by the last accepted OK.
     const TBriefingEvent& storedEvent() const { return result_; }
@@ -31,6 +33,10 @@ public:
     QLineEdit* Y;
 
 private:
+    EventForm form() const;
+
+    TBriefingEvent event_;
+    EventForm filled_;
     TBriefingEvent result_;
 };
 

@@ -151,7 +151,9 @@ void TBrfEventDlg::EditBtnClick() {
     if (!editor)
         editor = editor_;
     editor->fill(table_.Events[static_cast<std::size_t>(index)]);
-    if (execDialog(*editor) != QDialog::Accepted)
+    // OK with nothing changed leaves the event where it is.
+    if (execDialog(*editor) != QDialog::Accepted ||
+        editor->storedEvent() == table_.Events[static_cast<std::size_t>(index)])
         return;
     // On a copy: an edit the table cannot take leaves the event as it was.
     TBriefingEventTable edited = table_;

@@ -10,9 +10,10 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "ui/help.h"
 #include "briefing/brf_common.h"
+#include "korvane/briefing/dialog_store.h"
 #include "korvane/briefing/questions.h"
+#include "ui/help.h"
 
 namespace korvane::ui {
 
@@ -24,10 +25,16 @@ QComboBox* makeList(const char* name, QWidget* parent) {
     return box;
 }
 
+template <std::size_t N> QStringList namesOf(const std::array<const char*, N>& names) {
+    QStringList out;
+    for (const char* n : names)
+        out << QString::fromLatin1(n);
+    return out;
+}
+
 template <std::size_t N>
 void addNames(QComboBox* box, const std::array<const char*, N>& names) {
-    for (const char* n : names)
-        box->addItem(QString::fromLatin1(n));
+    box->addItems(namesOf(names));
 }
 
 // The edit shows lines ended by "\n"; the stored form's conversion expects CR LF.
@@ -105,36 +112,27 @@ void TQuestionDlg::fill(const Mission& mission) {
 
 void TQuestionDlg::load(int category, int number) {
     const bool post = isPostMissionCategory(category);
-    const QuestionText shown = loadQuestion(questionEntry(copy_, category, number), post);
+    const TQuestionEntry& entry = questionEntry(copy_, category, number);
+    const QuestionText shown = loadQuestion(entry, post);
     Question->setText(fromGameText(shown.question));
     Data->setPlainText(fromGameText(shown.answer).replace("\r\n", "\n"));
-    const TQuestionEntry& entry = questionEntry(copy_, category, number);
     Cond1->setEnabled(post);
     Cond2->setEnabled(post);
-    Cond1->setCurrentIndex(post && entry.Byte1 < Cond1->count() ? entry.Byte1 : -1);
-    Cond2->setCurrentIndex(post && entry.Byte2 < Cond2->count() ? entry.Byte2 : -1);
+    // A condition byte past its list shows as one more entry, selected.
+    fillCodeList(Cond1, namesOf(kQuestionStateNames), post ? entry.Byte1 : -1);
+    fillCodeList(Cond2, namesOf(kQuestionGoalNames), post ? entry.Byte2 : -1);
     category_ = category;
     number_ = number;
-    loadedQuestion_ = Question->text();
-    loadedAnswer_ = Data->toPlainText();
-    loadedCond1_ = Cond1->currentIndex();
-    loadedCond2_ = Cond2->currentIndex();
+    loaded_ = shownForm();
 }
 
-bool TQuestionDlg::shownChanged() const {
-    return Question->text() != loadedQuestion_ || Data->toPlainText() != loadedAnswer_ ||
-           Cond1->currentIndex() != loadedCond1_ || Cond2->currentIndex() != loadedCond2_;
+QuestionForm TQuestionDlg::shownForm() const {
+    return {toGameText(Question->text()), answerText(Data), listCode(Cond1), listCode(Cond2)};
 }
 
 void TQuestionDlg::storeShown() {
-    if (!shownChanged())
-        return;
     TQuestionEntry& entry = questionEntry(copy_, category_, number_);
-    const bool post = isPostMissionCategory(category_);
-    // A condition list left without selection keeps the entry's byte.
-    const int state = Cond1->currentIndex() >= 0 ? Cond1->currentIndex() : entry.Byte1;
-    const int goals = Cond2->currentIndex() >= 0 ? Cond2->currentIndex() : entry.Byte2;
-    storeQuestion(entry, post, toGameText(Question->text()), answerText(Data), state, goals);
+    storeQuestionForm(entry, isPostMissionCategory(category_), loaded_, shownForm());
 }
 
 void TQuestionDlg::switchEntry() {

@@ -2,6 +2,8 @@
 // "Briefing Questions": the 20 question entries, edited on a working copy.
 #include <QDialog>
 
+#include "korvane/briefing/dialog_store.h"
+
 #include "korvane/mission/mission.h"
 
 class QComboBox;
@@ -39,14 +41,14 @@ private slots:
 private:
     void load(int category, int number);
     void switchEntry();
-    bool shownChanged() const;
+    QuestionForm shownForm() const;
 
     Mission copy_;
     int category_ = 0;
     int number_ = 0;
-    // What load put into the controls, so an entry that was only looked at keeps its bytes.
-    QString loadedQuestion_, loadedAnswer_;
-    int loadedCond1_ = -1, loadedCond2_ = -1;
+    // What load put into the controls, so an entry that was only looked at keeps its
+    // bytes, and a part left alone keeps its own.
+    QuestionForm loaded_;
 };
 
 } // namespace korvane::ui

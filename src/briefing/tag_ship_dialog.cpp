@@ -42,13 +42,14 @@ TTagShipDlg::TTagShipDlg(QWidget* parent) : QDialog(parent) {
     layout->addWidget(makeBriefingButtons(this, true));
 }
 
-void TTagShipDlg::fill(const QStringList& shipLines, const QStringList& positionLines) {
+void TTagShipDlg::fill(const QStringList& shipLines, const QStringList& positionLines,
+                       int firstPosition) {
     ShipSel->clear();
     ShipSel->addItems(shipLines);
     ShipSel->setCurrentIndex(shipLines.isEmpty() ? -1 : 0);
     Position->clear();
     Position->addItems(positionLines);
-    Position->setCurrentRow(0);
+    Position->setCurrentRow(firstPosition);
 }
 
 int TTagShipDlg::ship() const { return ShipSel->currentIndex(); }

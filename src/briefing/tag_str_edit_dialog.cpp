@@ -47,26 +47,24 @@ TTagStrEditDialog::TTagStrEditDialog(QWidget* parent) : QDialog(parent) {
 void TTagStrEditDialog::fill(const QString& caption, const TextEntries& entries) {
     setWindowTitle(caption);
     StrGrid->setColumnWidth(1, kTextColumnWidth);
+    entries_ = entries;
     for (int r = 0; r < kRows; ++r) {
         const auto& e = entries[static_cast<std::size_t>(r)];
         StrGrid->item(r, 1)->setText(e.isFree() ? QString() : fromGameText(e.Text));
     }
+    filled_ = cells();
     StrGrid->setCurrentCell(0, 1);
 }
 
-TextEntries TTagStrEditDialog::store() const {
-    TextEntries out{};
-    for (int r = 0; r < kRows; ++r) {
-        std::string text = toGameText(StrGrid->item(r, 1)->text());
-        // The entry's text ends at its first NUL.
-        text.resize(std::min(text.size(), text.find('\0')));
-        if (text.size() > std::numeric_limits<std::uint16_t>::max())
-            throw RangeError();
-        auto& e = out[static_cast<std::size_t>(r)];
-        e.Length = static_cast<std::uint16_t>(text.size());
-        e.Text = std::move(text);
-    }
+TextCells TTagStrEditDialog::cells() const {
+    TextCells out;
+    for (int r = 0; r < kRows; ++r)
+        out[static_cast<std::size_t>(r)] = toGameText(StrGrid->item(r, 1)->text());
     return out;
+}
+
+TextEntries TTagStrEditDialog::store() const {
+    return storeTextCells(entries_, filled_, cells());
 }
 
 void TTagStrEditDialog::accept() {

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "korvane/briefing/dialog_store.h"
 #include "korvane/briefing/event_table.h"
 
 class QTableWidget;
@@ -22,8 +23,8 @@ public:
 
     // caption: TagCaption or StringCaption.
     void fill(const QString& caption, const TextEntries& entries);
-    // Every row's text, as the entries would hold it. RangeError for a text longer than
-    // its 16-bit length allows.
+    // Every row's text, as the entries would hold it; a row still showing its first
+    // text keeps its entry whole. RangeError for a text longer than its 16-bit length allows.
     TextEntries store() const;
     const TextEntries& entries() const { return result_; }
 
@@ -32,6 +33,10 @@ public:
     QTableWidget* StrGrid;
 
 private:
+    TextCells cells() const;
+
+    TextEntries entries_{};
+    TextCells filled_{};
     TextEntries result_{};
 };
 

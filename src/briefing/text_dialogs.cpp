@@ -84,11 +84,12 @@ TAddTextDlg::TAddTextDlg(QWidget* parent) : QDialog(parent) {
     layout->addWidget(makeBriefingButtons(this, true));
 }
 
-void TAddTextDlg::fill(const QStringList& tagLines, const QStringList& positionLines) {
+void TAddTextDlg::fill(const QStringList& tagLines, const QStringList& positionLines,
+                       int firstPosition) {
     fillStringBox(StringBox, tagLines, -1);
     Position->clear();
     Position->addItems(positionLines);
-    Position->setCurrentRow(0);
+    Position->setCurrentRow(firstPosition);
     Color->setCurrentIndex(0);
     StringBox->setFocus();
 }
@@ -153,14 +154,23 @@ TBrfStringPropsDlg::TBrfStringPropsDlg(QWidget* parent) : QDialog(parent) {
 
 void TBrfStringPropsDlg::fill(const QStringList& tagLines, int tag, int color) {
     fillStringBox(StringBox, tagLines, tag);
-    Color->setCurrentIndex(color >= 0 && color < Color->count() ? color : -1);
+    fillCodeList(Color, briefingColorNames(), color);
+    filled_ = form();
 }
 
 QString TBrfStringPropsDlg::text() const { return StringBox->currentText(); }
-int TBrfStringPropsDlg::color() const { return Color->currentIndex(); }
+int TBrfStringPropsDlg::color() const {
+    return listCode(Color);
+}
+
+TextPropsForm TBrfStringPropsDlg::form() const {
+    return {toGameText(text()), StringBox->currentIndex(), color()};
+}
 
 void TBrfStringPropsDlg::accept() {
-    if (textGiven(this, StringBox))
+    const TextPropsForm now = form();
+    const bool textKept = now.text == filled_.text && now.entry == filled_.entry;
+    if (textKept || textGiven(this, StringBox))
         QDialog::accept();
 }
 

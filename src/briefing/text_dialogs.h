@@ -2,6 +2,8 @@
 // The dialogs that pick a map text or a title/caption text for the briefing canvas.
 // OK with an empty text is refused with a message: no entry stands for "no text".
 #include <QDialog>
+
+#include "korvane/briefing/dialog_store.h"
 #include <QStringList>
 
 class QComboBox;
@@ -16,7 +18,8 @@ class TAddTextDlg : public QDialog {
 public:
     explicit TAddTextDlg(QWidget* parent = nullptr);
     // tagLines: the 32 tag texts; positionLines: what each text position shows now.
-    void fill(const QStringList& tagLines, const QStringList& positionLines);
+    // firstPosition: the row Position selects (the first free one).
+    void fill(const QStringList& tagLines, const QStringList& positionLines, int firstPosition = 0);
     QString text() const;
     int position() const;
     int color() const;
@@ -48,15 +51,23 @@ public:
     static constexpr int DeleteResult = 2;
 
     explicit TBrfStringPropsDlg(QWidget* parent = nullptr);
-    // tag and color outside the lists show no selection.
+    // A tag outside the list shows no text; a colour past the list shows as one more
+    // entry, selected.
     void fill(const QStringList& tagLines, int tag, int color);
     QString text() const;
-    int color() const; // -1 when no colour is selected
+    int color() const; // the colour code; -1 when no colour is selected
+    // What the controls showed right after fill, and what they show now.
+    const TextPropsForm& filledForm() const { return filled_; }
+    TextPropsForm form() const;
+    // An empty text is refused only when it was typed: left as filled, it keeps the tag.
     void accept() override;
 
     QComboBox* StringBox;
     QComboBox* Color;
     QPushButton* DeleteBtn;
+
+private:
+    TextPropsForm filled_;
 };
 
 } // namespace korvane::ui

@@ -7,10 +7,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/dialog_buttons.h"
-#include "ui/help.h"
 #include "editors/editor_common.h"
 #include "editors/form_controls.h"
+#include "korvane/mission/mission_settings.h"
+#include "ui/dialog_buttons.h"
+#include "ui/help.h"
 
 namespace korvane::ui {
 
@@ -53,14 +54,17 @@ TEndofMissionDlg::TEndofMissionDlg(QWidget* parent) : QDialog(parent) {
 QLineEdit* TEndofMissionDlg::edit(EndText which) const { return edits_[static_cast<int>(which)]; }
 
 void TEndofMissionDlg::fill(const Mission& m) {
-    for (int k = 0; k < 6; ++k)
+    for (int k = 0; k < 6; ++k) {
         setLimitedText(edits_[k], recordText(m.header.endText(static_cast<EndText>(k))),
                        static_cast<int>(TMissionHeader::EndTextSize - 1));
+        filled_[k] = toRecordText(edits_[k]->text());
+    }
 }
 
 void TEndofMissionDlg::store(Mission& m) const {
     for (int k = 0; k < 6; ++k)
-        m.header.setEndText(static_cast<EndText>(k), toRecordText(edits_[k]->text()));
+        storeEndText(m.header, static_cast<EndText>(k), filled_[k],
+                     toRecordText(edits_[k]->text()));
 }
 
 bool editEndOfMission(TEndofMissionDlg& dlg, Mission& m) {

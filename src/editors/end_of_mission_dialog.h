@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <string>
 
 #include "korvane/mission/mission.h"
 
@@ -18,6 +19,8 @@ public:
 
 private:
     QLineEdit* edits_[6] = {};
+    // Each text as shown right after fill: an edit still showing it keeps its bytes.
+    std::string filled_[6];
 };
 
 // fill -> exec -> store. True when the mission was changed.

@@ -52,14 +52,17 @@ void TIFFCodesDlg::fill(const Mission& m) {
         enemies_[slot]->setChecked(s.hostile);
         setLimitedText(names_[slot], recordText(s.name),
                        static_cast<int>(kIffNameChars) - (s.hostile ? 1 : 0));
+        filled_[slot] = shown(slot);
     }
 }
 
+IffSetting TIFFCodesDlg::shown(int slot) const {
+    return {enemies_[slot]->isChecked(), toRecordText(names_[slot]->text())};
+}
+
 void TIFFCodesDlg::store(Mission& m) const {
-    for (int slot = 0; slot < 4; ++slot) {
-        IffSetting s{enemies_[slot]->isChecked(), toRecordText(names_[slot]->text())};
-        m.header.setIffName(slot + 2, iffFieldFromSetting(s));
-    }
+    for (int slot = 0; slot < 4; ++slot)
+        storeIffSetting(m.header, slot + 2, filled_[slot], shown(slot));
 }
 
 bool editIffCodes(TIFFCodesDlg& dlg, Mission& m) {

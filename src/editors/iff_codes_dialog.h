@@ -2,6 +2,7 @@
 #include <QDialog>
 
 #include "korvane/mission/mission.h"
+#include "korvane/mission/mission_settings.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -20,6 +21,9 @@ public:
 
 private:
     void limitName(int slot);
+    IffSetting shown(int slot) const;
+    // What each slot showed right after fill: a slot still showing it keeps its bytes.
+    IffSetting filled_[4];
     QLineEdit* names_[4] = {};
     QCheckBox* enemies_[4] = {};
 };

@@ -81,10 +81,12 @@ void TPlayerFGDialog::fill(const Mission& m, const std::vector<std::string>& lin
     const int pos = current_ >= 0 ? m.flightGroups[static_cast<std::size_t>(current_)].PlayerPosition() : 0;
     upDown_->setValue(pos);
     positionEdit()->setText(QString::number(pos));
+    filledPosition_ = positionEdit()->text().toStdString();
 }
 
 void TPlayerFGDialog::store(Mission& m) const {
-    movePlayer(m, current_, flightGroup_->currentIndex(), positionEdit()->text().toStdString());
+    storePlayerFlightGroup(m, current_, flightGroup_->currentIndex(), filledPosition_,
+                           positionEdit()->text().toStdString());
 }
 
 bool editPlayerFlightGroup(TPlayerFGDialog& dlg, Mission& m, QWidget* parent) {

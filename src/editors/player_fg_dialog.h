@@ -30,6 +30,9 @@ private:
     QComboBox* flightGroup_;
     QSpinBox* upDown_;
     int current_ = -1;
+    // The position as shown right after fill: with it and the current group still
+    // shown, OK changes nothing.
+    std::string filledPosition_;
 };
 
 // Shows "There are no ships." when there is nothing to choose. True when the mission changed;

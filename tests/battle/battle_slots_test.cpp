@@ -264,17 +264,38 @@ TEST_F(BattleSlots, DeleteRemovesMissionsAndTheSlotFileAfterAsking) {
     putMission(missions, "other.tie", "");
     BattleManager m = prepared();
     m.deleteBattle(3, prompter);
-    EXPECT_EQ(prompter.texts(), Strings{"ask:" + std::string(battle_slots::ConfirmDelete)});
+    const std::string question = std::string(battle_slots::ConfirmDelete) +
+                                 "\n\nFiles deleted: battle3.lfd, d1.tie, d2.tie, d3.tie";
+    EXPECT_EQ(prompter.texts(), Strings{"ask:" + question});
     EXPECT_TRUE(fs::exists(resources / "battle3.lfd"));
 
     prompter.shown.clear();
     prompter.answers = {true};
     m.deleteBattle(3, prompter);
-    EXPECT_EQ(prompter.texts(), (Strings{"ask:" + std::string(battle_slots::ConfirmDelete),
-                                         "tell:Error deleting file!"}));
+    EXPECT_EQ(prompter.texts(), (Strings{"ask:" + question, "tell:Error deleting file!"}));
     EXPECT_FALSE(fs::exists(resources / "battle3.lfd"));
     EXPECT_EQ(entries(missions), 1u);
     EXPECT_EQ(m.listLines()[2], "Battle3 - Empty");
+}
+
+TEST_F(BattleSlots, DeleteKeepsMissionFilesThatAnotherSlotsBattleLists) {
+    putBattle(resources / "battle2.lfd", "Two", {"own", "Shared", "both", "own"});
+    putBattle(resources / "battle5.lfd", "Five", {"shared", "both"});
+    putBattle(resources / "battle7.lfd", "Seven", {"BOTH"});
+    for (const auto* f : {"own.tie", "shared.tie", "both.tie", "else.tie"})
+        putMission(missions, f, f);
+    BattleManager m = prepared();
+    prompter.answers = {true};
+    m.deleteBattle(2, prompter);
+    EXPECT_EQ(prompter.texts(), Strings{"ask:" + std::string(battle_slots::ConfirmDelete) +
+                                        "\n\nFiles deleted: battle2.lfd, own.tie"
+                                        "\nKept because another slot's battle lists them:"
+                                        "\nShared.tie (Battle5)\nboth.tie (Battle5, Battle7)"});
+    EXPECT_FALSE(fs::exists(resources / "battle2.lfd"));
+    EXPECT_FALSE(fs::exists(missions / "own.tie"));
+    for (const auto* f : {"shared.tie", "both.tie", "else.tie"})
+        EXPECT_EQ(readFile(missions / f), textFile(f)) << f;
+    EXPECT_EQ(m.listLines()[4], "Battle5 - Five");
 }
 
 TEST_F(BattleSlots, DeletingAnUnreadableSlotRemovesOnlyItsFile) {

@@ -59,6 +59,30 @@ TEST(BattleText, MissingSectionsReadEmptyAndAreMadeOnWriting) {
     EXPECT_EQ(section(b, 4), (Strings{""}));
 }
 
+TEST(BattleText, OnlyTextsThatDifferFromTheFilledOnesAreSet) {
+    TBattleFile b = NewBattle();
+    b.sections = {TTextSection{{"Name", "Cut", "extra"}}, TTextSection{{"T1"}},
+                  TTextSection{{"batlbmp", "Sys", "60 60 80 75"}}, TTextSection{{""}}};
+    const BattleTexts filled = GetBattleTexts(b);
+    TBattleFile untouched = b;
+    SetBattleTexts(untouched, filled, filled);
+    // Strings the battle lacks are made empty; the others stay as they were.
+    EXPECT_EQ(untouched.sections[0].strings, (Strings{"Name", "Cut", "extra"}));
+    EXPECT_EQ(untouched.sections[1].strings, (Strings{"T1", "", "", ""}));
+    EXPECT_EQ(untouched.sections[2], b.sections[2]);
+
+    BattleTexts edited = filled;
+    edited.system = "Other";
+    edited.title1 = std::string(256, 'x');
+    TBattleFile refused = b;
+    EXPECT_THROW(SetBattleTexts(refused, filled, edited), RangeError);
+    EXPECT_EQ(refused.sections, b.sections);
+    edited.title1 = filled.title1;
+    SetBattleTexts(refused, filled, edited);
+    EXPECT_EQ(BattleString(refused, 2, 1), "Other");
+    EXPECT_EQ(refused.sections[0], b.sections[0]);
+}
+
 TEST(BattleText, AddingThreeMissionsGivesNamesAndEmptyDescriptions) {
     TBattleFile b = NewBattle();
     for (auto* m : {"a", "b", "c"})

@@ -155,6 +155,49 @@ void row(ByteWriter& w, int count, bool packed, std::initializer_list<std::uint8
         w.u8(b);
 }
 
+struct ForcedWhiteCase {
+    const char* name;
+    int width, height;
+    Rgb colour;  // of the pixels at (x, y) with x + y odd; the rest are black
+    int counted; // pixels of the top-left 91x75 that turn white without being white
+};
+
+class ForcedWhite : public ::testing::TestWithParam<ForcedWhiteCase> {};
+
+TEST_P(ForcedWhite, CountsOnlyPixelsTurnedWhiteThatWereNotWhite) {
+    const auto& c = GetParam();
+    Palette pal{};
+    pal[1] = c.colour;
+    IndexedPicture p(c.width, c.height, pal, 0);
+    for (int y = 0; y < c.height; ++y)
+        for (int x = 0; x < c.width; ++x)
+            if ((x + y) % 2 == 1)
+                p.setIndex(x, y, 1);
+    EXPECT_EQ(CountForcedWhite(p), c.counted);
+    // The count agrees with what encoding stores: a counted pixel is stored as 255.
+    if (c.counted > 0) {
+        EXPECT_EQ(EncodeDelt(p)[HeaderSize + RowHeaderSize + 1], Missing);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, ForcedWhite,
+    ::testing::Values(ForcedWhiteCase{"Magenta", 4, 3, {255, 0, 255}, 6},
+                      ForcedWhiteCase{"White", 4, 3, {255, 255, 255}, 0},
+                      ForcedWhiteCase{"NearWhite", 4, 3, {244, 246, 250}, 0},
+                      ForcedWhiteCase{"PaletteRed", 4, 3, {255, 0, 0}, 0},
+                      // Only the 91x75 that is stored counts: 91 * 75 / 2 rounded down.
+                      ForcedWhiteCase{"LargerThanTheFrame", 200, 100, {255, 0, 255}, 3412},
+                      ForcedWhiteCase{"Empty", 0, 0, {255, 0, 255}, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ForcedWhite, MessageSaysHowMany) {
+    EXPECT_EQ(ForcedWhiteMessage(1),
+              "1 pixel of the picture had no colour near the game's palette and became white.");
+    EXPECT_EQ(ForcedWhiteMessage(12),
+              "12 pixels of the picture had no colour near the game's palette and became white.");
+}
+
 TEST(DecodeDelt, PackedRowOfRunsAndLiterals) {
     ByteWriter w;
     w.bytes(deltHeader(1));

@@ -76,6 +76,9 @@ TEST_F(BattleDlgTest, TheDialogHasItsCaptionButtonsAndWarnings) {
     for (const QLabel* l : dlg->findChildren<QLabel*>())
         texts << l->text();
     EXPECT_TRUE(texts.contains(Warning1));
+    // The warning names the menu item that sets the directories.
+    EXPECT_TRUE(texts.filter("File | Preferences dialog box").size() == 1)
+        << texts.join("|").toStdString();
     EXPECT_TRUE(texts.contains(Warning2));
     EXPECT_TRUE(texts.contains("Replace currently selected battle with a new battle."));
     // At its fixed size every text still has the room its wrapped lines need.
@@ -134,7 +137,7 @@ TEST_F(BattleDlgTest, ImportIntoAnEmptySlotAsksNothingAndCopiesTheMissions) {
     EXPECT_EQ(readText(missions() / "m1.tie"), "tour m1");
     EXPECT_EQ(readText(missions() / "m2.tie"), "tour m2");
     EXPECT_EQ(lines()[4], "Battle5 - My Tour");
-    EXPECT_EQ(dlg->BattleBox->currentRow(), 0);
+    EXPECT_EQ(dlg->BattleBox->currentRow(), 4);
 }
 
 class ImportOccupiedTest : public BattleDlgTest, public ::testing::WithParamInterface<bool> {};
@@ -165,7 +168,8 @@ INSTANTIATE_TEST_SUITE_P(Answers, ImportOccupiedTest, ::testing::Bool(),
                              return caseName(p ? "Yes" : "No");
                          }));
 
-TEST_F(BattleDlgTest, ReadingTheSlotsAgainSelectsTheFirstLineEvenWhenNoLineChanged) {
+TEST_F(BattleDlgTest, AfterImportTheSlotImportedIntoStaysSelectedForTheNextCommand) {
+    putSlot(1, makeBattle("First"));
     putSlot(4, makeBattle("Same"));
     const fs::path tour = putTour("same.lfd", makeBattle("Same", {{"m1", {"new"}}}));
     prepare();
@@ -176,7 +180,12 @@ TEST_F(BattleDlgTest, ReadingTheSlotsAgainSelectsTheFirstLineEvenWhenNoLineChang
     dlg->ImportBtn->click();
     EXPECT_EQ(lines(), before);
     EXPECT_EQ(MissionDescription(ReadBattleFile(slotFile(4)), 0), std::vector<std::string>{"new"});
-    EXPECT_EQ(dlg->BattleBox->currentRow(), 0);
+    EXPECT_EQ(dlg->BattleBox->currentRow(), 3);
+    // A Delete right after removes the battle just imported, not the first slot's.
+    prompts.yesNoAnswers << true;
+    dlg->DelBtn->click();
+    EXPECT_FALSE(fs::exists(slotFile(4)));
+    EXPECT_TRUE(fs::exists(slotFile(1)));
 }
 
 class OverwriteTest : public BattleDlgTest, public ::testing::WithParamInterface<bool> {};
@@ -292,7 +301,8 @@ TEST_P(DeleteTest, DeleteAsksAndOnYesRemovesTheMissionsAndTheSlotFile) {
     prompts.yesNoAnswers << yes;
     dlg->DelBtn->click();
     ASSERT_FALSE(prompts.shown.isEmpty());
-    EXPECT_EQ(prompts.shown[0].text, ConfirmDelete);
+    EXPECT_EQ(prompts.shown[0].text,
+              QString(ConfirmDelete) + "\n\nFiles deleted: battle6.lfd, s6a.tie, s6b.tie");
     EXPECT_EQ(prompts.shown[0].caption, "Confirmation");
     EXPECT_EQ(fs::exists(slotFile(6)), !yes);
     EXPECT_EQ(fs::exists(missions() / "s6a.tie"), !yes);

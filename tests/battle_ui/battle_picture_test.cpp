@@ -97,6 +97,23 @@ TEST_F(BattlePictureTest, LoadEncodesTheFileAndShowsWhatIsStored) {
     EXPECT_EQ(progressWindow()->Bar->value(), 74);
 }
 
+TEST_F(BattlePictureTest, LoadSaysHowManyPixelsBecameWhiteThatWereNotWhite) {
+    auto w = newWindow();
+    loadPicture(*w, bmp("in.bmp", patterned(91, 75)));
+    EXPECT_TRUE(shownOfKind("info").isEmpty());
+
+    IndexedPicture odd = patterned(91, 75);
+    odd.palette[0] = {255, 0, 255}; // near no palette entry
+    odd.palette[1] = {255, 255, 255};
+    for (int x = 0; x < 3; ++x)
+        odd.setIndex(x, 0, 0);
+    odd.setIndex(3, 0, 1); // white already: not counted
+    loadPicture(*w, bmp("odd.bmp", odd));
+    EXPECT_EQ(shownOfKind("info"), QStringList{QString::fromStdString(ForcedWhiteMessage(3))});
+    for (int x = 0; x < 4; ++x)
+        EXPECT_EQ(w->picture().index(x, 0), 255) << x;
+}
+
 TEST_F(BattlePictureTest, APictureOfAnotherSizeKeepsItsTopLeftCornerAndTheRestIsWhite) {
     auto w = newWindow();
     loadPicture(*w, bmp("small.bmp", patterned(50, 50)));

@@ -61,6 +61,53 @@ TEST(BriefingTagAt, PositionListsNameWhatIsShownOrUnused) {
     EXPECT_EQ(tags[7], "Unused");
 }
 
+struct FreePositionCase {
+    const char* name;
+    std::vector<TBriefingEvent> events;
+    int t;
+    int text, flightGroup; // rows preselected
+};
+
+class BriefingFirstFreePosition : public ::testing::TestWithParam<FreePositionCase> {};
+
+TEST_P(BriefingFirstFreePosition, IsTheFirstPositionWhereNothingShowsAtT) {
+    const auto& c = GetParam();
+    const auto table = tableOf(c.events);
+    EXPECT_EQ(FirstFreeTextPosition(table, c.t), c.text);
+    EXPECT_EQ(FirstFreeFlightGroupTagPosition(table, c.t), c.flightGroup);
+}
+
+std::vector<TBriefingEvent> allPositionsAt(int time) {
+    std::vector<TBriefingEvent> out;
+    for (int n = 1; n <= kTagPositions; ++n) {
+        out.push_back(textTag(time, n, 0, 0, 0));
+        out.push_back(fgTag(time, n, 0));
+    }
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, BriefingFirstFreePosition,
+    ::testing::Values(
+        FreePositionCase{"Empty", {}, 0, 0, 0},
+        FreePositionCase{"FirstTwoInUse",
+                         {textTag(0, 1, 0, 0, 0), textTag(5, 2, 0, 0, 0), fgTag(0, 1, 0)},
+                         10,
+                         2,
+                         1},
+        // A tag whose text or flight group names nothing still holds its position.
+        FreePositionCase{"TagNamingNothing", {textTag(0, 1, 77, 0, 0), fgTag(0, 1, 300)}, 0, 1, 1},
+        FreePositionCase{
+            "LaterEventsDoNotCount", {textTag(50, 1, 0, 0, 0), fgTag(50, 1, 0)}, 10, 0, 0},
+        FreePositionCase{"ClearedPositionsAreFree",
+                         {textTag(0, 1, 0, 0, 0), fgTag(0, 1, 0), simple(5, EvClearTextTags),
+                          simple(6, EvClearBoxes), textTag(7, 2, 0, 0, 0)},
+                         10,
+                         0,
+                         0},
+        FreePositionCase{"AllInUseSelectsTheFirst", allPositionsAt(0), 3, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(BriefingFindText, UsesTheLastEqualEntryAndStoresNothingNew) {
     BriefingTexts strings{};
     strings[7] = {5, "Hello"};

@@ -82,7 +82,13 @@ TEST_F(BriefingPage, LoadingAMissionResetsTheTimeBar) {
     window->load(file);
     EXPECT_EQ(tab->BrfTracker->maximum(), 500);
     EXPECT_EQ(tab->currentTime(), 0);
-    EXPECT_EQ(tab->Sec->text(), "0");
+    EXPECT_EQ(tab->BrfTracker->value(), 0);
+    // The time boxes start as a fresh tab's do, until the time bar moves.
+    for (const QLineEdit* box : {tab->Min, tab->Sec, tab->HSec})
+        EXPECT_EQ(box->text(), "00") << box->objectName().toStdString();
+    tab->BrfTracker->setValue(8);
+    EXPECT_EQ(QStringList({tab->Min->text(), tab->Sec->text(), tab->HSec->text()}),
+              (QStringList{"0", "0", "67"}));
 }
 
 TEST_F(BriefingPage, TheBriefingMenuCommandsOpenTheirDialogs) {

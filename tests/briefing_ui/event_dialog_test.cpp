@@ -179,12 +179,25 @@ TEST(EventEditDialog, FillsEveryBoxAndStoresAsTyped) {
     EXPECT_EQ(dlg.storedEvent(), (TBriefingEvent{-32768, EvStopPoint, 0, 32767, 12, 8}));
 }
 
-TEST(EventEditDialog, AColourOutsideTheListShowsNoneAndStoresMinusOne) {
+TEST(EventEditDialog, AColourPastTheListShowsAsAnExtraEntryAndIsKept) {
     TEventEditDlg dlg;
     dlg.fill({0, EvStopPoint, 0, 0, 0, 12});
+    ASSERT_EQ(dlg.Color->count(), 10);
+    EXPECT_EQ(dlg.Color->currentIndex(), 9);
+    EXPECT_EQ(dlg.Color->currentText(), "12");
+    dlg.accept();
+    EXPECT_EQ(dlg.storedEvent().Color, 12);
+    // A negative colour shows no selection and is kept too.
+    dlg.fill({0, EvStopPoint, 0, 0, 0, -3});
+    EXPECT_EQ(dlg.Color->count(), 9);
     EXPECT_EQ(dlg.Color->currentIndex(), -1);
     dlg.accept();
-    EXPECT_EQ(dlg.storedEvent().Color, -1);
+    EXPECT_EQ(dlg.storedEvent().Color, -3);
+    // Picking a real colour stores it.
+    dlg.fill({0, EvStopPoint, 0, 0, 0, 12});
+    dlg.Color->setCurrentIndex(8);
+    dlg.accept();
+    EXPECT_EQ(dlg.storedEvent().Color, 8);
 }
 
 struct BadNumber {

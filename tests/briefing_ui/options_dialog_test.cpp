@@ -80,6 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Parts, OptionsTypedLength,
 struct BadBox {
     const char* box;
     const char* text;
+    const char* where; // named after the error
 };
 
 class OptionsOutOfRange : public ::testing::TestWithParam<BadBox> {};
@@ -98,19 +99,20 @@ TEST_P(OptionsOutOfRange, RangeCheckErrorKeepsTheDialogOpenAndStoresNothing) {
     dlg.accept();
     EXPECT_EQ(dlg.result(), QDialog::Rejected);
     ASSERT_EQ(prompt.shown.size(), 1);
-    EXPECT_EQ(prompt.shown[0].text, "Range check error");
+    EXPECT_EQ(prompt.shown[0].text, QString("Range check error: ") + c.where);
     EXPECT_EQ(prompt.shown[0].caption, "Error");
     EXPECT_EQ(m, before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, OptionsOutOfRange,
-                         ::testing::Values(BadBox{"BrfLenMin", "46"},
-                                           BadBox{"BrfLenMin", "-1"},
-                                           BadBox{"BrfLenSec", "99999999999999999999"},
-                                           BadBox{"BrfLenHSec", "2730700"},
-                                           BadBox{"BrfOption1", "32768"},
-                                           BadBox{"BrfOption2", "-1"},
-                                           BadBox{"BrfOption3", "70000"}),
+                         ::testing::Values(BadBox{"BrfLenMin", "46", "Breifing Reset Time"},
+                                           BadBox{"BrfLenMin", "-1", "Breifing Reset Time"},
+                                           BadBox{"BrfLenSec", "99999999999999999999",
+                                                  "Breifing Reset Time"},
+                                           BadBox{"BrfLenHSec", "2730700", "Breifing Reset Time"},
+                                           BadBox{"BrfOption1", "32768", "Option 1"},
+                                           BadBox{"BrfOption2", "-1", "Option 2"},
+                                           BadBox{"BrfOption3", "70000", "Option 3"}),
                          namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
                              return caseName(p.box, p.text);
                          }));
@@ -141,10 +143,21 @@ TEST(OptionsDialog, AnOfficersValueOutsideTheListIsKept) {
     m.header.setBriefingOfficers(7);
     TBreifingOptionsDialog dlg;
     dlg.fill(m);
-    EXPECT_EQ(dlg.BreifingPeople->currentIndex(), -1);
+    // The code shows as one more entry, selected, and OK keeps it.
+    ASSERT_EQ(dlg.BreifingPeople->count(), 5);
+    EXPECT_EQ(dlg.BreifingPeople->currentIndex(), 4);
+    EXPECT_EQ(dlg.BreifingPeople->currentText(), "7");
     dlg.accept();
     TBreifingOptionsDialog::apply(dlg.options(), m);
     EXPECT_EQ(m.header.BriefingOfficers(), 7);
+    // A real entry can be picked instead.
+    dlg.fill(m);
+    dlg.BreifingPeople->setCurrentIndex(2);
+    dlg.accept();
+    TBreifingOptionsDialog::apply(dlg.options(), m);
+    EXPECT_EQ(m.header.BriefingOfficers(), 2);
+    dlg.fill(m);
+    EXPECT_EQ(dlg.BreifingPeople->count(), 4);
 }
 
 TEST(OptionsDialog, ArrowsStepWithinTheirLimitsButTypingIsTakenAsTyped) {
@@ -167,7 +180,7 @@ TEST(OptionsDialog, ArrowsStepWithinTheirLimitsButTypingIsTakenAsTyped) {
 namespace {
 
 // A file may hold header words above 32767; the table keeps their bits in signed copies.
-TEST(OptionsDialog, WordsAboveTheEditorsRangeShowAsStoredAndAreNotChangedSilently) {
+TEST(OptionsDialog, WordsAboveTheEditorsRangeShowAsStoredAndAreKeptWhileUntouched) {
     ScopedScriptedPrompt prompt;
     Mission m = Mission::makeNew();
     m.events.BriefingLength = static_cast<std::int16_t>(40000);
@@ -179,11 +192,17 @@ TEST(OptionsDialog, WordsAboveTheEditorsRangeShowAsStoredAndAreNotChangedSilentl
     EXPECT_EQ(dlg.BrfLenSec->text(), "33");
     EXPECT_EQ(dlg.BrfLenHSec->text(), "33");
     EXPECT_EQ(dlg.BrfOption1->text(), "65535");
+    dlg.accept();
+    ASSERT_EQ(dlg.result(), QDialog::Accepted) << "OK with nothing changed keeps the words";
+    TBreifingOptionsDialog::apply(dlg.options(), m);
+    EXPECT_EQ(m, before);
+    // Retyped, the same numbers are values the editor cannot store.
+    dlg.fill(m);
+    dlg.BrfOption1->setText("65535 ");
     dlg.setResult(QDialog::Rejected);
     dlg.accept();
-    EXPECT_EQ(dlg.result(), QDialog::Rejected) << "OK asks for storable values";
-    EXPECT_EQ(prompt.texts(), QStringList({"Range check error"}));
-    EXPECT_EQ(m, before);
+    EXPECT_EQ(dlg.result(), QDialog::Rejected);
+    EXPECT_EQ(prompt.texts(), QStringList({"Range check error: Option 1"}));
     dlg.BrfLenMin->setText("10");
     dlg.BrfOption1->setText("3");
     dlg.accept();

@@ -106,6 +106,22 @@ TEST(QuestionDialog, OkWithoutTouchingAnythingChangesNothing) {
     EXPECT_EQ(m, start);
 }
 
+TEST(QuestionDialog, ConditionCodesPastTheListsShowAsExtraEntriesAndAreKept) {
+    Mission start = Mission::makeNew();
+    start.postQuestions[1] = {6, 20, 255, "Q\nA"};
+    // Only the state is changed: the goals byte and the text keep their bytes.
+    const Mission m = okAfter(start, [](TQuestionDlg& dlg) {
+        show(dlg, 2, 1);
+        EXPECT_EQ(dlg.Cond1->currentText(), "20");
+        EXPECT_EQ(dlg.Cond1->currentIndex(), dlg.Cond1->count() - 1);
+        EXPECT_EQ(dlg.Cond2->currentText(), "255");
+        dlg.Cond1->setCurrentText("failed");
+    });
+    TQuestionEntry expected = start.postQuestions[1];
+    expected.Byte1 = 5;
+    EXPECT_EQ(m.postQuestions[1], expected);
+}
+
 TEST(QuestionDialog, OkOnAMissionWithoutQuestionsLeavesEveryEntryEmpty) {
     const Mission start = Mission::makeNew();
     const Mission m = okAfter(start, [](TQuestionDlg& dlg) { show(dlg, 3, 4); });

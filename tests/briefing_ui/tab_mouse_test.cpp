@@ -55,6 +55,20 @@ TEST_F(TabMouse, AddTextPlacesTheTextWhereClickedAndEndsTheMode) {
     EXPECT_EQ(pixelOf(expected.x, expected.y), click);
 }
 
+TEST_F(TabMouse, AddTextPreselectsTheFirstFreePosition) {
+    for (int n : {0, 1})
+        ASSERT_TRUE(InsertBriefingEvent(
+            mission.events, {0, static_cast<std::int16_t>(EvTextTag1 + n), 0, 0, 0, 0}));
+    at(120);
+    tab->AddTextBtn->click();
+    DialogScript script;
+    int preselected = -1;
+    script.cancel<TAddTextDlg>([&](TAddTextDlg& d) { preselected = d.Position->currentRow(); });
+    press(QPoint(200, 150));
+    release(QPoint(200, 150));
+    EXPECT_EQ(preselected, 2);
+}
+
 TEST_F(TabMouse, WithoutAZoomEventTheTextLandsWhereClickedAtZoomFifty) {
     Mission m = korvane::ui::test::briefingMission();
     m.events.EventCount = 0;

@@ -21,6 +21,7 @@ class TabTimeDisplay : public TabTest, public ::testing::WithParamInterface<Time
 
 TEST_P(TabTimeDisplay, MovingTheTimeBarShowsTheTime) {
     const TimeShown c = GetParam();
+    at(c.t == 1 ? 2 : 1); // so that every case moves the bar
     at(c.t);
     EXPECT_EQ(tab->Min->text(), c.min);
     EXPECT_EQ(tab->Sec->text(), c.sec);
@@ -42,7 +43,9 @@ TEST_F(TabTest, StartsStoppedAtTimeZeroWithTheLengthAsMaximum) {
     EXPECT_EQ(tab->BrfTracker->minimum(), 0);
     EXPECT_EQ(tab->BrfTracker->maximum(), 9998);
     EXPECT_EQ(tab->currentTime(), 0);
-    EXPECT_EQ(tab->Min->text(), "0");
+    // The time boxes show their first text until the time bar moves.
+    for (const QLineEdit* box : {tab->Min, tab->Sec, tab->HSec})
+        EXPECT_EQ(box->text(), "00");
     EXPECT_TRUE(tab->ArrowBtn->isChecked());
     EXPECT_FALSE(tab->BrfPaintBox->frame().isNull());
     EXPECT_EQ(tab->BrfPaintBox->frame().size(), tab->BrfPaintBox->size());

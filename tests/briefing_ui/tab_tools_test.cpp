@@ -157,6 +157,20 @@ TEST_F(TabTest, TagShipTagsTheChosenFlightGroupAtTheChosenPosition) {
     EXPECT_EQ(tab->scene().flightGroupTags[3].flightGroup, 2);
 }
 
+TEST_F(TabTest, TagShipPreselectsTheFirstFreePosition) {
+    for (int n : {0, 1, 3})
+        ASSERT_TRUE(InsertBriefingEvent(
+            mission.events, {0, static_cast<std::int16_t>(EvFlightGroupTag1 + n), 1, 0, 0, 0}));
+    at(10);
+    DialogScript script;
+    script.ok<TTagShipDlg>([](TTagShipDlg& d) { EXPECT_EQ(d.Position->currentRow(), 2); });
+    tab->AddTagBtn->click();
+    // OK without looking adds a tag beside the others instead of replacing one.
+    EXPECT_EQ(tab->scene().flightGroupTags[2].flightGroup, 0);
+    for (int n : {0, 1, 3})
+        EXPECT_EQ(tab->scene().flightGroupTags[static_cast<std::size_t>(n)].flightGroup, 1) << n;
+}
+
 TEST_F(TabTest, TagShipWithoutFlightGroupsInsertsNothing) {
     makeTab(Mission::makeNew());
     const Mission before = mission;
@@ -223,6 +237,9 @@ TEST_F(TabTest, ClearBriefingWhilePlayingStopsAndShowsTheDefault) {
     EXPECT_EQ(prompt.texts(), QStringList({"Clear entire briefing?", "Clear entire briefing?"}));
     EXPECT_FALSE(tab->playing());
     EXPECT_EQ(tab->currentTime(), 0);
+    // Clear Briefing shows the time as the time bar's change does.
+    EXPECT_EQ(QStringList({tab->Min->text(), tab->Sec->text(), tab->HSec->text()}),
+              (QStringList{"0", "0", "00"}));
     EXPECT_EQ(tab->BrfTracker->maximum(), 9998);
     EXPECT_EQ(mission.events, DefaultBriefingTable());
     EXPECT_TRUE(mission.tags[3].isFree());

@@ -149,7 +149,8 @@ TEST_F(BattleCli, DeleteWithYesRemovesTheBattle) {
     writeFileAtomic(msn / "a.tie", textFile("a"));
     const CliRun r = run({"delete", "2", p(res), p(msn), "--yes"});
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.out, std::string(battle_slots::ConfirmDelete) + "\n");
+    EXPECT_EQ(r.out, std::string(battle_slots::ConfirmDelete) +
+                         "\n\nFiles deleted: battle2.lfd, a.tie, b.tie\n");
     EXPECT_EQ(r.err, "Error deleting file!\n");
     EXPECT_FALSE(fs::exists(res / "battle2.lfd"));
     EXPECT_FALSE(fs::exists(msn / "a.tie"));

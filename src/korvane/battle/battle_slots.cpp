@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "korvane/battle/battle_text.h"
+#include "korvane/battle/delete_plan.h"
 #include "korvane/battle/game_paths.h"
 #include "korvane/core/file_io.h"
 #include "korvane/mission/tie_file.h"
@@ -164,6 +165,14 @@ void BattleManager::importBattle(int n, BattlePrompter& p) {
     prepare(p);
 }
 
+DeletePlan BattleManager::planDelete(int n) const {
+    std::vector<OtherSlotBattle> others;
+    for (const auto& o : slots_)
+        if (o.number != n && o.battle)
+            others.push_back({o.number, &*o.battle});
+    return PlanBattleDelete(*slot(n).battle, others);
+}
+
 void BattleManager::deleteBattle(int n, BattlePrompter& p) {
     if (!isSlot(n) || !prepared())
         return;
@@ -174,10 +183,11 @@ void BattleManager::deleteBattle(int n, BattlePrompter& p) {
         CheckMissionNames(*s.battle);
         requireMissionDirectory();
     }
-    if (!p.ask(ConfirmDelete, ConfirmCaption))
+    const DeletePlan plan = s.state == SlotState::Loaded ? planDelete(n) : DeletePlan{};
+    if (!p.ask(DeleteConfirmation(plan, s.file.filename().string()), ConfirmCaption))
         return;
     if (s.state == SlotState::Loaded) {
-        for (const auto& m : BattleMissionNames(*s.battle)) {
+        for (const auto& m : plan.deleted) {
             const auto file = FindIgnoringCase(missionDir_, m + ".tie");
             if (!file || !removed(*file))
                 p.tell(ErrorDeleting, ErrorCaption);

@@ -38,7 +38,7 @@ inline constexpr const char* BattleFilter = "TIE Battles (*.lfd)|*.lfd|All files
 inline constexpr const char* Warning1 =
     "WARNING:  Whatever actions you take in this dialog box directly affect the battles and "
     "missions in the copy of TIE Fighter that resides in the directory specified in the File | "
-    "Properties dialog box.";
+    "Preferences dialog box.";
 inline constexpr const char* Warning2 =
     "It is HIGHLY RECOMMENDED that you make a backup copy of TIE Fighter and any "
     "battles/missions you want to save before changing anything in this dialog box.";
@@ -48,6 +48,8 @@ inline constexpr const char* Warning2 =
 std::string OverwriteQuestion(const std::string& path);
 // A mission file to copy is not there.
 std::string MissingMissionMessage(const std::string& path);
+
+struct DeletePlan;
 
 class BattlePrompter {
 public:
@@ -101,11 +103,15 @@ public:
     // are prepared again.
     void importBattle(int n, BattlePrompter& prompter);
     void exportBattle(int n, BattlePrompter& prompter);
+    // Delete keeps a mission file that another slot's battle lists, and its question
+    // names the files it deletes and those it keeps.
     void deleteBattle(int n, BattlePrompter& prompter);
 
 private:
     std::filesystem::path slotFile(int n) const;
     void requireMissionDirectory() const;
+    // Slot n's missions, less those another slot's battle lists; slot n must be Loaded.
+    DeletePlan planDelete(int n) const;
 
     std::string resourceDir_;
     std::string missionDir_;

@@ -91,6 +91,29 @@ void SetBattleTexts(TBattleFile& b, const BattleTexts& t) {
     SetBattleString(b, 2, 1, t.system);
 }
 
+void SetBattleTexts(TBattleFile& b, const BattleTexts& filled, const BattleTexts& edited) {
+    struct Place {
+        std::string BattleTexts::*text;
+        std::size_t section, k;
+    };
+    static constexpr Place places[] = {
+        {&BattleTexts::name, 0, 0},      {&BattleTexts::cutsceneName, 0, 1},
+        {&BattleTexts::title1, 1, 0},    {&BattleTexts::title2, 1, 1},
+        {&BattleTexts::cutTitle1, 1, 2}, {&BattleTexts::cutTitle2, 1, 3},
+        {&BattleTexts::system, 2, 1}};
+    auto changed = [&](const Place& p) { return edited.*p.text != filled.*p.text; };
+    for (const auto& p : places)
+        if (changed(p))
+            checkLength(edited.*p.text);
+    for (const auto& p : places)
+        if (changed(p) || !HasBattleString(b, p.section, p.k))
+            SetBattleString(b, p.section, p.k, edited.*p.text);
+}
+
+bool HasBattleString(const TBattleFile& b, std::size_t section, std::size_t k) {
+    return section < b.sections.size() && k < b.sections[section].strings.size();
+}
+
 std::vector<std::string> BattleMissionNames(const TBattleFile& battle) {
     if (battle.sections.size() <= MissionsSection)
         return {};

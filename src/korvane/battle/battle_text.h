@@ -30,6 +30,8 @@ inline constexpr const char* NewSquareText = "60 60 80 75";
 // missions, and a white 91x75 picture already encoded.
 TBattleFile NewBattle();
 
+// Whether the battle has string k of section s.
+bool HasBattleString(const TBattleFile& battle, std::size_t section, std::size_t k);
 // String k of section s, or "" when the battle does not have it.
 std::string BattleString(const TBattleFile& battle, std::size_t section, std::size_t k);
 // Creates missing sections and strings (empty) up to the place. RangeError for a
@@ -47,6 +49,10 @@ struct BattleTexts {
 BattleTexts GetBattleTexts(const TBattleFile& battle);
 // Checks every text before changing any. RangeError past 255 characters.
 void SetBattleTexts(TBattleFile& battle, const BattleTexts& texts);
+// Only the texts that differ from what the window was filled with: one left alone keeps
+// its string as it is. A string the battle lacks is still made (empty), so the file has
+// every place the game reads.
+void SetBattleTexts(TBattleFile& battle, const BattleTexts& filled, const BattleTexts& edited);
 
 // The battle's name as the Battle Manager lists it.
 inline std::string BattleName(const TBattleFile& b) { return BattleString(b, 0, 0); }

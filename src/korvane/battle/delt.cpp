@@ -1,6 +1,7 @@
 #include "korvane/battle/delt.h"
 
 #include <algorithm>
+#include <array>
 
 #include "korvane/core/byte_reader.h"
 
@@ -132,6 +133,31 @@ Bytes EncodeDelt(int width, int height, const std::function<Rgb(int x, int y)>& 
     return encodeFrame(
         width, height, [&](int x, int y) { return NearestPaletteIndex(colourAt(x, y)); },
         progress);
+}
+
+int CountForcedWhite(const IndexedPicture& picture) {
+    const Rgb white = DeltPalette[Missing];
+    auto near = [](int component, int entry) {
+        return component >= entry - 2 && component <= entry + 2;
+    };
+    std::array<bool, 256> forced{};
+    for (std::size_t i = 0; i < forced.size(); ++i) {
+        const Rgb c = picture.palette[i];
+        forced[i] = NearestPaletteIndex(c) == Missing &&
+                    !(near(c.red / 4, white.red) && near(c.green / 4, white.green) &&
+                      near(c.blue / 4, white.blue));
+    }
+    int count = 0;
+    const int rows = std::min(heldRows(picture), Height);
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < std::min(picture.width, Width); ++x)
+            count += forced[picture.index(x, y)] ? 1 : 0;
+    return count;
+}
+
+std::string ForcedWhiteMessage(int pixels) {
+    return std::to_string(pixels) + (pixels == 1 ? " pixel" : " pixels") +
+           " of the picture had no colour near the game's palette and became white.";
 }
 
 void EncodeDelt(const IndexedPicture& picture, TBattleFile& battle) {

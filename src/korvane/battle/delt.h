@@ -3,6 +3,7 @@
 // keeps its 91x75 picture in this form.
 #include <functional>
 #include <span>
+#include <string>
 
 #include "korvane/battle/delt_palette.h"
 #include "korvane/battle/lfd_file.h"
@@ -30,6 +31,12 @@ Bytes EncodeDelt(int width, int height, const std::function<Rgb(int x, int y)>& 
                  const DeltProgress& progress = {});
 // Replaces the battle's picture data.
 void EncodeDelt(const IndexedPicture& picture, TBattleFile& battle);
+
+// Pixels of the picture's top-left 91x75 that encoding turns white (index 255) only
+// because no palette entry is near their colour; white and near-white pixels do not count.
+int CountForcedWhite(const IndexedPicture& picture);
+// What the battle window tells after loading a picture with such pixels.
+std::string ForcedWhiteMessage(int pixels);
 
 // Encodes with a full palette scan per pixel; kept to measure the table against.
 Bytes EncodeDeltScan(const IndexedPicture& picture);

@@ -67,6 +67,23 @@ std::vector<std::string> flightGroupTagPositionLines(const Mission& mission, int
     return lines;
 }
 
+namespace {
+template <class EventAt> int firstFreePosition(EventAt eventAt) {
+    for (int n = 1; n <= kTagPositions; ++n)
+        if (eventAt(n) < 0)
+            return n - 1;
+    return 0;
+}
+} // namespace
+
+int FirstFreeTextPosition(const TBriefingEventTable& table, int t) {
+    return firstFreePosition([&](int n) { return TextTagEventAt(table, n, t); });
+}
+
+int FirstFreeFlightGroupTagPosition(const TBriefingEventTable& table, int t) {
+    return firstFreePosition([&](int n) { return FlightGroupTagEventAt(table, n, t); });
+}
+
 std::vector<std::string> briefingTextList(const BriefingTexts& entries) {
     std::vector<std::string> list;
     for (const auto& e : entries)

@@ -39,6 +39,11 @@ std::vector<std::string> textPositionLines(const TBriefingEventTable& table,
 std::vector<std::string> flightGroupTagPositionLines(const Mission& mission, int t,
                                                      bool playerMark);
 
+// The row (0 to 7) a position list selects first: the first position where no event
+// shows at t, so OK without looking replaces nothing; row 0 when all are in use.
+int FirstFreeTextPosition(const TBriefingEventTable& table, int t);
+int FirstFreeFlightGroupTagPosition(const TBriefingEventTable& table, int t);
+
 // The 32 texts in order, for a dialog's combo box (free entries as empty lines).
 std::vector<std::string> briefingTextList(const BriefingTexts& entries);
 

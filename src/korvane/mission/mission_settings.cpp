@@ -46,4 +46,23 @@ void movePlayer(Mission& m, int currentGroup, int chosenGroup, std::string_view 
     chosen.setPlayerPosition(static_cast<std::uint8_t>(position));
 }
 
+void storeIffSetting(TMissionHeader& h, int iff, const IffSetting& filled,
+                     const IffSetting& edited) {
+    if (edited != filled)
+        h.setIffName(iff, iffFieldFromSetting(edited));
+}
+
+void storeEndText(TMissionHeader& h, EndText which, std::string_view filled,
+                  std::string_view edited) {
+    if (edited != filled)
+        h.setEndText(which, edited);
+}
+
+void storePlayerFlightGroup(Mission& m, int currentGroup, int chosenGroup,
+                            std::string_view filledText, std::string_view positionText) {
+    if (chosenGroup == currentGroup && positionText == filledText)
+        return;
+    movePlayer(m, currentGroup, chosenGroup, positionText);
+}
+
 } // namespace korvane

@@ -33,4 +33,15 @@ int normalisedPlayerPosition(std::string_view text, int numCraft);
 // Only the current group is cleared; other marked groups keep theirs.
 void movePlayer(Mission& m, int currentGroup, int chosenGroup, std::string_view positionText);
 
+// The dialogs' OK, untouched meaning unchanged: a field whose control still shows what
+// it was filled with keeps its bytes, including any after its terminating zero.
+void storeIffSetting(TMissionHeader& h, int iff, const IffSetting& filled,
+                     const IffSetting& edited);
+void storeEndText(TMissionHeader& h, EndText which, std::string_view filled,
+                  std::string_view edited);
+// Nothing changes while the list still shows the current group and the position its
+// first text; otherwise movePlayer.
+void storePlayerFlightGroup(Mission& m, int currentGroup, int chosenGroup,
+                            std::string_view filledText, std::string_view positionText);
+
 } // namespace korvane
