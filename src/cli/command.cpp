@@ -55,9 +55,9 @@ void printHelp(std::ostream& out) {
         out << "  " << c.usage << "\n";
         printSummary(out, c.summary);
     }
-    out << "\nExit status: 0 when the command succeeded; 1 when check reports a problem;\n"
-           "2 on any error. The error's message goes to standard error, and no output\n"
-           "file is left behind.\n";
+    out << "\nExit status: 0 when the command succeeded; 1 when check reports a problem or\n"
+           "diff finds a difference; 2 on any error. The error's message goes to standard\n"
+           "error, and no output file is left behind.\n";
 }
 
 } // namespace

@@ -161,6 +161,14 @@ TEST_F(CliErrors, EveryCommandFailsCleanly) {
         {{"render-briefing", "good.tie", "0", "no/such/out.png"}, "out.png: File not found\n"},
         {{"render-map", "cut.tie", "out.png"}, "cut.tie: Read beyond end of file\n"},
         {{"render-map", "good.tie", "no/such/out.png"}, "out.png: File not found\n"},
+        {{"dump", "missing.tie"}, "missing.tie: File not found\n"},
+        {{"dump", "cut.tie", "out.json"}, "cut.tie: Read beyond end of file\n"},
+        {{"dump", "good.tie", "no/such/out.json"}, "out.json: File not found\n"},
+        {{"dump", "good.lfd", "folder.tie"}, "folder.tie: a folder is not a file\n"},
+        {{"build", "missing.json", "out.tie"}, "missing.json: File not found\n"},
+        {{"build", "good.tie", "out.tie"}, ""},
+        {{"diff", "good.tie", "missing.tie"}, "missing.tie: File not found\n"},
+        {{"diff", "cut.lfd", "good.lfd"}, ""},
     };
     std::set<std::string> covered;
     const auto before = snapshot();

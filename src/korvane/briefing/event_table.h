@@ -38,14 +38,30 @@ std::optional<int> eventArgumentCount(int code);
 // Event editor names, "" for codes that have none.
 std::string eventTypeName(int code);
 
+inline constexpr std::array<Field, 6> kBriefingFields{{
+    {"BriefingLength", 0, 2, FieldType::U16},
+    {"Option1", 2, 2, FieldType::U16},
+    {"Option2", 4, 2, FieldType::U16},
+    {"EventWordCount", 6, 2, FieldType::U16},
+    {"Option3", 8, 2, FieldType::U16},
+    {"EventWords", 10, 2, FieldType::I16, kBriefingEventWords},
+}};
+inline constexpr RecordLayout kBriefingLayout{"TBriefing", 810, kBriefingFields};
+
 struct TBriefing : ByteRecord<810> {
-    KORVANE_U16(BriefingLength, 0)
-    KORVANE_U16(Option1, 2)
-    KORVANE_U16(Option2, 4)
-    KORVANE_U16(EventWordCount, 6)
-    KORVANE_U16(Option3, 8)
-    std::int16_t eventWord(int i) const { return i16(10 + 2 * static_cast<std::size_t>(i)); }
-    void setEventWord(int i, std::int16_t v) { setI16(10 + 2 * static_cast<std::size_t>(i), v); }
+    static constexpr std::span<const Field> kFields = kBriefingFields;
+    KORVANE_U16(BriefingLength)
+    KORVANE_U16(Option1)
+    KORVANE_U16(Option2)
+    KORVANE_U16(EventWordCount)
+    KORVANE_U16(Option3)
+    std::int16_t eventWord(int i) const { return i16(kEventWords.at(static_cast<std::size_t>(i))); }
+    void setEventWord(int i, std::int16_t v) {
+        setI16(kEventWords.at(static_cast<std::size_t>(i)), v);
+    }
+
+private:
+    static constexpr const Field& kEventWords = fieldNamed(kFields, "EventWords", FieldType::I16);
 };
 
 struct TBriefingEvent {
