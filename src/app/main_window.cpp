@@ -99,6 +99,7 @@ const QHash<QString, QKeySequence::StandardKey>& shortcutTable() {
         {"FileNewItem", QKeySequence::New},        {"FileOpenItem", QKeySequence::Open},
         {"FileSaveItem", QKeySequence::Save},      {"FileSaveAsItem", QKeySequence::SaveAs},
         {"FileCloseItem", QKeySequence::Close},    {"FileExitItem", QKeySequence::Quit},
+        {"UndoItem", QKeySequence::Undo},          {"RedoItem", QKeySequence::Redo},
         {"CutItem", QKeySequence::Cut},            {"CopyItem", QKeySequence::Copy},
         {"PasteItem", QKeySequence::Paste},        {"HelpContents1", QKeySequence::HelpContents},
     };
@@ -183,8 +184,6 @@ void TTIEMainWindow::buildUndoItems() {
     undoGroup_ = new QUndoGroup(this);
     QAction* undo = action("UndoItem");
     QAction* redo = action("RedoItem");
-    undo->setShortcut(QKeySequence::Undo);
-    redo->setShortcut(QKeySequence::Redo);
     auto step = [this](bool forward) {
         return [this, forward] {
             runCommand(this, [this, forward] {

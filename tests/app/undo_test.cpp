@@ -359,8 +359,9 @@ TEST_F(UndoTest, TheEditMenuOffersUndoAndRedoAboveCutWithTheStandardShortcuts) {
     EXPECT_EQ(items[1]->objectName(), "RedoItem");
     EXPECT_TRUE(items[2]->isSeparator());
     EXPECT_EQ(items[3]->objectName(), "CutItem");
-    EXPECT_EQ(undoItem()->shortcut(), QKeySequence(QKeySequence::Undo));
-    EXPECT_EQ(redoItem()->shortcut(), QKeySequence(QKeySequence::Redo));
+    EXPECT_EQ(undoItem()->shortcuts(), QKeySequence::keyBindings(QKeySequence::Undo));
+    EXPECT_EQ(redoItem()->shortcuts(), QKeySequence::keyBindings(QKeySequence::Redo));
+    EXPECT_FALSE(undoItem()->shortcuts().isEmpty());
     EXPECT_EQ(undoItem()->text(), "&Undo");
     EXPECT_FALSE(undoItem()->isEnabled());
     EXPECT_FALSE(redoItem()->isEnabled());
