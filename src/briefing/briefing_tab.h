@@ -132,6 +132,9 @@ private:
     // Runs change through the host as one step named text; shows a library error and
     // returns false on one.
     bool edit(const QString& text, const std::function<void(Mission&)>& change);
+    // False when the briefing holds events or words it could not unpack, change would
+    // drop them, and the user declines.
+    bool mayDropStoredEvents(const std::function<void(Mission&)>& change);
     // Shows the message a canvas edit ends with, if any.
     void report(BriefingEdit result, const char* textsFull);
     void changeMap(bool zoom);
