@@ -14,6 +14,8 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
+#include <QUndoGroup>
+#include <QUndoStack>
 
 #include "app/about_dialogs.h"
 #include "ui/command_guard.h"
@@ -43,11 +45,15 @@ const std::vector<MenuDef>& menuTable() {
           {"Preferences1", "&Preferences...", ""},
           {nullptr, nullptr, nullptr},
           {"FileExitItem", "E&xit", "Exit the application"}}},
-        // Cut, Copy and Paste act on the active document window's selection.
+        // Undo and Redo act on the active document and take their captions from its
+        // steps; Cut, Copy and Paste act on the active document window's selection.
         {"Edit1",
          "&Edit",
          "",
-         {{"CutItem", "Cu&t", "Cut to clipboard"},
+         {{"UndoItem", "&Undo", "Undo the last change"},
+          {"RedoItem", "&Redo", "Redo the last change undone"},
+          {nullptr, nullptr, nullptr},
+          {"CutItem", "Cu&t", "Cut to clipboard"},
           {"CopyItem", "&Copy", "Copy to clipboard"},
           {"PasteItem", "&Paste", "Paste from clipboard"}}},
         {"Window1",
@@ -102,6 +108,7 @@ const QHash<QString, QKeySequence::StandardKey>& shortcutTable() {
         {"FileNewItem", QKeySequence::New},        {"FileOpenItem", QKeySequence::Open},
         {"FileSaveItem", QKeySequence::Save},      {"FileSaveAsItem", QKeySequence::SaveAs},
         {"FileCloseItem", QKeySequence::Close},    {"FileExitItem", QKeySequence::Quit},
+        {"UndoItem", QKeySequence::Undo},          {"RedoItem", QKeySequence::Redo},
         {"CutItem", QKeySequence::Cut},            {"CopyItem", QKeySequence::Copy},
         {"PasteItem", QKeySequence::Paste},        {"HelpContents1", QKeySequence::HelpContents},
     };
@@ -144,6 +151,7 @@ TTIEMainWindow::TTIEMainWindow(std::unique_ptr<PreferencesStore> store, QWidget*
     });
     if (!store_)
         store_ = std::make_unique<PreferencesStore>();
+    buildUndoItems();
     runCommand(this, [&] { prefs_ = store_->load(); });
     openDir_ = saveDir_ = prefs_.tieDirectory;
     resize(800, 600);
@@ -156,6 +164,7 @@ TTIEMainWindow::TTIEMainWindow(std::unique_ptr<PreferencesStore> store, QWidget*
 TTIEMainWindow::~TTIEMainWindow() {
     // The document windows go first: they refer to the preferences held here.
     disconnect(mdi_, nullptr, this, nullptr);
+    disconnect(undoGroup_, nullptr, this, nullptr);
     setActiveDocumentSource({});
     for (QMdiSubWindow* sub : mdi_->subWindowList())
         delete sub;
@@ -191,6 +200,55 @@ void TTIEMainWindow::buildMenus() {
     connect(windowMenu_, &QMenu::aboutToShow, this, &TTIEMainWindow::buildWindowList);
 }
 
+void TTIEMainWindow::buildUndoItems() {
+    undoGroup_ = new QUndoGroup(this);
+    QAction* undo = action("UndoItem");
+    QAction* redo = action("RedoItem");
+    auto step = [this](bool forward) {
+        return [this, forward] {
+            runCommand(this, [this, forward] {
+                if (DocumentWindow* doc = activeDocument())
+                    doc->finishEditing();
+                if (forward)
+                    undoGroup_->redo();
+                else
+                    undoGroup_->undo();
+            });
+        };
+    };
+    connect(undo, &QAction::triggered, this, step(false));
+    connect(redo, &QAction::triggered, this, step(true));
+    auto update = [this] { UpdateUndoItems(); };
+    connect(undoGroup_, &QUndoGroup::canUndoChanged, this, update);
+    connect(undoGroup_, &QUndoGroup::canRedoChanged, this, update);
+    connect(undoGroup_, &QUndoGroup::undoTextChanged, this, update);
+    connect(undoGroup_, &QUndoGroup::redoTextChanged, this, update);
+    connect(undoGroup_, &QUndoGroup::activeStackChanged, this, update);
+}
+
+void TTIEMainWindow::followActiveStack() {
+    DocumentWindow* doc = activeDocument();
+    QUndoStack* stack = doc ? doc->undoStack() : nullptr;
+    if (stack && !undoGroup_->stacks().contains(stack))
+        undoGroup_->addStack(stack);
+    if (undoGroup_->activeStack() != stack)
+        undoGroup_->setActiveStack(stack);
+    UpdateUndoItems();
+}
+
+// Reads the group only: it also runs while a closing document's stack goes away.
+void TTIEMainWindow::UpdateUndoItems() {
+    const auto caption = [](const char* verb, const QString& text) {
+        return text.isEmpty() ? QString(verb) : QString("%1 %2").arg(verb, text);
+    };
+    QAction* undo = action("UndoItem");
+    QAction* redo = action("RedoItem");
+    undo->setText(caption("&Undo", undoGroup_->undoText()));
+    redo->setText(caption("&Redo", undoGroup_->redoText()));
+    undo->setEnabled(undoGroup_->canUndo());
+    redo->setEnabled(undoGroup_->canRedo());
+}
+
 QAction* TTIEMainWindow::action(const char* name) const {
     return findChild<QAction*>(name);
 }
@@ -220,6 +278,7 @@ void TTIEMainWindow::UpdateMenuItems() {
     for (const auto& [name, command] : kClipboardItems)
         if (QAction* a = action(name))
             a->setEnabled(doc && doc->canRun(command));
+    followActiveStack();
     // A document window with a topic of its own keeps F1 for it; two owners of one key
     // would leave it to neither.
     if (QAction* help = action("HelpContents1")) {

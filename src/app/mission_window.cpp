@@ -9,6 +9,7 @@
 #include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/command_guard.h"
 #include "app/dialog_registry.h"
@@ -82,6 +83,20 @@ void fillList(QListWidget* list, const std::vector<std::string>& lines) {
         list->setCurrentRow(-1);
 }
 
+// The first index where the two lists differ, or -1 when they are the same.
+template <class Record>
+int firstDifference(const std::vector<Record>& a, const std::vector<Record>& b) {
+    const auto [ia, ib] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+    if (ia == a.end() && ib == b.end())
+        return -1;
+    return static_cast<int>(ia - a.begin());
+}
+
+void selectDifference(QListWidget* list, int index) {
+    if (index >= 0 && index < list->count())
+        list->setCurrentRow(index);
+}
+
 } // namespace
 
 TTIEMissionWindow::TTIEMissionWindow(TPreferences& prefs, QWidget* parent)
@@ -94,6 +109,7 @@ TTIEMissionWindow::TTIEMissionWindow(TPreferences& prefs, QWidget* parent)
     for (const QString& name : missionCommandNames())
         commands_.insert(name, missionCommand(name));
     connect(doc_, &MissionDocument::changed, this, &TTIEMissionWindow::RefreshLists);
+    connect(doc_, &MissionDocument::restored, this, &TTIEMissionWindow::selectRestored);
     connect(doc_, &MissionDocument::pathChanged, this, &TTIEMissionWindow::updateCaption);
     connect(doc_, &MissionDocument::modifiedChanged, this, &TTIEMissionWindow::updateCaption);
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this, nullptr, nullptr,
@@ -211,6 +227,12 @@ void TTIEMissionWindow::RefreshLists() {
     fillList(ListBox2, messageLines(m, prefs_.messageShortIDs));
     NumFGs->setText(QString::number(m.flightGroupCount()));
     NumMsgs->setText(QString::number(m.messageCount()));
+}
+
+void TTIEMissionWindow::selectRestored(const Mission& previous) {
+    const Mission& now = doc_->mission();
+    selectDifference(ListBox1, firstDifference(previous.flightGroups, now.flightGroups));
+    selectDifference(ListBox2, firstDifference(previous.messages, now.messages));
 }
 
 int TTIEMissionWindow::selectedFlightGroup() const { return ListBox1->currentRow(); }

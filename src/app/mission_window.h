@@ -42,6 +42,7 @@ public:
     bool isUntitled() const override { return doc_->isUntitled(); }
     bool isModified() const override { return doc_->isModified(); }
     QList<QMenu*> mergedMenus() const override;
+    QUndoStack* undoStack() const override { return &doc_->undoStack(); }
     bool canRun(ClipboardCommand command) const override;
     void run(ClipboardCommand command) override;
     void watchClipboardState(std::function<void()> notify) override;
@@ -64,10 +65,10 @@ public:
     void selectFlightGroups(int first, int count);
     void selectMessages(int first, int count);
 
-    // Deletes the flight groups in one edit. When references name them or a later one,
-    // first asks whether every reference keeps its flight group; false when the user
-    // cancelled and nothing was deleted.
-    bool deleteShips(const std::vector<int>& rows);
+    // Deletes the flight groups in one step for undo, named by verb ("Delete", "Cut").
+    // When references name them or a later one, first asks whether every reference
+    // keeps its flight group; false when the user cancelled and nothing was deleted.
+    bool deleteShips(const std::vector<int>& rows, const char* verb);
     bool shipsPageShowing() const;
     bool messagesPageShowing() const;
 
@@ -111,8 +112,12 @@ private:
     void buildMenus();
     void updateCaption();
     void clipboardStateChanged();
+    // Deletes the selected messages in one step named by verb.
+    void removeMessages(const char* verb);
     // Ctrl+C and the platform's other clipboard keys in the two lists.
     bool clipboardKey(const QKeyEvent& key);
+    // After undo or redo: each list selects the first line the step changed.
+    void selectRestored(const Mission& previous);
 
     TPreferences& prefs_;
     MissionDocument* doc_;

@@ -42,6 +42,31 @@ QStringList linesOf(const QListWidget* list, const std::vector<int>& rows) {
     return lines;
 }
 
+// Undo's name for the step: "Delete Ship 'Alpha'" for one, "Delete 3 Ships" for several.
+QString shipsStep(const char* verb, const Mission& m, const std::vector<int>& rows) {
+    if (rows.size() == 1)
+        return flightGroupStepText(verb, m, rows.front());
+    return QString("%1 %2 Ships").arg(verb).arg(rows.size());
+}
+
+QString messagesStep(const char* verb, const std::vector<int>& rows) {
+    if (rows.size() == 1)
+        return messageStepText(verb, rows.front());
+    return QString("%1 %2 Messages").arg(verb).arg(rows.size());
+}
+
+QString pasteStep(const RecordBlock& block) {
+    if (block.kind == RecordKind::Messages)
+        return block.count() == 1 ? QString("Paste Message")
+                                  : QString("Paste %1 Messages").arg(block.count());
+    if (block.count() == 1) {
+        const std::string name = block.flightGroups.front().Name();
+        return QString("Paste Ship '%1'")
+            .arg(QString::fromLatin1(name.data(), qsizetype(name.size())));
+    }
+    return QString("Paste %1 Ships").arg(block.count());
+}
+
 QString deleteQuestion(const DeleteImpact& impact) {
     return QString("%1 references name flight groups after the deleted one(s); %2 name the "
                    "deleted one(s). Keep every reference on the flight group it names?")
@@ -64,7 +89,7 @@ void TTIEMissionWindow::selectMessages(int first, int count) {
     selectRows(ListBox2, first, count);
 }
 
-bool TTIEMissionWindow::deleteShips(const std::vector<int>& rows) {
+bool TTIEMissionWindow::deleteShips(const std::vector<int>& rows, const char* verb) {
     if (rows.empty())
         return true;
     bool keep = false;
@@ -76,22 +101,27 @@ bool TTIEMissionWindow::deleteShips(const std::vector<int>& rows) {
         case Prompt::Answer::Cancel: return false;
         }
     }
-    doc_->edit([&](Mission& m) { deleteFlightGroups(m, rows, keep); });
+    doc_->edit(shipsStep(verb, doc_->mission(), rows),
+               [&](Mission& m) { deleteFlightGroups(m, rows, keep); });
     selectFlightGroups(rows.front(), 1);
     return true;
 }
 
 void TTIEMissionWindow::DeleteShip1Click() {
     if (shipsPageShowing())
-        deleteShips(selectedFlightGroups());
+        deleteShips(selectedFlightGroups(), "Delete");
 }
 
-void TTIEMissionWindow::DeleteMessage1Click() {
+void TTIEMissionWindow::removeMessages(const char* verb) {
     const std::vector<int> rows = selectedMessages();
     if (!messagesPageShowing() || rows.empty())
         return;
-    doc_->edit([&](Mission& m) { deleteMessages(m, rows); });
+    doc_->edit(messagesStep(verb, rows), [&](Mission& m) { deleteMessages(m, rows); });
     selectMessages(rows.front(), 1);
+}
+
+void TTIEMissionWindow::DeleteMessage1Click() {
+    removeMessages("Delete");
 }
 
 void TTIEMissionWindow::DupShip1Click() {
@@ -99,7 +129,8 @@ void TTIEMissionWindow::DupShip1Click() {
     if (!shipsPageShowing() || rows.empty())
         return;
     bool added = false;
-    doc_->edit([&](Mission& m) { added = duplicateRecords(m, RecordKind::FlightGroups, rows); });
+    doc_->edit(shipsStep("Duplicate", doc_->mission(), rows),
+               [&](Mission& m) { added = duplicateRecords(m, RecordKind::FlightGroups, rows); });
     if (!added)
         prompt().error(this, kTooManyShips);
 }
@@ -109,7 +140,8 @@ void TTIEMissionWindow::DupMessage1Click() {
     if (!messagesPageShowing() || rows.empty())
         return;
     bool added = false;
-    doc_->edit([&](Mission& m) { added = duplicateRecords(m, RecordKind::Messages, rows); });
+    doc_->edit(messagesStep("Duplicate", rows),
+               [&](Mission& m) { added = duplicateRecords(m, RecordKind::Messages, rows); });
     if (!added)
         prompt().error(this, kTooManyMessages);
 }
@@ -128,9 +160,9 @@ void TTIEMissionWindow::CopyItemClick() {
 void TTIEMissionWindow::CutItemClick() {
     CopyItemClick();
     if (shipsPageShowing())
-        DeleteShip1Click();
+        deleteShips(selectedFlightGroups(), "Cut");
     else
-        DeleteMessage1Click();
+        removeMessages("Cut");
 }
 
 void TTIEMissionWindow::PasteItemClick() {
@@ -141,7 +173,8 @@ void TTIEMissionWindow::PasteItemClick() {
     const Mission& m = doc_->mission();
     const int first = ships ? m.flightGroupCount() : m.messageCount();
     bool pasted = false;
-    doc_->edit([&](Mission& mission) { pasted = pasteBlock(mission, *block); });
+    doc_->edit(pasteStep(*block),
+               [&](Mission& mission) { pasted = pasteBlock(mission, *block); });
     if (!pasted) {
         prompt().error(this, ships ? kTooManyShips : kTooManyMessages);
         return;

@@ -217,7 +217,7 @@ void BriefingTab::setTrackerMaximum() {
 
 void BriefingTab::missionReset() {
     BrfTimer->stop();
-    dragging_ = false;
+    BrfPaintBoxMouseUp();
     setTrackerMaximum();
     // A mission just read or made starts as a fresh tab does: the time at 0 and the
     // time boxes at their first text, until the time bar moves.
@@ -233,9 +233,19 @@ void BriefingTab::missionReset() {
 
 void BriefingTab::restartAtZero() {
     BrfTimer->stop();
-    dragging_ = false;
+    BrfPaintBoxMouseUp();
     setTrackerMaximum();
     setTime(0);
+}
+
+void BriefingTab::missionChanged() {
+    // An undone step may shorten the briefing: the time stays where it is when it can
+    // (a shorter time bar moves it, and its boxes follow).
+    setTrackerMaximum();
+    if (currentTime_ > BrfTracker->maximum())
+        setTime(BrfTracker->maximum());
+    else
+        DrawBreifing();
 }
 
 void BriefingTab::setTime(int t) {
@@ -296,14 +306,30 @@ void BriefingTab::previewRequest(int message, int x, int y) {
     compose(BuildBriefingScene(*table, mission().tags, mission().strings, currentTime_));
 }
 
-bool BriefingTab::edit(const std::function<void(Mission&)>& change) {
+bool BriefingTab::edit(const QString& text, const std::function<void(Mission&)>& change) {
     try {
-        host_->editMission(change);
+        if (!mayDropStoredEvents(change))
+            return false;
+        host_->editMission(text, change);
         return true;
     } catch (const Error& e) {
         prompt().error(this, QString::fromStdString(e.what()), "Error");
         return false;
     }
+}
+
+bool BriefingTab::mayDropStoredEvents(const std::function<void(Mission&)>& change) {
+    const Mission& now = mission();
+    const auto loss = BriefingEditLoss(now.briefing, now.events);
+    if (!loss)
+        return true;
+    // Only an edit of the events drops what the stored section holds beyond them; one that
+    // replaces the section itself (Clear Briefing) has been asked about already.
+    Mission trial = now;
+    change(trial);
+    if (SameBriefingEvents(trial.events, now.events) || trial.briefing != now.briefing)
+        return true;
+    return prompt().askYesNo(this, QString::fromStdString(*loss), "Confirmation");
 }
 
 void BriefingTab::report(BriefingEdit result, const char* textsFull) {

@@ -62,6 +62,31 @@ void printHelp(std::ostream& out) {
 
 } // namespace
 
+namespace {
+
+bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+    std::error_code ec;
+    if (std::filesystem::equivalent(a, b, ec) && !ec)
+        return true;
+    // The output need not exist yet; compare the paths it and the input resolve to.
+    const auto ca = std::filesystem::weakly_canonical(a, ec);
+    if (ec)
+        return false;
+    const auto cb = std::filesystem::weakly_canonical(b, ec);
+    return !ec && ca == cb;
+}
+
+} // namespace
+
+void refuseOutputOverInput(const std::filesystem::path& output,
+                           std::initializer_list<std::filesystem::path> inputs) {
+    for (const auto& input : inputs)
+        if (!input.empty() && sameFile(output, input))
+            throw Error("The output file " + utf8Path(output) + " is the input file " +
+                        utf8Path(input) + "; writing it would destroy what is read. Choose "
+                        "another output file.");
+}
+
 int usageError(const Command& c, std::ostream& err) {
     err << "usage: korvane-cli " << c.usage << "\n";
     return 2;

@@ -6,6 +6,7 @@
 #include <functional>
 
 class QMenu;
+class QUndoStack;
 class QWidget;
 
 namespace korvane::ui {
@@ -34,6 +35,12 @@ public:
     // True for a caption that names no file the user chose; Save then asks for one.
     virtual bool isUntitled() const = 0;
     virtual bool isModified() const = 0;
+
+    // The document's steps for "&Undo" and "&Redo"; nullptr for a kind without undo.
+    virtual QUndoStack* undoStack() const { return nullptr; }
+    // Commits what the controls hold but the document does not yet (a name being
+    // typed), so that undo starts from it.
+    virtual void finishEditing() {}
 
     // Menus merged into the main menu between "&Edit" and "&Window" while active.
     virtual QList<QMenu*> mergedMenus() const { return {}; }

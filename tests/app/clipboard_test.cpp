@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QTabWidget>
 #include <QTest>
+#include <QUndoStack>
 
 #include "korvane/mission/fg_references.h"
 #include "mission/reference_fixture.h"
@@ -28,7 +29,7 @@ protected:
     TTIEMissionWindow* newMission(const Mission& m) {
         main->FileNewItemClick();
         TTIEMissionWindow* w = activeMission();
-        w->document().edit([&](Mission& mission) { mission = m; });
+        w->document().edit("Edit", [&](Mission& mission) { mission = m; });
         return w;
     }
     void activate(TTIEMissionWindow* w) {
@@ -171,6 +172,26 @@ TEST_F(ClipboardTest, ShiftDeleteCutsOnceEvenWhenShiftIsLetGoFirst) {
     QTest::keyRelease(w->ListBox1, Qt::Key_Delete, Qt::NoModifier);
     EXPECT_EQ(w->document().mission().flightGroupCount(), 2);
     EXPECT_TRUE(recordsOnClipboard().has_value());
+}
+
+TEST_F(ClipboardTest, DeleteCutAndPasteAreOneUndoStepEach) {
+    const Mission start = referenceMission();
+    TTIEMissionWindow* w = newMission(start);
+    QUndoStack& stack = w->document().undoStack();
+    const int before = stack.count();
+    w->selectFlightGroups(1, 3);
+    prompts.yesNoCancelAnswers = {Prompt::Answer::Yes};
+    choose("CutItem");
+    EXPECT_EQ(stack.count(), before + 1);
+    EXPECT_EQ(stack.undoText(), "Cut 3 Ships");
+    choose("PasteItem");
+    EXPECT_EQ(stack.count(), before + 2);
+    EXPECT_EQ(stack.undoText(), "Paste 3 Ships");
+    stack.undo();
+    stack.undo();
+    EXPECT_TRUE(w->document().mission() == start) << "every renumbered byte comes back";
+    stack.redo();
+    EXPECT_EQ(w->document().mission().flightGroupCount(), 2);
 }
 
 } // namespace

@@ -30,7 +30,7 @@ protected:
     }
 
     void setMission(const Mission& m) {
-        window.document().edit([&](Mission& mission) { mission = m; });
+        window.document().edit("Edit", [&](Mission& mission) { mission = m; });
         window.document().setModified(false);
     }
     const Mission& mission() { return window.document().mission(); }

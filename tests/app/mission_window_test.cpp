@@ -18,7 +18,7 @@ protected:
     MissionWindowTest() : window(prefs) { window.newDocument(); }
 
     void setMission(const std::function<void(Mission&)>& f) {
-        window.document().edit(f);
+        window.document().edit("Edit", f);
         window.document().setModified(false);
     }
     static TFlightGroup ship(const char* name, int craft, int iff, int type) {
@@ -288,7 +288,7 @@ TEST_F(MissionWindowTest, MenusCarryEveryItemAndUnwiredItemsSaySo) {
 
 TEST_F(MissionWindowTest, CommandErrorsShowInTheErrorBoxAndChangeNothing) {
     window.setCommand("GlobalGoals1", [](TTIEMissionWindow& w) {
-        w.document().edit([](Mission& m) {
+        w.document().edit("Edit", [](Mission& m) {
             m.flightGroups.push_back(TFlightGroup::makeDefault());
             throw RangeError();
         });

@@ -25,7 +25,7 @@ protected:
 
 TEST_F(VerifyMissionTest, ListsTheSaveCheckAndEveryReferenceThatNamesNothing) {
     TTIEMissionWindow* w = newMission();
-    w->document().edit([](Mission& m) {
+    w->document().edit("Edit", [](Mission& m) {
         m = korvane::test::referenceMission();
         m.flightGroups[1].setPlayerPosition(0);
     });
@@ -42,7 +42,7 @@ TEST_F(VerifyMissionTest, ListsTheSaveCheckAndEveryReferenceThatNamesNothing) {
 
 TEST_F(VerifyMissionTest, SaysSoInOneLineWhenNothingIsFound) {
     TTIEMissionWindow* w = newMission();
-    w->document().edit([](Mission& m) {
+    w->document().edit("Edit", [](Mission& m) {
         TFlightGroup fg = TFlightGroup::makeDefault();
         fg.setPlayerPosition(1);
         m.flightGroups = {fg};

@@ -199,12 +199,14 @@ TEST_F(CliErrors, EveryCommandFailsCleanly) {
         EXPECT_TRUE(covered.count(c.name)) << c.name << " has no error case here";
 }
 
-TEST_F(CliErrors, SlotsListsAnUnreadableSlotAndFails) {
+// The listing itself succeeded: the damaged slot is told, and the status stays 0.
+TEST_F(CliErrors, SlotsListsAnUnreadableSlotAndWarns) {
     fs::copy_file(dir_ / "cut.lfd", dir_ / "res" / "battle2.lfd");
     const auto before = snapshot();
     const Result r = run({"slots", p("res")});
-    EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.err, "battle2.lfd: Error reading LFD file!\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "battle2.lfd: Error reading LFD file! Its TEXT resource is named \"good\", "
+                     "not \"battle2\" after the file's name.\n");
     const auto listed = lines(r.out);
     ASSERT_EQ(listed.size(), 20u);
     EXPECT_EQ(listed[0], "Battle1 - Empty");

@@ -79,6 +79,7 @@ struct TBattleFile {
     std::vector<TLfdHeader> entries; // as read; only used to find the resources
     std::vector<TTextSection> sections;
     Bytes picture; // DELT data, kept exactly as read or as last encoded
+    bool operator==(const TBattleFile&) const = default;
 };
 
 // The TEXT name a battle file's path implies: the file name less its last four
@@ -91,8 +92,9 @@ std::string BattleTextName(const std::filesystem::path& path);
 std::optional<std::int64_t> ResourceOffset(const TBattleFile& battle, const TLfdHeader& entry);
 
 // Reads a battle from a file's bytes; textName is the name its TEXT entry must carry.
-// Throws FormatError(kLfdReadError) for a file that does not hold a battle of that
-// name, FileError for one shorter than it claims, RangeError past the format's limits.
+// Throws FormatError with kLfdReadError (followed by why, when no TEXT resource carries
+// the name) for a file that does not hold a battle of that name, FileError for one
+// shorter than it claims, RangeError past the format's limits.
 TBattleFile ReadBattleBytes(std::span<const std::uint8_t> data, std::string_view textName);
 // Errors name the file ("battle3.lfd: Error reading LFD file!").
 TBattleFile ReadBattleFile(const std::filesystem::path& path);

@@ -109,6 +109,23 @@ std::optional<std::string> UnpackBriefing(const TBriefing& stored, TBriefingEven
 // 400 words the section can hold (InsertBriefingEvent keeps tables from getting there).
 void PackBriefing(const TBriefingEventTable& table, TBriefing& stored);
 
+// Whether two tables hold the same events in the same order, their header words aside.
+bool SameBriefingEvents(const TBriefingEventTable& a, const TBriefingEventTable& b);
+
+// A table whose events are still those the stored section unpacks to has not been edited:
+// the section's events are then saved as they were read, so events after a code this
+// editor does not know, and words after the stream, survive a save.
+bool BriefingUnedited(const TBriefing& stored, const TBriefingEventTable& table);
+
+// Makes the section what saving writes: for an unedited table, the stored section with the
+// table's length and options; for an edited one, PackBriefing.
+void StoreBriefing(const TBriefingEventTable& table, TBriefing& stored);
+
+// When the table is unedited but packing it would not give back the stored section:
+// what an edit would drop, as a question for the user. nullopt otherwise.
+std::optional<std::string> BriefingEditLoss(const TBriefing& stored,
+                                            const TBriefingEventTable& table);
+
 // Inserts at its place in time, after every event of the same or an earlier time.
 // Refuses (returns false, table unchanged) a 201st event or one that would leave
 // the packed stream longer than 400 words (judged after duplicates are removed, so a
