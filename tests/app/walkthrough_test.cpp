@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QFile>
+#include <QLineEdit>
 #include <QTest>
 
 #include "korvane/briefing/event_table.h"
@@ -68,6 +69,16 @@ void orderWordsSet(TFlightGroup& fg) {
 
 constexpr int kShown = 4;
 
+// The user presses the dialog's OK button (the save check has a button of its own).
+int pressOk(QDialog& d) {
+    for (QAbstractButton* b : d.findChildren<QAbstractButton*>())
+        if (b->objectName() == "OKBtn" || b->text() == "OK" || b->text() == "&OK") {
+            QTest::mouseClick(b, Qt::LeftButton);
+            return d.result();
+        }
+    return int(QDialog::Accepted);
+}
+
 class Walkthrough : public EditorTest, public ::testing::WithParamInterface<WalkCase> {};
 
 TEST_P(Walkthrough, OkWithNothingChangedSavesTheSameBytes) {
@@ -83,14 +94,7 @@ TEST_P(Walkthrough, OkWithNothingChangedSavesTheSameBytes) {
     w->selectMessage(0);
     if (QString(GetParam().item) == "EditMessage1")
         w->PageControl1->setCurrentWidget(w->MessageSheet);
-    onDialog = [](QDialog& d) {
-        for (QAbstractButton* b : d.findChildren<QAbstractButton*>())
-            if (b->objectName() == "OKBtn" || b->text() == "OK" || b->text() == "&OK") {
-                QTest::mouseClick(b, Qt::LeftButton);
-                return d.result();
-            }
-        return int(QDialog::Accepted);
-    };
+    onDialog = pressOk;
     QAction* a = menuItem(*main, GetParam().item);
     ASSERT_NE(a, nullptr);
     a->trigger();
@@ -117,6 +121,56 @@ INSTANTIATE_TEST_SUITE_P(Items, Walkthrough,
                                            WalkCase{"BreifingMap1", nullptr},
                                            WalkCase{"EventEditor1", nullptr}),
                          [](const auto& info) { return std::string(info.param.item); });
+
+// One field changed in the dialog changes only the bytes of that field.
+struct ChangeCase {
+    const char* name;
+    const char* item;
+    const char* edit; // the line edit the user retypes
+    const char* text;
+    std::function<void(Mission&)> expected;
+};
+
+class OneFieldChanged : public EditorTest, public ::testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(OneFieldChanged, ChangesOnlyItsBytes) {
+    const ChangeCase& c = GetParam();
+    Mission expected = oddMission();
+    c.expected(expected);
+    const QByteArray wanted = fileBytes(writeMission("expected.tie", expected));
+    const QString p = writeMission("odd.tie", oddMission());
+    main->openPath(p);
+    TTIEMissionWindow* w = activeMission();
+    ASSERT_NE(w, nullptr);
+    w->selectFlightGroup(kShown);
+    w->selectMessage(0);
+    w->PageControl1->setCurrentWidget(QString(c.item) == "EditMessage1" ? w->MessageSheet : w->ShipSheet);
+    onDialog = [&c](QDialog& d) {
+        if (auto* e = d.findChild<QLineEdit*>(c.edit))
+            e->setText(c.text);
+        return pressOk(d);
+    };
+    menuItem(*main, c.item)->trigger();
+    ASSERT_EQ(dialogsShown.size(), 1);
+    EXPECT_TRUE(w->isWindowModified());
+    menuItem(*main, "FileSaveItem")->trigger();
+    EXPECT_TRUE(prompts.shown.isEmpty()) << prompts.texts().join('|').toStdString();
+    EXPECT_EQ(differences(wanted, fileBytes(p)), "") << "offset:wanted->saved";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, OneFieldChanged,
+    ::testing::Values(
+        ChangeCase{"ShipName", "EditShip1", "FGName", "Changed",
+                   [](Mission& m) {
+                       m.flightGroups[kShown].setName("Changed");
+                       orderWordsSet(m.flightGroups[kShown]);
+                   }},
+        ChangeCase{"IffName", "IFFCodes1", "IFF3Name", "Pirates",
+                   [](Mission& m) { m.header.setIffName(2, "Pirates"); }},
+        ChangeCase{"ShortMessage", "EditMessage1", "ShortMsg", "Short",
+                   [](Mission& m) { m.messages[0].setShortText("Short"); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace korvane::ui::test
