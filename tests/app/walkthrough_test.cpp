@@ -168,6 +168,8 @@ INSTANTIATE_TEST_SUITE_P(
                    }},
         ChangeCase{"IffName", "IFFCodes1", "IFF3Name", "Pirates",
                    [](Mission& m) { m.header.setIffName(2, "Pirates"); }},
+        ChangeCase{"SuccessText", "SuccessMessages1", "PriSucc2", "Well done",
+                   [](Mission& m) { m.header.setEndText(EndText::PrimarySuccess2, "Well done"); }},
         ChangeCase{"ShortMessage", "EditMessage1", "ShortMsg", "Short",
                    [](Mission& m) { m.messages[0].setShortText("Short"); }}),
     [](const auto& info) { return std::string(info.param.name); });
