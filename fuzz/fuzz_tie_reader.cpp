@@ -34,7 +34,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const korvane::Bytes out = korvane::writeMission(m);
         std::vector<std::string> again;
         const korvane::Mission back = korvane::readMission(out, &again);
-        if (!again.empty() || !sameMission(back, m) || korvane::writeMission(m) != out)
+        // An unedited briefing is written as read, so a cut one warns again; nothing else may.
+        std::vector<std::string> expected;
+        korvane::TBriefingEventTable table;
+        if (auto cut = korvane::UnpackBriefing(m.briefing, table))
+            expected.push_back(*cut);
+        if (again != expected || !sameMission(back, m) || korvane::writeMission(m) != out)
             __builtin_trap();
     } catch (const korvane::Error&) {
         __builtin_trap();

@@ -79,6 +79,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TBriefingEventTable table;
     (void)UnpackBriefing(stored, table);
     check(table.EventCount >= 0 && table.EventCount <= kMaxBriefingEvents);
+    // Just unpacked, the table is unedited; an edit loses something exactly when packing
+    // does not give the section back.
+    check(BriefingUnedited(stored, table));
+    TBriefing packed;
+    PackBriefing(table, packed);
+    check(BriefingEditLoss(stored, table).has_value() == (packed.raw != stored.raw));
     roundTrip(table);
 
     BriefingTexts texts{};

@@ -1,20 +1,39 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Korvane needs to build, test and run, when missing.
+# Installs the Debian packages (Debian 12, bookworm) that a task needs, when missing:
+#   setup.sh [run] [test] [fuzz] [package] [windows]     (run when none is named)
+# run: compilers, CMake, Qt 6 Widgets with its X11/Wayland plugins, a font and nlohmann-json
+#      (the text form): building and running the editor. test: GoogleTest, Google Benchmark,
+#      Xvfb (the test command also starts the editor in CI). fuzz: clang and its fuzzer
+#      runtime. package: what makes and checks the .deb. windows: the mingw-w64 build and
+#      wine, which run the library's tests as Windows would. Recommended packages are never pulled in.
 set -euo pipefail
-# Compilers and build tools; Qt 6 (Core, Gui, Widgets, Test) and a font for the widget tests;
-# GoogleTest and GoogleMock; Google Benchmark; clang and its fuzzer runtime; Xvfb, in which
-# CI starts the editor.
-packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
-          libgl-dev fonts-dejavu-core libgtest-dev libgmock-dev googletest libbenchmark-dev
-          clang libclang-rt-14-dev xvfb xauth)
+declare -A group=(
+  [run]="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev fonts-dejavu-core nlohmann-json3-dev"
+  [test]="libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xauth"
+  [fuzz]="build-essential cmake ninja-build clang libclang-rt-14-dev nlohmann-json3-dev"
+  [package]="dpkg-dev desktop-file-utils appstream shared-mime-info"
+  [windows]="cmake ninja-build g++-mingw-w64-x86-64-posix googletest wine wine64 nlohmann-json3-dev"
+)
+[ $# -gt 0 ] || set -- run
 missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+for name in "$@"; do
+  [ -n "${group[$name]:-}" ] || { echo "setup.sh: unknown group '$name'" >&2; exit 2; }
+  for p in ${group[$name]}; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
+      [[ " ${missing[*]} " == *" $p "* ]] || missing+=("$p")
+  done
 done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  sudo_cmd=()
-  [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-  "${sudo_cmd[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"
+[ ${#missing[@]} -gt 0 ] || exit 0
+install=(apt-get install -y -qq --no-install-recommends "${missing[@]}")
+if [ "$(id -u)" -eq 0 ]; then
+  as_root=()
+elif command -v sudo >/dev/null; then
+  as_root=(sudo)
+else
+  echo "Korvane needs these packages: ${missing[*]}. As root, run:" >&2
+  echo "  apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
+  exit 1
 fi
+echo "Installing: ${missing[*]}"
+"${as_root[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${as_root[@]}" "${install[@]}"

@@ -116,6 +116,7 @@ DocumentWindow* TTIEMainWindow::openPath(const QString& path) {
         throw;
     }
     addDocument(doc);
+    rememberFile(path);
     if (!warnings.isEmpty())
         prompt().info(this, warnings.join('\n'), "Korvane");
     return doc;
@@ -135,12 +136,21 @@ bool TTIEMainWindow::saveDocument(DocumentWindow& doc) {
     // A document never saved has no file yet; writing "NONAME1" somewhere is no save.
     if (doc.isUntitled())
         return saveDocumentAs(doc);
-    return runCommand(this, [&] { doc.save(doc.documentPath()); });
+    if (!runCommand(this, [&] { doc.save(doc.documentPath()); }))
+        return false;
+    rememberFile(doc.documentPath());
+    return true;
 }
 
 bool TTIEMainWindow::saveDocumentAs(DocumentWindow& doc) {
+    // The dialog proposes the document's name in the folder it starts in (the folder
+    // Save As last used, else the document's own).
+    const QFileInfo current(doc.documentPath());
+    const QString folder = saveDir_.isEmpty() && !doc.isUntitled() ? current.absolutePath()
+                                                                   : saveDir_;
+    const QString proposed = QDir(folder).filePath(current.fileName());
     const QString typed =
-        prompt().saveFileName(this, "Save As", saveDir_, kOpenFilter, kTieFilter);
+        prompt().saveFileName(this, "Save As", proposed, kOpenFilter, kTieFilter);
     if (typed.isEmpty())
         return false;
     // A name typed without extension gets the one of its kind, so it reopens as that kind.
@@ -154,7 +164,10 @@ bool TTIEMainWindow::saveDocumentAs(DocumentWindow& doc) {
         return false;
     saveDir_ = QFileInfo(name).absolutePath();
     // The caption changes only when the file was written.
-    return runCommand(this, [&] { doc.save(fullPath(name)); });
+    if (!runCommand(this, [&] { doc.save(fullPath(name)); }))
+        return false;
+    rememberFile(name);
+    return true;
 }
 
 void TTIEMainWindow::FileSaveItemClick() {

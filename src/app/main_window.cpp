@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -86,6 +87,25 @@ Handler handlerOf(const QString& item) {
     return handlers.value(item, nullptr);
 }
 
+// The platform's standard keys of the commands every editor has, shown in the menus.
+const QHash<QString, QKeySequence::StandardKey>& shortcutTable() {
+    static const QHash<QString, QKeySequence::StandardKey> keys{
+        {"FileNewItem", QKeySequence::New},        {"FileOpenItem", QKeySequence::Open},
+        {"FileSaveItem", QKeySequence::Save},      {"FileSaveAsItem", QKeySequence::SaveAs},
+        {"FileCloseItem", QKeySequence::Close},    {"FileExitItem", QKeySequence::Quit},
+        {"CutItem", QKeySequence::Cut},            {"CopyItem", QKeySequence::Copy},
+        {"PasteItem", QKeySequence::Paste},        {"HelpContents1", QKeySequence::HelpContents},
+    };
+    return keys;
+}
+
+bool hasOwnHelpKey(QWidget& w) {
+    for (QShortcut* s : w.findChildren<QShortcut*>(Qt::FindDirectChildrenOnly))
+        if (QKeySequence::keyBindings(QKeySequence::HelpContents).contains(s->key()))
+            return true;
+    return false;
+}
+
 const char* kClosing = "korvaneClosing";   // a close that was agreed to is under way
 const char* kConfirmed = "korvaneConfirmed"; // the unsaved-changes question was answered
 
@@ -118,6 +138,8 @@ TTIEMainWindow::TTIEMainWindow(std::unique_ptr<PreferencesStore> store, QWidget*
     runCommand(this, [&] { prefs_ = store_->load(); });
     openDir_ = saveDir_ = prefs_.tieDirectory;
     resize(800, 600);
+    restoreWindowState();
+    refreshRecentMenu();
     UpdateMenuItems();
     setActiveDocumentSource([this] { return activeDocument(); });
 }
@@ -133,12 +155,18 @@ TTIEMainWindow::~TTIEMainWindow() {
 void TTIEMainWindow::buildMenus() {
     for (const MenuDef& def : menuTable()) {
         QMenu* menu = menuBar()->addMenu(def.caption);
-        for (QAction* a : fillMenu(*menu, def))
+        for (QAction* a : fillMenu(*menu, def)) {
+            const auto key = shortcutTable().find(a->objectName());
+            if (key != shortcutTable().end())
+                a->setShortcuts(*key);
             if (Handler h = handlerOf(a->objectName()))
                 connect(a, &QAction::triggered, this,
                         [this, h] { runCommand(this, [&] { (this->*h)(); }); });
+        }
         if (QString(def.name) == "Window1")
             windowMenu_ = menu;
+        if (QString(def.name) == "File1")
+            buildRecentMenu(*menu);
     }
     connect(windowMenu_, &QMenu::aboutToShow, this, &TTIEMainWindow::buildWindowList);
 }
@@ -169,6 +197,14 @@ void TTIEMainWindow::UpdateMenuItems() {
          {"FileSaveItem", "FileSaveAsItem", "FileCloseItem", "CutItem", "CopyItem", "PasteItem"})
         if (QAction* a = action(name))
             a->setEnabled(any);
+    // A document window with a topic of its own keeps F1 for it; two owners of one key
+    // would leave it to neither.
+    if (QAction* help = action("HelpContents1")) {
+        DocumentWindow* doc = activeDocument();
+        help->setShortcuts(doc && hasOwnHelpKey(*doc->widget())
+                               ? QList<QKeySequence>{}
+                               : QKeySequence::keyBindings(QKeySequence::HelpContents));
+    }
 }
 
 void TTIEMainWindow::mergeMenus() {
@@ -221,6 +257,7 @@ QMdiSubWindow* TTIEMainWindow::addDocument(DocumentWindow* doc) {
         mergeMenus();
     }, Qt::QueuedConnection);
     sub->show();
+    sizeDocument(*sub);
     mdi_->setActiveSubWindow(sub);
     UpdateMenuItems();
     mergeMenus();
@@ -266,6 +303,7 @@ void TTIEMainWindow::closeEvent(QCloseEvent* event) {
     for (QMdiSubWindow* sub : mdi_->subWindowList())
         sub->setProperty(kConfirmed, true);
     mdi_->closeAllSubWindows();
+    saveWindowState();
     event->accept();
 }
 

@@ -59,6 +59,14 @@ public:
     bool saveDocument(DocumentWindow& doc);
     bool saveDocumentAs(DocumentWindow& doc);
 
+    // Opens each file as File Open does, in order; a file that fails is reported and
+    // the rest are still opened (the command line).
+    void openFiles(const QStringList& paths);
+    // "Recent Files" in the File menu: the last files opened or saved, newest first.
+    QMenu* recentFilesMenu() const { return recentMenu_; }
+    // Opens a recent file; one that no longer exists leaves the list with a message.
+    void openRecentFile(const QString& path);
+
     // Enables Save, Save As, Close, Cut, Copy and Paste exactly when a document exists.
     void UpdateMenuItems();
 
@@ -84,11 +92,20 @@ private:
     // Asks about unsaved changes; false when the user cancelled (or the save failed).
     bool confirmClose(DocumentWindow& doc);
     QAction* action(const char* name) const;
+    // Recent files and the window's geometry, in the preferences' settings.
+    void buildRecentMenu(QMenu& fileMenu);
+    void refreshRecentMenu();
+    void rememberFile(const QString& path);
+    void restoreWindowState();
+    void saveWindowState();
+    // A new document window opens large enough for what it shows.
+    void sizeDocument(QMdiSubWindow& sub);
 
     TPreferences prefs_;
     std::unique_ptr<PreferencesStore> store_;
     QMdiArea* mdi_;
     QMenu* windowMenu_ = nullptr;
+    QMenu* recentMenu_ = nullptr;
     QList<QPointer<QAction>> merged_;
     QString openDir_;
     QString saveDir_;

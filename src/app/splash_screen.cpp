@@ -7,6 +7,8 @@
 #include <QProgressBar>
 #include <QRandomGenerator>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QVBoxLayout>
 
 namespace korvane::ui {
@@ -97,6 +99,11 @@ TSplashScreen::TSplashScreen(QWidget* parent)
     InitBar->setRange(0, 100);
     InitBar->setValue(0);
     InitBar->setTextVisible(false);
+    // Plain blocks: the default style's striped bar costs more to paint than all the
+    // dialogs it reports on take to make.
+    barStyle_.reset(QStyleFactory::create("Windows"));
+    if (barStyle_)
+        InitBar->setStyle(barStyle_.get());
     Label = new QLabel("Program Initializing ...", this);
     Label->setObjectName("Label1");
     Label->setAlignment(Qt::AlignCenter);
@@ -108,7 +115,10 @@ TSplashScreen::TSplashScreen(QWidget* parent)
     adjustSize();
 }
 
-TSplashScreen::~TSplashScreen() = default;
+TSplashScreen::~TSplashScreen() {
+    // The bar goes before its style.
+    delete InitBar;
+}
 
 void TSplashScreen::showNow() {
     if (QScreen* screen = QGuiApplication::primaryScreen())
@@ -120,7 +130,12 @@ void TSplashScreen::showNow() {
 
 void TSplashScreen::setProgress(int value) {
     InitBar->setValue(value);
-    InitBar->repaint();
+    // Painted at most once a frame (and at the end): the bar moves as smoothly, and
+    // start-up does not wait for two dozen paints.
+    if (value >= InitBar->maximum() || !sincePaint_.isValid() || sincePaint_.elapsed() >= 16) {
+        InitBar->repaint();
+        sincePaint_.start();
+    }
 }
 
 } // namespace korvane::ui

@@ -1,10 +1,14 @@
 #pragma once
 // The start-up screen shown while the dialogs are made.
+#include <QElapsedTimer>
 #include <QImage>
 #include <QWidget>
 
+#include <memory>
+
 class QLabel;
 class QProgressBar;
+class QStyle;
 
 namespace korvane::ui {
 
@@ -20,6 +24,10 @@ public:
     QProgressBar* InitBar;
     QLabel* Picture;
     QLabel* Label;
+
+private:
+    QElapsedTimer sincePaint_;
+    std::unique_ptr<QStyle> barStyle_;
 };
 
 // The program's own picture: a starfield with an Imperial fighter.

@@ -3,6 +3,7 @@
 // the splash screen, the splash screen, then every other dialog in table order.
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "app/main_window.h"
 #include "ui/prompt.h"
@@ -14,5 +15,11 @@ namespace korvane::ui {
 // failure.
 std::unique_ptr<TTIEMainWindow> startEditor(std::unique_ptr<PreferencesStore> store = {},
                                             const std::function<void(int)>& progress = {});
+
+// Empty when the editor can show its windows; otherwise the one line to print instead of
+// Qt's own abort: on X11/Wayland systems, no display and no platform chosen. env reads
+// the environment (tests pass their own).
+using EnvironmentReader = const char* (*)(const char* name);
+std::string displayProblem(EnvironmentReader env = nullptr);
 
 } // namespace korvane::ui

@@ -298,12 +298,28 @@ void BriefingTab::previewRequest(int message, int x, int y) {
 
 bool BriefingTab::edit(const std::function<void(Mission&)>& change) {
     try {
+        if (!mayDropStoredEvents(change))
+            return false;
         host_->editMission(change);
         return true;
     } catch (const Error& e) {
         prompt().error(this, QString::fromStdString(e.what()), "Error");
         return false;
     }
+}
+
+bool BriefingTab::mayDropStoredEvents(const std::function<void(Mission&)>& change) {
+    const Mission& now = mission();
+    const auto loss = BriefingEditLoss(now.briefing, now.events);
+    if (!loss)
+        return true;
+    // Only an edit of the events drops what the stored section holds beyond them; one that
+    // replaces the section itself (Clear Briefing) has been asked about already.
+    Mission trial = now;
+    change(trial);
+    if (SameBriefingEvents(trial.events, now.events) || trial.briefing != now.briefing)
+        return true;
+    return prompt().askYesNo(this, QString::fromStdString(*loss), "Confirmation");
 }
 
 void BriefingTab::report(BriefingEdit result, const char* textsFull) {

@@ -129,6 +129,9 @@ private:
     void compose(const TBriefingScene& scene);
     // Runs change through the host; shows a library error and returns false on one.
     bool edit(const std::function<void(Mission&)>& change);
+    // False when the briefing holds events or words it could not unpack, change would
+    // drop them, and the user declines.
+    bool mayDropStoredEvents(const std::function<void(Mission&)>& change);
     // Shows the message a canvas edit ends with, if any.
     void report(BriefingEdit result, const char* textsFull);
     void changeMap(bool zoom);

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <filesystem>
 #include <ostream>
+#include <system_error>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,8 @@ public:
         (error ? err_ : out_) << text << "\n";
         errorShown = errorShown || error;
     }
+    // Printed, but another slot's damage does not fail this command.
+    void slotUnreadable(const std::string& text) override { err_ << text << "\n"; }
     std::optional<fs::path> chooseImportFile() override { return importFile; }
     // The save dialog asks before replacing a file.
     std::optional<fs::path> chooseExportFile() override {
@@ -98,6 +101,7 @@ int runNewBattle(const Args& args, std::ostream&, std::ostream& err) {
 int runPicture(const Args& args, std::ostream&, std::ostream& err) {
     if (args.size() != 2)
         return usageError("picture", err);
+    refuseOutputOverInput(argPath(args[1]), {argPath(args[0])});
     WriteBmpFile(DecodeDelt(ReadBattleFile(argPath(args[0]))), argPath(args[1]));
     return 0;
 }
@@ -105,15 +109,28 @@ int runPicture(const Args& args, std::ostream&, std::ostream& err) {
 int runSetPicture(const Args& args, std::ostream&, std::ostream& err) {
     if (args.size() != 2)
         return usageError("set-picture", err);
+    // The battle is written back in place by design; the picture is only read.
+    refuseOutputOverInput(argPath(args[0]), {argPath(args[1])});
     TBattleFile b = ReadBattleFile(argPath(args[0]));
     EncodeDelt(ReadBmpFile(argPath(args[1])), b);
     WriteBattleFile(b, argPath(args[0]));
     return 0;
 }
 
+// Twenty "Empty" lines would hide a mistyped folder.
+void requireFolder(const std::string& dir) {
+    std::error_code ec;
+    if (fs::is_directory(dir, ec))
+        return;
+    if (fs::exists(dir, ec))
+        throw FileError(dir + " is not a folder.");
+    throw FileError("The folder " + dir + " does not exist.");
+}
+
 int runSlots(const Args& args, std::ostream& out, std::ostream& err) {
     if (args.size() != 1)
         return usageError("slots", err);
+    requireFolder(args[0]);
     CliPrompter p(false, out, err);
     BattleManager m(args[0], "");
     m.prepare(p);
@@ -132,6 +149,7 @@ int runSlotCommand(const char* name, std::size_t count, std::size_t slotAt, cons
         return usageError(name, err);
     const auto& p = a.positional;
     const int n = slotNumber(p[slotAt]);
+    requireFolder(p[slotAt + 1]);
     CliPrompter prompter(a.yes, out, err);
     BattleManager m(p[slotAt + 1], p[slotAt + 2]);
     m.prepare(prompter);
@@ -152,6 +170,7 @@ int runImport(const Args& args, std::ostream& out, std::ostream& err) {
 int runExport(const Args& args, std::ostream& out, std::ostream& err) {
     return runSlotCommand("export", 4, 0, args, out, err,
                           [](BattleManager& m, int n, CliPrompter& p, const Positional& a) {
+                              refuseOutputOverInput(argPath(a[3]), {m.slot(n).file});
                               p.exportFile = argPath(a[3]);
                               m.exportBattle(n, p);
                           });

@@ -55,12 +55,37 @@ void printHelp(std::ostream& out) {
         out << "  " << c.usage << "\n";
         printSummary(out, c.summary);
     }
-    out << "\nExit status: 0 when the command succeeded; 1 when check reports a problem;\n"
-           "2 on any error. The error's message goes to standard error, and no output\n"
-           "file is left behind.\n";
+    out << "\nExit status: 0 when the command succeeded; 1 when check reports a problem or\n"
+           "diff finds a difference; 2 on any error. The error's message goes to standard\n"
+           "error, and no output file is left behind.\n";
 }
 
 } // namespace
+
+namespace {
+
+bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+    std::error_code ec;
+    if (std::filesystem::equivalent(a, b, ec) && !ec)
+        return true;
+    // The output need not exist yet; compare the paths it and the input resolve to.
+    const auto ca = std::filesystem::weakly_canonical(a, ec);
+    if (ec)
+        return false;
+    const auto cb = std::filesystem::weakly_canonical(b, ec);
+    return !ec && ca == cb;
+}
+
+} // namespace
+
+void refuseOutputOverInput(const std::filesystem::path& output,
+                           std::initializer_list<std::filesystem::path> inputs) {
+    for (const auto& input : inputs)
+        if (!input.empty() && sameFile(output, input))
+            throw Error("The output file " + utf8Path(output) + " is the input file " +
+                        utf8Path(input) + "; writing it would destroy what is read. Choose "
+                        "another output file.");
+}
 
 int usageError(const Command& c, std::ostream& err) {
     err << "usage: korvane-cli " << c.usage << "\n";

@@ -3,6 +3,7 @@
 // itself with a static CommandRegistrar, so adding a command touches no other file.
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -30,6 +31,11 @@ struct CommandRegistrar {
 
 // args excludes the program name. Errors print their message on err and give 2.
 int runCli(const Args& args, std::ostream& out, std::ostream& err);
+
+// Throws when output names the same file as one of inputs (also through a link or
+// another spelling of the path), so a command never writes over what it reads.
+void refuseOutputOverInput(const std::filesystem::path& output,
+                           std::initializer_list<std::filesystem::path> inputs);
 
 // Usage error for a command: prints its usage on err and returns 2.
 int usageError(const Command& c, std::ostream& err);

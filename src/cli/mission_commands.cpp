@@ -83,6 +83,7 @@ int runGoals(const Args& args, std::ostream& out, std::ostream& err) {
 int runRoundtrip(const Args& args, std::ostream&, std::ostream& err) {
     if (args.size() != 2)
         return usageError("roundtrip", err);
+    refuseOutputOverInput(argPath(args[1]), {argPath(args[0])});
     Mission m = load(args[0], err);
     saveMission(m, argPath(args[1]));
     return 0;

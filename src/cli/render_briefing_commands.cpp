@@ -2,16 +2,15 @@
 // own painter, saved as a PNG.
 #include <QBuffer>
 #include <QByteArray>
-#include <QGuiApplication>
 #include <QImage>
 
 #include <charconv>
-#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "cli/command.h"
+#include "cli/render_gui_app.h"
 #include "korvane/briefing/canvas_edit.h"
 #include "korvane/briefing/texts.h"
 #include "korvane/core/error.h"
@@ -24,16 +23,6 @@ namespace {
 
 constexpr int kMaxSide = 16384;
 
-// Drawing text needs a QGuiApplication; korvane-cli runs without a display.
-void ensureGuiApplication() {
-    if (QGuiApplication::instance())
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "korvane-cli";
-    static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QGuiApplication> app = std::make_unique<QGuiApplication>(argc, argv);
-}
 
 // A whole decimal number, or nullopt for anything else.
 std::optional<long long> wholeNumber(std::string_view s) {
@@ -102,6 +91,7 @@ int runRenderBriefing(const Args& args, std::ostream& out, std::ostream& err) {
     }
     if (positional.size() != 3 || (noLabels && (names || types)))
         return usageError("render-briefing", err);
+    refuseOutputOverInput(argPath(positional[2]), {argPath(positional[0])});
     const int t = parseTime(positional[1]);
     // Without a choice, the labels a new installation's preferences give.
     render::BriefingDrawOptions options;

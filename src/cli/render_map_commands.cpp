@@ -1,10 +1,10 @@
 // render-map: the mission map picture, drawn by the same code as the map dialog.
 #include <QBuffer>
 #include <QByteArray>
-#include <QGuiApplication>
 #include <optional>
 
 #include "cli/command.h"
+#include "cli/render_gui_app.h"
 #include "korvane/core/file_io.h"
 #include "korvane/maps/mission_map_model.h"
 #include "korvane/mission/coordinates.h"
@@ -15,17 +15,6 @@ namespace korvane::cli {
 
 namespace {
 
-// Fonts need a GUI application; without a display the offscreen platform serves.
-void ensureGuiApplication() {
-    static int argc = 1;
-    static char name[] = "korvane-cli";
-    static char* argv[] = {name, nullptr};
-    if (QGuiApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(argc, argv);
-}
 
 int axisFromText(const std::string& s) {
     for (int a = 0; a < maps::kAxisCount; ++a)
@@ -71,6 +60,7 @@ int run(const Args& args, std::ostream& out, std::ostream& err) {
     }
     if (files.size() != 2)
         return usageError("render-map", err);
+    refuseOutputOverInput(argPath(files[1]), {argPath(files[0])});
 
     const Mission mission = loadMission(argPath(files[0]));
     maps::MapRunState runState;

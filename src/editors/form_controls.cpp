@@ -6,6 +6,9 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QtMath>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QToolButton>
@@ -23,15 +26,44 @@ QString recordText(std::string_view text) {
 
 std::string toRecordText(const QString& text) { return text.toLatin1().toStdString(); }
 
+namespace {
+
+// Sized as Qt sizes AdjustToMinimumContentsLengthWithIcon: minimumContentsLength() times
+// the width of "X", room for an icon, whatever the entries. Qt's own policy makes the
+// popup list at once, which made the Ship Editor alone cost start-up more than the main
+// window; here the list is made when first opened.
+class ListDropDown : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    QSize sizeHint() const override { return hint(); }
+    QSize minimumSizeHint() const override { return hint(); }
+
+private:
+    QSize hint() const {
+        const QFontMetrics fm = fontMetrics();
+        QSize sh; // Qt starts from an invalid size: no width of its own without a minimum
+        if (minimumContentsLength() > 0)
+            sh.setWidth(minimumContentsLength() * fm.horizontalAdvance(u'X') +
+                        iconSize().width() + 4);
+        sh.setHeight(std::max({qCeil(QFontMetricsF(fm).height()), 14}) + 2);
+        sh.setHeight(std::max(sh.height(), iconSize().height() + 2));
+        QStyleOptionComboBox opt;
+        initStyleOption(&opt);
+        return style()->sizeFromContents(QStyle::CT_ComboBox, &opt, sh, this);
+    }
+};
+
+} // namespace
+
 QComboBox* makeDropDown(QWidget* parent, const QString& name, int minimumChars) {
-    auto* list = new QComboBox(parent);
+    auto* list = new ListDropDown(parent);
     list->setObjectName(name);
     list->setEditable(false);
-    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     list->setMinimumContentsLength(minimumChars);
-    // A scrolled list of 16 lines, not a menu the height of the screen (craft types, lines).
+    // A scrolled list of 16 lines, not a menu the height of the screen (craft types, lines);
+    // the editor's style opens every drop-down as such a list (a style sheet per list
+    // made start-up slow).
     list->setMaxVisibleItems(16);
-    list->setStyleSheet("QComboBox { combobox-popup: 0; }");
     return list;
 }
 

@@ -91,14 +91,16 @@ Prompt::Answer ScriptedPrompt::askYesNoCancel(QWidget*, const QString& text,
     shown.append({"yesnocancel", caption, text});
     return yesNoCancelAnswers.isEmpty() ? Answer::Cancel : yesNoCancelAnswers.takeFirst();
 }
-QString ScriptedPrompt::openFileName(QWidget*, const QString& caption, const QString&,
+QString ScriptedPrompt::openFileName(QWidget*, const QString& caption, const QString& dir,
                                      const QString&, const QString&) {
     shown.append({"open", caption, {}});
+    fileDialogStarts << dir;
     return fileNames.isEmpty() ? QString() : fileNames.takeFirst();
 }
-QString ScriptedPrompt::saveFileName(QWidget*, const QString& caption, const QString&,
+QString ScriptedPrompt::saveFileName(QWidget*, const QString& caption, const QString& dir,
                                      const QString&, const QString&) {
     shown.append({"save", caption, {}});
+    fileDialogStarts << dir;
     return fileNames.isEmpty() ? QString() : fileNames.takeFirst();
 }
 QStringList ScriptedPrompt::texts() const {

@@ -5,6 +5,8 @@
 
 #include "ui/mission_document.h"
 #include "korvane/core/error.h"
+#include "korvane/core/file_io.h"
+#include "korvane/mission/tie_file.h"
 
 namespace korvane::ui {
 namespace {
@@ -59,6 +61,36 @@ TEST(MissionDocument, SaveAndLoadTrackPathAndModified) {
     EXPECT_TRUE(other.load(p).empty());
     EXPECT_EQ(other.mission(), doc.mission());
     EXPECT_FALSE(other.isModified());
+}
+
+// A briefing with an event code the editor does not know, and bytes after the last
+// question: opening tells of both, and an edit elsewhere saves the briefing as it was read.
+TEST(MissionDocument, AnUnknownEventCodeSurvivesOpenEditAndSave) {
+    QTemporaryDir dir;
+    const QString p = dir.filePath("cut.tie");
+    Mission m = Mission::makeNew();
+    m.briefing.setEventWord(4, 2);  // Zoom Map's time
+    m.briefing.setEventWord(5, 30); // and a code without arguments in its place
+    ASSERT_TRUE(UnpackBriefing(m.briefing, m.events).has_value());
+    const TBriefing stored = m.briefing;
+    Bytes file = writeMission(m);
+    file.insert(file.end(), {9, 9});
+    writeFileAtomic(std::filesystem::path(p.toStdU16String()), file);
+
+    MissionDocument doc;
+    const auto warnings = doc.load(p);
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_NE(warnings[0].find("event code 30"), std::string::npos) << warnings[0];
+    EXPECT_EQ(warnings[1], "2 bytes after the last question are not part of the mission and "
+                           "will not be saved.");
+    EXPECT_TRUE(doc.addFlightGroup());
+    doc.save(p);
+    const Bytes saved = readFile(std::filesystem::path(p.toStdU16String()));
+    ASSERT_EQ(saved.size(), file.size() - 2 + TFlightGroup::Size);
+    const std::size_t briefingAt = tie_layout::HeaderSize + TFlightGroup::Size +
+                                   tie_layout::GlobalGoalsSize;
+    EXPECT_TRUE(std::equal(stored.raw.begin(), stored.raw.end(),
+                           saved.begin() + static_cast<std::ptrdiff_t>(briefingAt)));
 }
 
 TEST(MissionDocument, FailedLoadKeepsTheDocument) {

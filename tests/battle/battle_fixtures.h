@@ -9,6 +9,7 @@
 #include "korvane/battle/lfd_file.h"
 #include "korvane/core/byte_reader.h"
 #include "korvane/core/file_io.h"
+#include "korvane/mission/tie_file.h"
 
 namespace korvane::test {
 
@@ -110,5 +111,13 @@ inline IndexedPicture randomPicture(int w, int h, unsigned seed) {
 }
 
 inline Bytes textFile(const std::string& s) { return Bytes(s.begin(), s.end()); }
+
+// A real mission file whose first tag is label, so one copy can be told from another:
+// the Battle Manager copies only files that read as missions.
+inline Bytes missionFile(const std::string& label) {
+    Mission m = Mission::makeNew();
+    m.tags[0] = {static_cast<std::uint16_t>(label.size()), label};
+    return writeMission(m);
+}
 
 } // namespace korvane::test

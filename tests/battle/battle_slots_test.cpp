@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "battle_fixtures.h"
+#include "scripted_prompter.h"
 #include "korvane/battle/battle_text.h"
 #include "korvane/battle/game_paths.h"
 #include "case_name.h"
@@ -13,44 +14,6 @@ namespace korvane {
 namespace {
 using namespace test;
 namespace fs = std::filesystem;
-using Strings = std::vector<std::string>;
-
-struct Shown {
-    std::string kind, caption, text;
-};
-
-class ScriptedPrompter : public BattlePrompter {
-public:
-    std::deque<bool> answers; // No once used up
-    std::optional<fs::path> importFile, exportFile;
-    std::vector<Shown> shown;
-
-    bool ask(const std::string& text, const std::string& caption) override {
-        shown.push_back({"ask", caption, text});
-        if (answers.empty())
-            return false;
-        const bool a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-    void tell(const std::string& text, const std::string& caption) override {
-        shown.push_back({"tell", caption, text});
-    }
-    std::optional<fs::path> chooseImportFile() override {
-        shown.push_back({"open", "", ""});
-        return importFile;
-    }
-    std::optional<fs::path> chooseExportFile() override {
-        shown.push_back({"save", "", ""});
-        return exportFile;
-    }
-    Strings texts() const {
-        Strings t;
-        for (const auto& s : shown)
-            t.push_back(s.kind + ":" + s.text);
-        return t;
-    }
-};
 
 TBattleFile battleWith(const std::string& name, const Strings& missions) {
     TBattleFile b = NewBattle();
@@ -82,7 +45,7 @@ protected:
         WriteBattleFile(battleWith(name, ms), file);
     }
     void putMission(const fs::path& dir, const std::string& file, const std::string& content) {
-        writeFileAtomic(dir / file, textFile(content));
+        writeFileAtomic(dir / file, missionFile(content));
     }
     BattleManager prepared() {
         BattleManager m(resources.string(), missions.string());
@@ -127,10 +90,11 @@ TEST_F(BattleSlots, AnUnreadableSlotIsListedAndReportedOnce) {
     BattleManager m(resources.string(), missions.string());
     m.prepare(prompter);
     EXPECT_EQ(m.listLines()[1], "Battle2 - Unreadable (battle2.lfd: Read beyond end of file)");
-    EXPECT_EQ(m.listLines()[6], "Battle7 - Unreadable (battle7.lfd: Error reading LFD file!)");
+    const std::string renamed = "battle7.lfd: Error reading LFD file! Its TEXT resource is named "
+                                "\"battle6\", not \"battle7\" after the file's name.";
+    EXPECT_EQ(m.listLines()[6], "Battle7 - Unreadable (" + renamed + ")");
     EXPECT_EQ(prompter.texts(),
-              (Strings{"tell:battle2.lfd: Read beyond end of file",
-                       "tell:battle7.lfd: Error reading LFD file!"}));
+              (Strings{"tell:battle2.lfd: Read beyond end of file", "tell:" + renamed}));
     EXPECT_FALSE(m.slot(2).battle);
 
     prompter.shown.clear();
@@ -149,8 +113,8 @@ TEST_F(BattleSlots, ImportIntoAnEmptySlotWritesTheSlotFileAndCopiesMissions) {
     m.importBattle(5, prompter);
     EXPECT_EQ(prompter.texts(), Strings{"open:"}); // no confirmation for an empty slot
     EXPECT_EQ(textEntryName(resources / "battle5.lfd"), "battle5");
-    EXPECT_EQ(readFile(missions / "m1.tie"), textFile("one"));
-    EXPECT_EQ(readFile(missions / "M2.tie"), textFile("two"));
+    EXPECT_EQ(readFile(missions / "m1.tie"), missionFile("one"));
+    EXPECT_EQ(readFile(missions / "M2.tie"), missionFile("two"));
     EXPECT_EQ(m.listLines()[4], "Battle5 - My Tour"); // prepared again
     EXPECT_EQ(m.slot(5).battle->sections, battleWith("My Tour", {"m1", "M2"}).sections);
 }
@@ -206,9 +170,9 @@ TEST_F(BattleSlots, AMissionFileThatExistsGivesOneQuestion) {
               (Strings{"open:", "ask:File " + m.missionDirectory() + "a.tie already exists.  Overwrite?",
                        "ask:File " + m.missionDirectory() + "b.tie already exists.  Overwrite?"}));
     EXPECT_EQ(prompter.shown[1].caption, "Question");
-    EXPECT_EQ(readFile(missions / "a.tie"), textFile("old a"));
-    EXPECT_EQ(readFile(missions / "b.tie"), textFile("new b.tie"));
-    EXPECT_EQ(readFile(missions / "c.tie"), textFile("new c.tie"));
+    EXPECT_EQ(readFile(missions / "a.tie"), missionFile("old a"));
+    EXPECT_EQ(readFile(missions / "b.tie"), missionFile("new b.tie"));
+    EXPECT_EQ(readFile(missions / "c.tie"), missionFile("new c.tie"));
 }
 
 TEST_F(BattleSlots, ExportWritesTheChosenFileAndCopiesMissionsBeside) {
@@ -223,8 +187,8 @@ TEST_F(BattleSlots, ExportWritesTheChosenFileAndCopiesMissionsBeside) {
     m.exportBattle(2, prompter);
     EXPECT_EQ(textEntryName(tours / "out" / "T2.LFD"), "t2");
     EXPECT_EQ(ReadBattleFile(tours / "out" / "T2.LFD").sections, m.slot(2).battle->sections);
-    EXPECT_EQ(readFile(tours / "out" / "x1.tie"), textFile("x1"));
-    EXPECT_EQ(readFile(tours / "out" / "x2.tie"), textFile("kept"));
+    EXPECT_EQ(readFile(tours / "out" / "x1.tie"), missionFile("x1"));
+    EXPECT_EQ(readFile(tours / "out" / "x2.tie"), missionFile("kept"));
     const std::string out = WithTrailingSeparator((tours / "out").string());
     EXPECT_EQ(prompter.texts(),
               (Strings{"save:", "tell:Mission file " + m.missionDirectory() + "gone.tie not found!",
@@ -294,7 +258,7 @@ TEST_F(BattleSlots, DeleteKeepsMissionFilesThatAnotherSlotsBattleLists) {
     EXPECT_FALSE(fs::exists(resources / "battle2.lfd"));
     EXPECT_FALSE(fs::exists(missions / "own.tie"));
     for (const auto* f : {"shared.tie", "both.tie", "else.tie"})
-        EXPECT_EQ(readFile(missions / f), textFile(f)) << f;
+        EXPECT_EQ(readFile(missions / f), missionFile(f)) << f;
     EXPECT_EQ(m.listLines()[4], "Battle5 - Five");
 }
 
@@ -318,7 +282,7 @@ TEST_F(BattleSlots, FilesAreFoundIgnoringCase) {
 
     prompter.exportFile = tours / "four.lfd";
     m.exportBattle(4, prompter);
-    EXPECT_EQ(readFile(tours / "a.tie"), textFile("mission a"));
+    EXPECT_EQ(readFile(tours / "a.tie"), missionFile("mission a"));
 
     putBattle(tours / "repl.lfd", "Replaced", {});
     prompter.importFile = tours / "repl.lfd";
@@ -350,10 +314,10 @@ TEST_P(RefusedMissionName, RefusesTheWholeCommandBeforeTouchingAnything) {
     const fs::path res = game / "res", msn = game / "msn", src = game / "src";
     for (const auto& d : {res, msn, src})
         fs::create_directories(d);
-    writeFileAtomic(src / "fine.tie", textFile("fine"));
+    writeFileAtomic(src / "fine.tie", missionFile("fine"));
     WriteBattleFile(hostileBattle(GetParam()), src / "evil.lfd");
     WriteBattleFile(hostileBattle(GetParam()), res / "battle1.lfd");
-    writeFileAtomic(msn / "fine.tie", textFile("fine"));
+    writeFileAtomic(msn / "fine.tie", missionFile("fine"));
     const Bytes slotBefore = readFile(res / "battle1.lfd");
 
     BattleManager m(res.string(), msn.string());
@@ -378,7 +342,7 @@ TEST_P(RefusedMissionName, RefusesTheWholeCommandBeforeTouchingAnything) {
     EXPECT_EQ(entries(res), 1u);
     EXPECT_EQ(entries(msn), 1u);
     EXPECT_FALSE(fs::exists(game / "out.lfd"));
-    EXPECT_EQ(readFile(msn / "fine.tie"), textFile("fine"));
+    EXPECT_EQ(readFile(msn / "fine.tie"), missionFile("fine"));
     for (const auto& s : p.shown) // at most the file dialog was shown, never a question
         EXPECT_NE(s.kind, "ask");
 }

@@ -75,7 +75,10 @@ TEST(LfdFile, TextNameIgnoresCaseButPictureNameDoesNot) {
             try {
                 ReadBattleFile(dir / "mytour.lfd");
             } catch (const FormatError& e) {
-                EXPECT_STREQ(e.what(), "mytour.lfd: Error reading LFD file!");
+                // A renamed battle says which name it still holds.
+                EXPECT_STREQ(e.what(), "mytour.lfd: Error reading LFD file! Its TEXT resource is "
+                                       "named \"Battle3\", not \"mytour\" after the file's "
+                                       "name.");
                 throw;
             }
         },
@@ -173,7 +176,8 @@ TEST_P(MalformedLfd, EndsWithItsErrorAndDeliversNoBattle) {
         FAIL() << "read a battle from " << GetParam().what;
     } catch (const FormatError& e) {
         EXPECT_EQ(GetParam().fails, Fails::Format) << e.what();
-        EXPECT_STREQ(e.what(), "Error reading LFD file!");
+        // A missing TEXT resource adds why; the texts are checked in NoTextResourceSaysWhy.
+        EXPECT_EQ(std::string(e.what()).rfind("Error reading LFD file!", 0), 0u) << e.what();
     } catch (const FileError& e) {
         EXPECT_EQ(GetParam().fails, Fails::File) << e.what();
         EXPECT_STREQ(e.what(), "Read beyond end of file");
@@ -322,6 +326,43 @@ TEST(LfdFile, EightCharacterNamesAreWrittenWithoutTerminator) {
     EXPECT_EQ(std::string(bytes.begin() + 36, bytes.begin() + 44), "picture8");
     EXPECT_EQ(ReadBattleBytes(bytes, "BATTLE20").sections, b.sections);
 }
+
+struct NoTextCase {
+    const char* name;
+    std::vector<Resource> resources;
+    const char* why; // after "Error reading LFD file! "
+};
+
+class NoTextResource : public ::testing::TestWithParam<NoTextCase> {};
+
+// A renamed battle explains itself: the name the file asks for and the one it holds.
+TEST_P(NoTextResource, SaysWhy) {
+    const Bytes file = lfdBytes(GetParam().resources);
+    try {
+        ReadBattleBytes(file, "battle3");
+        FAIL() << "a battle was read";
+    } catch (const FormatError& e) {
+        EXPECT_EQ(e.what(), std::string("Error reading LFD file! ") + GetParam().why);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, NoTextResource,
+    ::testing::Values(
+        NoTextCase{"NoTextAtAll",
+                   {{"PANL", "battle3", Bytes(4)}, {"DELT", "batlbmp", someDelt()}},
+                   "It holds no TEXT resource at all."},
+        NoTextCase{"NoDirectory", {}, "It holds no TEXT resource at all."},
+        NoTextCase{"Renamed",
+                   {{"TEXT", "mytour", textData(battleSections())},
+                    {"DELT", "batlbmp", someDelt()}},
+                   "Its TEXT resource is named \"mytour\", not \"battle3\" after the file's name."},
+        NoTextCase{"Several",
+                   {{"TEXT", "a", textData(battleSections())},
+                    {"TEXT", "battle33", textData(battleSections())}},
+                   "Its TEXT resources are named \"a\", \"battle33\", none of them \"battle3\" "
+                   "after the file's name."}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace korvane

@@ -55,8 +55,8 @@ TEST_P(HostileNameTest, TheCommandIsRefusedWithTheNameAndNothingChanges) {
     const fs::path slot = root() / "game" / "resource" / "battle1.lfd";
     const fs::path tour = root() / "tours" / "hostile.lfd";
     writeBattle(command == Command::Import ? tour : slot, hostile(c.name));
-    writeText(root() / "tours" / "fine.tie", "tour fine");
-    writeText(root() / "game" / "mission" / "fine.tie", "game fine");
+    writeMissionFile(root() / "tours" / "fine.tie", "tour fine");
+    writeMissionFile(root() / "game" / "mission" / "fine.tie", "game fine");
 
     auto* dlg = dialogs().get<TBattleDlg>("TBattleDlg");
     ASSERT_TRUE(dlg);

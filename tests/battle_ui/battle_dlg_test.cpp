@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include "battle/hostile_files.h"
 #include "ui/modal.h"
 #include "battle_ui_fixture.h"
 #include "korvane/battle/battle_slots.h"
@@ -38,7 +39,7 @@ protected:
         const fs::path p = writeBattle(tours() / file, b);
         if (withMissions)
             for (const auto& m : BattleMissionNames(b))
-                writeText(tours() / (m + ".tie"), "tour " + m);
+                writeMissionFile(tours() / (m + ".tie"), "tour " + m);
         return p;
     }
 
@@ -114,9 +115,11 @@ TEST_F(BattleDlgTest, AnUnreadableSlotIsToldOnceListedAndCannotBeExported) {
     writeBattle(tours() / "other.lfd", makeBattle("Elsewhere"));
     fs::copy_file(tours() / "other.lfd", slotFile(2));
     dlg->prepare(prefs);
-    const QString named = QString("battle2.lfd: ") + kLfdReadError;
-    EXPECT_EQ(shownOfKind("error"), QStringList{named});
-    EXPECT_EQ(lines()[1], QString("Battle2 - Unreadable (%1)").arg(named));
+    const QString why = QString("battle2.lfd: ") + kLfdReadError +
+                        " Its TEXT resource is named \"other\", not \"battle2\" after the "
+                        "file's name.";
+    EXPECT_EQ(shownOfKind("error"), QStringList{why});
+    EXPECT_EQ(lines()[1], QString("Battle2 - Unreadable (%1)").arg(why));
     prompts.shown.clear();
     select(2);
     dlg->ExportBtn->click();
@@ -134,8 +137,8 @@ TEST_F(BattleDlgTest, ImportIntoAnEmptySlotAsksNothingAndCopiesTheMissions) {
     const TBattleFile written = ReadBattleFile(slotFile(5));
     EXPECT_EQ(BattleName(written), "My Tour");
     EXPECT_EQ(MissionDescription(written, 0), std::vector<std::string>{"d"});
-    EXPECT_EQ(readText(missions() / "m1.tie"), "tour m1");
-    EXPECT_EQ(readText(missions() / "m2.tie"), "tour m2");
+    EXPECT_EQ(readText(missions() / "m1.tie"), missionText("tour m1"));
+    EXPECT_EQ(readText(missions() / "m2.tie"), missionText("tour m2"));
     EXPECT_EQ(lines()[4], "Battle5 - My Tour");
     EXPECT_EQ(dlg->BattleBox->currentRow(), 4);
 }
@@ -192,7 +195,7 @@ class OverwriteTest : public BattleDlgTest, public ::testing::WithParamInterface
 
 TEST_P(OverwriteTest, AMissionThatExistsAtTheTargetIsReplacedOnlyOnYes) {
     const bool yes = GetParam();
-    writeText(missions() / "m1.tie", "old m1");
+    writeMissionFile(missions() / "m1.tie", "old m1");
     const fs::path tour = putTour("tour.lfd", makeBattle("T", {{"m1", {}}, {"m2", {}}}));
     prepare();
     select(1);
@@ -204,8 +207,8 @@ TEST_P(OverwriteTest, AMissionThatExistsAtTheTargetIsReplacedOnlyOnYes) {
     EXPECT_EQ(shownOfKind("yesno"),
               QStringList{"File " + target + " already exists.  Overwrite?"});
     EXPECT_EQ(prompts.shown[1].caption, "Question");
-    EXPECT_EQ(readText(missions() / "m1.tie"), yes ? "tour m1" : "old m1");
-    EXPECT_EQ(readText(missions() / "m2.tie"), "tour m2");
+    EXPECT_EQ(readText(missions() / "m1.tie"), missionText(yes ? "tour m1" : "old m1"));
+    EXPECT_EQ(readText(missions() / "m2.tie"), missionText("tour m2"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, OverwriteTest, ::testing::Bool(),
@@ -234,7 +237,8 @@ TEST_F(BattleDlgTest, AnImportWhoseFileDoesNotReadChangesNothing) {
     prompts.yesNoAnswers << true;
     prompts.fileNames << qpath(tours() / "bad.lfd");
     dlg->ImportBtn->click();
-    EXPECT_EQ(shownOfKind("error"), QStringList{QString("bad.lfd: ") + kLfdReadError});
+    EXPECT_EQ(shownOfKind("error"), QStringList{QString("bad.lfd: ") + kLfdReadError +
+                                                " It holds no TEXT resource at all."});
     EXPECT_EQ(readFile(slotFile(1)), oldBytes);
     EXPECT_EQ(lines()[0], "Battle1 - Old");
 }
@@ -249,8 +253,8 @@ TEST_F(BattleDlgTest, ImportOfAFileThatDoesNotExistSaysSo) {
 
 TEST_F(BattleDlgTest, ExportWritesTheBattleUnderTheChosenNameAndCopiesItsMissions) {
     putSlot(2, makeBattle("Second", {{"b2m1", {"x"}}, {"b2m2", {}}}));
-    writeText(missions() / "b2m1.tie", "game b2m1");
-    writeText(missions() / "b2m2.tie", "game b2m2");
+    writeMissionFile(missions() / "b2m1.tie", "game b2m1");
+    writeMissionFile(missions() / "b2m2.tie", "game b2m2");
     const auto slotBytes = readFile(slotFile(2));
     prepare();
     select(2);
@@ -259,8 +263,8 @@ TEST_F(BattleDlgTest, ExportWritesTheBattleUnderTheChosenNameAndCopiesItsMission
     EXPECT_EQ(kinds(), QStringList{"save"});
     const TBattleFile out = ReadBattleFile(tours() / "T2.LFD");
     EXPECT_EQ(BattleName(out), "Second");
-    EXPECT_EQ(readText(tours() / "b2m1.tie"), "game b2m1");
-    EXPECT_EQ(readText(tours() / "b2m2.tie"), "game b2m2");
+    EXPECT_EQ(readText(tours() / "b2m1.tie"), missionText("game b2m1"));
+    EXPECT_EQ(readText(tours() / "b2m2.tie"), missionText("game b2m2"));
     EXPECT_EQ(readFile(slotFile(2)), slotBytes);
     EXPECT_EQ(dlg->BattleBox->currentRow(), 1);
 }
@@ -294,8 +298,8 @@ class DeleteTest : public BattleDlgTest, public ::testing::WithParamInterface<bo
 TEST_P(DeleteTest, DeleteAsksAndOnYesRemovesTheMissionsAndTheSlotFile) {
     const bool yes = GetParam();
     putSlot(6, makeBattle("Sixth", {{"s6a", {}}, {"s6b", {}}}));
-    writeText(missions() / "s6a.tie", "a");
-    writeText(missions() / "other.tie", "kept");
+    writeMissionFile(missions() / "s6a.tie", "a");
+    writeMissionFile(missions() / "other.tie", "kept");
     prepare();
     select(6);
     prompts.yesNoAnswers << yes;
@@ -349,6 +353,37 @@ TEST_F(BattleDlgTest, TheCommandRunsThroughThePreparedDialogAndFreesItAfterwards
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(shownOfKind("error").size(), 1);
 }
+
+#ifndef _WIN32
+// Pipes where the slot files and a mission file belong: the list and Delete go on without
+// ever opening them (the editor would freeze waiting for a writer), and Delete leaves them.
+TEST_F(BattleDlgTest, PipesInTheGameFoldersNeitherBlockNorGo) {
+    korvane::test::FifoWatch fifos;
+    putSlot(1, makeBattle("Piped", {{"m1", {}}, {"m2", {}}}));
+    writeMissionFile(missions() / "m2.tie", "game m2");
+    for (const fs::path& p : {slotFile(2), missions() / "m1.tie"}) {
+        korvane::test::makeFifo(p);
+        fifos.add(p);
+    }
+    dlg->prepare(prefs);
+    const QString notAFile = QString::fromStdString(NotAFileMessage(slotFile(2)));
+    EXPECT_EQ(shownOfKind("error"), QStringList{notAFile});
+    EXPECT_EQ(lines()[1], "Battle2 - Unreadable (" + notAFile + ")");
+
+    prompts.shown.clear();
+    prompts.yesNoAnswers << true;
+    select(1);
+    dlg->DelBtn->click();
+    EXPECT_TRUE(fs::exists(fs::symlink_status(missions() / "m1.tie")));
+    EXPECT_FALSE(fs::exists(missions() / "m2.tie"));
+    EXPECT_FALSE(fs::exists(slotFile(1)));
+    EXPECT_TRUE(shownOfKind("error").contains(
+        QString::fromStdString(NotAFileMessage(missions() / "m1.tie") + " It was not deleted.")));
+    EXPECT_EQ(lines()[0], "Battle1 - Empty");
+    EXPECT_EQ(lines()[1], "Battle2 - Unreadable (" + notAFile + ")");
+    EXPECT_FALSE(fifos.opened()) << "a pipe was opened for reading";
+}
+#endif
 
 } // namespace
 } // namespace korvane::ui::test

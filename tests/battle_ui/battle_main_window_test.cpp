@@ -137,7 +137,10 @@ TEST_F(BattleMainWindowTest, AFileThatIsNoBattleMakesNoWindow) {
     prompts.fileNames << qpath(root() / "mytour.lfd");
     main->FileOpenItemClick();
     EXPECT_EQ(windowCount(), 0);
-    EXPECT_EQ(shownOfKind("error"), QStringList{QString("mytour.lfd: ") + kLfdReadError});
+    EXPECT_EQ(shownOfKind("error"),
+              QStringList{QString("mytour.lfd: ") + kLfdReadError +
+                          " Its TEXT resource is named \"battle3\", not \"mytour\" after the "
+                          "file's name."});
 }
 
 TEST_F(BattleMainWindowTest, OpeningANameThatDoesNotExistMakesANewBattleThatSavesThere) {
@@ -264,8 +267,8 @@ TEST_F(BattleMainWindowTest, ABattleMadeHereGoesIntoAGameSlotAndIsExportedWhole)
                    msn = root() / "game" / "MISSION", out = root() / "export";
     for (const fs::path& d : {work, res, msn, out})
         fs::create_directories(d);
-    writeText(work / "M1.TIE", "mission one");
-    writeText(work / "m2.tie", "mission two");
+    writeMissionFile(work / "M1.TIE", "mission one");
+    writeMissionFile(work / "m2.tie", "mission two");
     main->preferences().resourceDirectory = qpath(res);
     main->preferences().missionDirectory = qpath(msn);
 
@@ -310,8 +313,8 @@ TEST_F(BattleMainWindowTest, ABattleMadeHereGoesIntoAGameSlotAndIsExportedWhole)
     EXPECT_TRUE(shownOfKind("error").isEmpty()) << prompts.texts().join("; ").toStdString();
     EXPECT_EQ(ReadBattleFile(res / "battle3.lfd").sections, made.sections);
     for (const fs::path& d : {msn, out}) {
-        EXPECT_EQ(readText(d / "M1.tie"), "mission one");
-        EXPECT_EQ(readText(d / "m2.tie"), "mission two");
+        EXPECT_EQ(readText(d / "M1.tie"), missionText("mission one"));
+        EXPECT_EQ(readText(d / "m2.tie"), missionText("mission two"));
     }
 
     main->openPath(qpath(out / "T3.LFD"));

@@ -20,6 +20,7 @@
 #include "korvane/battle/battle_text.h"
 #include "korvane/battle/lfd_file.h"
 #include "korvane/core/file_io.h"
+#include "korvane/mission/tie_file.h"
 
 namespace korvane::ui::test {
 
@@ -59,6 +60,19 @@ inline std::string readText(const fs::path& p) {
 inline void writeText(const fs::path& p, const std::string& s) {
     fs::create_directories(p.parent_path());
     std::ofstream(p, std::ios::binary) << s;
+}
+
+// The bytes of a real mission whose first tag is label: the Battle Manager copies only
+// files that read as missions, and the label tells one copy from another.
+inline std::string missionText(const std::string& label) {
+    Mission m = Mission::makeNew();
+    m.tags[0] = {static_cast<std::uint16_t>(label.size()), label};
+    const Bytes b = writeMission(m);
+    return {b.begin(), b.end()};
+}
+
+inline void writeMissionFile(const fs::path& p, const std::string& label) {
+    writeText(p, missionText(label));
 }
 
 class BattleUiTest : public ::testing::Test {

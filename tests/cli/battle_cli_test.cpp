@@ -110,8 +110,8 @@ TEST_F(BattleCli, SlotsListsTheTwentyLines) {
 TEST_F(BattleCli, ImportAsksAndAnswersNoWithoutYes) {
     putBattle(res / "battle1.lfd", "Old", {});
     putBattle(dir / "tour.lfd", "New", {"m1"});
-    writeFileAtomic(dir / "m1.tie", textFile("mission"));
-    writeFileAtomic(msn / "m1.tie", textFile("old mission"));
+    writeFileAtomic(dir / "m1.tie", missionFile("mission"));
+    writeFileAtomic(msn / "m1.tie", missionFile("old mission"));
 
     CliRun r = run({"import", p(dir / "tour.lfd"), "1", p(res), p(msn)});
     EXPECT_EQ(r.status, 0);
@@ -124,18 +124,18 @@ TEST_F(BattleCli, ImportAsksAndAnswersNoWithoutYes) {
     EXPECT_EQ(r.out, std::string(battle_slots::ConfirmImport) + "\n" + OverwriteQuestion(target) +
                          "\n");
     EXPECT_EQ(BattleName(ReadBattleFile(res / "battle1.lfd")), "New");
-    EXPECT_EQ(readFile(msn / "m1.tie"), textFile("mission"));
+    EXPECT_EQ(readFile(msn / "m1.tie"), missionFile("mission"));
 }
 
 TEST_F(BattleCli, ExportWritesTheBattleAndReportsMissingMissions) {
     putBattle(res / "battle4.lfd", "Four", {"here", "gone"});
-    writeFileAtomic(msn / "here.tie", textFile("here"));
+    writeFileAtomic(msn / "here.tie", missionFile("here"));
     fs::create_directories(dir / "out");
     const CliRun r = run({"export", "4", p(res), p(msn), p(dir / "out" / "t4.lfd")});
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err, MissingMissionMessage(WithTrailingSeparator(p(msn)) + "gone.tie") + "\n");
     EXPECT_EQ(BattleName(ReadBattleFile(dir / "out" / "t4.lfd")), "Four");
-    EXPECT_EQ(readFile(dir / "out" / "here.tie"), textFile("here"));
+    EXPECT_EQ(readFile(dir / "out" / "here.tie"), missionFile("here"));
 
     // The file exists now: without --yes the save is not confirmed.
     writeFileAtomic(dir / "out" / "t4.lfd", textFile("keep"));
@@ -146,7 +146,7 @@ TEST_F(BattleCli, ExportWritesTheBattleAndReportsMissingMissions) {
 
 TEST_F(BattleCli, DeleteWithYesRemovesTheBattle) {
     putBattle(res / "battle2.lfd", "Two", {"a", "b"});
-    writeFileAtomic(msn / "a.tie", textFile("a"));
+    writeFileAtomic(msn / "a.tie", missionFile("a"));
     const CliRun r = run({"delete", "2", p(res), p(msn), "--yes"});
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, std::string(battle_slots::ConfirmDelete) +

@@ -161,6 +161,14 @@ TEST_F(CliErrors, EveryCommandFailsCleanly) {
         {{"render-briefing", "good.tie", "0", "no/such/out.png"}, "out.png: File not found\n"},
         {{"render-map", "cut.tie", "out.png"}, "cut.tie: Read beyond end of file\n"},
         {{"render-map", "good.tie", "no/such/out.png"}, "out.png: File not found\n"},
+        {{"dump", "missing.tie"}, "missing.tie: File not found\n"},
+        {{"dump", "cut.tie", "out.json"}, "cut.tie: Read beyond end of file\n"},
+        {{"dump", "good.tie", "no/such/out.json"}, "out.json: File not found\n"},
+        {{"dump", "good.lfd", "folder.tie"}, "folder.tie: a folder is not a file\n"},
+        {{"build", "missing.json", "out.tie"}, "missing.json: File not found\n"},
+        {{"build", "good.tie", "out.tie"}, ""},
+        {{"diff", "good.tie", "missing.tie"}, "missing.tie: File not found\n"},
+        {{"diff", "cut.lfd", "good.lfd"}, ""},
     };
     std::set<std::string> covered;
     const auto before = snapshot();
@@ -191,12 +199,14 @@ TEST_F(CliErrors, EveryCommandFailsCleanly) {
         EXPECT_TRUE(covered.count(c.name)) << c.name << " has no error case here";
 }
 
-TEST_F(CliErrors, SlotsListsAnUnreadableSlotAndFails) {
+// The listing itself succeeded: the damaged slot is told, and the status stays 0.
+TEST_F(CliErrors, SlotsListsAnUnreadableSlotAndWarns) {
     fs::copy_file(dir_ / "cut.lfd", dir_ / "res" / "battle2.lfd");
     const auto before = snapshot();
     const Result r = run({"slots", p("res")});
-    EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.err, "battle2.lfd: Error reading LFD file!\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "battle2.lfd: Error reading LFD file! Its TEXT resource is named \"good\", "
+                     "not \"battle2\" after the file's name.\n");
     const auto listed = lines(r.out);
     ASSERT_EQ(listed.size(), 20u);
     EXPECT_EQ(listed[0], "Battle1 - Empty");

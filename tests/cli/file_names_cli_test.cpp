@@ -67,14 +67,14 @@ TEST_P(CliNames, TheBattleManagerImportsExportsAndDeletesUnderTheNames) {
     AddMission(b, "m2");
     const fs::path tour = tourDir / fs::path(c.tour);
     WriteBattleFile(b, tour);
-    writeFileAtomic(tourDir / "M1.TIE", textFile("one"));
-    writeFileAtomic(tourDir / "m2.tie", textFile("two"));
+    writeFileAtomic(tourDir / "M1.TIE", missionFile("one"));
+    writeFileAtomic(tourDir / "m2.tie", missionFile("two"));
 
     CliResult r = runCliArgs({"import", arg(tour), "3", arg(res), arg(msn), "--yes"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(BattleName(ReadBattleFile(res / "battle3.lfd")), "Tour");
     EXPECT_EQ(entries(msn), (std::vector<std::string>{"m1.tie", "m2.tie"}));
-    EXPECT_EQ(readFile(msn / "m1.tie"), textFile("one"));
+    EXPECT_EQ(readFile(msn / "m1.tie"), missionFile("one"));
 
     r = runCliArgs({"export", "3", arg(res), arg(msn), arg(out / "T3.LFD"), "--yes"});
     ASSERT_EQ(r.status, 0) << r.err;
@@ -96,8 +96,9 @@ INSTANTIATE_TEST_SUITE_P(Names, CliNames,
 
 // --- things that are not files -------------------------------------------------------------
 
-// A pack's "missions" that are a named pipe and a file no mission can be: each is told and
-// not copied, the others are, and nothing waits on the pipe.
+// A pack's "missions" that are a named pipe or a file no mission can be: the pack is refused,
+// naming it, before anything is written, and nothing waits on the pipe. Without them, the
+// pack goes in.
 TEST_F(FileTest, ImportCopiesOnlyFilesThatCanBeMissions) {
     const fs::path res = dir_ / "RESOURCE", msn = dir_ / "MISSION", tours = dir_ / "tours";
     for (const auto& d : {res, msn, tours})
@@ -108,31 +109,35 @@ TEST_F(FileTest, ImportCopiesOnlyFilesThatCanBeMissions) {
     WriteBattleFile(b, tours / "tour.lfd");
 #ifndef _WIN32
     ::mkfifo((tours / "pipe.tie").c_str(), 0600);
-#else
-    writeFileAtomic(tours / "pipe.tie", textFile("not a pipe here"));
 #endif
     writeFileAtomic(tours / "huge.tie", Bytes{});
     fs::resize_file(tours / "huge.tie", tie_layout::MaxFileSize + 1);
-    writeFileAtomic(tours / "good.tie", textFile("good"));
+    writeFileAtomic(tours / "good.tie", missionFile("good"));
+    const std::string from = WithTrailingSeparator(arg(tours));
+    const cli::Args import{"import", arg(tours / "tour.lfd"), "1", arg(res), arg(msn)};
 
-    const CliResult r = runCliArgs({"import", arg(tours / "tour.lfd"), "1", arg(res), arg(msn)});
-    EXPECT_EQ(r.status, 2);
-    const std::string from = WithTrailingSeparator(arg(tours)),
-                      to = WithTrailingSeparator(arg(msn));
-    const std::string huge =
-        "Error copying " + from + "huge.tie to " + to + "huge.tie: huge.tie: more than " +
-        std::to_string(tie_layout::MaxFileSize) + " bytes, larger than any mission can be";
+    CliResult r;
 #ifndef _WIN32
-    EXPECT_EQ(textLines(r.err),
-              (std::vector<std::string>{"Error copying " + from + "pipe.tie to " + to +
-                                            "pipe.tie: pipe.tie: a named pipe is not a file",
-                                        huge}));
-    EXPECT_EQ(entries(msn), std::vector<std::string>{"good.tie"});
-#else
-    EXPECT_EQ(textLines(r.err), std::vector<std::string>{huge});
-    EXPECT_EQ(entries(msn), (std::vector<std::string>{"good.tie", "pipe.tie"}));
+    r = runCliArgs(import);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, from + "pipe.tie is not a file. The battle was not imported.\n");
+    EXPECT_TRUE(entries(msn).empty());
+    fs::remove(tours / "pipe.tie");
 #endif
-    EXPECT_EQ(readFile(msn / "good.tie"), textFile("good"));
+    r = runCliArgs(import);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, from + "huge.tie is not a mission (huge.tie: more than " +
+                         std::to_string(tie_layout::MaxFileSize) +
+                         " bytes, larger than any mission can be). The battle was not imported.\n");
+    EXPECT_TRUE(entries(msn).empty());
+    EXPECT_TRUE(entries(res).empty());
+
+    fs::remove(tours / "huge.tie");
+    r = runCliArgs(import);
+    EXPECT_EQ(r.err, "Mission file " + from + "pipe.tie not found!\nMission file " + from +
+                         "huge.tie not found!\n");
+    EXPECT_EQ(entries(msn), std::vector<std::string>{"good.tie"});
+    EXPECT_EQ(readFile(msn / "good.tie"), missionFile("good"));
 }
 
 struct NotAFileCase {

@@ -97,8 +97,17 @@ TEST(TieRead, TrailingBytesAreIgnoredAndNotWrittenBack) {
     FileSpec f = fullFixture();
     const Bytes plain = build(f);
     f.trailer = {1, 2, 3, 4, 5, 0xFF};
-    Mission m = readMission(build(f));
+    std::vector<std::string> warnings;
+    Mission m = readMission(build(f), &warnings);
     EXPECT_EQ(writeMission(m), plain);
+    // Said once, when the file is opened, so the loss on saving is no surprise.
+    EXPECT_EQ(warnings, std::vector<std::string>{"6 bytes after the last question are not part "
+                                                 "of the mission and will not be saved."});
+    f.trailer = {0};
+    warnings.clear();
+    readMission(build(f), &warnings);
+    EXPECT_EQ(warnings, std::vector<std::string>{"1 byte after the last question is not part "
+                                                 "of the mission and will not be saved."});
 }
 
 TEST(TieRead, PostMissionEntryForms) {

@@ -18,6 +18,36 @@ std::string slotName(int n) { return "battle" + std::to_string(n) + ".lfd"; }
 
 bool isSlot(int n) { return n >= 1 && n <= Count; }
 
+// Something is there (a folder, a pipe, a device, a dangling link), but not a file.
+bool existsButNotAFile(const fs::path& path) {
+    std::error_code ec;
+    return fs::symlink_status(path, ec).type() != fs::file_type::not_found && !ec &&
+           !fileExists(path);
+}
+
+// Why a mission file may not be copied: it is no regular file (opening a pipe would
+// wait forever) or its bytes are no mission, as when a pack's mission is a link to
+// some other file.
+std::optional<std::string> missionSourceProblem(const fs::path& source) {
+    if (!fileExists(source))
+        return NotAFileMessage(source);
+    try {
+        readMission(readFile(source, {tie_layout::MaxFileSize, "mission"}));
+    } catch (const Error& e) {
+        return utf8Path(source) + " is not a mission (" + e.what() + ").";
+    }
+    return std::nullopt;
+}
+
+// The first mission of the battle that exists in fromDir but may not be copied.
+std::optional<std::string> missionsProblem(const TBattleFile& battle, const std::string& fromDir) {
+    for (const auto& m : BattleMissionNames(battle))
+        if (const auto source = FindIgnoringCase(fromDir, m + ".tie"))
+            if (auto problem = missionSourceProblem(*source))
+                return problem;
+    return std::nullopt;
+}
+
 // Copies one mission file, asking before replacing one. Every failure is told and
 // the next mission goes on.
 void copyMission(const std::string& fromDir, const std::string& toDir, const std::string& mission,
@@ -26,6 +56,10 @@ void copyMission(const std::string& fromDir, const std::string& toDir, const std
     const auto source = FindIgnoringCase(fromDir, name);
     if (!source) {
         p.tell(MissingMissionMessage(fromDir + name), ErrorCaption);
+        return;
+    }
+    if (auto problem = missionSourceProblem(*source)) {
+        p.tell(*problem + " It was not copied.", ErrorCaption);
         return;
     }
     const fs::path target = ExistingOrNew(toDir, name);
@@ -45,12 +79,15 @@ void copyMissions(const TBattleFile& battle, const std::string& fromDir, const s
         copyMission(fromDir, toDir, m, p);
 }
 
-bool removed(const fs::path& path) {
+// Regular files only: a folder or a pipe that bears the name stays. A link to a file
+// goes; the file it points to stays.
+void removeOnlyFile(const fs::path& path, BattlePrompter& p) {
+    if (existsButNotAFile(path))
+        return p.tell(NotAFileMessage(path) + " It was not deleted.", ErrorCaption);
     try {
         removeFile(path);
-        return true;
     } catch (const Error&) {
-        return false;
+        p.tell(ErrorDeleting, ErrorCaption);
     }
 }
 
@@ -59,6 +96,8 @@ bool removed(const fs::path& path) {
 std::string OverwriteQuestion(const std::string& path) {
     return "File " + path + " already exists.  Overwrite?";
 }
+
+std::string NotAFileMessage(const fs::path& path) { return utf8Path(path) + " is not a file."; }
 
 std::string MissingMissionMessage(const std::string& path) {
     return "Mission file " + path + " not found!";
@@ -90,13 +129,19 @@ void BattleManager::prepare(BattlePrompter& prompter) {
         if (!file)
             continue;
         s.file = *file;
+        if (!fileExists(*file)) {
+            s.state = SlotState::Unreadable;
+            s.error = NotAFileMessage(*file);
+            prompter.slotUnreadable(s.error);
+            continue;
+        }
         try {
             s.battle = ReadBattleFile(*file);
             s.state = SlotState::Loaded;
         } catch (const Error& e) {
             s.state = SlotState::Unreadable;
             s.error = e.what();
-            prompter.tell(s.error, ErrorCaption);
+            prompter.slotUnreadable(s.error);
         }
     }
 }
@@ -137,6 +182,8 @@ void BattleManager::exportBattle(int n, BattlePrompter& p) {
         return p.tell(Unreadable, ErrorCaption);
     CheckMissionNames(*s.battle);
     requireMissionDirectory();
+    if (auto problem = missionsProblem(*s.battle, missionDir_))
+        return p.tell(*problem + " The battle was not exported.", ErrorCaption);
     const auto target = p.chooseExportFile();
     if (!target)
         return;
@@ -155,11 +202,15 @@ void BattleManager::importBattle(int n, BattlePrompter& p) {
     const auto chosen = p.chooseImportFile();
     if (!chosen)
         return;
+    if (existsButNotAFile(*chosen))
+        return p.tell(NotAFileMessage(*chosen), ErrorCaption);
     if (!fileExists(*chosen))
         return p.tell(FileNotFound, ErrorCaption);
     // Read and check everything before the slot's files are touched.
     const TBattleFile battle = ReadBattleFile(*chosen);
     CheckMissionNames(battle);
+    if (auto problem = missionsProblem(battle, DirectoryOf(*chosen)))
+        return p.tell(*problem + " The battle was not imported.", ErrorCaption);
     WriteBattleFile(battle, slotFile(n));
     copyMissions(battle, DirectoryOf(*chosen), missionDir_, p);
     prepare(p);
@@ -189,12 +240,13 @@ void BattleManager::deleteBattle(int n, BattlePrompter& p) {
     if (s.state == SlotState::Loaded) {
         for (const auto& m : plan.deleted) {
             const auto file = FindIgnoringCase(missionDir_, m + ".tie");
-            if (!file || !removed(*file))
+            if (!file)
                 p.tell(ErrorDeleting, ErrorCaption);
+            else
+                removeOnlyFile(*file, p);
         }
     }
-    if (!removed(s.file))
-        p.tell(ErrorDeleting, ErrorCaption);
+    removeOnlyFile(s.file, p);
     if (s.state == SlotState::Unreadable)
         p.tell(UnreadableMissionsKept, InfoCaption);
     prepare(p);

@@ -46,6 +46,8 @@ inline constexpr const char* Warning2 =
 
 // "File " + path + " already exists.  Overwrite?"
 std::string OverwriteQuestion(const std::string& path);
+// path + " is not a file.": a folder, a pipe or a device where a file belongs.
+std::string NotAFileMessage(const std::filesystem::path& path);
 // A mission file to copy is not there.
 std::string MissingMissionMessage(const std::string& path);
 
@@ -58,6 +60,11 @@ public:
     virtual bool ask(const std::string& text, const std::string& caption) = 0;
     // A box with an OK button.
     virtual void tell(const std::string& text, const std::string& caption) = 0;
+    // A slot file that is there but cannot be read, met while the slots are read; it
+    // does not fail the command under way. An error box unless the caller says otherwise.
+    virtual void slotUnreadable(const std::string& text) {
+        tell(text, battle_slots::ErrorCaption);
+    }
     // The battle file to import (open dialog) or the file to export to (save dialog,
     // which itself asks before replacing a file); none when cancelled.
     virtual std::optional<std::filesystem::path> chooseImportFile() = 0;
@@ -84,7 +91,8 @@ public:
     const std::string& missionDirectory() const { return missionDir_; }
 
     // Frees the slots and reads every slot file again. A file that exists but cannot
-    // be read makes its slot Unreadable; its error is told once.
+    // be read, or that is no regular file (never opened: a pipe would block), makes its
+    // slot Unreadable; its error goes to slotUnreadable once.
     void prepare(BattlePrompter& prompter);
     void freeAll();
     bool prepared() const { return !slots_.empty(); }

@@ -21,6 +21,26 @@ bool equalIgnoringCase(std::string_view a, std::string_view b) {
 
 [[noreturn]] void readError() { throw FormatError(kLfdReadError); }
 
+// Why no TEXT resource matched: a renamed battle explains itself by the name it holds.
+std::string noTextResource(const std::vector<TLfdHeader>& entries, std::string_view textName) {
+    std::vector<std::string> names;
+    for (const auto& e : entries)
+        if (e.type() == "TEXT")
+            names.push_back("\"" + std::string(e.name()) + "\"");
+    const std::string head = std::string(kLfdReadError) + " ";
+    const std::string wanted = "\"" + std::string(textName) + "\"";
+    if (names.empty())
+        return head + "It holds no TEXT resource at all.";
+    if (names.size() == 1)
+        return head + "Its TEXT resource is named " + names[0] + ", not " + wanted +
+               " after the file's name.";
+    std::string list = names[0];
+    for (std::size_t i = 1; i < names.size(); ++i)
+        list += ", " + names[i];
+    return head + "Its TEXT resources are named " + list + ", none of them " + wanted +
+           " after the file's name.";
+}
+
 std::size_t checkedOffset(const TBattleFile& b, const TLfdHeader& entry, std::size_t fileSize) {
     auto off = ResourceOffset(b, entry);
     if (!off || *off < 0)
@@ -177,7 +197,7 @@ TBattleFile ReadBattleBytes(std::span<const std::uint8_t> data, std::string_view
         return e.type() == "TEXT" && equalIgnoringCase(e.name(), textName);
     });
     if (text == b.entries.end())
-        readError();
+        throw FormatError(noTextResource(b.entries, textName));
     TLfdHeader header;
     auto textData = resourceData(r, b, *text, &header);
     if (header != *text)

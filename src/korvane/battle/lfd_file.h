@@ -1,6 +1,7 @@
 #pragma once
 // Battle files (.lfd): a directory of typed, named resources followed by the
 // resources themselves. A battle keeps its TEXT sections and its DELT picture data.
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -35,17 +36,30 @@ inline constexpr std::size_t MaxFileSize =
 // The text of every read failure the format itself detects.
 inline constexpr const char* kLfdReadError = "Error reading LFD file!";
 
+// The length is the writer's to compute, so the text form leaves it out.
+inline constexpr std::array<Field, 3> kLfdHeaderFields{{
+    {"Type", 0, lfd_layout::TypeSize, FieldType::Text},
+    {"Name", 4, lfd_layout::NameSize, FieldType::Text},
+    {"Length", 12, 4, FieldType::U32, 1, Codes::None, nullptr, true},
+}};
+inline constexpr RecordLayout kLfdHeaderLayout{"TLfdHeader", 16, kLfdHeaderFields};
+
 // One resource header; directory entries have the same layout.
 struct TLfdHeader : ByteRecord<16> {
-    std::string type() const { return text(0, 4); }
+    static constexpr std::span<const Field> kFields = kLfdHeaderFields;
+    static constexpr const Field& kType = fieldNamed(kFields, "Type", FieldType::Text);
+    static constexpr const Field& kName = fieldNamed(kFields, "Name", FieldType::Text);
+    static constexpr const Field& kLength = fieldNamed(kFields, "Length", FieldType::U32);
+
+    std::string type() const { return text(kType.offset, kType.size); }
     // Up to the first zero byte; a name of eight characters has no terminator.
-    std::string name() const { return text(4, 8); }
-    std::int32_t length() const { return static_cast<std::int32_t>(getU32(raw, 12)); }
+    std::string name() const { return text(kName.offset, kName.size); }
+    std::int32_t length() const { return static_cast<std::int32_t>(getU32(raw, kLength.offset)); }
 
     void setType(std::string_view t);
     // Pads with zero bytes. Throws FormatError for a name longer than eight characters.
     void setName(std::string_view n);
-    void setLength(std::int32_t v) { putU32(raw, 12, static_cast<std::uint32_t>(v)); }
+    void setLength(std::int32_t v) { putU32(raw, kLength.offset, static_cast<std::uint32_t>(v)); }
 
     static TLfdHeader make(std::string_view type, std::string_view name, std::int32_t length);
 };
@@ -77,8 +91,9 @@ std::string BattleTextName(const std::filesystem::path& path);
 std::optional<std::int64_t> ResourceOffset(const TBattleFile& battle, const TLfdHeader& entry);
 
 // Reads a battle from a file's bytes; textName is the name its TEXT entry must carry.
-// Throws FormatError(kLfdReadError) for a file that does not hold a battle of that
-// name, FileError for one shorter than it claims, RangeError past the format's limits.
+// Throws FormatError with kLfdReadError (followed by why, when no TEXT resource carries
+// the name) for a file that does not hold a battle of that name, FileError for one
+// shorter than it claims, RangeError past the format's limits.
 TBattleFile ReadBattleBytes(std::span<const std::uint8_t> data, std::string_view textName);
 // Errors name the file ("battle3.lfd: Error reading LFD file!").
 TBattleFile ReadBattleFile(const std::filesystem::path& path);

@@ -62,7 +62,9 @@ std::optional<std::string> UnpackBriefing(const TBriefing& stored, TBriefingEven
         const int index = table.EventCount;
         auto cut = [&](const std::string& why) {
             return "The briefing was cut at event " + std::to_string(index + 1) + " (word " +
-                   std::to_string(p) + "): " + why + ". The events before it were kept.";
+                   std::to_string(p) + "): " + why +
+                   ". The events before it are shown; the section is saved as it was read "
+                   "until the briefing's events are edited.";
         };
         if (p + 1 >= kBriefingEventWords)
             return cut("the event runs past the end of the briefing section");
@@ -126,6 +128,45 @@ void PackBriefing(const TBriefingEventTable& table, TBriefing& stored) {
     }
     out.setEventWordCount(static_cast<std::uint16_t>(p));
     stored = out;
+}
+
+bool SameBriefingEvents(const TBriefingEventTable& a, const TBriefingEventTable& b) {
+    return a.EventCount == b.EventCount && a.Events == b.Events;
+}
+
+bool BriefingUnedited(const TBriefing& stored, const TBriefingEventTable& table) {
+    TBriefingEventTable read;
+    UnpackBriefing(stored, read);
+    return SameBriefingEvents(read, table);
+}
+
+void StoreBriefing(const TBriefingEventTable& table, TBriefing& stored) {
+    if (!BriefingUnedited(stored, table))
+        return PackBriefing(table, stored);
+    stored.setBriefingLength(static_cast<std::uint16_t>(table.BriefingLength));
+    stored.setOption1(static_cast<std::uint16_t>(table.Option1));
+    stored.setOption2(static_cast<std::uint16_t>(table.Option2));
+    stored.setOption3(static_cast<std::uint16_t>(table.Option3));
+}
+
+std::optional<std::string> BriefingEditLoss(const TBriefing& stored,
+                                            const TBriefingEventTable& table) {
+    TBriefingEventTable read;
+    const auto cut = UnpackBriefing(stored, read);
+    if (!SameBriefingEvents(read, table))
+        return std::nullopt;
+    TBriefing packed;
+    PackBriefing(read, packed);
+    if (packed.raw == stored.raw)
+        return std::nullopt;
+    if (cut)
+        return *cut + " Editing them drops the events from the cut on when the mission is "
+                      "saved. Edit the briefing?";
+    return "The briefing section holds words its events do not account for (after the last "
+           "event, or a word count of " +
+           std::to_string(stored.EventWordCount()) +
+           "); it is saved as it was read until the briefing's events are edited. Editing them "
+           "drops those words when the mission is saved. Edit the briefing?";
 }
 
 bool InsertBriefingEvent(TBriefingEventTable& table, const TBriefingEvent& event,

@@ -38,14 +38,30 @@ std::optional<int> eventArgumentCount(int code);
 // Event editor names, "" for codes that have none.
 std::string eventTypeName(int code);
 
+inline constexpr std::array<Field, 6> kBriefingFields{{
+    {"BriefingLength", 0, 2, FieldType::U16},
+    {"Option1", 2, 2, FieldType::U16},
+    {"Option2", 4, 2, FieldType::U16},
+    {"EventWordCount", 6, 2, FieldType::U16},
+    {"Option3", 8, 2, FieldType::U16},
+    {"EventWords", 10, 2, FieldType::I16, kBriefingEventWords},
+}};
+inline constexpr RecordLayout kBriefingLayout{"TBriefing", 810, kBriefingFields};
+
 struct TBriefing : ByteRecord<810> {
-    KORVANE_U16(BriefingLength, 0)
-    KORVANE_U16(Option1, 2)
-    KORVANE_U16(Option2, 4)
-    KORVANE_U16(EventWordCount, 6)
-    KORVANE_U16(Option3, 8)
-    std::int16_t eventWord(int i) const { return i16(10 + 2 * static_cast<std::size_t>(i)); }
-    void setEventWord(int i, std::int16_t v) { setI16(10 + 2 * static_cast<std::size_t>(i), v); }
+    static constexpr std::span<const Field> kFields = kBriefingFields;
+    KORVANE_U16(BriefingLength)
+    KORVANE_U16(Option1)
+    KORVANE_U16(Option2)
+    KORVANE_U16(EventWordCount)
+    KORVANE_U16(Option3)
+    std::int16_t eventWord(int i) const { return i16(kEventWords.at(static_cast<std::size_t>(i))); }
+    void setEventWord(int i, std::int16_t v) {
+        setI16(kEventWords.at(static_cast<std::size_t>(i)), v);
+    }
+
+private:
+    static constexpr const Field& kEventWords = fieldNamed(kFields, "EventWords", FieldType::I16);
 };
 
 struct TBriefingEvent {
@@ -92,6 +108,23 @@ std::optional<std::string> UnpackBriefing(const TBriefing& stored, TBriefingEven
 // Rebuilds the section from the table. Throws when the events need more than the
 // 400 words the section can hold (InsertBriefingEvent keeps tables from getting there).
 void PackBriefing(const TBriefingEventTable& table, TBriefing& stored);
+
+// Whether two tables hold the same events in the same order, their header words aside.
+bool SameBriefingEvents(const TBriefingEventTable& a, const TBriefingEventTable& b);
+
+// A table whose events are still those the stored section unpacks to has not been edited:
+// the section's events are then saved as they were read, so events after a code this
+// editor does not know, and words after the stream, survive a save.
+bool BriefingUnedited(const TBriefing& stored, const TBriefingEventTable& table);
+
+// Makes the section what saving writes: for an unedited table, the stored section with the
+// table's length and options; for an edited one, PackBriefing.
+void StoreBriefing(const TBriefingEventTable& table, TBriefing& stored);
+
+// When the table is unedited but packing it would not give back the stored section:
+// what an edit would drop, as a question for the user. nullopt otherwise.
+std::optional<std::string> BriefingEditLoss(const TBriefing& stored,
+                                            const TBriefingEventTable& table);
 
 // Inserts at its place in time, after every event of the same or an earlier time.
 // Refuses (returns false, table unchanged) a 201st event or one that would leave

@@ -1,12 +1,14 @@
 #pragma once
 // Fixed-size records of the game's files: a block of bytes with named accessors.
 // The block is what is loaded and saved, so bytes nobody interprets survive.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "korvane/core/bytes.h"
+#include "korvane/core/field_table.h"
 #include "korvane/core/error.h"
 
 namespace korvane {
@@ -28,27 +30,43 @@ protected:
     void setTextField(std::size_t off, std::size_t size, std::string_view v) {
         putText(raw, off, size, v);
     }
+    template <class Sub> Sub subRecord(std::size_t off) const {
+        Sub t;
+        std::copy_n(raw.begin() + static_cast<std::ptrdiff_t>(off), Sub::Size, t.raw.begin());
+        return t;
+    }
+    template <class Sub> void setSubRecord(std::size_t off, const Sub& t) {
+        std::copy_n(t.raw.begin(), Sub::Size, raw.begin() + static_cast<std::ptrdiff_t>(off));
+    }
+    // Element k of an array field, range-tested.
+    static std::size_t element(const Field& f, int k) {
+        if (k < 0 || static_cast<std::size_t>(k) >= f.count)
+            throw RangeError();
+        return f.at(static_cast<std::size_t>(k));
+    }
 };
 
-// Accessor pairs: Field() reads, setField(v) writes.
-#define KORVANE_U8(Field, off)                                                                     \
-    std::uint8_t Field() const { return u8(off); }                                                 \
-    void set##Field(std::uint8_t v) { setU8(off, v); }
-#define KORVANE_U16(Field, off)                                                                    \
-    std::uint16_t Field() const { return u16(off); }                                               \
-    void set##Field(std::uint16_t v) { setU16(off, v); }
-#define KORVANE_TEXT(Field, off, size)                                                             \
-    static constexpr std::size_t Field##Size = size;                                               \
-    std::string Field() const { return text(off, size); }                                          \
-    void set##Field(std::string_view v) { setTextField(off, size, v); }
+// Accessor pairs: Field() reads, setField(v) writes, at the offset the record's field
+// table (kFields) gives that name.
+#define KORVANE_FIELD_OFFSET(Field, type) fieldNamed(kFields, #Field, FieldType::type).offset
+#define KORVANE_U8(Field)                                                                          \
+    static constexpr std::size_t Field##Offset = KORVANE_FIELD_OFFSET(Field, U8);                  \
+    std::uint8_t Field() const { return u8(Field##Offset); }                                       \
+    void set##Field(std::uint8_t v) { setU8(Field##Offset, v); }
+#define KORVANE_U16(Field)                                                                         \
+    static constexpr std::size_t Field##Offset = KORVANE_FIELD_OFFSET(Field, U16);                 \
+    std::uint16_t Field() const { return u16(Field##Offset); }                                     \
+    void set##Field(std::uint16_t v) { setU16(Field##Offset, v); }
+#define KORVANE_TEXT(Field)                                                                        \
+    static constexpr std::size_t Field##Offset = KORVANE_FIELD_OFFSET(Field, Text);                \
+    static constexpr std::size_t Field##Size = fieldNamed(kFields, #Field, FieldType::Text).size;  \
+    std::string Field() const { return text(Field##Offset, Field##Size); }                         \
+    void set##Field(std::string_view v) { setTextField(Field##Offset, Field##Size, v); }
 
-// A record embedded in another at an offset (a condition in a flight group, ...).
-#define KORVANE_SUB(Type, Field, off)                                                              \
-    Type Field() const {                                                                           \
-        Type t;                                                                                    \
-        std::copy_n(raw.begin() + (off), Type::Size, t.raw.begin());                               \
-        return t;                                                                                  \
-    }                                                                                              \
-    void set##Field(const Type& t) { std::copy_n(t.raw.begin(), Type::Size, raw.begin() + (off)); }
+// A record embedded in another (a condition in a flight group, ...).
+#define KORVANE_SUB(Type, Field)                                                                   \
+    static constexpr std::size_t Field##Offset = KORVANE_FIELD_OFFSET(Field, Record);              \
+    Type Field() const { return subRecord<Type>(Field##Offset); }                                  \
+    void set##Field(const Type& t) { setSubRecord(Field##Offset, t); }
 
 } // namespace korvane

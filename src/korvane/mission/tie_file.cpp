@@ -64,6 +64,12 @@ template <class R> void writeRecords(ByteWriter& w, const std::vector<R>& record
 
 } // namespace
 
+std::string TrailingBytesWarning(std::size_t count) {
+    return std::to_string(count) + (count == 1 ? " byte" : " bytes") +
+           " after the last question " + (count == 1 ? "is" : "are") +
+           " not part of the mission and will not be saved.";
+}
+
 Mission readMission(std::span<const std::uint8_t> data, std::vector<std::string>* warnings) {
     ByteReader r(data);
     Mission m;
@@ -101,10 +107,11 @@ Mission readMission(std::span<const std::uint8_t> data, std::vector<std::string>
         q.Byte2 = r.u8();
         readHeld(q.Text, r.bytes(q.Length - 2u));
     }
-    // Anything after the last entry is not part of the mission.
-
     if (auto cut = UnpackBriefing(m.briefing, m.events); cut && warnings)
         warnings->push_back(*cut);
+    // Anything after the last entry is not part of the mission; say so before a save drops it.
+    if (!r.atEnd() && warnings)
+        warnings->push_back(TrailingBytesWarning(r.remaining()));
     return m;
 }
 
@@ -120,7 +127,8 @@ Bytes writeMission(Mission& mission) {
         if (q.Length == 1)
             throw FormatError("A post-mission question entry has the length 1 and cannot be "
                               "written.");
-    PackBriefing(mission.events, mission.briefing);
+    // Unedited events keep their stored words, whatever this editor could not unpack.
+    StoreBriefing(mission.events, mission.briefing);
     mission.syncCounts();
     ByteWriter w;
     w.buffer().reserve(fileSize(mission));

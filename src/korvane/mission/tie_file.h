@@ -22,15 +22,20 @@ inline constexpr std::size_t MaxFileSize = HeaderSize + 256 * (FlightGroupSize +
                                            EntryCount * (2 + 0xFFFF);
 } // namespace tie_layout
 
+// "N bytes after the last question are not part of the mission and will not be saved."
+std::string TrailingBytesWarning(std::size_t count);
+
 // Reads a whole mission, or throws: a file that fails to read gives no mission.
-// Warnings the user should see (a briefing cut short) are appended to warnings.
+// Warnings the user should see (a briefing cut short, bytes after
+// the last entry) are appended to warnings.
 Mission readMission(std::span<const std::uint8_t> data,
                     std::vector<std::string>* warnings = nullptr);
 // Errors name the file ("B1M1.TIE: Read beyond end of file").
 Mission loadMission(const std::filesystem::path& path,
                     std::vector<std::string>* warnings = nullptr);
 
-// Packs the briefing into mission.briefing, then lays out the file's bytes.
+// Stores the briefing into mission.briefing (StoreBriefing: unedited events keep their
+// stored words), then lays out the file's bytes.
 Bytes writeMission(Mission& mission);
 // All or nothing: after a failure the old file is unchanged.
 void saveMission(Mission& mission, const std::filesystem::path& path);

@@ -1,0 +1,167 @@
+// How long the editor takes until its main window shows, beside a bare QMainWindow, in
+// one run: start-up makes every dialog once, and that must stay cheap. Measured twice:
+// from a fresh process (what a user waits for: the program started until its window is
+// painted), and within one running application (the editor's own share).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/dialog_registry.h"
+#include "app/startup.h"
+
+namespace {
+
+using namespace korvane::ui;
+
+void settle() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+// Until shown and painted once.
+qint64 bareWindowNs() {
+    QElapsedTimer t;
+    t.start();
+    QMainWindow w;
+    w.resize(800, 600);
+    w.show();
+    settle();
+    return t.nsecsElapsed();
+}
+
+qint64 editorWindowNs(const QString& settingsFile) {
+    dialogRegistry().reset();
+    QElapsedTimer t;
+    t.start();
+    auto main = startEditor(std::make_unique<PreferencesStore>(
+        std::make_unique<QSettings>(settingsFile, QSettings::IniFormat)));
+    main->show();
+    settle();
+    const qint64 ns = t.nsecsElapsed();
+    main.reset();
+    dialogRegistry().reset();
+    settle();
+    return ns;
+}
+
+void BM_BareMainWindowShows(benchmark::State& state) {
+    for (auto _ : state)
+        state.SetIterationTime(double(bareWindowNs()) * 1e-9);
+}
+BENCHMARK(BM_BareMainWindowShows)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_EditorMainWindowShows(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("prefs.ini");
+    for (auto _ : state)
+        state.SetIterationTime(double(editorWindowNs(file)) * 1e-9);
+}
+BENCHMARK(BM_EditorMainWindowShows)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Both, alternating, so that the ratio compares like with like; the goal is below 1.5.
+void BM_EditorOverBareRatio(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("prefs.ini");
+    qint64 bare = 0, editor = 0;
+    for (auto _ : state) {
+        bare += bareWindowNs();
+        editor += editorWindowNs(file);
+    }
+    state.counters["ratio"] = bare ? double(editor) / double(bare) : 0.0;
+}
+BENCHMARK(BM_EditorOverBareRatio)->Unit(benchmark::kMillisecond);
+
+// This program started again as "--child=bare" or "--child=editor": it shows that window,
+// says so on its standard output and stops at once.
+QString selfPath;
+
+qint64 processUntilShownNs(const char* kind) {
+    QProcess child;
+    QElapsedTimer t;
+    t.start();
+    child.start(selfPath, {QString("--child=") + kind});
+    if (!child.waitForReadyRead(30000))
+        return -1;
+    const qint64 ns = t.nsecsElapsed();
+    child.waitForFinished(30000);
+    return ns;
+}
+
+void processBenchmark(benchmark::State& state, const char* kind) {
+    for (auto _ : state) {
+        const qint64 ns = processUntilShownNs(kind);
+        if (ns < 0) {
+            state.SkipWithError("the child process did not show its window");
+            return;
+        }
+        state.SetIterationTime(double(ns) * 1e-9);
+    }
+}
+
+void BM_ProcessBareMainWindowShows(benchmark::State& state) {
+    processBenchmark(state, "bare");
+}
+BENCHMARK(BM_ProcessBareMainWindowShows)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_ProcessEditorMainWindowShows(benchmark::State& state) {
+    processBenchmark(state, "editor");
+}
+BENCHMARK(BM_ProcessEditorMainWindowShows)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_ProcessEditorOverBareRatio(benchmark::State& state) {
+    qint64 bare = 0, editor = 0;
+    for (auto _ : state) {
+        bare += processUntilShownNs("bare");
+        editor += processUntilShownNs("editor");
+    }
+    state.counters["ratio"] = bare > 0 ? double(editor) / double(bare) : 0.0;
+}
+BENCHMARK(BM_ProcessEditorOverBareRatio)->Unit(benchmark::kMillisecond);
+
+int runChild(int argc, char** argv, const std::string& kind) {
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    std::unique_ptr<QMainWindow> window;
+    if (kind == "bare") {
+        window = std::make_unique<QMainWindow>();
+        window->resize(800, 600);
+    } else {
+        window = startEditor(std::make_unique<PreferencesStore>(
+            std::make_unique<QSettings>(dir.filePath("prefs.ini"), QSettings::IniFormat)));
+    }
+    window->show();
+    settle();
+    std::fputs("shown\n", stdout);
+    std::fflush(stdout);
+    // What comes after the window shows is not measured; the settings folder still goes,
+    // since _Exit runs no destructors.
+    dir.remove();
+    std::_Exit(0);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    for (int i = 1; i < argc; ++i)
+        if (std::string arg = argv[i]; arg.rfind("--child=", 0) == 0)
+            return runChild(argc, argv, arg.substr(8));
+    QApplication app(argc, argv);
+    selfPath = QCoreApplication::applicationFilePath();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

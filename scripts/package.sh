@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Makes the Debian package from an existing build (nothing is compiled again when the
+# build is current), checks what it holds, unpacks it into a scratch root and runs
+# korvane-cli from there. The build folder through KORVANE_BUILD_DIR.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh run package
+build=${KORVANE_BUILD_DIR:-build}
+[ -f "$build/CPackConfig.cmake" ] || { echo "no build in $build: run scripts/test.sh first"; exit 1; }
+cmake --build "$build" --parallel "$(nproc)" --target korvane_app korvane_cli korvane_man_page korvane_icon_files
+rm -rf "$build/package"
+(cd "$build" && cpack -G DEB >/dev/null)
+version=$(sed -n 's/^project(Korvane VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+deb=$build/package/korvane_${version}_amd64.deb
+[ -f "$deb" ] || { echo "no $deb"; ls "$build/package"; exit 1; }
+
+fail() { echo "package: $*"; exit 1; }
+contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
+for f in usr/bin/korvane usr/bin/korvane-cli usr/share/applications/org.korvane.Korvane.desktop \
+         usr/share/metainfo/org.korvane.Korvane.metainfo.xml usr/share/mime/packages/korvane.xml \
+         usr/share/icons/hicolor/scalable/apps/korvane.svg usr/share/icons/hicolor/48x48/apps/korvane.png \
+         usr/share/icons/hicolor/256x256/apps/korvane.png usr/share/man/man1/korvane-cli.1 \
+         usr/share/doc/korvane/copyright; do
+  grep -qx "./$f" <<<"$contents" || fail "$f is missing"
+done
+depends=$(dpkg-deb -f "$deb" Depends)
+grep -q 'libqt6widgets6' <<<"$depends" || fail "Depends lacks Qt: $depends"
+
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+dpkg -x "$deb" "$root"
+desktop-file-validate "$root/usr/share/applications/org.korvane.Korvane.desktop"
+appstreamcli validate --no-net "$root/usr/share/metainfo/org.korvane.Korvane.metainfo.xml" >/dev/null ||
+  appstreamcli validate --no-net "$root/usr/share/metainfo/org.korvane.Korvane.metainfo.xml"
+# Both kinds by extension whatever its case: no ":cs" (case-sensitive) flag on the globs.
+update-mime-database "$root/usr/share/mime" >/dev/null 2>&1 || fail "update-mime-database"
+for glob in 'application/x-tie-fighter-mission:\*\.tie$' 'application/x-tie-fighter-battle:\*\.lfd$'; do
+  grep -q ":$glob" "$root/usr/share/mime/globs2" || fail "no case-blind glob $glob"
+done
+"$root/usr/bin/korvane-cli" --help | grep -q '^Usage: korvane-cli' || fail "korvane-cli --help"
+echo "package: $deb is whole"

@@ -1,0 +1,106 @@
+// What the main window remembers between runs (its geometry, the recent files) and
+// the files it is given on the command line.
+#include <QAction>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+
+#include "app/main_window.h"
+#include "app/main_window_recent.h"
+#include "ui/command_guard.h"
+
+namespace korvane::ui {
+
+namespace {
+
+const char* kGeometry = "Main Window Geometry";
+const char* kState = "Main Window State";
+constexpr QSize kBriefingPicture(384, 283);
+
+QString menuText(int n, const QString& path) {
+    QString escaped = path;
+    escaped.replace('&', "&&");
+    return QString("&%1 %2").arg(n).arg(escaped);
+}
+
+} // namespace
+
+void TTIEMainWindow::openFiles(const QStringList& paths) {
+    for (const QString& p : paths)
+        runCommand(this, [&] { openPath(p); });
+}
+
+void TTIEMainWindow::buildRecentMenu(QMenu& fileMenu) {
+    QAction* exit = nullptr;
+    for (QAction* a : fileMenu.actions())
+        if (a->objectName() == "FileExitItem")
+            exit = a;
+    recentMenu_ = new QMenu("Recent Files", &fileMenu);
+    recentMenu_->setObjectName("RecentFiles");
+    recentMenu_->menuAction()->setObjectName("RecentFiles");
+    fileMenu.insertMenu(exit, recentMenu_);
+    fileMenu.insertSeparator(exit);
+}
+
+void TTIEMainWindow::refreshRecentMenu() {
+    recentMenu_->clear();
+    const QStringList paths = RecentFiles(store_->settings()).paths();
+    int n = 0;
+    for (const QString& p : paths) {
+        QAction* a = recentMenu_->addAction(menuText(++n, p));
+        a->setData(p);
+        a->setStatusTip(p);
+        connect(a, &QAction::triggered, this, [this, p] { openRecentFile(p); });
+    }
+    recentMenu_->menuAction()->setEnabled(!paths.isEmpty());
+}
+
+void TTIEMainWindow::rememberFile(const QString& path) {
+    RecentFiles(store_->settings()).add(path);
+    refreshRecentMenu();
+}
+
+void TTIEMainWindow::openRecentFile(const QString& path) {
+    if (!QFileInfo::exists(path)) {
+        RecentFiles(store_->settings()).remove(path);
+        refreshRecentMenu();
+        prompt().error(this, path + "\nno longer exists; it has been removed from Recent Files.");
+        return;
+    }
+    runCommand(this, [&] { openPath(path); });
+}
+
+void TTIEMainWindow::restoreWindowState() {
+    const QSettings& s = store_->settings();
+    // A value that is not what this window saved restores nothing and hurts nothing.
+    restoreGeometry(s.value(kGeometry).toByteArray());
+    restoreState(s.value(kState).toByteArray());
+}
+
+void TTIEMainWindow::saveWindowState() {
+    QSettings& s = store_->settings();
+    s.setValue(kGeometry, saveGeometry());
+    s.setValue(kState, saveState());
+    s.sync();
+}
+
+void TTIEMainWindow::sizeDocument(QMdiSubWindow& sub) {
+    // Every page whole, and the briefing picture (drawn at its box's size) at least as
+    // large as the Briefing Map shows it; within the frame's area.
+    QSize wanted = sub.size().expandedTo(sub.sizeHint());
+    if (const auto* box = sub.widget()->findChild<QWidget*>("BrfPaintBox"))
+        wanted += (kBriefingPicture - box->minimumSize()).expandedTo(QSize(0, 0));
+    sub.resize(wanted.boundedTo(mdi_->viewport()->size()).expandedTo(sub.minimumSize()));
+    // The window's own menu closes with Ctrl+F4 as File Close does; one owner per key,
+    // or the key does nothing.
+    if (QMenu* system = sub.systemMenu())
+        for (QAction* a : system->actions())
+            for (QAction* mine : menuBar()->findChildren<QAction*>())
+                if (!a->shortcut().isEmpty() && mine->shortcuts().contains(a->shortcut()))
+                    a->setShortcut({});
+}
+
+} // namespace korvane::ui

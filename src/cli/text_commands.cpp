@@ -1,0 +1,135 @@
+// Text form commands: a mission or battle as JSON (dump), the file back from it (build),
+// and the differences between two of them field by field (diff).
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "cli/command.h"
+#include "korvane/core/file_io.h"
+#include "korvane/mission/tie_file.h"
+#include "korvane/text/battle_json.h"
+#include "korvane/text/json_diff.h"
+#include "korvane/text/mission_json.h"
+
+namespace korvane::cli {
+namespace {
+namespace fs = std::filesystem;
+using text::Json;
+
+enum class Kind { Mission, Battle, Json, Unknown };
+
+Kind kindOf(const fs::path& path) {
+    std::string ext = path.extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (ext == ".tie")
+        return Kind::Mission;
+    if (ext == ".lfd")
+        return Kind::Battle;
+    if (ext == ".json")
+        return Kind::Json;
+    return Kind::Unknown;
+}
+
+Json parseJson(const fs::path& path) {
+    try {
+        return text::parseDocument(readFile(path));
+    } catch (const FileError&) {
+        throw;
+    } catch (const Error& e) {
+        throw Error(path.string() + ": " + e.what());
+    }
+}
+
+// The document of a mission, a battle or an earlier dump; warnings of a mission
+// whose briefing was cut go to err.
+Json document(const fs::path& path, std::ostream& err) {
+    switch (kindOf(path)) {
+    case Kind::Mission: {
+        std::vector<std::string> warnings;
+        Mission m = loadMission(path, &warnings);
+        for (const auto& w : warnings)
+            err << "warning: " << w << "\n";
+        return text::dumpMission(m);
+    }
+    case Kind::Battle: return text::dumpBattle(ReadBattleFile(path));
+    case Kind::Json: return parseJson(path);
+    default: throw Error(path.string() + ": expected a .tie, .lfd or .json file");
+    }
+}
+
+// An output that is one of the inputs would destroy it.
+void refuseOverwritingInput(const fs::path& in, const fs::path& out) {
+    std::error_code ec;
+    if (fs::equivalent(in, out, ec))
+        throw Error(out.string() + " is the input file; choose another output");
+}
+
+int runDump(const Args& args, std::ostream& out, std::ostream& err) {
+    if (args.empty() || args.size() > 2)
+        return usageError("dump", err);
+    const fs::path in = args[0];
+    if (kindOf(in) != Kind::Mission && kindOf(in) != Kind::Battle)
+        throw Error(in.string() + ": expected a .tie or .lfd file");
+    const std::string text = document(in, err).dump(2) + "\n";
+    if (args.size() == 1) {
+        out << text;
+        return 0;
+    }
+    refuseOverwritingInput(in, args[1]);
+    writeFileAtomic(args[1], {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+    return 0;
+}
+
+int runBuild(const Args& args, std::ostream& err) {
+    if (args.size() != 2)
+        return usageError("build", err);
+    const fs::path in = args[0], outPath = args[1];
+    refuseOverwritingInput(in, outPath);
+    const Json j = parseJson(in);
+    // Everything is built before anything is written: a fault leaves no file.
+    switch (kindOf(outPath)) {
+    case Kind::Mission: {
+        Mission m = text::buildMission(j);
+        writeFileAtomic(outPath, writeMission(m));
+        return 0;
+    }
+    case Kind::Battle:
+        writeFileAtomic(outPath, WriteBattleBytes(text::buildBattle(j), BattleTextName(outPath)));
+        return 0;
+    default: throw Error(outPath.string() + ": expected a .tie or .lfd file to build");
+    }
+}
+
+int runDiff(const Args& args, std::ostream& out, std::ostream& err) {
+    if (args.size() != 2)
+        return usageError("diff", err);
+    const auto lines = text::diffDocuments(document(args[0], err), document(args[1], err));
+    for (const auto& line : lines)
+        out << line << "\n";
+    return lines.empty() ? 0 : 1;
+}
+
+const CommandRegistrar dumpCommand{
+    {"dump", "dump FILE.tie|FILE.lfd [OUT.json]",
+     "write the whole mission or battle as JSON, every field by name (to standard output "
+     "without OUT)",
+     runDump}};
+
+const CommandRegistrar buildCommand{
+    {"build", "build FILE.json OUT.tie|OUT.lfd",
+     "build the mission or battle a JSON dump describes; a fault names its place in the JSON "
+     "and writes nothing",
+     [](const Args& args, std::ostream&, std::ostream& err) { return runBuild(args, err); }}};
+
+const CommandRegistrar diffCommand{
+    {"diff", "diff A B",
+     "list the fields that differ between two missions or two battles (or their JSON dumps), "
+     "one a line; exit status 1 when they differ, 0 when equal",
+     runDiff}};
+
+} // namespace
+} // namespace korvane::cli

@@ -1,0 +1,204 @@
+// korvane-cli among hostile surroundings: pipes, devices and folders where files belong,
+// links, an output that is an input, a folder that is not there. The real program runs
+// under a time limit, without XDG_RUNTIME_DIR, so a hang fails and stray noise shows.
+#ifndef _WIN32
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+
+#include "battle/battle_fixtures.h"
+#include "battle/hostile_files.h"
+#include "cli/command.h"
+#include "cli_run.h"
+#include "korvane/battle/battle_text.h"
+
+namespace korvane {
+namespace {
+namespace fs = std::filesystem;
+using Args = std::vector<std::string>;
+
+constexpr int kTimedOut = 124; // timeout's status
+
+std::string quoted(const std::string& s) {
+    std::string q = "'";
+    for (char c : s)
+        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool hasCommand(const std::string& name) {
+    const auto& all = cli::commands();
+    return std::any_of(all.begin(), all.end(), [&](const auto& c) { return c.name == name; });
+}
+
+struct HostileCliCase {
+    const char* name;
+    std::function<void(const fs::path& dir)> place;
+    Args args;
+    int status;
+    std::string errHas; // a part of stderr ("" when stderr must be empty)
+    std::string outHas = {};
+    std::function<void(const fs::path& dir)> check = {};
+};
+
+void PrintTo(const HostileCliCase& c, std::ostream* os) { *os << c.name; }
+
+class HostileCli : public test::ScratchDirTest,
+                   public ::testing::WithParamInterface<HostileCliCase> {
+protected:
+    // Runs the program in the scratch folder; relative paths are as the user typed them.
+    test::CliResult run(const Args& args) {
+        // Under the leak checker, its list of suppressions used would be taken for noise.
+        std::string cmd = "cd " + quoted(dir_.string()) +
+                          " && LSAN_OPTIONS=\"${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0\""
+                          " env -u XDG_RUNTIME_DIR QT_QPA_PLATFORM=offscreen timeout 20 " +
+                          quoted(KORVANE_CLI_PROGRAM);
+        for (const auto& a : args)
+            cmd += " " + quoted(a);
+        cmd += " >" + quoted((dir_ / ".out").string()) + " 2>" + quoted((dir_ / ".err").string());
+        const int raw = std::system(cmd.c_str());
+        const int status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        return {status, slurp(dir_ / ".out"), slurp(dir_ / ".err")};
+    }
+};
+
+TEST_P(HostileCli, RefusesClearlyAndNeverHangs) {
+    const HostileCliCase& c = GetParam();
+    if (!hasCommand(c.args[0]))
+        GTEST_SKIP() << c.args[0] << " is not built";
+    for (const char* d : {"res", "msn", "tours", "elsewhere"})
+        fs::create_directories(dir_ / d);
+    Mission m = Mission::makeNew();
+    saveMission(m, dir_ / "m.tie");
+    WriteBattleFile(NewBattle(), dir_ / "b.lfd");
+    if (c.place)
+        c.place(dir_);
+    const Bytes mission = readFile(dir_ / "m.tie");
+
+    const auto r = run(c.args);
+    ASSERT_NE(r.status, kTimedOut) << "korvane-cli hung";
+    EXPECT_EQ(r.status, c.status) << r.err;
+    if (c.errHas.empty())
+        EXPECT_EQ(r.err, "");
+    else
+        EXPECT_NE(r.err.find(c.errHas), std::string::npos) << r.err;
+    EXPECT_NE(r.out.find(c.outHas), std::string::npos) << r.out;
+    EXPECT_EQ(readFile(dir_ / "m.tie"), mission) << "an input was overwritten";
+    if (c.check)
+        c.check(dir_);
+}
+
+void tourOf(const fs::path& dir, const std::function<void(const fs::path&)>& mission) {
+    TBattleFile b = NewBattle();
+    AddMission(b, "m1");
+    WriteBattleFile(b, dir / "tours" / "tour.lfd");
+    mission(dir / "tours" / "m1.tie");
+}
+
+void slotListing(const fs::path& dir, const std::vector<std::string>& missions, int n = 1) {
+    TBattleFile b = NewBattle();
+    for (const auto& m : missions)
+        AddMission(b, m);
+    WriteBattleFile(b, dir / "res" / ("battle" + std::to_string(n) + ".lfd"));
+}
+
+const Args kImport{"import", "tours/tour.lfd", "1", "res", "msn", "--yes"};
+
+const HostileCliCase kCases[] = {
+    {"SlotsOfAMissingFolder", {}, {"slots", "nofolder"}, 2,
+     "The folder nofolder does not exist."},
+    {"SlotsOfAFile", {}, {"slots", "m.tie"}, 2, "m.tie is not a folder."},
+    {"SlotsWithAPipe", [](const fs::path& d) { test::makeFifo(d / "res" / "battle3.lfd"); },
+     {"slots", "res"}, 0, "res/battle3.lfd is not a file.",
+     "Battle3 - Unreadable (res/battle3.lfd is not a file.)"},
+    {"SlotsWithADevice",
+     [](const fs::path& d) { fs::create_symlink("/dev/zero", d / "res" / "battle4.lfd"); },
+     {"slots", "res"}, 0, "res/battle4.lfd is not a file.", "Battle4 - Unreadable"},
+    {"ImportBesideAnUnreadableSlot",
+     [](const fs::path& d) {
+         writeFileAtomic(d / "res" / "battle2.lfd", test::textFile("junk"));
+         tourOf(d, [](const fs::path& p) { writeFileAtomic(p, test::missionFile("m1")); });
+     },
+     kImport, 0, "Read beyond end of file",
+     "",
+     [](const fs::path& d) {
+         EXPECT_TRUE(fs::is_regular_file(d / "res" / "battle1.lfd"));
+         EXPECT_EQ(readFile(d / "msn" / "m1.tie"), test::missionFile("m1"));
+     }},
+    {"ImportAPackWithAPipe",
+     [](const fs::path& d) { tourOf(d, [](const fs::path& p) { test::makeFifo(p); }); }, kImport,
+     2, "tours/m1.tie is not a file. The battle was not imported.", "",
+     [](const fs::path& d) { EXPECT_FALSE(fs::exists(d / "res" / "battle1.lfd")); }},
+    {"ImportAPackWithALinkToAnotherFile",
+     [](const fs::path& d) {
+         writeFileAtomic(d / "elsewhere" / "notes.txt", test::textFile("private notes"));
+         tourOf(d, [&](const fs::path& p) {
+             fs::create_symlink(d / "elsewhere" / "notes.txt", p);
+         });
+     },
+     kImport, 2, "tours/m1.tie is not a mission (", "",
+     [](const fs::path& d) { EXPECT_FALSE(fs::exists(d / "msn" / "m1.tie")); }},
+    {"ImportAPackWithALinkToAMission",
+     [](const fs::path& d) {
+         writeFileAtomic(d / "elsewhere" / "real.tie", test::missionFile("real"));
+         tourOf(d, [&](const fs::path& p) { fs::create_symlink(d / "elsewhere" / "real.tie", p); });
+     },
+     kImport, 0, "", "",
+     [](const fs::path& d) {
+         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(d / "msn" / "m1.tie")));
+         EXPECT_EQ(readFile(d / "msn" / "m1.tie"), test::missionFile("real"));
+     }},
+    {"DeleteLeavesAFolderWithAMissionsName",
+     [](const fs::path& d) {
+         slotListing(d, {"m1"});
+         fs::create_directory(d / "msn" / "m1.tie");
+     },
+     {"delete", "1", "res", "msn", "--yes"}, 2, "msn/m1.tie is not a file. It was not deleted.",
+     "",
+     [](const fs::path& d) {
+         EXPECT_TRUE(fs::is_directory(d / "msn" / "m1.tie"));
+         EXPECT_FALSE(fs::exists(d / "res" / "battle1.lfd"));
+     }},
+    {"RenderMapOverItsInput", {}, {"render-map", "m.tie", "m.tie"}, 2,
+     "The output file m.tie is the input file m.tie"},
+    {"RenderBriefingOverItsInputSpelledOtherwise", {},
+     {"render-briefing", "m.tie", "0", "./tours/../m.tie"}, 2, "is the input file m.tie"},
+    {"RoundtripOntoALinkToItsInput",
+     [](const fs::path& d) { fs::create_symlink(d / "m.tie", d / "link.tie"); },
+     {"roundtrip", "m.tie", "link.tie"}, 2, "The output file link.tie is the input file m.tie",
+     "", [](const fs::path& d) { EXPECT_TRUE(fs::is_symlink(d / "link.tie")); }},
+    {"PictureOverItsBattle", {}, {"picture", "b.lfd", "b.lfd"}, 2, "is the input file b.lfd",
+     "", [](const fs::path& d) { EXPECT_NO_THROW(ReadBattleFile(d / "b.lfd")); }},
+    {"ExportOntoTheSlotFile", [](const fs::path& d) { slotListing(d, {}); },
+     {"export", "1", "res", "msn", "res/battle1.lfd", "--yes"}, 2, "is the input file"},
+    {"RenderMapSaysNothingOfTheRuntimeFolder", {}, {"render-map", "m.tie", "out.png"}, 0, "",
+     "out.png"},
+    {"RenderBriefingSaysNothingOfTheRuntimeFolder", {}, {"render-briefing", "m.tie", "0", "o.png"},
+     0, "", "written to o.png"},
+    {"InfoTellsOfBytesAfterTheLastQuestion",
+     [](const fs::path& d) {
+         Bytes b = readFile(d / "m.tie");
+         b.insert(b.end(), {1, 2, 3});
+         writeFileAtomic(d / "t.tie", b);
+     },
+     {"info", "t.tie"}, 0,
+     "warning: 3 bytes after the last question are not part of the mission and will not be "
+     "saved.\n",
+     "Flight Groups: 0"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, HostileCli, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace korvane
+#endif
