@@ -105,7 +105,10 @@ TEST_F(SaveSteps, TheTemporaryFileReachesTheDiskBeforeItReplacesTheTarget) {
 class ScratchFolder : public FileTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(ScratchFolder, LiesInTheTemporaryFolderAndGoesWithTheTest) {
-    EXPECT_TRUE(fs::equivalent(dir_.parent_path(), fs::temp_directory_path())) << dir_;
+    // Compared by name: Windows' C library gives folders no identity that equivalent() can use.
+    EXPECT_EQ((dir_.parent_path() / "").lexically_normal(),
+              (fs::temp_directory_path() / "").lexically_normal())
+        << dir_;
     fs::create_directories(dir_ / "sub");
     writeFileAtomic(dir_ / "sub" / "m.tie", kNew);
     fs::permissions(dir_ / "sub", fs::perms::owner_read | fs::perms::owner_exec);
