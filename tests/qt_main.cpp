@@ -16,6 +16,9 @@ int main(int argc, char** argv) {
     QTemporaryDir settingsDir;
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
+    // Otherwise Qt makes a runtime folder of its own in the temporary folder and leaves it.
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        qputenv("XDG_RUNTIME_DIR", settingsDir.path().toLocal8Bit());
     QCoreApplication::setOrganizationName("KorvaneTests");
 #ifdef KORVANE_WIDGET_TESTS
     QApplication app(argc, argv);

@@ -11,9 +11,10 @@ namespace korvane::ui {
 BriefingTab* makeBriefingTab(TTIEMissionWindow& window) {
     MissionDocument& doc = window.document();
     auto* tab = new BriefingTab(std::make_unique<DocumentBriefingHost>(doc, window.preferences()));
-    // A load or New replaces the whole briefing; any other change is an edit to redraw.
+    // A load or New replaces the whole briefing; any other change (an edit, undo,
+    // redo) is redrawn at the time shown.
     QObject::connect(&doc, &MissionDocument::documentReset, tab, &BriefingTab::missionReset);
-    QObject::connect(&doc, &MissionDocument::changed, tab, &BriefingTab::DrawBreifing);
+    QObject::connect(&doc, &MissionDocument::changed, tab, &BriefingTab::missionChanged);
     tab->followWindowWidth(&window);
     return tab;
 }

@@ -1,5 +1,6 @@
 // The dialogs the mission window's menus open: one command per menu item.
 #include "app/dialog_registry.h"
+#include "app/ewh_dialog.h"
 #include "app/mission_commands.h"
 #include "app/mission_window.h"
 #include "editors/end_of_mission_dialog.h"
@@ -10,18 +11,28 @@
 #include "editors/player_fg_dialog.h"
 #include "editors/ship_dialog.h"
 #include "maps/map_commands.h"
+#include "korvane/mission/mission_check.h"
 #include "korvane/mission/mission_text.h"
+#include "ui/modal.h"
 
 namespace korvane::ui {
 
 namespace {
 
-// Runs an editor on the window's document: its store is kept only when it succeeds.
-template <class Dlg, class Edit> MissionCommand editing(const char* className, Edit edit) {
-    return [className, edit](TTIEMissionWindow& w) {
+const char* const kNothingToVerify = "Verify Mission found nothing to report.";
+
+// Runs an editor on the window's document: its store is kept only when it succeeds,
+// as one undo step named by text.
+template <class Dlg, class Text, class Edit>
+MissionCommand editing(const char* className, Text text, Edit edit) {
+    return [className, text, edit](TTIEMissionWindow& w) {
         if (auto* dlg = dialogs().get<Dlg>(className))
-            w.document().edit([&](Mission& m) { edit(*dlg, m, w); });
+            w.document().edit(text(w), [&](Mission& m) { edit(*dlg, m, w); });
     };
+}
+
+auto named(const char* text) {
+    return [text](TTIEMissionWindow&) { return QString(text); };
 }
 
 } // namespace
@@ -29,36 +40,61 @@ template <class Dlg, class Edit> MissionCommand editing(const char* className, E
 void installMissionCommands() {
     setMissionCommand("SuccessMessages1",
                       editing<TEndofMissionDlg>("TEndofMissionDlg",
+                                                named("Edit End of Mission Messages"),
                                                 [](auto& dlg, Mission& m, TTIEMissionWindow&) {
                                                     editEndOfMission(dlg, m);
                                                 }));
-    setMissionCommand("IFFCodes1", editing<TIFFCodesDlg>("TIFFCodesDlg",
+    setMissionCommand("IFFCodes1", editing<TIFFCodesDlg>("TIFFCodesDlg", named("Edit IFF Codes"),
                                                          [](auto& dlg, Mission& m, auto&) {
                                                              editIffCodes(dlg, m);
                                                          }));
     setMissionCommand("PlayersFlightGroup1",
                       editing<TPlayerFGDialog>("TPlayerFGDialog",
+                                               named("Change Player's Flight Group"),
                                                [](auto& dlg, Mission& m, TTIEMissionWindow& w) {
                                                    editPlayerFlightGroup(dlg, m, &w);
                                                }));
-    setMissionCommand("EditShip1", editing<TShipDlg>("TShipDlg", [](auto& dlg, Mission& m,
-                                                                   TTIEMissionWindow& w) {
-                          editShip(dlg, m, w.selectedFlightGroup());
-                      }));
+    setMissionCommand("EditShip1",
+                      editing<TShipDlg>(
+                          "TShipDlg",
+                          [](TTIEMissionWindow& w) {
+                              return flightGroupStepText("Edit", w.document().mission(),
+                                                         w.selectedFlightGroup());
+                          },
+                          [](auto& dlg, Mission& m, TTIEMissionWindow& w) {
+                              editShip(dlg, m, w.selectedFlightGroup());
+                          }));
     setMissionCommand("EditMessage1",
                       editing<TMessageEditDlg>("TMessageEditDlg",
+                                               [](TTIEMissionWindow& w) {
+                                                   return messageStepText("Edit",
+                                                                          w.selectedMessage());
+                                               },
                                                [](auto& dlg, Mission& m, TTIEMissionWindow& w) {
                                                    editMessage(dlg, m, w.selectedMessage());
                                                }));
-    setMissionCommand("GlobalGoals1", editing<TGlobalGoalsDlg>("TGlobalGoalsDlg",
-                                                               [](auto& dlg, Mission& m, auto&) {
-                                                                   editGlobalGoals(dlg, m);
-                                                               }));
+    setMissionCommand("GlobalGoals1",
+                      editing<TGlobalGoalsDlg>("TGlobalGoalsDlg", named("Edit Global Goals"),
+                                               [](auto& dlg, Mission& m, auto&) {
+                                                   editGlobalGoals(dlg, m);
+                                               }));
     setMissionCommand("MissionMap1", [](TTIEMissionWindow& w) {
-        w.document().edit([&](Mission& m) { showMissionMap(&w, m, mapSessionFor(&w)); });
+        w.document().edit("Move Points",
+                          [&](Mission& m) { showMissionMap(&w, m, mapSessionFor(&w)); });
     });
     setMissionCommand("BreifingMap1", [](TTIEMissionWindow& w) {
-        w.document().edit([&](Mission& m) { showBriefingMap(&w, m); });
+        w.document().edit("Move Briefing Positions", [&](Mission& m) { showBriefingMap(&w, m); });
+    });
+    setMissionCommand("VerifyMission1", [](TTIEMissionWindow& w) {
+        if (auto* dlg = dialogs().get<TEWHDlg>("TEWHDlg")) {
+            QStringList lines;
+            for (const std::string& line : verifyMission(w.document().mission()))
+                lines << QString::fromLatin1(line.data(), qsizetype(line.size()));
+            if (lines.isEmpty())
+                lines << kNothingToVerify;
+            dlg->setReport("Verify Mission", lines);
+            execDialog(*dlg);
+        }
     });
     setMissionCommand("MissionGoals1", [](TTIEMissionWindow& w) {
         if (auto* dlg = dialogs().get<TMissionGoalsDlg>("TMissionGoalsDlg"))

@@ -63,6 +63,11 @@ void TEWHDlg::setLines(const QStringList& lines) {
         resize(want, height());
 }
 
+void TEWHDlg::setReport(const QString& caption, const QStringList& lines) {
+    setWindowTitle(caption);
+    setLines(lines);
+}
+
 QStringList TEWHDlg::lines() const {
     const QString text = Data->toPlainText();
     return text.isEmpty() ? QStringList() : text.split('\n');

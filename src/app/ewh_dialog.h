@@ -1,5 +1,5 @@
 #pragma once
-// "Save Mission Results": what the check after a save found.
+// "Save Mission Results": what the check after a save, or Verify Mission, found.
 #include <QDialog>
 #include <QStringList>
 
@@ -13,6 +13,8 @@ class TEWHDlg : public QDialog {
 public:
     explicit TEWHDlg(QWidget* parent = nullptr);
     void setLines(const QStringList& lines);
+    // The same dialog serves the check after saving and Verify Mission.
+    void setReport(const QString& caption, const QStringList& lines);
     QStringList lines() const;
 
     QPlainTextEdit* Data;

@@ -1,7 +1,11 @@
 #include "app/main_window.h"
 
+#include <array>
+
 #include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -10,6 +14,8 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
+#include <QUndoGroup>
+#include <QUndoStack>
 
 #include "app/about_dialogs.h"
 #include "ui/command_guard.h"
@@ -39,11 +45,15 @@ const std::vector<MenuDef>& menuTable() {
           {"Preferences1", "&Preferences...", ""},
           {nullptr, nullptr, nullptr},
           {"FileExitItem", "E&xit", "Exit the application"}}},
-        // Cut, Copy and Paste do nothing; they only follow the enabling rule.
+        // Undo and Redo act on the active document and take their captions from its
+        // steps; Cut, Copy and Paste act on the active document window's selection.
         {"Edit1",
          "&Edit",
          "",
-         {{"CutItem", "Cu&t", "Cut to clipboard"},
+         {{"UndoItem", "&Undo", "Undo the last change"},
+          {"RedoItem", "&Redo", "Redo the last change undone"},
+          {nullptr, nullptr, nullptr},
+          {"CutItem", "Cu&t", "Cut to clipboard"},
           {"CopyItem", "&Copy", "Copy to clipboard"},
           {"PasteItem", "&Paste", "Paste from clipboard"}}},
         {"Window1",
@@ -87,12 +97,18 @@ Handler handlerOf(const QString& item) {
     return handlers.value(item, nullptr);
 }
 
+const std::array<std::pair<const char*, ClipboardCommand>, 3> kClipboardItems{
+    {{"CutItem", ClipboardCommand::Cut},
+     {"CopyItem", ClipboardCommand::Copy},
+     {"PasteItem", ClipboardCommand::Paste}}};
+
 // The platform's standard keys of the commands every editor has, shown in the menus.
 const QHash<QString, QKeySequence::StandardKey>& shortcutTable() {
     static const QHash<QString, QKeySequence::StandardKey> keys{
         {"FileNewItem", QKeySequence::New},        {"FileOpenItem", QKeySequence::Open},
         {"FileSaveItem", QKeySequence::Save},      {"FileSaveAsItem", QKeySequence::SaveAs},
         {"FileCloseItem", QKeySequence::Close},    {"FileExitItem", QKeySequence::Quit},
+        {"UndoItem", QKeySequence::Undo},          {"RedoItem", QKeySequence::Redo},
         {"CutItem", QKeySequence::Cut},            {"CopyItem", QKeySequence::Copy},
         {"PasteItem", QKeySequence::Paste},        {"HelpContents1", QKeySequence::HelpContents},
     };
@@ -135,6 +151,7 @@ TTIEMainWindow::TTIEMainWindow(std::unique_ptr<PreferencesStore> store, QWidget*
     });
     if (!store_)
         store_ = std::make_unique<PreferencesStore>();
+    buildUndoItems();
     runCommand(this, [&] { prefs_ = store_->load(); });
     openDir_ = saveDir_ = prefs_.tieDirectory;
     resize(800, 600);
@@ -147,6 +164,7 @@ TTIEMainWindow::TTIEMainWindow(std::unique_ptr<PreferencesStore> store, QWidget*
 TTIEMainWindow::~TTIEMainWindow() {
     // The document windows go first: they refer to the preferences held here.
     disconnect(mdi_, nullptr, this, nullptr);
+    disconnect(undoGroup_, nullptr, this, nullptr);
     setActiveDocumentSource({});
     for (QMdiSubWindow* sub : mdi_->subWindowList())
         delete sub;
@@ -167,8 +185,68 @@ void TTIEMainWindow::buildMenus() {
             windowMenu_ = menu;
         if (QString(def.name) == "File1")
             buildRecentMenu(*menu);
+        if (QString(def.name) == "Edit1")
+            connect(menu, &QMenu::aboutToShow, this, &TTIEMainWindow::UpdateMenuItems);
     }
+    for (const auto& [name, command] : kClipboardItems)
+        connect(action(name), &QAction::triggered, this, [this, command = command] {
+            runCommand(this, [&] {
+                if (DocumentWindow* doc = activeDocument(); doc && doc->canRun(command))
+                    doc->run(command);
+            });
+        });
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+            &TTIEMainWindow::UpdateMenuItems);
     connect(windowMenu_, &QMenu::aboutToShow, this, &TTIEMainWindow::buildWindowList);
+}
+
+void TTIEMainWindow::buildUndoItems() {
+    undoGroup_ = new QUndoGroup(this);
+    QAction* undo = action("UndoItem");
+    QAction* redo = action("RedoItem");
+    auto step = [this](bool forward) {
+        return [this, forward] {
+            runCommand(this, [this, forward] {
+                if (DocumentWindow* doc = activeDocument())
+                    doc->finishEditing();
+                if (forward)
+                    undoGroup_->redo();
+                else
+                    undoGroup_->undo();
+            });
+        };
+    };
+    connect(undo, &QAction::triggered, this, step(false));
+    connect(redo, &QAction::triggered, this, step(true));
+    auto update = [this] { UpdateUndoItems(); };
+    connect(undoGroup_, &QUndoGroup::canUndoChanged, this, update);
+    connect(undoGroup_, &QUndoGroup::canRedoChanged, this, update);
+    connect(undoGroup_, &QUndoGroup::undoTextChanged, this, update);
+    connect(undoGroup_, &QUndoGroup::redoTextChanged, this, update);
+    connect(undoGroup_, &QUndoGroup::activeStackChanged, this, update);
+}
+
+void TTIEMainWindow::followActiveStack() {
+    DocumentWindow* doc = activeDocument();
+    QUndoStack* stack = doc ? doc->undoStack() : nullptr;
+    if (stack && !undoGroup_->stacks().contains(stack))
+        undoGroup_->addStack(stack);
+    if (undoGroup_->activeStack() != stack)
+        undoGroup_->setActiveStack(stack);
+    UpdateUndoItems();
+}
+
+// Reads the group only: it also runs while a closing document's stack goes away.
+void TTIEMainWindow::UpdateUndoItems() {
+    const auto caption = [](const char* verb, const QString& text) {
+        return text.isEmpty() ? QString(verb) : QString("%1 %2").arg(verb, text);
+    };
+    QAction* undo = action("UndoItem");
+    QAction* redo = action("RedoItem");
+    undo->setText(caption("&Undo", undoGroup_->undoText()));
+    redo->setText(caption("&Redo", undoGroup_->redoText()));
+    undo->setEnabled(undoGroup_->canUndo());
+    redo->setEnabled(undoGroup_->canRedo());
 }
 
 QAction* TTIEMainWindow::action(const char* name) const {
@@ -193,14 +271,17 @@ DocumentWindow* TTIEMainWindow::activeDocument() const {
 
 void TTIEMainWindow::UpdateMenuItems() {
     const bool any = !documents().isEmpty();
-    for (const char* name :
-         {"FileSaveItem", "FileSaveAsItem", "FileCloseItem", "CutItem", "CopyItem", "PasteItem"})
+    for (const char* name : {"FileSaveItem", "FileSaveAsItem", "FileCloseItem"})
         if (QAction* a = action(name))
             a->setEnabled(any);
+    DocumentWindow* doc = activeDocument();
+    for (const auto& [name, command] : kClipboardItems)
+        if (QAction* a = action(name))
+            a->setEnabled(doc && doc->canRun(command));
+    followActiveStack();
     // A document window with a topic of its own keeps F1 for it; two owners of one key
     // would leave it to neither.
     if (QAction* help = action("HelpContents1")) {
-        DocumentWindow* doc = activeDocument();
         help->setShortcuts(doc && hasOwnHelpKey(*doc->widget())
                                ? QList<QKeySequence>{}
                                : QKeySequence::keyBindings(QKeySequence::HelpContents));
@@ -249,6 +330,7 @@ void TTIEMainWindow::buildWindowList() {
 }
 
 QMdiSubWindow* TTIEMainWindow::addDocument(DocumentWindow* doc) {
+    doc->watchClipboardState([this] { UpdateMenuItems(); });
     QMdiSubWindow* sub = mdi_->addSubWindow(doc->widget());
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->installEventFilter(this);

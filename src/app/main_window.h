@@ -11,6 +11,7 @@
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class QUndoGroup;
 
 namespace korvane::ui {
 
@@ -67,8 +68,11 @@ public:
     // Opens a recent file; one that no longer exists leaves the list with a message.
     void openRecentFile(const QString& path);
 
-    // Enables Save, Save As, Close, Cut, Copy and Paste exactly when a document exists.
+    // Enables Save, Save As and Close exactly when a document exists; Cut, Copy and Paste
+    // when the active document window has something for them.
     void UpdateMenuItems();
+    // "&Undo <step>" and "&Redo <step>" of the active document, enabled when it has one.
+    void UpdateUndoItems();
 
     // Where the Open and Save As dialogs start.
     QString openDirectory() const { return openDir_; }
@@ -87,6 +91,9 @@ protected:
 private:
     void buildMenus();
     void buildWindowList();
+    void buildUndoItems();
+    // The undo group follows the active document's stack.
+    void followActiveStack();
     void mergeMenus();
     QMdiSubWindow* addDocument(DocumentWindow* doc);
     // Asks about unsaved changes; false when the user cancelled (or the save failed).
@@ -105,6 +112,7 @@ private:
     std::unique_ptr<PreferencesStore> store_;
     QMdiArea* mdi_;
     QMenu* windowMenu_ = nullptr;
+    QUndoGroup* undoGroup_ = nullptr;
     QMenu* recentMenu_ = nullptr;
     QList<QPointer<QAction>> merged_;
     QString openDir_;

@@ -20,7 +20,7 @@ const QStringList& missionCommandNames() {
         "EditShip1",     "EditMessage1",   "SuccessMessages1", "IFFCodes1",
         "GlobalGoals1",  "PlayersFlightGroup1", "MissionGoals1", "MissionMap1",
         "Options1",      "BreifingQuestions1",  "EditTags1",     "EditStrings1",
-        "BreifingMap1",  "EventEditor1"};
+        "BreifingMap1",  "EventEditor1", "VerifyMission1"};
     return names;
 }
 

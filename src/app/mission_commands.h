@@ -7,11 +7,12 @@
 // installMissionCommands() (command_wiring.cpp), for example
 //
 //   setMissionCommand("IFFCodes1", [](TTIEMissionWindow& w) {
-//       w.document().edit([&](Mission& m) { editIffCodes(*dialogs().get<TIFFCodesDlg>(), m); });
+//       w.document().edit("Edit IFF Codes",
+//                         [&](Mission& m) { editIffCodes(*dialogs().get<TIFFCodesDlg>(), m); });
 //   });
 //
 // Changes made through w.document().edit() refresh the lists, mark the window
-// modified and are all-or-nothing. Names (the menu items):
+// modified, are all-or-nothing and are one undo step each. Names (the menu items):
 //   "EditShip1"           Ship Editor for w.selectedFlightGroup(); also double-click and
 //                         Enter in the flight group list (only while "Ships" shows and a
 //                         line is selected)
@@ -19,7 +20,7 @@
 //                         Enter in the message list
 //   "SuccessMessages1" "IFFCodes1" "GlobalGoals1" "PlayersFlightGroup1" "MissionGoals1"
 //   "MissionMap1" "Options1" "BreifingQuestions1" "EditTags1" "EditStrings1"
-//   "BreifingMap1" "EventEditor1"
+//   "BreifingMap1" "EventEditor1" "VerifyMission1"
 #include <QString>
 #include <QStringList>
 #include <functional>

@@ -9,6 +9,7 @@
 #include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/command_guard.h"
 #include "app/dialog_registry.h"
@@ -82,6 +83,20 @@ void fillList(QListWidget* list, const std::vector<std::string>& lines) {
         list->setCurrentRow(-1);
 }
 
+// The first index where the two lists differ, or -1 when they are the same.
+template <class Record>
+int firstDifference(const std::vector<Record>& a, const std::vector<Record>& b) {
+    const auto [ia, ib] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+    if (ia == a.end() && ib == b.end())
+        return -1;
+    return static_cast<int>(ia - a.begin());
+}
+
+void selectDifference(QListWidget* list, int index) {
+    if (index >= 0 && index < list->count())
+        list->setCurrentRow(index);
+}
+
 } // namespace
 
 TTIEMissionWindow::TTIEMissionWindow(TPreferences& prefs, QWidget* parent)
@@ -94,6 +109,7 @@ TTIEMissionWindow::TTIEMissionWindow(TPreferences& prefs, QWidget* parent)
     for (const QString& name : missionCommandNames())
         commands_.insert(name, missionCommand(name));
     connect(doc_, &MissionDocument::changed, this, &TTIEMissionWindow::RefreshLists);
+    connect(doc_, &MissionDocument::restored, this, &TTIEMissionWindow::selectRestored);
     connect(doc_, &MissionDocument::pathChanged, this, &TTIEMissionWindow::updateCaption);
     connect(doc_, &MissionDocument::modifiedChanged, this, &TTIEMissionWindow::updateCaption);
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this, nullptr, nullptr,
@@ -104,7 +120,8 @@ TTIEMissionWindow::TTIEMissionWindow(TPreferences& prefs, QWidget* parent)
             installBriefingWidget(page);
 }
 
-TTIEMissionWindow::~TTIEMissionWindow() = default;
+// The lists go after this; their last signals must not reach the main window.
+TTIEMissionWindow::~TTIEMissionWindow() { clipboardWatcher_ = nullptr; }
 
 void TTIEMissionWindow::buildPages() {
     PageControl1 = new QTabWidget(this);
@@ -150,6 +167,13 @@ void TTIEMissionWindow::buildPages() {
             guarded(&TTIEMissionWindow::MsgDblClick));
     ListBox1->installEventFilter(this);
     ListBox2->installEventFilter(this);
+    for (QListWidget* list : {ListBox1, ListBox2}) {
+        list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        connect(list, &QListWidget::itemSelectionChanged, this,
+                &TTIEMissionWindow::clipboardStateChanged);
+    }
+    connect(PageControl1, &QTabWidget::currentChanged, this,
+            &TTIEMissionWindow::clipboardStateChanged);
 }
 
 void TTIEMissionWindow::installBriefingWidget(QWidget* w) {
@@ -181,7 +205,7 @@ void TTIEMissionWindow::save(const QString& path) {
     for (const auto& l : report)
         lines << latin1(l);
     if (auto* dlg = dialogs().get<TEWHDlg>("TEWHDlg")) {
-        dlg->setLines(lines);
+        dlg->setReport("Save Mission Results", lines);
         execDialog(*dlg);
     }
 }
@@ -205,6 +229,12 @@ void TTIEMissionWindow::RefreshLists() {
     NumMsgs->setText(QString::number(m.messageCount()));
 }
 
+void TTIEMissionWindow::selectRestored(const Mission& previous) {
+    const Mission& now = doc_->mission();
+    selectDifference(ListBox1, firstDifference(previous.flightGroups, now.flightGroups));
+    selectDifference(ListBox2, firstDifference(previous.messages, now.messages));
+}
+
 int TTIEMissionWindow::selectedFlightGroup() const { return ListBox1->currentRow(); }
 int TTIEMissionWindow::selectedMessage() const { return ListBox2->currentRow(); }
 void TTIEMissionWindow::selectFlightGroup(int index) { ListBox1->setCurrentRow(index); }
@@ -218,34 +248,12 @@ bool TTIEMissionWindow::messagesPageShowing() const {
 
 void TTIEMissionWindow::NewShip1Click() {
     if (shipsPageShowing() && !doc_->addFlightGroup())
-        prompt().error(this, "Too many ships.  Delete one and try again.");
-}
-
-void TTIEMissionWindow::DupShip1Click() {
-    if (shipsPageShowing() && selectedFlightGroup() >= 0 &&
-        !doc_->duplicateFlightGroup(selectedFlightGroup()))
-        prompt().error(this, "Too many ships.  Delete one and try again.");
-}
-
-void TTIEMissionWindow::DeleteShip1Click() {
-    if (shipsPageShowing() && selectedFlightGroup() >= 0)
-        doc_->deleteFlightGroup(selectedFlightGroup());
+        prompt().error(this, kTooManyShips);
 }
 
 void TTIEMissionWindow::NewMessage1Click() {
     if (messagesPageShowing() && !doc_->addMessage())
-        prompt().error(this, "Too many messages.  Delete one and try again.");
-}
-
-void TTIEMissionWindow::DupMessage1Click() {
-    if (messagesPageShowing() && selectedMessage() >= 0 &&
-        !doc_->duplicateMessage(selectedMessage()))
-        prompt().error(this, "Too many messages.  Delete one and try again.");
-}
-
-void TTIEMissionWindow::DeleteMessage1Click() {
-    if (messagesPageShowing() && selectedMessage() >= 0)
-        doc_->deleteMessage(selectedMessage());
+        prompt().error(this, kTooManyMessages);
 }
 
 void TTIEMissionWindow::DblClickHandle() {
@@ -260,12 +268,33 @@ void TTIEMissionWindow::MsgDblClick() {
 
 bool TTIEMissionWindow::eventFilter(QObject* watched, QEvent* event) {
     const bool ships = watched == ListBox1;
-    if ((!ships && watched != ListBox2) ||
-        (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
+    if (!ships && watched != ListBox2)
+        return QWidget::eventFilter(watched, event);
+    // The lists take their clipboard keys before the Edit menu's shortcuts do, so the
+    // release of a Shift+Delete that cut is known for what it was.
+    if (event->type() == QEvent::ShortcutOverride &&
+        isClipboardKey(*static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
         return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     const bool insDel = key->key() == Qt::Key_Insert || key->key() == Qt::Key_Delete;
+    if (event->type() == QEvent::KeyPress) {
+        bool handled = false;
+        runCommand(this, [&] { handled = clipboardKey(*key); });
+        // Shift+Delete cuts on some platforms; letting go of Delete must not delete again.
+        if (handled && insDel)
+            swallowedRelease_ = key->key();
+        if (handled)
+            return true;
+    }
+    if (event->type() == QEvent::KeyRelease && key->key() == swallowedRelease_) {
+        swallowedRelease_ = 0;
+        return true;
+    }
     if (enter && event->type() == QEvent::KeyPress) {
         runCommand(this, [&] { ships ? DblClickHandle() : MsgDblClick(); });
         return true;

@@ -8,6 +8,7 @@
 #include "app/mission_commands.h"
 #include "ui/mission_document.h"
 
+class QKeyEvent;
 class QLabel;
 class QListWidget;
 class QMenu;
@@ -17,6 +18,12 @@ class QTabWidget;
 namespace korvane::ui {
 
 struct TPreferences;
+
+inline constexpr const char* kTooManyShips = "Too many ships.  Delete one and try again.";
+inline constexpr const char* kTooManyMessages = "Too many messages.  Delete one and try again.";
+
+// Cut, Copy or Paste in the platform's keys (Ctrl+C, Shift+Delete ...).
+bool isClipboardKey(const QKeyEvent& key);
 
 class TTIEMissionWindow : public QWidget, public DocumentWindow {
     Q_OBJECT
@@ -35,6 +42,10 @@ public:
     bool isUntitled() const override { return doc_->isUntitled(); }
     bool isModified() const override { return doc_->isModified(); }
     QList<QMenu*> mergedMenus() const override;
+    QUndoStack* undoStack() const override { return &doc_->undoStack(); }
+    bool canRun(ClipboardCommand command) const override;
+    void run(ClipboardCommand command) override;
+    void watchClipboardState(std::function<void()> notify) override;
 
     MissionDocument& document() { return *doc_; }
     const TPreferences& preferences() const { return prefs_; }
@@ -46,6 +57,18 @@ public:
     int selectedMessage() const;
     void selectFlightGroup(int index);
     void selectMessage(int index);
+    // Every selected line, in list order: Delete, Duplicate, Cut and Copy act on them
+    // (Edit on the current line alone).
+    std::vector<int> selectedFlightGroups() const;
+    std::vector<int> selectedMessages() const;
+    // Selects count lines from first on; first becomes the current line.
+    void selectFlightGroups(int first, int count);
+    void selectMessages(int first, int count);
+
+    // Deletes the flight groups in one step for undo, named by verb ("Delete", "Cut").
+    // When references name them or a later one, first asks whether every reference
+    // keeps its flight group; false when the user cancelled and nothing was deleted.
+    bool deleteShips(const std::vector<int>& rows, const char* verb);
     bool shipsPageShowing() const;
     bool messagesPageShowing() const;
 
@@ -67,6 +90,10 @@ public:
     void DupMessage1Click();
     void DblClickHandle();
     void MsgDblClick();
+    // The Edit menu, for the page showing; Paste for whatever kind the clipboard holds.
+    void CutItemClick();
+    void CopyItemClick();
+    void PasteItemClick();
 
     QTabWidget* PageControl1;
     QWidget* ShipSheet;
@@ -84,11 +111,20 @@ private:
     void buildPages();
     void buildMenus();
     void updateCaption();
+    void clipboardStateChanged();
+    // Deletes the selected messages in one step named by verb.
+    void removeMessages(const char* verb);
+    // Ctrl+C and the platform's other clipboard keys in the two lists.
+    bool clipboardKey(const QKeyEvent& key);
+    // After undo or redo: each list selects the first line the step changed.
+    void selectRestored(const Mission& previous);
 
     TPreferences& prefs_;
     MissionDocument* doc_;
     QHash<QString, MissionCommand> commands_;
     QList<QMenu*> menus_;
+    std::function<void()> clipboardWatcher_;
+    int swallowedRelease_ = 0; // a key whose press was a clipboard command
 };
 
 } // namespace korvane::ui

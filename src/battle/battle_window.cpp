@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "ui/command_guard.h"
+#include "battle/battle_document.h"
 #include "battle/battle_picture_box.h"
 #include "battle/description_memo.h"
 #include "battle/galaxy_box.h"
@@ -32,7 +33,7 @@ std::filesystem::path toPath(const QString& path) {
 } // namespace
 
 TBattleWindow::TBattleWindow(TPreferences& prefs, QWidget* parent)
-    : QWidget(parent), prefs_(prefs) {
+    : QWidget(parent), prefs_(prefs), doc_(new TBattleDocument(this)) {
     setObjectName("TBattleWindow");
     PageControl = new QTabWidget(this);
     PageControl->setObjectName("PageControl");
@@ -51,13 +52,26 @@ TBattleWindow::TBattleWindow(TPreferences& prefs, QWidget* parent)
 TBattleWindow::~TBattleWindow() = default;
 
 void TBattleWindow::connectControls() {
-    for (QLineEdit* e : {Name, CutName, Title1, Title2, Cut1, Cut2, System})
-        connect(e, &QLineEdit::textEdited, this, &TBattleWindow::markModified);
+    // A typed text is one step when the user leaves its field (or saves, or undoes).
+    const std::pair<QLineEdit*, const char*> fields[] = {
+        {Name, "Edit Battle Name"},     {CutName, "Edit Cutscene Name"},
+        {Title1, "Edit Battle Title"},  {Title2, "Edit Battle Title"},
+        {Cut1, "Edit Cutscene Title"},  {Cut2, "Edit Cutscene Title"},
+        {System, "Edit System Name"}};
+    for (const auto& [e, text] : fields) {
+        connect(e, &QLineEdit::textEdited, this, &TBattleWindow::markPending);
+        connect(e, &QLineEdit::editingFinished, this, [this, step = text] { commit(step); });
+    }
     connect(MsnDesc, &QTextEdit::textChanged, this, [this] {
         if (!filling_)
-            markModified();
+            markPending();
     });
-    connect(GalaxyBox, &TGalaxyBox::squareChanged, this, &TBattleWindow::markModified);
+    MsnDesc->installEventFilter(this);
+    connect(GalaxyBox, &TGalaxyBox::squareChanged, this, &TBattleWindow::markPending);
+    connect(GalaxyBox, &TGalaxyBox::squareReleased, this,
+            [this] { commit("Move Galaxy Square"); });
+    connect(doc_, &TBattleDocument::restored, this, &TBattleWindow::showRestored);
+    connect(doc_, &TBattleDocument::cleanChanged, this, &TBattleWindow::updateCaption);
     // Clicks and keys both arrive as a change of the current line.
     connect(MsnBox, &QListWidget::currentRowChanged, this, [this] {
         if (!filling_)
@@ -98,6 +112,8 @@ bool TBattleWindow::event(QEvent* event) {
 bool TBattleWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == MsnBox && (event->type() == QEvent::KeyRelease))
         KeyHandle();
+    if (watched == MsnDesc && event->type() == QEvent::FocusOut)
+        commit("Edit Mission Description");
     return QWidget::eventFilter(watched, event);
 }
 
@@ -113,7 +129,8 @@ void TBattleWindow::showBattle(TBattleFile battle) {
     battle_ = std::move(battle);
     picture_ = std::move(shown);
     FillControls();
-    modified_ = false;
+    doc_->reset(currentState());
+    pending_ = false;
     updateCaption();
 }
 
@@ -139,13 +156,16 @@ TBattleFile TBattleWindow::storedBattle() const {
 void TBattleWindow::save(const QString& path) {
     if (!hasBattle())
         throw Error("There is no battle in this window to save.");
-    TBattleFile out = storedBattle();
-    WriteBattleFile(out, toPath(path));
+    // What the controls hold is committed first, so the saved state is a step.
+    BattleState now = currentState();
+    doc_->commit("Edit Battle Texts", now);
+    pending_ = false;
+    WriteBattleFile(now.battle, toPath(path));
     // The editor refers to battle_, which stays the same object.
-    battle_ = std::move(out);
+    battle_ = std::move(now.battle);
+    doc_->markSaved();
     path_ = path;
     untitled_ = false;
-    modified_ = false;
     updateCaption();
 }
 
@@ -158,13 +178,49 @@ void TBattleWindow::setDocumentPath(const QString& path, bool untitled) {
 void TBattleWindow::updateCaption() {
     // "[*]" is where the platform puts its mark for unsaved changes.
     setWindowTitle(path_ + "[*]");
-    setWindowModified(modified_);
+    setWindowModified(isModified());
 }
 
-void TBattleWindow::markModified() {
-    if (modified_ || filling_)
+QUndoStack* TBattleWindow::undoStack() const { return &doc_->undoStack(); }
+
+BattleState TBattleWindow::currentState() const {
+    return {storedBattle(), picture_, shownMission()};
+}
+
+bool TBattleWindow::isModified() const { return pending_ || !doc_->undoStack().isClean(); }
+
+void TBattleWindow::markPending() {
+    if (filling_)
         return;
-    modified_ = true;
+    pending_ = true;
+    updateCaption();
+}
+
+void TBattleWindow::commit(const QString& text) {
+    if (!hasBattle() || filling_)
+        return;
+    try {
+        doc_->commit(text, currentState());
+        pending_ = false;
+    } catch (const Error&) {
+        // Left in its control, still a change; Save reports it.
+    }
+    updateCaption();
+}
+
+void TBattleWindow::finishEditing() { commit("Edit Battle Texts"); }
+
+void TBattleWindow::showRestored() {
+    const BattleState& s = doc_->state();
+    battle_ = s.battle;
+    picture_ = s.picture;
+    FillControls();
+    pending_ = false;
+    if (s.shownMission >= 0 && editor_) {
+        editor_->select(s.shownMission);
+        fillMissionList();
+        ShowDescription();
+    }
     updateCaption();
 }
 

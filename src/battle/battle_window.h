@@ -25,6 +25,8 @@ class BattleMissionEditor;
 namespace korvane::ui {
 
 struct TPreferences;
+class TBattleDocument;
+struct BattleState;
 class TBattlePictureBox;
 class TDescriptionMemo;
 class TGalaxyBox;
@@ -43,7 +45,10 @@ public:
     QString documentPath() const override { return path_; }
     void setDocumentPath(const QString& path, bool untitled) override;
     bool isUntitled() const override { return untitled_; }
-    bool isModified() const override { return modified_; }
+    // Steps not saved, or a control holding a user's change not yet committed.
+    bool isModified() const override;
+    QUndoStack* undoStack() const override;
+    void finishEditing() override;
 
     bool hasBattle() const { return editor_ != nullptr; }
     // The battle as last filled or saved; the controls may hold newer edits.
@@ -51,6 +56,7 @@ public:
     // The battle as Save would write it now. Throws like StoreControls.
     TBattleFile storedBattle() const;
     const IndexedPicture& picture() const { return picture_; }
+    TBattleDocument& document() const { return *doc_; }
     // The mission the memo shows, or -1.
     int shownMission() const;
 
@@ -107,23 +113,34 @@ private:
     void connectControls();
 
     // Runs a change of the mission list: the memo's lines go to the editor first,
-    // and the list and the memo show the editor's state afterwards.
-    template <class Change> void editMissions(Change change);
+    // the list and the memo show the editor's state afterwards, and the change is
+    // one step named text.
+    template <class Change> void editMissions(const QString& text, Change change);
     // The battle decoded and filled in; the window then holds it unmodified.
     void showBattle(TBattleFile battle);
     void fillMissionList();
-    void setPicture(Bytes delt, IndexedPicture shown);
-    void markModified();
+    // text names the step: "Load Picture".
+    void setPicture(const QString& text, Bytes delt, IndexedPicture shown);
     void updateCaption();
+    // The user changed a control; the change becomes a step at commit().
+    void markPending();
+    // The battle as the controls hold it now. Throws like StoreControls.
+    BattleState currentState() const;
+    // Makes what the controls hold one step named text. A text the battle cannot take
+    // stays in its control, uncommitted, for Save to report.
+    void commit(const QString& text);
+    // Undo or redo: the controls show the document's state.
+    void showRestored();
 
     TPreferences& prefs_;
     TBattleFile battle_;
     std::unique_ptr<BattleMissionEditor> editor_;
     IndexedPicture picture_;
+    TBattleDocument* doc_;
     QString path_;
     bool untitled_ = false;
-    bool modified_ = false;
     bool filling_ = false; // controls change because the window fills them
+    bool pending_ = false; // a control holds a user's change not yet committed
     // What the General tab and the square showed right after filling.
     BattleTexts filledTexts_;
     GalaxySquare filledSquare_;

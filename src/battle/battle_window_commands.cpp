@@ -26,17 +26,14 @@ std::filesystem::path toPath(const QString& path) {
 
 } // namespace
 
-template <class Change> void TBattleWindow::editMissions(Change change) {
+template <class Change> void TBattleWindow::editMissions(const QString& text, Change change) {
     if (!editor_)
         return;
     editor_->setMemo(MsnDesc->lines());
-    const TBattleFile before = battle_;
-    const int shownBefore = editor_->selected();
     change(*editor_);
     fillMissionList();
     ShowDescription();
-    if (editor_->selected() != shownBefore || battle_.sections != before.sections)
-        markModified();
+    commit(text);
 }
 
 void TBattleWindow::MsnChange() {
@@ -55,6 +52,7 @@ void TBattleWindow::MsnChange() {
         return;
     }
     ShowDescription();
+    commit("Edit Mission Description");
 }
 
 void TBattleWindow::KeyHandle() {
@@ -71,28 +69,31 @@ void TBattleWindow::AddBtnClick() {
     if (file.isEmpty())
         return;
     const std::string name = MissionNameFromFile(toPath(file));
-    editMissions([&](BattleMissionEditor& e) { e.add(name); });
+    const QString shown = QString::fromLatin1(name.data(), qsizetype(name.size()));
+    editMissions(QString("Add Mission '%1'").arg(shown),
+                 [&](BattleMissionEditor& e) { e.add(name); });
 }
 
 void TBattleWindow::DelBtnClick() {
     if (!editor_ || editor_->selected() < 0)
         return;
-    editMissions([](BattleMissionEditor& e) { e.removeSelected(); });
+    editMissions(QString("Delete Mission %1").arg(editor_->selected()),
+                 [](BattleMissionEditor& e) { e.removeSelected(); });
 }
 
 void TBattleWindow::UpBtnClick() {
-    editMissions([](BattleMissionEditor& e) { e.moveUp(); });
+    editMissions("Move Mission Up", [](BattleMissionEditor& e) { e.moveUp(); });
 }
 
 void TBattleWindow::DnBtnClick() {
-    editMissions([](BattleMissionEditor& e) { e.moveDown(); });
+    editMissions("Move Mission Down", [](BattleMissionEditor& e) { e.moveDown(); });
 }
 
-void TBattleWindow::setPicture(Bytes delt, IndexedPicture shown) {
+void TBattleWindow::setPicture(const QString& text, Bytes delt, IndexedPicture shown) {
     battle_.picture = std::move(delt);
     picture_ = std::move(shown);
     BattlePic->setPicture(picture_);
-    markModified();
+    commit(text);
 }
 
 void TBattleWindow::LoadBtnClick() {
@@ -107,7 +108,7 @@ void TBattleWindow::LoadBtnClick() {
     Bytes delt = encodeWithProgress(loaded);
     // Shown from what is stored, so the window shows what the game will get.
     IndexedPicture shown = decodeWithProgress(delt);
-    setPicture(std::move(delt), std::move(shown));
+    setPicture("Load Picture", std::move(delt), std::move(shown));
     // Colours far from the game's palette are stored as white; say how many were.
     if (const int forced = CountForcedWhite(loaded); forced > 0)
         prompt().info(this, QString::fromStdString(ForcedWhiteMessage(forced)), "Warning");
@@ -131,7 +132,7 @@ void TBattleWindow::ClearBtnClick() {
     // The cleared picture is shown as stored (all white), so that Save... writes a
     // picture that can be edited and loaded back.
     IndexedPicture shown = decodeWithProgress(delt);
-    setPicture(std::move(delt), std::move(shown));
+    setPicture("Clear Picture", std::move(delt), std::move(shown));
 }
 
 } // namespace korvane::ui

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <utility>
 
 #include "battle/picture_image.h"
 #include "korvane/battle/galaxy.h"
@@ -54,6 +55,7 @@ void TGalaxyBox::mouseMoveEvent(QMouseEvent* e) {
     const QPoint pos = e->position().toPoint();
     const bool wasDragging = drag_.dragging();
     if (drag_.move(pos.x(), pos.y())) {
+        moved_ = true;
         update();
         emit squareChanged();
     }
@@ -61,6 +63,10 @@ void TGalaxyBox::mouseMoveEvent(QMouseEvent* e) {
         setCursor(shape(drag_.cursor()));
 }
 
-void TGalaxyBox::mouseReleaseEvent(QMouseEvent*) { drag_.release(); }
+void TGalaxyBox::mouseReleaseEvent(QMouseEvent*) {
+    drag_.release();
+    if (std::exchange(moved_, false))
+        emit squareReleased();
+}
 
 } // namespace korvane::ui

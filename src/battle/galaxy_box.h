@@ -20,8 +20,10 @@ public:
     bool dragging() const { return drag_.dragging(); }
 
 signals:
-    // The user moved or resized the square.
+    // The user moved or resized the square (while dragging).
     void squareChanged();
+    // The button went up after a drag that changed the square.
+    void squareReleased();
 
 protected:
     void paintEvent(QPaintEvent*) override;      // GBoxPaint
@@ -32,6 +34,7 @@ protected:
 private:
     GalaxySquareDrag drag_;
     QImage galaxy_;
+    bool moved_ = false;
 };
 
 } // namespace korvane::ui

@@ -38,6 +38,7 @@ void BriefingTab::BrfPaintBoxMouseDown(int x, int y) {
     if (hit) {
         dragging_ = true;
         draggedEvent_ = hit->event;
+        host().beginGesture("Move Briefing Text");
     }
 }
 
@@ -52,7 +53,7 @@ void BriefingTab::addTextAt(int x, int y) {
     if (execDialog(dlg) == QDialog::Accepted) {
         const std::string text = toGameText(dlg.text());
         BriefingEdit result = BriefingEdit::Nothing;
-        edit([&](Mission& m) {
+        edit("Add Briefing Text", [&](Mission& m) {
             result = addText(m.events, m.tags, t, dlg.position(), text, dlg.color(), at);
         });
         report(result, kTagDatabaseFull);
@@ -72,12 +73,18 @@ void BriefingTab::BrfPaintBoxMouseMove(int x, int y) {
     const TBriefingScene s = scene();
     const MapPoint to = geometry(s).toMap(x, y);
     const int event = draggedEvent_;
-    if (!edit([&](Mission& m) { moveTextEvent(m.events, event, to); }))
-        dragging_ = false;
+    if (!edit("Move Briefing Text", [&](Mission& m) { moveTextEvent(m.events, event, to); }))
+        BrfPaintBoxMouseUp();
     DrawBreifing();
 }
 
-void BriefingTab::BrfPaintBoxMouseUp() { dragging_ = false; }
+// The whole drag is one step, made at the release.
+void BriefingTab::BrfPaintBoxMouseUp() {
+    if (!dragging_)
+        return;
+    dragging_ = false;
+    host().endGesture();
+}
 
 void BriefingTab::BrfPaintBoxDblClick() {
     if (doubleClickTexts())
@@ -102,12 +109,12 @@ bool BriefingTab::doubleClickTexts() {
         const int answer = execDialog(dlg);
         if (answer == QDialog::Accepted && !(dlg.form() == dlg.filledForm())) {
             BriefingEdit result = BriefingEdit::Nothing;
-            edit([&](Mission& m) {
+            edit("Edit Briefing Text", [&](Mission& m) {
                 result = storeTextPropsForm(m.events, m.tags, event, dlg.filledForm(), dlg.form());
             });
             report(result, kTagDatabaseFull);
         } else if (answer == TBrfStringPropsDlg::DeleteResult) {
-            edit([&](Mission& m) { deleteEventLike(m.events, event); });
+            edit("Delete Briefing Text", [&](Mission& m) { deleteEventLike(m.events, event); });
         }
         DrawBreifing();
     }
@@ -122,7 +129,7 @@ void BriefingTab::doubleClickFlightGroupTags() {
             continue;
         const int event = s.flightGroupTags[static_cast<std::size_t>(position - 1)].event;
         if (prompt().askYesNo(this, "Delete this flight group tag", "Tag Properties"))
-            edit([&](Mission& m) { deleteEventLike(m.events, event); });
+            edit("Delete Flight Group Tag", [&](Mission& m) { deleteEventLike(m.events, event); });
         DrawBreifing();
     }
 }

@@ -7,9 +7,14 @@ namespace korvane::ui {
 
 const Mission& DocumentBriefingHost::mission() const { return document_.mission(); }
 
-void DocumentBriefingHost::editMission(const std::function<void(Mission&)>& change) {
-    document_.edit(change);
+void DocumentBriefingHost::editMission(const QString& text,
+                                       const std::function<void(Mission&)>& change) {
+    document_.edit(text, change);
 }
+
+void DocumentBriefingHost::beginGesture(const QString& text) { document_.beginGesture(text); }
+
+void DocumentBriefingHost::endGesture() { document_.endGesture(); }
 
 BriefingPreferences DocumentBriefingHost::preferences() const {
     return {prefs_.showFGNames, prefs_.showFGTypes, prefs_.stopOnStopPoints};

@@ -14,7 +14,9 @@ public:
         : document_(document), prefs_(prefs) {}
 
     const Mission& mission() const override;
-    void editMission(const std::function<void(Mission&)>& change) override;
+    void editMission(const QString& text, const std::function<void(Mission&)>& change) override;
+    void beginGesture(const QString& text) override;
+    void endGesture() override;
     BriefingPreferences preferences() const override;
 
 private:

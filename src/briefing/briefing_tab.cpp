@@ -217,7 +217,7 @@ void BriefingTab::setTrackerMaximum() {
 
 void BriefingTab::missionReset() {
     BrfTimer->stop();
-    dragging_ = false;
+    BrfPaintBoxMouseUp();
     setTrackerMaximum();
     // A mission just read or made starts as a fresh tab does: the time at 0 and the
     // time boxes at their first text, until the time bar moves.
@@ -233,9 +233,19 @@ void BriefingTab::missionReset() {
 
 void BriefingTab::restartAtZero() {
     BrfTimer->stop();
-    dragging_ = false;
+    BrfPaintBoxMouseUp();
     setTrackerMaximum();
     setTime(0);
+}
+
+void BriefingTab::missionChanged() {
+    // An undone step may shorten the briefing: the time stays where it is when it can
+    // (a shorter time bar moves it, and its boxes follow).
+    setTrackerMaximum();
+    if (currentTime_ > BrfTracker->maximum())
+        setTime(BrfTracker->maximum());
+    else
+        DrawBreifing();
 }
 
 void BriefingTab::setTime(int t) {
@@ -296,11 +306,11 @@ void BriefingTab::previewRequest(int message, int x, int y) {
     compose(BuildBriefingScene(*table, mission().tags, mission().strings, currentTime_));
 }
 
-bool BriefingTab::edit(const std::function<void(Mission&)>& change) {
+bool BriefingTab::edit(const QString& text, const std::function<void(Mission&)>& change) {
     try {
         if (!mayDropStoredEvents(change))
             return false;
-        host_->editMission(change);
+        host_->editMission(text, change);
         return true;
     } catch (const Error& e) {
         prompt().error(this, QString::fromStdString(e.what()), "Error");

@@ -76,6 +76,8 @@ public slots:
     // After the mission was loaded or made new: the time bar's maximum becomes the
     // briefing's length and the time goes back to 0, the time boxes showing "00".
     void missionReset();
+    // Any other change of the mission (an edit, undo, redo): the picture at the same time.
+    void missionChanged();
     // After any change to the mission made elsewhere (flight groups, preferences ...).
     void DrawBreifing();
 
@@ -127,8 +129,9 @@ private:
     void restartAtZero();
     void setTrackerMaximum();
     void compose(const TBriefingScene& scene);
-    // Runs change through the host; shows a library error and returns false on one.
-    bool edit(const std::function<void(Mission&)>& change);
+    // Runs change through the host as one step named text; shows a library error and
+    // returns false on one.
+    bool edit(const QString& text, const std::function<void(Mission&)>& change);
     // False when the briefing holds events or words it could not unpack, change would
     // drop them, and the user declines.
     bool mayDropStoredEvents(const std::function<void(Mission&)>& change);
@@ -136,7 +139,9 @@ private:
     void report(BriefingEdit result, const char* textsFull);
     void changeMap(bool zoom);
     void editTexts(bool tags);
-    void toggleAt(int type, const char* insertQuestion, const char* deleteQuestion);
+    // what names the event in the step's text: "Insert Break Point".
+    void toggleAt(int type, const char* what, const char* insertQuestion,
+                  const char* deleteQuestion);
     void addTextAt(int x, int y);
     bool doubleClickTexts();
     void doubleClickFlightGroupTags();

@@ -38,7 +38,7 @@ void BriefingTab::changeMap(bool zoom) {
         changedMapValues(now, shownAtFill, {dlg.XTrack->value(), dlg.YTrack->value()});
     if (ok && values) {
         BriefingEdit result = BriefingEdit::Nothing;
-        edit([&](Mission& m) {
+        edit(zoom ? "Zoom Briefing Map" : "Move Briefing Map", [&](Mission& m) {
             result = zoom ? zoomMap(m.events, t, values->x, values->y)
                           : moveMap(m.events, t, values->x, values->y);
         });
@@ -59,7 +59,7 @@ void BriefingTab::brfTitleCapTextClick(bool caption) {
     const std::string text = toGameText(dlg.text());
     const int t = currentTime_;
     BriefingEdit result = BriefingEdit::Nothing;
-    edit([&](Mission& m) {
+    edit(caption ? "Set Caption Text" : "Set Title Text", [&](Mission& m) {
         result = caption ? setCaptionText(m.events, m.strings, t, text)
                          : setTitleText(m.events, m.strings, t, text);
     });
@@ -76,7 +76,7 @@ void BriefingTab::brfAddTagClick() {
     if (execDialog(dlg) == QDialog::Accepted && mission().flightGroupCount() > 0) {
         const int t = currentTime_;
         BriefingEdit result = BriefingEdit::Nothing;
-        edit([&](Mission& m) {
+        edit("Tag Flight Group", [&](Mission& m) {
             result = tagFlightGroup(m.events, m.flightGroupCount(), t, dlg.position(), dlg.ship());
         });
         report(result, nullptr);
@@ -84,35 +84,38 @@ void BriefingTab::brfAddTagClick() {
     DrawBreifing();
 }
 
-void BriefingTab::toggleAt(int type, const char* insertQuestion, const char* deleteQuestion) {
+void BriefingTab::toggleAt(int type, const char* what, const char* insertQuestion,
+                           const char* deleteQuestion) {
     const int t = currentTime_;
     const bool present = hasEventAt(mission().events, t, type);
     if (prompt().askYesNo(this, present ? deleteQuestion : insertQuestion, "Confirmation")) {
         BriefingEdit result = BriefingEdit::Nothing;
-        edit([&](Mission& m) { result = toggleEventAt(m.events, t, type); });
+        edit(QString(present ? "Delete %1" : "Insert %1").arg(what),
+             [&](Mission& m) { result = toggleEventAt(m.events, t, type); });
         report(result, nullptr);
     }
     DrawBreifing();
 }
 
 void BriefingTab::brfClearTextClick() {
-    toggleAt(EvClearTextTags, "Clear ALL text tags from this point on?",
+    toggleAt(EvClearTextTags, "Clear Text Tags", "Clear ALL text tags from this point on?",
              "Delete \"clear all text tags event\" in this frame?");
 }
 
 void BriefingTab::brfClearTagsClick() {
-    toggleAt(EvClearBoxes, "Clear ALL ship tags from this point on?",
+    toggleAt(EvClearBoxes, "Clear Ship Tags", "Clear ALL ship tags from this point on?",
              "Delete \"clear fg tags\" event in current frame?");
 }
 
 void BriefingTab::brfSetBreakClick() {
-    toggleAt(EvStopPoint, "Insert a break point here?", "Delete break point in current frame?");
+    toggleAt(EvStopPoint, "Break Point", "Insert a break point here?",
+             "Delete break point in current frame?");
 }
 
 void BriefingTab::brfClearBrf() {
     if (!prompt().askYesNo(this, "Clear entire briefing?", "Confirmation"))
         return;
-    edit([](Mission& m) { clearBriefing(m); });
+    edit("Clear Briefing", [](Mission& m) { clearBriefing(m); });
     restartAtZero();
 }
 
@@ -121,7 +124,8 @@ void BriefingTab::Options1Click() {
     dlg.fill(mission());
     if (execDialog(dlg) != QDialog::Accepted)
         return;
-    edit([&](Mission& m) { TBreifingOptionsDialog::apply(dlg.options(), m); });
+    edit("Edit Briefing Options",
+         [&](Mission& m) { TBreifingOptionsDialog::apply(dlg.options(), m); });
     setTrackerMaximum();
     DrawBreifing();
 }
@@ -130,7 +134,7 @@ void BriefingTab::BreifingQuestions1Click() {
     auto& dlg = dialog<TQuestionDlg>("TQuestionDlg");
     dlg.fill(mission());
     if (execDialog(dlg) == QDialog::Accepted)
-        edit([&](Mission& m) { dlg.store(m); });
+        edit("Edit Briefing Questions", [&](Mission& m) { dlg.store(m); });
 }
 
 void BriefingTab::editTexts(bool tags) {
@@ -139,7 +143,8 @@ void BriefingTab::editTexts(bool tags) {
              tags ? mission().tags : mission().strings);
     if (execDialog(dlg) != QDialog::Accepted)
         return;
-    edit([&](Mission& m) { (tags ? m.tags : m.strings) = dlg.entries(); });
+    edit(tags ? "Edit Tags" : "Edit Strings",
+         [&](Mission& m) { (tags ? m.tags : m.strings) = dlg.entries(); });
     DrawBreifing();
 }
 
@@ -151,7 +156,7 @@ void BriefingTab::EventEditor1Click() {
     dlg.fill(mission().events);
     if (execDialog(dlg) != QDialog::Accepted)
         return;
-    edit([&](Mission& m) { m.events = dlg.resultTable(); });
+    edit("Edit Briefing Events", [&](Mission& m) { m.events = dlg.resultTable(); });
     DrawBreifing();
 }
 

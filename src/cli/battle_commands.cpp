@@ -120,9 +120,10 @@ int runSetPicture(const Args& args, std::ostream&, std::ostream& err) {
 // Twenty "Empty" lines would hide a mistyped folder.
 void requireFolder(const std::string& dir) {
     std::error_code ec;
-    if (fs::is_directory(dir, ec))
+    const fs::path folder = argPath(dir);
+    if (fs::is_directory(folder, ec))
         return;
-    if (fs::exists(dir, ec))
+    if (fs::exists(folder, ec))
         throw FileError(dir + " is not a folder.");
     throw FileError("The folder " + dir + " does not exist.");
 }

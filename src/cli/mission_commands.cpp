@@ -48,9 +48,18 @@ int runInfo(const Args& args, std::ostream& out, std::ostream& err) {
 }
 
 int runCheck(const Args& args, std::ostream& out, std::ostream& err) {
-    if (args.size() != 1)
+    bool strict = false;
+    std::vector<std::string> files;
+    for (const auto& a : args) {
+        if (a == "--strict")
+            strict = true;
+        else
+            files.push_back(a);
+    }
+    if (files.size() != 1)
         return usageError("check", err);
-    const auto report = checkMission(load(args[0], err));
+    const Mission m = load(files[0], err);
+    const auto report = strict ? verifyMission(m) : checkMission(m);
     printLines(report, out);
     return report.empty() ? 0 : 1;
 }
@@ -103,9 +112,11 @@ CommandRegistrar info{{"info", "info FILE.tie [--no-short-ids]",
                        "message's line: its short text, or its text when it has none or "
                        "--no-short-ids is given.",
                        runInfo}};
-CommandRegistrar check{{"check", "check FILE.tie",
+CommandRegistrar check{{"check", "check [--strict] FILE.tie",
                         "Print the report of the check made after saving a mission; exit 1 "
-                        "when it reports something, 0 when it finds nothing.",
+                        "when it reports something, 0 when it finds nothing. --strict adds "
+                        "what Verify Mission finds: references that name no flight group, "
+                        "briefing texts that show nothing.",
                         runCheck}};
 CommandRegistrar events{{"events", "events FILE.tie",
                          "Print the briefing event editor's list: one line per event, its "

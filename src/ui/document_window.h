@@ -6,11 +6,15 @@
 #include <functional>
 
 class QMenu;
+class QUndoStack;
 class QWidget;
 
 namespace korvane::ui {
 
 struct TPreferences;
+
+// The Edit menu's commands that work on what a document window shows.
+enum class ClipboardCommand { Cut, Copy, Paste };
 
 class DocumentWindow {
 public:
@@ -32,8 +36,21 @@ public:
     virtual bool isUntitled() const = 0;
     virtual bool isModified() const = 0;
 
+    // The document's steps for "&Undo" and "&Redo"; nullptr for a kind without undo.
+    virtual QUndoStack* undoStack() const { return nullptr; }
+    // Commits what the controls hold but the document does not yet (a name being
+    // typed), so that undo starts from it.
+    virtual void finishEditing() {}
+
     // Menus merged into the main menu between "&Edit" and "&Window" while active.
     virtual QList<QMenu*> mergedMenus() const { return {}; }
+
+    // Whether the command has something to act on now (a selection, records on the
+    // clipboard), and the command itself. A kind without a clipboard has neither.
+    virtual bool canRun(ClipboardCommand) const { return false; }
+    virtual void run(ClipboardCommand) {}
+    // notify is called whenever what canRun says may have changed.
+    virtual void watchClipboardState(std::function<void()> notify) { (void)notify; }
 };
 
 // One kind of document: its name in "New TIE Object", its file extension and how

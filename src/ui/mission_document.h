@@ -1,28 +1,43 @@
 #pragma once
-// One open mission: its records, its file's path and whether it has unsaved edits.
-// Every change goes through edit() (or the list commands built on it), so the
-// window's caption, the modified flag and the lists see every edit.
+// One open mission: its records, its file's path and its undo stack. Every change
+// goes through edit() (or the list commands built on it), so the window's caption,
+// the modified mark, the lists and undo see every edit.
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <memory>
+#include <optional>
 
 #include "korvane/mission/mission.h"
+#include "ui/snapshot_history.h"
+
+class QUndoStack;
 
 namespace korvane::ui {
 
 class MissionDocument : public QObject {
     Q_OBJECT
 public:
-    explicit MissionDocument(QObject* parent = nullptr);
+    explicit MissionDocument(QObject* parent = nullptr, HistoryLimits limits = {});
+    ~MissionDocument() override;
 
-    const Mission& mission() const { return mission_; }
+    const Mission& mission() const { return *mission_; }
 
     // Runs change on a working copy and keeps it only when change returns without
-    // throwing, so a store that fails half-way leaves the mission as it was.
+    // throwing, so a store that fails half-way leaves the mission as it was. A change
+    // becomes one undo step named text ("Edit Ship 'Alpha'").
     // Returns whether the mission differs afterwards.
-    bool edit(const std::function<void(Mission&)>& change);
+    bool edit(const QString& text, const std::function<void(Mission&)>& change);
 
-    // The default mission of File New; not modified.
+    // A gesture (a drag) edits many times and is undone as one step, made when it ends
+    // and only when the mission differs from its start.
+    void beginGesture(const QString& text);
+    void endGesture();
+
+    // Steps of this mission; the modified mark is the stack's clean state.
+    QUndoStack& undoStack() const { return *stack_; }
+
+    // The default mission of File New; not modified, nothing to undo.
     void makeNew();
     // Reads path whole or throws; on failure the document is unchanged.
     // Loading warnings (a briefing cut short) are returned for the user.
@@ -34,7 +49,8 @@ public:
     // A caption path that is not (yet) a file the user chose: "NONAME1".
     bool isUntitled() const { return untitled_; }
     void setPath(const QString& path, bool untitled = false);
-    bool isModified() const { return modified_; }
+    bool isModified() const;
+    // False: the mission as it is now counts as saved. True: no step counts as saved.
     void setModified(bool modified);
 
     // List commands. Each returns false when the limit of 255 records stops it.
@@ -48,15 +64,32 @@ public:
 signals:
     // A new mission or a loaded one replaced everything (before changed()).
     void documentReset();
+    // Also after undo and redo.
     void changed();
+    // After changed() for an undo or redo: previous is the mission before it.
+    void restored(const Mission& previous);
     void modifiedChanged(bool modified);
     void pathChanged(const QString& path);
 
 private:
-    Mission mission_;
+    using Snapshot = std::shared_ptr<const Mission>;
+    void replace(Mission m);
+    void restore(const Snapshot& s);
+
+    Snapshot mission_;
+    QUndoStack* stack_;
+    SnapshotHistory<Mission> history_;
+    struct Gesture {
+        QString text;
+        Snapshot start;
+    };
+    std::optional<Gesture> gesture_;
     QString path_;
     bool untitled_ = false;
-    bool modified_ = false;
 };
+
+// The texts of the steps, one place for all: "Edit Ship 'Alpha'", "Delete Message 3".
+QString flightGroupStepText(const char* verb, const Mission& m, int index);
+QString messageStepText(const char* verb, int index);
 
 } // namespace korvane::ui

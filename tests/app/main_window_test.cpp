@@ -110,21 +110,20 @@ TEST_F(MainWindowTest, MissionMenusMergeBetweenEditAndWindowAndLeaveWithTheWindo
 }
 
 TEST_F(MainWindowTest, FileItemsEnabledExactlyWhileADocumentExists) {
-    const std::vector<const char*> gated{"FileSaveItem", "FileSaveAsItem", "FileCloseItem",
-                                         "CutItem",      "CopyItem",       "PasteItem"};
+    const std::vector<const char*> gated{"FileSaveItem", "FileSaveAsItem", "FileCloseItem"};
     auto enabled = [&] {
         std::vector<bool> v;
         for (const char* n : gated)
             v.push_back(menuItem(*main, n)->isEnabled());
         return v;
     };
-    EXPECT_EQ(enabled(), std::vector<bool>(6, false));
+    EXPECT_EQ(enabled(), std::vector<bool>(3, false));
     EXPECT_TRUE(menuItem(*main, "FileNewItem")->isEnabled());
     main->FileNewItemClick();
-    EXPECT_EQ(enabled(), std::vector<bool>(6, true));
+    EXPECT_EQ(enabled(), std::vector<bool>(3, true));
     main->FileCloseItemClick();
     flushEvents();
-    EXPECT_EQ(enabled(), std::vector<bool>(6, false));
+    EXPECT_EQ(enabled(), std::vector<bool>(3, false));
 }
 
 TEST_F(MainWindowTest, ThreeFileNewGiveThreeUntitledWindows) {

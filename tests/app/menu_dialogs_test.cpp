@@ -89,6 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MissionItem{"PlayersFlightGroup1", "TPlayerFGDialog", nullptr},
                       MissionItem{"MissionGoals1", "TMissionGoalsDlg", nullptr},
                       MissionItem{"MissionMap1", "TMapDialog", nullptr},
+                      MissionItem{"VerifyMission1", "TEWHDlg", nullptr},
                       MissionItem{"EditShip1", "TShipDlg", "ShipSheet"},
                       MissionItem{"EditMessage1", "TMessageEditDlg", "MessageSheet"},
                       MissionItem{"Options1", "TBreifingOptionsDialog", nullptr},

@@ -18,7 +18,7 @@ protected:
     MissionWindowTest() : window(prefs) { window.newDocument(); }
 
     void setMission(const std::function<void(Mission&)>& f) {
-        window.document().edit(f);
+        window.document().edit("Edit", f);
         window.document().setModified(false);
     }
     static TFlightGroup ship(const char* name, int craft, int iff, int type) {
@@ -122,7 +122,12 @@ TEST_F(MissionWindowTest, DeleteMovesLaterRecordsUpWithoutRenumbering) {
         m.messages = {msg};
     });
     window.selectFlightGroup(2);
+    // "No" to the question about references is the delete of old.
+    prompts.yesNoCancelAnswers = {Prompt::Answer::No};
     window.DeleteShip1Click();
+    EXPECT_EQ(prompts.texts(),
+              QStringList{"1 references name flight groups after the deleted one(s); 0 name the "
+                          "deleted one(s). Keep every reference on the flight group it names?"});
     const Mission& m = window.document().mission();
     ASSERT_EQ(m.flightGroupCount(), 4);
     EXPECT_EQ(m.header.NumFlightGroups(), 4);
@@ -263,7 +268,7 @@ TEST_F(MissionWindowTest, MenusCarryEveryItemAndUnwiredItemsSaySo) {
     EXPECT_EQ(menus[0]->menuAction()->statusTip(), "Commands relating to the mission.");
     EXPECT_EQ(names, (QStringList{"SuccessMessages1", "IFFCodes1", "GlobalGoals1",
                                   "PlayersFlightGroup1", "-", "MissionGoals1", "MissionMap1",
-                                  "NewShip1", "EditShip1", "DeleteShip1", "NewMessage1",
+                                  "-", "VerifyMission1", "NewShip1", "EditShip1", "DeleteShip1", "NewMessage1",
                                   "EditMessage1", "DeleteMessage1", "Options1", "-",
                                   "BreifingQuestions1", "-", "EditTags1", "EditStrings1", "-",
                                   "BreifingMap1", "-", "EventEditor1"}));
@@ -283,7 +288,7 @@ TEST_F(MissionWindowTest, MenusCarryEveryItemAndUnwiredItemsSaySo) {
 
 TEST_F(MissionWindowTest, CommandErrorsShowInTheErrorBoxAndChangeNothing) {
     window.setCommand("GlobalGoals1", [](TTIEMissionWindow& w) {
-        w.document().edit([](Mission& m) {
+        w.document().edit("Edit", [](Mission& m) {
             m.flightGroups.push_back(TFlightGroup::makeDefault());
             throw RangeError();
         });

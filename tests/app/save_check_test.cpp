@@ -32,7 +32,7 @@ TEST_F(SaveCheckTest, NewMissionReportsTheMissingPlayer) {
 
 TEST_F(SaveCheckTest, TheWidestReportLineFitsWithoutScrolling) {
     TTIEMissionWindow* w = newMission();
-    w->document().edit([](Mission& m) {
+    w->document().edit("Edit", [](Mission& m) {
         TFlightGroup fg = TFlightGroup::makeDefault();
         fg.setName("A");
         fg.setCraftType(6);
@@ -56,7 +56,7 @@ TEST_F(SaveCheckTest, TheWidestReportLineFitsWithoutScrolling) {
 
 TEST_F(SaveCheckTest, CleanMissionShowsNoReport) {
     TTIEMissionWindow* w = newMission();
-    w->document().edit([](Mission& m) {
+    w->document().edit("Edit", [](Mission& m) {
         TFlightGroup fg = TFlightGroup::makeDefault();
         fg.setPlayerPosition(1);
         m.flightGroups = {fg};
@@ -77,7 +77,7 @@ TEST_F(SaveCheckTest, PreferenceOffRunsNoCheck) {
 
 TEST_F(SaveCheckTest, EachCheckStartsWithAnEmptyReport) {
     TTIEMissionWindow* w = newMission();
-    w->document().edit([](Mission& m) {
+    w->document().edit("Edit", [](Mission& m) {
         TFlightGroup fg = TFlightGroup::makeDefault();
         fg.setPlayerPosition(1);
         m.flightGroups = {fg, fg};
@@ -88,7 +88,7 @@ TEST_F(SaveCheckTest, EachCheckStartsWithAnEmptyReport) {
     w->selectFlightGroup(1);
     w->DeleteShip1Click();
     w->selectFlightGroup(0);
-    w->document().edit([](Mission& m) { m.flightGroups[0].setPlayerPosition(0); });
+    w->document().edit("Edit", [](Mission& m) { m.flightGroups[0].setPlayerPosition(0); });
     main->FileSaveItemClick();
     EXPECT_EQ(report()->lines().size(), 1);
     EXPECT_TRUE(report()->lines()[0].startsWith("ERROR:  No flight group"));

@@ -62,7 +62,7 @@ TEST_F(BriefingPage, EditsOnTheTabMarkTheDocumentModified) {
 }
 
 TEST_F(BriefingPage, PreferencesAreReadWhenNeeded) {
-    ASSERT_TRUE(window->document().edit([](Mission& m) {
+    ASSERT_TRUE(window->document().edit("Edit", [](Mission& m) {
         ASSERT_TRUE(InsertBriefingEvent(m.events, {1, EvStopPoint, 0, 0, 0, 0}));
     }));
     prefs.stopOnStopPoints = true;

@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "cli/command.h"
+#include "file_fixture.h"
 
 namespace korvane::test {
 
@@ -32,19 +32,6 @@ inline std::vector<std::string> textLines(const std::string& text) {
 }
 
 // A fresh folder named after the running test, removed when the test ends.
-class ScratchDirTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("korvane_cli_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-
-    std::filesystem::path dir_;
-};
+class ScratchDirTest : public FileTest {};
 
 } // namespace korvane::test

@@ -194,6 +194,36 @@ TEST_F(MissionCli, CheckExitsOneWhenItReports) {
     EXPECT_EQ(none.out, "ERROR:  No flight group/position is specified for the player.\n");
 }
 
+TEST_F(MissionCli, StrictCheckAddsWhatVerifyFinds) {
+    // The sample's title names string 3, which is empty; plain check does not look.
+    Mission m = sample();
+    m.flightGroups[1].setArrival1(TTrigger::make(2, 1, 7, 0));
+    const std::string p = save(m, "refs.tie");
+    const auto plain = run({"check", p});
+    EXPECT_EQ(plain.status, 0);
+    EXPECT_EQ(plain.out, "");
+    const std::string lines =
+        "WARNING:  Flight group 1 \"New Ship\", arrival condition 1 names flight group 7, "
+        "which does not exist.\n"
+        "WARNING:  Briefing event 2 (Title Text at time 12) names string 3, whose text is "
+        "empty.\n";
+    for (const cli::Args& args : {cli::Args{"check", "--strict", p}, cli::Args{"check", p, "--strict"}}) {
+        const auto strict = run(args);
+        EXPECT_EQ(strict.status, 1);
+        EXPECT_EQ(strict.out, lines);
+    }
+    // The save check's lines come first.
+    m.flightGroups[1].setPlayerPosition(0);
+    EXPECT_EQ(run({"check", "--strict", save(m, "noplayer.tie")}).out,
+              "ERROR:  No flight group/position is specified for the player.\n" + lines);
+    m = sample();
+    m.strings[3] = {5, "Title"};
+    const auto clean = run({"check", "--strict", save(m, "clean.tie")});
+    EXPECT_EQ(clean.status, 0);
+    EXPECT_EQ(clean.out, "");
+    EXPECT_EQ(run({"check", "--strict"}).status, 2);
+}
+
 TEST_F(MissionCli, EventsAndGoals) {
     const std::string p = save(sample(), "s.tie");
     EXPECT_EQ(run({"events", p}).out,

@@ -4,13 +4,13 @@
 
 #include <filesystem>
 #include <sstream>
-#include <unistd.h>
 
 #include "cli/command.h"
 #include "korvane/briefing/geometry.h"
 #include "korvane/core/file_io.h"
 #include "korvane/mission/tie_file.h"
 #include "render/briefing_painter.h"
+#include "file_fixture.h"
 
 namespace korvane {
 namespace {
@@ -44,20 +44,14 @@ Mission sample() {
     return m;
 }
 
-class RenderBriefingCli : public ::testing::Test {
+class RenderBriefingCli : public test::FileTest {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("korvane_rb_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        FileTest::SetUp();
         mission_ = sample();
         saveMission(mission_, path("m.tie"));
         mission_ = loadMission(path("m.tie"));
     }
-    void TearDown() override { fs::remove_all(dir_); }
-
     std::string path(const char* name) const { return (dir_ / name).string(); }
 
     // The PNG korvane-cli wrote, compared with the painter's own picture.
@@ -70,7 +64,6 @@ protected:
         EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), expected);
     }
 
-    fs::path dir_;
     Mission mission_;
 };
 

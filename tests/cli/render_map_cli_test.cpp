@@ -8,19 +8,17 @@
 #include "korvane/core/file_io.h"
 #include "korvane/mission/tie_file.h"
 #include "case_name.h"
+#include "file_fixture.h"
 
 using namespace korvane;
 namespace fs = std::filesystem;
 
 namespace {
 
-class RenderMapCli : public ::testing::Test {
+class RenderMapCli : public test::FileTest {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("korvane_render_map_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
+        FileTest::SetUp();
         Mission m = Mission::makeNew();
         TFlightGroup fg = TFlightGroup::makeDefault();
         fg.setPointX(0, 160); // start point 1 at (1, 1, 0) display units
@@ -30,8 +28,6 @@ protected:
         m.syncCounts();
         saveMission(m, tie());
     }
-    void TearDown() override { fs::remove_all(dir_); }
-
     std::string tie() const { return (dir_ / "one.tie").string(); }
     std::string png() const { return (dir_ / "map.png").string(); }
 
@@ -41,7 +37,6 @@ protected:
         return cli::runCli(args, out_, err_);
     }
 
-    fs::path dir_;
     std::ostringstream out_, err_;
 };
 

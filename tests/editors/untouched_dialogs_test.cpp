@@ -26,16 +26,6 @@ void PrintTo(const MissionCase& c, std::ostream* os) { *os << c.name; }
 
 namespace {
 
-TFlightGroup withOrderWords(TFlightGroup fg) {
-    for (int k = 0; k < 3; ++k) {
-        TOrder o = fg.order(k);
-        o.setWord10(1);
-        o.setWord16(1);
-        fg.setOrder(k, o);
-    }
-    return fg;
-}
-
 class UntouchedDialogs : public ::testing::TestWithParam<MissionCase> {
 protected:
     void SetUp() override { QLocale::setDefault(QLocale::c()); }

@@ -84,18 +84,40 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"ReplaceOfANewFile", SaveStep::Replace, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SaveSteps, TheTemporaryFileReachesTheDiskBeforeItReplacesTheTarget) {
-    const fs::path p = fs::temp_directory_path() / ("korvane_steps_" + std::to_string(::getpid()));
+using SaveSteps = FileTest;
+
+TEST_F(SaveSteps, TheTemporaryFileReachesTheDiskBeforeItReplacesTheTarget) {
+    const fs::path p = dir_ / "steps.tie";
     stepsSeen.clear();
     setSaveFaultHook(&recordStep);
     writeFileAtomic(p, kNew);
     setSaveFaultHook(nullptr);
     EXPECT_EQ(readFile(p), kNew);
-    fs::remove(p);
     EXPECT_EQ(stepsSeen, (std::vector<SaveStep>{SaveStep::CreateTemporary, SaveStep::Write,
                                                 SaveStep::Flush, SaveStep::Close,
                                                 SaveStep::Replace}));
 }
+
+// --- the tests' own scratch folders ----------------------------------------------------------
+
+// A parameterized test's name holds a '/': its folder must still lie straight in the
+// temporary folder, or the removal would leave the parent behind after every run.
+class ScratchFolder : public FileTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ScratchFolder, LiesInTheTemporaryFolderAndGoesWithTheTest) {
+    // Compared by name: Windows' C library gives folders no identity that equivalent() can use.
+    EXPECT_EQ((dir_.parent_path() / "").lexically_normal(),
+              (fs::temp_directory_path() / "").lexically_normal())
+        << dir_;
+    fs::create_directories(dir_ / "sub");
+    writeFileAtomic(dir_ / "sub" / "m.tie", kNew);
+    fs::permissions(dir_ / "sub", fs::perms::owner_read | fs::perms::owner_exec);
+    TearDown();
+    EXPECT_FALSE(fs::exists(dir_)) << dir_;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScratchFolder, ::testing::Values(1),
+                         [](const auto&) { return std::string("Nested"); });
 
 // --- limits and removal ----------------------------------------------------------------------
 

@@ -181,4 +181,15 @@ inline std::vector<MissionCase> hostileMissions() {
     };
 }
 
+// What OK does to a record on top of storing it: the orders' two words become 1.
+inline TFlightGroup withOrderWords(TFlightGroup fg) {
+    for (int k = 0; k < 3; ++k) {
+        TOrder o = fg.order(k);
+        o.setWord10(1);
+        o.setWord16(1);
+        fg.setOrder(k, o);
+    }
+    return fg;
+}
+
 } // namespace korvane::test

@@ -12,17 +12,7 @@ namespace korvane {
 namespace {
 
 using test::MissionCase;
-
-// What OK does to a record on top of storing it: the orders' two words become 1.
-TFlightGroup withOrderWords(TFlightGroup fg) {
-    for (int k = 0; k < 3; ++k) {
-        TOrder o = fg.order(k);
-        o.setWord10(1);
-        o.setWord16(1);
-        fg.setOrder(k, o);
-    }
-    return fg;
-}
+using test::withOrderWords;
 
 template <std::size_t N> void expectSameBytes(const ByteRecord<N>& after, const ByteRecord<N>& expected,
                                               const std::string& what) {

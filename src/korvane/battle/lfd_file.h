@@ -79,6 +79,7 @@ struct TBattleFile {
     std::vector<TLfdHeader> entries; // as read; only used to find the resources
     std::vector<TTextSection> sections;
     Bytes picture; // DELT data, kept exactly as read or as last encoded
+    bool operator==(const TBattleFile&) const = default;
 };
 
 // The TEXT name a battle file's path implies: the file name less its last four

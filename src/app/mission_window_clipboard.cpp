@@ -1,0 +1,234 @@
+// The mission window's commands on several lines at once: Delete (with its question
+// about references), Duplicate, and the Edit menu's Cut, Copy and Paste.
+#include <algorithm>
+
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QTabWidget>
+
+#include "app/mission_window.h"
+#include "korvane/mission/fg_references.h"
+#include "korvane/mission/record_block.h"
+#include "ui/prompt.h"
+#include "ui/record_clipboard.h"
+
+namespace korvane::ui {
+
+namespace {
+
+std::vector<int> selectedRows(const QListWidget* list) {
+    std::vector<int> rows;
+    for (const QListWidgetItem* item : list->selectedItems())
+        rows.push_back(list->row(item));
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void selectRows(QListWidget* list, int first, int count) {
+    if (first < 0 || first >= list->count()) {
+        list->setCurrentRow(-1);
+        list->clearSelection();
+        return;
+    }
+    list->setCurrentRow(first, QItemSelectionModel::ClearAndSelect);
+    for (int row = first + 1; row < std::min(first + count, list->count()); ++row)
+        list->item(row)->setSelected(true);
+}
+
+QStringList linesOf(const QListWidget* list, const std::vector<int>& rows) {
+    QStringList lines;
+    for (int row : rows)
+        lines << list->item(row)->text();
+    return lines;
+}
+
+// Undo's name for the step: "Delete Ship 'Alpha'" for one, "Delete 3 Ships" for several.
+QString shipsStep(const char* verb, const Mission& m, const std::vector<int>& rows) {
+    if (rows.size() == 1)
+        return flightGroupStepText(verb, m, rows.front());
+    return QString("%1 %2 Ships").arg(verb).arg(rows.size());
+}
+
+QString messagesStep(const char* verb, const std::vector<int>& rows) {
+    if (rows.size() == 1)
+        return messageStepText(verb, rows.front());
+    return QString("%1 %2 Messages").arg(verb).arg(rows.size());
+}
+
+QString pasteStep(const RecordBlock& block) {
+    if (block.kind == RecordKind::Messages)
+        return block.count() == 1 ? QString("Paste Message")
+                                  : QString("Paste %1 Messages").arg(block.count());
+    if (block.count() == 1) {
+        const std::string name = block.flightGroups.front().Name();
+        return QString("Paste Ship '%1'")
+            .arg(QString::fromLatin1(name.data(), qsizetype(name.size())));
+    }
+    return QString("Paste %1 Ships").arg(block.count());
+}
+
+QString deleteQuestion(const DeleteImpact& impact) {
+    return QString("%1 references name flight groups after the deleted one(s); %2 name the "
+                   "deleted one(s). Keep every reference on the flight group it names?")
+        .arg(impact.later)
+        .arg(impact.deleted);
+}
+
+} // namespace
+
+std::vector<int> TTIEMissionWindow::selectedFlightGroups() const {
+    return selectedRows(ListBox1);
+}
+std::vector<int> TTIEMissionWindow::selectedMessages() const {
+    return selectedRows(ListBox2);
+}
+void TTIEMissionWindow::selectFlightGroups(int first, int count) {
+    selectRows(ListBox1, first, count);
+}
+void TTIEMissionWindow::selectMessages(int first, int count) {
+    selectRows(ListBox2, first, count);
+}
+
+bool TTIEMissionWindow::deleteShips(const std::vector<int>& rows, const char* verb) {
+    if (rows.empty())
+        return true;
+    bool keep = false;
+    const DeleteImpact impact = deleteImpact(doc_->mission(), rows);
+    if (impact.any()) {
+        switch (prompt().askYesNoCancel(this, deleteQuestion(impact))) {
+        case Prompt::Answer::Yes: keep = true; break;
+        case Prompt::Answer::No: break;
+        case Prompt::Answer::Cancel: return false;
+        }
+    }
+    doc_->edit(shipsStep(verb, doc_->mission(), rows),
+               [&](Mission& m) { deleteFlightGroups(m, rows, keep); });
+    selectFlightGroups(rows.front(), 1);
+    return true;
+}
+
+void TTIEMissionWindow::DeleteShip1Click() {
+    if (shipsPageShowing())
+        deleteShips(selectedFlightGroups(), "Delete");
+}
+
+void TTIEMissionWindow::removeMessages(const char* verb) {
+    const std::vector<int> rows = selectedMessages();
+    if (!messagesPageShowing() || rows.empty())
+        return;
+    doc_->edit(messagesStep(verb, rows), [&](Mission& m) { deleteMessages(m, rows); });
+    selectMessages(rows.front(), 1);
+}
+
+void TTIEMissionWindow::DeleteMessage1Click() {
+    removeMessages("Delete");
+}
+
+void TTIEMissionWindow::DupShip1Click() {
+    const std::vector<int> rows = selectedFlightGroups();
+    if (!shipsPageShowing() || rows.empty())
+        return;
+    bool added = false;
+    doc_->edit(shipsStep("Duplicate", doc_->mission(), rows),
+               [&](Mission& m) { added = duplicateRecords(m, RecordKind::FlightGroups, rows); });
+    if (!added)
+        prompt().error(this, kTooManyShips);
+}
+
+void TTIEMissionWindow::DupMessage1Click() {
+    const std::vector<int> rows = selectedMessages();
+    if (!messagesPageShowing() || rows.empty())
+        return;
+    bool added = false;
+    doc_->edit(messagesStep("Duplicate", rows),
+               [&](Mission& m) { added = duplicateRecords(m, RecordKind::Messages, rows); });
+    if (!added)
+        prompt().error(this, kTooManyMessages);
+}
+
+void TTIEMissionWindow::CopyItemClick() {
+    const Mission& m = doc_->mission();
+    if (shipsPageShowing() && !selectedFlightGroups().empty()) {
+        const std::vector<int> rows = selectedFlightGroups();
+        copyToClipboard(copyFlightGroups(m, rows), linesOf(ListBox1, rows));
+    } else if (messagesPageShowing() && !selectedMessages().empty()) {
+        const std::vector<int> rows = selectedMessages();
+        copyToClipboard(copyMessages(m, rows), linesOf(ListBox2, rows));
+    }
+}
+
+void TTIEMissionWindow::CutItemClick() {
+    CopyItemClick();
+    if (shipsPageShowing())
+        deleteShips(selectedFlightGroups(), "Cut");
+    else
+        removeMessages("Cut");
+}
+
+void TTIEMissionWindow::PasteItemClick() {
+    const std::optional<RecordBlock> block = recordsOnClipboard();
+    if (!block)
+        return;
+    const bool ships = block->kind == RecordKind::FlightGroups;
+    const Mission& m = doc_->mission();
+    const int first = ships ? m.flightGroupCount() : m.messageCount();
+    bool pasted = false;
+    doc_->edit(pasteStep(*block),
+               [&](Mission& mission) { pasted = pasteBlock(mission, *block); });
+    if (!pasted) {
+        prompt().error(this, ships ? kTooManyShips : kTooManyMessages);
+        return;
+    }
+    PageControl1->setCurrentWidget(ships ? ShipSheet : MessageSheet);
+    ships ? selectFlightGroups(first, block->count()) : selectMessages(first, block->count());
+}
+
+bool TTIEMissionWindow::canRun(ClipboardCommand command) const {
+    if (command == ClipboardCommand::Paste)
+        return recordsOnClipboard().has_value();
+    return (shipsPageShowing() && !selectedFlightGroups().empty()) ||
+           (messagesPageShowing() && !selectedMessages().empty());
+}
+
+void TTIEMissionWindow::run(ClipboardCommand command) {
+    switch (command) {
+    case ClipboardCommand::Cut: CutItemClick(); return;
+    case ClipboardCommand::Copy: CopyItemClick(); return;
+    case ClipboardCommand::Paste: PasteItemClick(); return;
+    }
+}
+
+void TTIEMissionWindow::watchClipboardState(std::function<void()> notify) {
+    clipboardWatcher_ = std::move(notify);
+}
+
+void TTIEMissionWindow::clipboardStateChanged() {
+    if (clipboardWatcher_)
+        clipboardWatcher_();
+}
+
+namespace {
+
+const std::array<std::pair<QKeySequence::StandardKey, ClipboardCommand>, 3> kClipboardKeys{
+    {{QKeySequence::Cut, ClipboardCommand::Cut},
+     {QKeySequence::Copy, ClipboardCommand::Copy},
+     {QKeySequence::Paste, ClipboardCommand::Paste}}};
+
+} // namespace
+
+bool isClipboardKey(const QKeyEvent& key) {
+    return std::any_of(kClipboardKeys.begin(), kClipboardKeys.end(),
+                       [&](const auto& k) { return key.matches(k.first); });
+}
+
+bool TTIEMissionWindow::clipboardKey(const QKeyEvent& key) {
+    for (const auto& [sequence, command] : kClipboardKeys)
+        if (key.matches(sequence)) {
+            if (canRun(command))
+                run(command);
+            return true;
+        }
+    return false;
+}
+
+} // namespace korvane::ui

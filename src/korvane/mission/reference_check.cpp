@@ -1,0 +1,73 @@
+// The checks of Verify Mission beyond the one made after saving.
+#include <algorithm>
+#include <utility>
+
+#include "korvane/briefing/event_table.h"
+#include "korvane/mission/fg_references.h"
+#include "korvane/mission/mission_check.h"
+
+namespace korvane {
+
+namespace {
+
+const std::string kWarning = "WARNING:  ";
+
+bool isTitleOrCaption(int type) {
+    return type == EvTitleText || type == EvCaptionText;
+}
+bool isTextTag(int type) {
+    return type >= EvTextTag1 && type <= EvTextTag8;
+}
+
+// The line for a text event whose entry holds no text, or none at all.
+std::optional<std::string> textProblem(const Mission& m, int index) {
+    const TBriefingEvent& e = m.events.Events[static_cast<std::size_t>(index)];
+    const bool tag = isTextTag(e.EventType);
+    if (!tag && !isTitleOrCaption(e.EventType))
+        return std::nullopt;
+    const std::string where = kWarning + "Briefing event " + std::to_string(index) + " (" +
+                              eventTypeName(e.EventType) + " at time " + std::to_string(e.Time) +
+                              ") names " + (tag ? "tag " : "string ") + std::to_string(e.Tag);
+    if (e.Tag < 0 || e.Tag >= (tag ? kTagCount : kStringCount))
+        return where + ", which does not exist.";
+    const auto& entries = tag ? m.tags : m.strings;
+    if (entries[static_cast<std::size_t>(e.Tag)].Text.empty())
+        return where + ", whose text is empty.";
+    return std::nullopt;
+}
+
+} // namespace
+
+std::vector<std::string> checkReferences(const Mission& mission) {
+    std::vector<std::string> report;
+    // Briefing lines come from two checks and are put in event order.
+    std::vector<std::pair<int, std::string>> briefing;
+    for (const FlightGroupReference& ref : flightGroupReferences(mission)) {
+        if (ref.target >= 0 && ref.target < mission.flightGroupCount())
+            continue;
+        std::string line = kWarning + referenceWhere(mission, ref) + " names flight group " +
+                           std::to_string(ref.target) + ", which does not exist.";
+        if (ref.holder == ReferenceHolder::Briefing)
+            briefing.emplace_back(ref.holderIndex, std::move(line));
+        else
+            report.push_back(std::move(line));
+    }
+    const int events = std::clamp<int>(mission.events.EventCount, 0, kMaxBriefingEvents);
+    for (int i = 0; i < events; ++i)
+        if (auto line = textProblem(mission, i))
+            briefing.emplace_back(i, std::move(*line));
+    std::stable_sort(briefing.begin(), briefing.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [index, line] : briefing)
+        report.push_back(std::move(line));
+    return report;
+}
+
+std::vector<std::string> verifyMission(const Mission& mission) {
+    std::vector<std::string> report = checkMission(mission);
+    for (auto& line : checkReferences(mission))
+        report.push_back(std::move(line));
+    return report;
+}
+
+} // namespace korvane

@@ -1,0 +1,124 @@
+#pragma once
+// Undo for a document whose whole state is small enough to copy: every step of the
+// QUndoStack holds the state before and after one edit, so undoing can never
+// disagree with the edit that made the step. Consecutive steps share the snapshot
+// between them. The stack keeps at most limits.steps steps and limits.bytes of
+// snapshots, dropping the oldest.
+#include <QSignalBlocker>
+#include <QUndoStack>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace korvane::ui {
+
+struct HistoryLimits {
+    int steps = 200;
+    std::size_t bytes = std::size_t{64} << 20;
+};
+
+template <class State> class SnapshotHistory {
+public:
+    using Snapshot = std::shared_ptr<const State>;
+    // Puts a snapshot into the document (undo, redo).
+    using Apply = std::function<void(const Snapshot&)>;
+    // What one snapshot holds in memory, roughly.
+    using Size = std::function<std::size_t(const State&)>;
+
+    SnapshotHistory(QUndoStack& stack, Apply apply, Size size, HistoryLimits limits = {})
+        : stack_(stack), apply_(std::move(apply)), size_(std::move(size)), limits_(limits) {
+        stack_.setUndoLimit(limits_.steps);
+    }
+
+    // The edit from before to after is done already; the step records it.
+    void record(const QString& text, Snapshot before, Snapshot after) {
+        stack_.push(new Step(*this, text, std::move(before), std::move(after)));
+        trim();
+    }
+
+    // Bytes of the snapshots the steps hold, each shared snapshot once.
+    std::size_t bytes() const { return bytesFrom(0); }
+
+private:
+    class Step : public QUndoCommand {
+    public:
+        Step(SnapshotHistory& history, const QString& text, Snapshot before, Snapshot after)
+            : QUndoCommand(text), history_(history), before_(std::move(before)),
+              after_(std::move(after)) {}
+        // The first redo is the push: the document holds after already.
+        void redo() override {
+            if (!pushed_)
+                pushed_ = true;
+            else
+                history_.apply(after_);
+        }
+        void undo() override { history_.apply(before_); }
+
+        SnapshotHistory& history_;
+        Snapshot before_;
+        Snapshot after_;
+        bool pushed_ = false;
+    };
+
+    const Step& step(int i) const { return *static_cast<const Step*>(stack_.command(i)); }
+
+    void apply(const Snapshot& s) {
+        if (!quiet_)
+            apply_(s);
+    }
+
+    std::size_t bytesFrom(int first) const {
+        std::size_t total = 0;
+        const State* last = nullptr;
+        for (int i = first; i < stack_.count(); ++i) {
+            const Step& s = step(i);
+            if (s.before_.get() != last)
+                total += size_(*s.before_);
+            total += size_(*s.after_);
+            last = s.after_.get();
+        }
+        return total;
+    }
+
+    // QUndoStack drops old steps only by count; for the byte bound the stack is built
+    // again from its newest steps. Nothing the user sees changes: the same top step,
+    // the same clean state.
+    void trim() {
+        const int n = stack_.count();
+        int drop = 0;
+        while (drop < n - 1 && bytesFrom(drop) > limits_.bytes)
+            ++drop;
+        if (drop == 0)
+            return;
+        struct Kept {
+            QString text;
+            Snapshot before, after;
+        };
+        std::vector<Kept> kept;
+        for (int i = drop; i < n; ++i)
+            kept.push_back({step(i).text(), step(i).before_, step(i).after_});
+        const int clean = stack_.cleanIndex();
+        const QSignalBlocker block(&stack_);
+        quiet_ = true;
+        stack_.clear();
+        for (Kept& k : kept)
+            stack_.push(new Step(*this, k.text, std::move(k.before), std::move(k.after)));
+        if (clean >= drop) {
+            stack_.setIndex(clean - drop);
+            stack_.setClean();
+            stack_.setIndex(n - drop);
+        } else {
+            stack_.resetClean();
+        }
+        quiet_ = false;
+    }
+
+    QUndoStack& stack_;
+    Apply apply_;
+    Size size_;
+    HistoryLimits limits_;
+    bool quiet_ = false;
+};
+
+} // namespace korvane::ui
