@@ -49,18 +49,22 @@ void drawFighter(QPainter& p, QPointF c, qreal s) {
 QImage splashPicture(QSize size) {
     QImage img(size, QImage::Format_RGB32);
     QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient sky(0, 0, 0, size.height());
     sky.setColorAt(0, QColor(4, 6, 22));
     sky.setColorAt(1, QColor(18, 12, 40));
     p.fillRect(img.rect(), sky);
-    // Fixed seed: the same sky every time.
+    // Fixed seed: the same sky every time. Stars are single pixels, set directly: through
+    // the painter they cost more than the rest of the picture.
+    p.end();
     QRandomGenerator rng(1994);
     for (int i = 0; i < size.width() * size.height() / 300; ++i) {
         const int shade = 120 + rng.bounded(136);
-        p.setPen(QColor(shade, shade, std::min(255, shade + 30)));
-        p.drawPoint(rng.bounded(size.width()), rng.bounded(size.height()));
+        const QRgb star = qRgb(shade, shade, std::min(255, shade + 30));
+        const int x = rng.bounded(size.width());
+        img.setPixel(x, rng.bounded(size.height()), star);
     }
+    p.begin(&img);
+    p.setRenderHint(QPainter::Antialiasing);
     const qreal s = size.height() * 0.36;
     drawFighter(p, QPointF(size.width() * 0.76, size.height() * 0.48), s);
     drawFighter(p, QPointF(size.width() * 0.90, size.height() * 0.22), s * 0.35);

@@ -109,22 +109,25 @@ void TAddTextDlg::accept() {
 
 TCaptionTitleDlg::TCaptionTitleDlg(QWidget* parent) : QDialog(parent) {
     setObjectName("TCaptionTitleDlg");
-    auto* layout = new QVBoxLayout(this);
-    auto* group = new QGroupBox("Text", this);
-    auto* groupLayout = new QVBoxLayout(group);
-    StringBox = makeStringBox(group);
-    groupLayout->addWidget(StringBox);
-    groupLayout->addWidget(
-        makeNote("Text enclosed in brackets ( \"[\" and \"]\" ) will be highlighted.", group));
-    groupLayout->addWidget(
-        makeNote("Putting a \">\" before the text will cause the line to be centered and "
-                 "highlighted.",
-                 group));
-    layout->addWidget(group);
-    layout->addWidget(makeBriefingButtons(this, true));
+    buildOnFirstUse(this, [this] {
+        auto* layout = new QVBoxLayout(this);
+        auto* group = new QGroupBox("Text", this);
+        auto* groupLayout = new QVBoxLayout(group);
+        StringBox = makeStringBox(group);
+        groupLayout->addWidget(StringBox);
+        groupLayout->addWidget(
+            makeNote("Text enclosed in brackets ( \"[\" and \"]\" ) will be highlighted.", group));
+        groupLayout->addWidget(
+            makeNote("Putting a \">\" before the text will cause the line to be centered and "
+                     "highlighted.",
+                     group));
+        layout->addWidget(group);
+        layout->addWidget(makeBriefingButtons(this, true));
+    });
 }
 
 void TCaptionTitleDlg::fill(const QString& caption, const QStringList& stringLines) {
+    ensureBuilt(this);
     setWindowTitle(caption);
     fillStringBox(StringBox, stringLines, -1);
     StringBox->setFocus();
