@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "ui/command_guard.h"
-#include "battle/battle_document.h"
+#include "ui/battle_document.h"
 #include "battle/battle_picture_box.h"
 #include "battle/description_memo.h"
 #include "battle/galaxy_box.h"

@@ -8,7 +8,7 @@
 #include <QUndoStack>
 #include <functional>
 
-#include "battle/battle_document.h"
+#include "ui/battle_document.h"
 #include "battle/battle_window.h"
 #include "battle/description_memo.h"
 #include "battle/galaxy_box.h"

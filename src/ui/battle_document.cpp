@@ -1,4 +1,4 @@
-#include "battle/battle_document.h"
+#include "ui/battle_document.h"
 
 #include <QUndoStack>
 
