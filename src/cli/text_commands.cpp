@@ -22,7 +22,7 @@ using text::Json;
 enum class Kind { Mission, Battle, Json, Unknown };
 
 Kind kindOf(const fs::path& path) {
-    std::string ext = path.extension().string();
+    std::string ext = utf8Path(path.extension());
     std::transform(ext.begin(), ext.end(), ext.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (ext == ".tie")
@@ -40,7 +40,7 @@ Json parseJson(const fs::path& path) {
     } catch (const FileError&) {
         throw;
     } catch (const Error& e) {
-        throw Error(path.string() + ": " + e.what());
+        throw Error(utf8Path(path) + ": " + e.what());
     }
 }
 
@@ -57,38 +57,32 @@ Json document(const fs::path& path, std::ostream& err) {
     }
     case Kind::Battle: return text::dumpBattle(ReadBattleFile(path));
     case Kind::Json: return parseJson(path);
-    default: throw Error(path.string() + ": expected a .tie, .lfd or .json file");
+    default: throw Error(utf8Path(path) + ": expected a .tie, .lfd or .json file");
     }
-}
-
-// An output that is one of the inputs would destroy it.
-void refuseOverwritingInput(const fs::path& in, const fs::path& out) {
-    std::error_code ec;
-    if (fs::equivalent(in, out, ec))
-        throw Error(out.string() + " is the input file; choose another output");
 }
 
 int runDump(const Args& args, std::ostream& out, std::ostream& err) {
     if (args.empty() || args.size() > 2)
         return usageError("dump", err);
-    const fs::path in = args[0];
+    const fs::path in = argPath(args[0]);
     if (kindOf(in) != Kind::Mission && kindOf(in) != Kind::Battle)
-        throw Error(in.string() + ": expected a .tie or .lfd file");
+        throw Error(utf8Path(in) + ": expected a .tie or .lfd file");
     const std::string text = document(in, err).dump(2) + "\n";
     if (args.size() == 1) {
         out << text;
         return 0;
     }
-    refuseOverwritingInput(in, args[1]);
-    writeFileAtomic(args[1], {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+    const fs::path outPath = argPath(args[1]);
+    refuseOutputOverInput(outPath, {in});
+    writeFileAtomic(outPath, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
     return 0;
 }
 
 int runBuild(const Args& args, std::ostream& err) {
     if (args.size() != 2)
         return usageError("build", err);
-    const fs::path in = args[0], outPath = args[1];
-    refuseOverwritingInput(in, outPath);
+    const fs::path in = argPath(args[0]), outPath = argPath(args[1]);
+    refuseOutputOverInput(outPath, {in});
     const Json j = parseJson(in);
     // Everything is built before anything is written: a fault leaves no file.
     switch (kindOf(outPath)) {
@@ -100,14 +94,15 @@ int runBuild(const Args& args, std::ostream& err) {
     case Kind::Battle:
         writeFileAtomic(outPath, WriteBattleBytes(text::buildBattle(j), BattleTextName(outPath)));
         return 0;
-    default: throw Error(outPath.string() + ": expected a .tie or .lfd file to build");
+    default: throw Error(utf8Path(outPath) + ": expected a .tie or .lfd file to build");
     }
 }
 
 int runDiff(const Args& args, std::ostream& out, std::ostream& err) {
     if (args.size() != 2)
         return usageError("diff", err);
-    const auto lines = text::diffDocuments(document(args[0], err), document(args[1], err));
+    const auto lines =
+        text::diffDocuments(document(argPath(args[0]), err), document(argPath(args[1]), err));
     for (const auto& line : lines)
         out << line << "\n";
     return lines.empty() ? 0 : 1;
