@@ -11,15 +11,12 @@
 #include <algorithm>
 
 #include "korvane/core/error.h"
+#include "korvane/mission/code_tables.h"
 #include "korvane/mission/conditions.h"
 #include "ui/help.h"
 #include "ui/prompt.h"
 
 namespace korvane::ui {
-
-QStringList briefingColorNames() {
-    return {"Green", "Red", "Purple", "Blue", "Red", "Light Red", "Gray", "White"};
-}
 
 QStringList gameTextLines(const std::vector<std::string>& lines) {
     QStringList out;
@@ -27,6 +24,8 @@ QStringList gameTextLines(const std::vector<std::string>& lines) {
         out << fromGameText(l);
     return out;
 }
+
+QStringList briefingColorNames() { return gameTextLines(codes::textTagColour.list()); }
 
 QStringList textEntryLines(const std::array<TBriefingTextEntry, 32>& entries) {
     QStringList out;

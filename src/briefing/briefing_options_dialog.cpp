@@ -17,6 +17,7 @@
 #include "korvane/briefing/canvas_edit.h"
 #include "korvane/briefing/dialog_store.h"
 #include "korvane/briefing/texts.h"
+#include "korvane/mission/code_tables.h"
 #include "korvane/mission/field_store.h"
 #include "ui/help.h"
 
@@ -51,8 +52,7 @@ QHBoxLayout* boxRow(QLineEdit* box, UpDown* arrows, const QString& unit) {
     return row;
 }
 
-const QStringList kOfficerNames = {"None", "Both Officers", "Flight Officer",
-                                   "Secret Order Officer"};
+QStringList officerNames() { return gameTextLines(codes::briefingOfficers.list()); }
 
 } // namespace
 
@@ -67,7 +67,7 @@ TBreifingOptionsDialog::TBreifingOptionsDialog(QWidget* parent) : QDialog(parent
         peopleLayout->addWidget(new QLabel("Officers Present at Briefing", people));
         BreifingPeople = new QComboBox(people);
         BreifingPeople->setObjectName("BreifingPeople");
-        BreifingPeople->addItems(kOfficerNames);
+        BreifingPeople->addItems(officerNames());
         peopleLayout->addWidget(BreifingPeople);
         layout->addWidget(people);
 
@@ -117,7 +117,7 @@ TBreifingOptionsDialog::TBreifingOptionsDialog(QWidget* parent) : QDialog(parent
 void TBreifingOptionsDialog::fill(const Mission& m) {
     ensureBuilt(this);
     filledMission_ = m;
-    fillCodeList(BreifingPeople, kOfficerNames, m.header.BriefingOfficers());
+    fillCodeList(BreifingPeople, officerNames(), m.header.BriefingOfficers());
     // A length or option above 32767 in a file shows as the file holds it, and OK keeps
     // it while its box is left alone.
     const BriefingLengthParts parts = splitBriefingLength(headerWord(m.events.BriefingLength));

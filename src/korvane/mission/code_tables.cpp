@@ -156,6 +156,11 @@ constexpr std::array<std::string_view, 15> kPointName{
     "Start Point 1", "Start Point 2", "Start Point 3",    "Start Point 4",    "Waypoint 1",
     "Waypoint 2",    "Waypoint 3",    "Waypoint 4",       "Waypoint 5",       "Waypoint 6",
     "Waypoint 7",    "Waypoint 8",    "Rendezvous Point", "Hyperspace Point", "Breifing Point"};
+// The mission header's briefing officers and a text tag's colour.
+constexpr std::array<std::string_view, 4> kBriefingOfficers{"None", "Both Officers",
+                                                            "Flight Officer", "Secret Order Officer"};
+constexpr std::array<std::string_view, 8> kTextTagColour{"Green", "Red",       "Purple", "Blue",
+                                                         "Red",   "Light Red", "Gray",   "White"};
 constexpr std::array<std::string_view, 15> kPointShortName{"SP1", "SP2", "SP3",  "SP4", "WP1",
                                                            "WP2", "WP3", "WP4",  "WP5", "WP6",
                                                            "WP7", "WP8", "RNDV", "HYP", "BRF"};
@@ -209,6 +214,8 @@ constexpr CodeTable goalAmountEditor{kGoalAmountEditor, "Amount"};
 constexpr CodeTable goalAmountListing{kGoalAmountListing, "Amount"};
 constexpr CodeTable pointName{kPointName, "Point"};
 constexpr CodeTable pointShortName{kPointShortName, "Point"};
+constexpr CodeTable briefingOfficers{kBriefingOfficers, "Officers"};
+constexpr CodeTable textTagColour{kTextTagColour, "Colour"};
 } // namespace codes
 
 } // namespace korvane

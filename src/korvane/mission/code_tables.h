@@ -76,6 +76,8 @@ extern const CodeTable goalAmountEditor;  // TGoal.Amount in the Ship Editor, 5
 extern const CodeTable goalAmountListing; // TGoal.Amount in the mission goals listing, 10
 extern const CodeTable pointName;         // point 0 to 14, "Start Point 1" ...
 extern const CodeTable pointShortName;    // "SP1" ...
+extern const CodeTable briefingOfficers;  // the header's BriefingOfficers, 4
+extern const CodeTable textTagColour;     // a briefing text tag's colour, 8
 } // namespace codes
 
 } // namespace korvane

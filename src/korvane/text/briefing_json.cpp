@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <array>
 
+#include "korvane/mission/code_tables.h"
+
 namespace korvane::text {
 
 namespace {
 
-// The names of a text tag's colours, as the event editor lists them.
-constexpr std::array<const char*, 8> kTextTagColors = {"Green", "Red",       "Purple", "Blue",
-                                                       "Red",   "Light Red", "Gray",   "White"};
 constexpr const char* kEndMarkerName = "End Marker";
 constexpr const char* kStored = "stored";
 constexpr const char* kEvents = "events";
@@ -53,8 +52,9 @@ Json eventToJson(TBriefingEvent e) {
     const int count = eventArgumentCount(e.EventType).value_or(0);
     for (const auto& key : argumentKeys(count))
         j[key] = *argument(e, key);
-    if (count == 4 && e.Color >= 0 && e.Color < static_cast<int>(kTextTagColors.size()))
-        j["ColorText"] = kTextTagColors[static_cast<std::size_t>(e.Color)];
+    if (count == 4)
+        if (const auto colour = codes::textTagColour.find(e.Color))
+            j["ColorText"] = std::string(*colour);
     return j;
 }
 

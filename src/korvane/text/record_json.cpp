@@ -13,10 +13,6 @@ namespace korvane::text {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> kOfficers = {"None", "Both Officers", "Flight Officer",
-                                                       "Secret Order Officer"};
-constexpr CodeTable kOfficerTable{kOfficers, "Officers"};
-
 const CodeTable* fixedTable(Codes codes) {
     switch (codes) {
     case Codes::Status: return &korvane::codes::status;
@@ -32,7 +28,7 @@ const CodeTable* fixedTable(Codes codes) {
     case Codes::ConditionAmount: return &korvane::codes::amount;
     case Codes::GoalCondition: return &korvane::codes::actionGoal;
     case Codes::GoalAmount: return &korvane::codes::goalAmountListing;
-    case Codes::Officers: return &kOfficerTable;
+    case Codes::Officers: return &korvane::codes::briefingOfficers;
     default: return nullptr;
     }
 }
