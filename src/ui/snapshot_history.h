@@ -86,9 +86,18 @@ private:
     // the same clean state.
     void trim() {
         const int n = stack_.count();
+        std::size_t total = bytesFrom(0);
         int drop = 0;
-        while (drop < n - 1 && bytesFrom(drop) > limits_.bytes)
+        // Dropping the oldest step frees its before; the next step's before is then held
+        // only by that step, so it still counts even when it was shared.
+        while (drop < n - 1 && total > limits_.bytes) {
+            const Step& gone = step(drop);
+            const Step& next = step(drop + 1);
+            total -= size_(*gone.before_);
+            if (next.before_ != gone.after_)
+                total -= size_(*gone.after_);
             ++drop;
+        }
         if (drop == 0)
             return;
         struct Kept {
