@@ -24,49 +24,67 @@ struct BytePlace {
     std::size_t value;
 };
 
+// Offsets come from the records' field tables, so this list cannot drift from them.
+consteval std::size_t offsetOf(std::span<const Field> fields, std::string_view name,
+                               FieldType type = FieldType::Record) {
+    return fieldNamed(fields, name, type).offset;
+}
+
+// A condition at offset at: its Depend byte gates its Param byte.
 constexpr BytePlace condition(const char* what, std::size_t at) {
-    return {what, at + 1, Gate::FlightGroupCategory, at + 2}; // Action, Depend, Param
+    return {what, at + offsetOf(kTriggerFields, "Depend", FieldType::U8), Gate::FlightGroupCategory,
+            at + offsetOf(kTriggerFields, "Param", FieldType::U8)};
 }
-constexpr BytePlace mothership(const char* what, std::size_t index) {
-    return {what, index + 1, Gate::NotZero, index}; // the method byte follows the index
+consteval BytePlace mothership(const char* what, std::string_view mother,
+                               std::string_view byMother) {
+    return {what, offsetOf(kFlightGroupFields, byMother, FieldType::U8), Gate::NotZero,
+            offsetOf(kFlightGroupFields, mother, FieldType::U8)};
 }
-constexpr BytePlace target(const char* what, std::size_t order, std::size_t depend,
-                           std::size_t param) {
-    const std::size_t base = 0x068 + order * TOrder::Size;
-    return {what, base + depend, Gate::FlightGroupCategory, base + param};
+consteval BytePlace target(const char* what, std::size_t order, std::string_view depend,
+                           std::string_view param) {
+    const std::size_t base =
+        fieldNamed(kFlightGroupFields, "Orders", FieldType::Record).at(order);
+    return {what, base + offsetOf(kOrderFields, depend, FieldType::U8), Gate::FlightGroupCategory,
+            base + offsetOf(kOrderFields, param, FieldType::U8)};
+}
+consteval BytePlace goalCondition(const char* what, std::string_view set, std::string_view which) {
+    return condition(what, offsetOf(kGlobalGoalsFields, set) + offsetOf(kGoalSetFields, which));
 }
 
 constexpr std::array kFlightGroupPlaces{
-    condition("arrival condition 1", 0x04A),
-    condition("arrival condition 2", 0x04E),
-    condition("departure condition", 0x056),
-    mothership("arrival mothership", 0x060),
-    mothership("departure mothership", 0x062),
-    mothership("alternate arrival mothership", 0x064),
-    mothership("alternate departure mothership", 0x066),
-    target("order 1, target 1", 0, 12, 13),
-    target("order 1, target 2", 0, 14, 15),
-    target("order 1, target 3", 0, 6, 8),
-    target("order 1, target 4", 0, 7, 9),
-    target("order 2, target 1", 1, 12, 13),
-    target("order 2, target 2", 1, 14, 15),
-    target("order 2, target 3", 1, 6, 8),
-    target("order 2, target 4", 1, 7, 9),
-    target("order 3, target 1", 2, 12, 13),
-    target("order 3, target 2", 2, 14, 15),
-    target("order 3, target 3", 2, 6, 8),
-    target("order 3, target 4", 2, 7, 9),
+    condition("arrival condition 1", offsetOf(kFlightGroupFields, "Arrival1")),
+    condition("arrival condition 2", offsetOf(kFlightGroupFields, "Arrival2")),
+    condition("departure condition", offsetOf(kFlightGroupFields, "Departure")),
+    mothership("arrival mothership", "ArrivalMother", "ArrivalByMother"),
+    mothership("departure mothership", "DepartureMother", "DepartureByMother"),
+    mothership("alternate arrival mothership", "AltArrivalMother", "AltArrivalByMother"),
+    mothership("alternate departure mothership", "AltDepartureMother", "AltDepartureByMother"),
+    target("order 1, target 1", 0, "Target1Depend", "Target1Param"),
+    target("order 1, target 2", 0, "Target2Depend", "Target2Param"),
+    target("order 1, target 3", 0, "Target3Depend", "Target3Param"),
+    target("order 1, target 4", 0, "Target4Depend", "Target4Param"),
+    target("order 2, target 1", 1, "Target1Depend", "Target1Param"),
+    target("order 2, target 2", 1, "Target2Depend", "Target2Param"),
+    target("order 2, target 3", 1, "Target3Depend", "Target3Param"),
+    target("order 2, target 4", 1, "Target4Depend", "Target4Param"),
+    target("order 3, target 1", 2, "Target1Depend", "Target1Param"),
+    target("order 3, target 2", 2, "Target2Depend", "Target2Param"),
+    target("order 3, target 3", 2, "Target3Depend", "Target3Param"),
+    target("order 3, target 4", 2, "Target4Depend", "Target4Param"),
 };
 
 constexpr std::array kMessagePlaces{
-    condition("condition 1", 0x40),
-    condition("condition 2", 0x44),
+    condition("condition 1", offsetOf(kMessageFields, "Condition1")),
+    condition("condition 2", offsetOf(kMessageFields, "Condition2")),
 };
 
 constexpr std::array kGlobalGoalPlaces{
-    condition("primary condition 1", 0),    condition("primary condition 2", 4),
-    condition("secondary condition 1", 28), condition("secondary condition 2", 32),
-    condition("bonus condition 1", 56),     condition("bonus condition 2", 60),
+    goalCondition("primary condition 1", "Primary", "Condition1"),
+    goalCondition("primary condition 2", "Primary", "Condition2"),
+    goalCondition("secondary condition 1", "Secondary", "Condition1"),
+    goalCondition("secondary condition 2", "Secondary", "Condition2"),
+    goalCondition("bonus condition 1", "Bonus", "Condition1"),
+    goalCondition("bonus condition 2", "Bonus", "Condition2"),
 };
 
 std::span<const BytePlace> placesOf(ReferenceHolder holder) {
