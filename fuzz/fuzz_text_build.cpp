@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     try {
-        if (j.is_object() && j.value("kind", "") == text::kBattleKind) {
+        // Compared as JSON: a kind that is not a string is a mission dump with a bad kind.
+        if (j.is_object() && j.contains("kind") && j["kind"] == text::kBattleKind) {
             const Bytes out = WriteBattleBytes(text::buildBattle(j), "battle1");
             const TBattleFile back = ReadBattleBytes(out, "battle1");
             if (WriteBattleBytes(text::buildBattle(text::dumpBattle(back)), "battle1") != out)

@@ -30,8 +30,13 @@ for name in "${harnesses[@]}"; do
   mkdir -p "$corpus" "$seeds/$name"
   echo "-- $name for ${seconds}s"
   # New inputs go to the first folder; the seeds are only read.
-  if ! "build-fuzz/$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-       -print_final_stats=1 "$corpus" "$seeds/$name" 2>&1 | tail -n 15; then
+  # The end of the log normally; on a crash enough of it to hold the stack and the input.
+  log=build-fuzz/$name.log
+  if "build-fuzz/$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+       -artifact_prefix=build-fuzz/ -print_final_stats=1 "$corpus" "$seeds/$name" >"$log" 2>&1; then
+    tail -n 15 "$log"
+  else
+    grep -v '^#[0-9]' "$log" | tail -n 80
     echo "$name found a crash"
     exit 1
   fi

@@ -1,6 +1,7 @@
 // Writes a few seed inputs for each fuzz harness, built from the library's own makers, so a
 // fresh corpus starts from real files instead of random bytes:
-//   fuzz_seeds DIR   writes DIR/fuzz_tie_reader/, DIR/fuzz_lfd/, DIR/fuzz_unpack_briefing/
+//   fuzz_seeds DIR   writes DIR/fuzz_tie_reader/, DIR/fuzz_lfd/, DIR/fuzz_unpack_briefing/,
+//                    DIR/fuzz_text_build/
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,8 @@
 #include "korvane/battle/delt_palette.h"
 #include "korvane/battle/lfd_file.h"
 #include "korvane/mission/tie_file.h"
+#include "korvane/text/battle_json.h"
+#include "korvane/text/mission_json.h"
 
 namespace {
 
@@ -97,6 +100,20 @@ void briefingSeeds(const fs::path& dir) {
     put(dir, "cut.brf", cutMission().briefing.raw);
 }
 
+void putText(const fs::path& dir, const std::string& name, const std::string& text) {
+    put(dir, name, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+void textSeeds(const fs::path& dir) {
+    putText(dir, "busy.json", text::dumpMission(busyMission()).dump(2));
+    putText(dir, "cut.json", text::dumpMission(cutMission()).dump(2));
+    TBattleFile tour = NewBattle();
+    AddMission(tour, "b1m1");
+    putText(dir, "tour.json", text::dumpBattle(tour).dump(2));
+    // A kind that is not a string once stopped the harness itself.
+    putText(dir, "kind-number.json", R"({"kind":2})");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -109,6 +126,7 @@ int main(int argc, char** argv) {
         missionSeeds(root / "fuzz_tie_reader");
         battleSeeds(root / "fuzz_lfd");
         briefingSeeds(root / "fuzz_unpack_briefing");
+        textSeeds(root / "fuzz_text_build");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "fuzz_seeds: %s\n", e.what());
         return 1;
