@@ -17,6 +17,10 @@ cmake --build "$build" --parallel "${KORVANE_JOBS:-$(nproc)}"
 # names below reach the programs as they are.
 export WINEPREFIX=${WINEPREFIX:-$PWD/$build/wine} WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 export LC_ALL=C.UTF-8
+# The setup is made once before the tests start side by side: several wine processes
+# making it at the same time trip over each other's server.
+wineboot -i >/dev/null 2>&1
+wineserver -w
 ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
 
 cli=$PWD/$build/korvane-cli.exe
