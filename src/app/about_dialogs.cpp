@@ -41,9 +41,18 @@ QString licenseText() {
 TAboutDlg::TAboutDlg(QWidget* parent) : QDialog(parent) {
     setObjectName("TAboutDlg");
     setWindowTitle("About Korvane");
+    resize(440, 200);
+    if (!buildsDeferred())
+        ensureBuilt();
+}
+
+void TAboutDlg::ensureBuilt() {
+    if (picture_)
+        return;
     auto* picture = picture_ = new QLabel(this);
     picture->setObjectName("ProgramIcon");
     picture->setFixedSize(160, 100);
+    picture->setPixmap(QPixmap::fromImage(splashPicture(QSize(160, 100))));
     auto* text = new QLabel(QString("<h2>%1</h2>"
                                     "<p>An editor for the mission and battle files of the "
                                     "game TIE Fighter.</p>"
@@ -59,14 +68,6 @@ TAboutDlg::TAboutDlg(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(okRow(this));
-    resize(440, 200);
-    if (!buildsDeferred())
-        ensureBuilt();
-}
-
-void TAboutDlg::ensureBuilt() {
-    if (picture_->pixmap().isNull())
-        picture_->setPixmap(QPixmap::fromImage(splashPicture(QSize(160, 100))));
 }
 
 void TAboutDlg::setVisible(bool visible) {
@@ -78,21 +79,22 @@ void TAboutDlg::setVisible(bool visible) {
 TLicenseDlg::TLicenseDlg(QWidget* parent) : QDialog(parent) {
     setObjectName("TLicenseDlg");
     setWindowTitle("License Information");
-    Terms = new QPlainTextEdit(this);
-    Terms->setObjectName("Terms");
-    Terms->setReadOnly(true);
-    Terms->setFrameShape(QFrame::Box);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Terms);
-    layout->addLayout(okRow(this));
     resize(560, 400);
     if (!buildsDeferred())
         ensureBuilt();
 }
 
 void TLicenseDlg::ensureBuilt() {
-    if (Terms->document()->isEmpty())
-        Terms->setPlainText(licenseText());
+    if (Terms)
+        return;
+    Terms = new QPlainTextEdit(this);
+    Terms->setObjectName("Terms");
+    Terms->setReadOnly(true);
+    Terms->setFrameShape(QFrame::Box);
+    Terms->setPlainText(licenseText());
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Terms);
+    layout->addLayout(okRow(this));
 }
 
 void TLicenseDlg::setVisible(bool visible) {

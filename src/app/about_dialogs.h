@@ -13,20 +13,20 @@ class TAboutDlg : public QDialog {
     Q_OBJECT
 public:
     explicit TAboutDlg(QWidget* parent = nullptr);
-    // The picture is drawn on first use, not at start-up.
+    // The contents are made and the picture drawn on first use, not at start-up.
     Q_INVOKABLE void ensureBuilt();
     void setVisible(bool visible) override;
 
 private:
-    QLabel* picture_;
+    QLabel* picture_ = nullptr;
 };
 
 class TLicenseDlg : public QDialog {
     Q_OBJECT
 public:
     explicit TLicenseDlg(QWidget* parent = nullptr);
-    QPlainTextEdit* Terms;
-    // The terms are read in on first use, not at start-up.
+    QPlainTextEdit* Terms = nullptr;
+    // The contents are made and the terms read in on first use, not at start-up.
     Q_INVOKABLE void ensureBuilt();
     void setVisible(bool visible) override;
 };

@@ -70,6 +70,8 @@ QImage splashPicture(QSize size) {
     drawFighter(p, QPointF(size.width() * 0.90, size.height() * 0.22), s * 0.35);
     QFont title("Sans Serif");
     title.setBold(true);
+    // Unhinted: a title this large looks the same, and its glyphs load several times faster.
+    title.setHintingPreference(QFont::PreferNoHinting);
     title.setPixelSize(std::max(8, size.height() / 6));
     p.setFont(title);
     p.setPen(QColor(230, 200, 80));
@@ -130,13 +132,20 @@ void TSplashScreen::showNow() {
     show();
     repaint();
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // Just painted: the next frame is due in 16 ms.
+    sincePaint_.start();
 }
 
 void TSplashScreen::setProgress(int value) {
-    InitBar->setValue(value);
     // Painted at most once a frame (and at the end): the bar moves as smoothly, and
-    // start-up does not wait for two dozen paints.
-    if (value >= InitBar->maximum() || !sincePaint_.isValid() || sincePaint_.elapsed() >= 16) {
+    // start-up does not wait for two dozen paints. QProgressBar repaints at once on every
+    // value that moves it, so between frames it takes its value with painting off.
+    const bool due =
+        value >= InitBar->maximum() || !sincePaint_.isValid() || sincePaint_.elapsed() >= 16;
+    InitBar->setUpdatesEnabled(false);
+    InitBar->setValue(value);
+    if (due) {
+        InitBar->setUpdatesEnabled(true);
         InitBar->repaint();
         sincePaint_.start();
     }

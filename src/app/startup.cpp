@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QIconEngine>
+#include <QPainter>
+#include <QPointer>
 #include <QPixmap>
 #include <QProxyStyle>
 
@@ -18,6 +21,50 @@ namespace korvane::ui {
 
 namespace {
 
+// An icon of the base style, made when it is first drawn or measured. The menu bar asks for
+// its extension button's icon as it is made, and the style reads several images for it:
+// start-up's dearest single step after the fonts, for a button that shows only when the
+// window is too narrow for its menus.
+class DeferredStyleIcon : public QIconEngine {
+public:
+    DeferredStyleIcon(QStyle* style, QStyle::StandardPixmap which) : style_(style), which_(which) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override {
+        return icon().pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return icon().isNull(); }
+    QIconEngine* clone() const override { return new DeferredStyleIcon(*this); }
+
+private:
+    const QIcon& icon() {
+        if (!made_) {
+            // The application's layout direction, as the style uses without an option.
+            if (style_)
+                icon_ = style_->standardIcon(which_);
+            made_ = true;
+        }
+        return icon_;
+    }
+
+    QPointer<QStyle> style_;
+    QStyle::StandardPixmap which_;
+    QIcon icon_;
+    bool made_ = false;
+};
+
 // Drop-down lists open as a scrolled list of their visible lines, not as a menu the height
 // of the screen. One style for the application costs nothing per list.
 class ListPopupStyle : public QProxyStyle {
@@ -28,6 +75,13 @@ public:
         if (hint == SH_ComboBox_Popup)
             return 0;
         return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        if (!option && (which == SP_ToolBarHorizontalExtensionButton ||
+                        which == SP_ToolBarVerticalExtensionButton))
+            return QIcon(new DeferredStyleIcon(baseStyle(), which));
+        return QProxyStyle::standardIcon(which, option, widget);
     }
 };
 

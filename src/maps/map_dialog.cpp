@@ -14,6 +14,7 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
+#include "ui/deferred_build.h"
 #include "ui/dialog_buttons.h"
 #include "ui/help.h"
 #include "maps/map_controls.h"
@@ -47,16 +48,17 @@ template <class W> W* packed(W* w) {
 TMapDialog::TMapDialog(maps::MapRunState& run, QWidget* parent) : QDialog(parent), run_(run) {
     setObjectName("TMapDialog");
     setWindowTitle("Map");
-
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(4, 4, 4, 4);
-    grid->setSpacing(4);
-    grid->addWidget(buildMapArea(), 0, 0);
-    grid->addWidget(buildSideBar(), 0, 1);
-    grid->addWidget(buildBottomBar(), 1, 0, 1, 2);
-    resize(551, 408);
-    connectControls();
-    syncSetCaptions();
+    buildOnFirstUse(this, [this] {
+        auto* grid = new QGridLayout(this);
+        grid->setContentsMargins(4, 4, 4, 4);
+        grid->setSpacing(4);
+        grid->addWidget(buildMapArea(), 0, 0);
+        grid->addWidget(buildSideBar(), 0, 1);
+        grid->addWidget(buildBottomBar(), 1, 0, 1, 2);
+        resize(551, 408);
+        connectControls();
+        syncSetCaptions();
+    });
 }
 
 QWidget* TMapDialog::buildMapArea() {
@@ -205,6 +207,7 @@ void TMapDialog::connectControls() {
 }
 
 void TMapDialog::fill(const Mission& mission, maps::MapSessionState& session) {
+    ensureBuilt(this);
     fillIffBoxes(CheckBox, mission.header);
     shipLines_ = shipLines(mission);
 

@@ -23,7 +23,8 @@ class MapPaintBox;
 class TMapDialog : public QDialog {
     Q_OBJECT
 public:
-    // run: the point sets and active points that outlive every opening.
+    // run: the point sets and active points that outlive every opening. Made at start-up,
+    // it builds its controls on first use (fill, or shown).
     explicit TMapDialog(maps::MapRunState& run, QWidget* parent = nullptr);
 
     // Open: copies of the records, the view of an opening, ShipSel filled and line 0
@@ -50,25 +51,25 @@ public:
     void ChSet(int set);
     void Button2Click();
 
-    MapPaintBox* Map;
-    QScrollBar* HorizScroll;
-    QScrollBar* VertScroll;
-    QSlider* ZoomSel;
-    QLabel* XVal;
-    QLabel* YVal;
-    QLabel* ZVal;
-    QLabel* ZoomVal;
-    QComboBox* AxisSel;
-    QCheckBox* GridBox;
+    MapPaintBox* Map = nullptr;
+    QScrollBar* HorizScroll = nullptr;
+    QScrollBar* VertScroll = nullptr;
+    QSlider* ZoomSel = nullptr;
+    QLabel* XVal = nullptr;
+    QLabel* YVal = nullptr;
+    QLabel* ZVal = nullptr;
+    QLabel* ZoomVal = nullptr;
+    QComboBox* AxisSel = nullptr;
+    QCheckBox* GridBox = nullptr;
     std::array<QCheckBox*, maps::kMapIffCount> CheckBox{}; // CheckBox1 to CheckBox6, IFF 0 to 5
-    QCheckBox* ShowOnlySel;
-    QCheckBox* ShowAllSel;
-    QPushButton* ShipPointsBtn;
-    QCheckBox* RelDot;
+    QCheckBox* ShowOnlySel = nullptr;
+    QCheckBox* ShowAllSel = nullptr;
+    QPushButton* ShipPointsBtn = nullptr;
+    QCheckBox* RelDot = nullptr;
     std::array<QRadioButton*, maps::kPointSetCount> Set{};
     std::array<QPushButton*, maps::kPointSetCount> ChangeSet{};
-    QPushButton* Button2;
-    QComboBox* ShipSel;
+    QPushButton* Button2 = nullptr;
+    QComboBox* ShipSel = nullptr;
 
 private:
     QWidget* buildMapArea();

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
+#include <QProxyStyle>
 
 #include "app/splash_screen.h"
 
@@ -101,6 +102,7 @@ TEST_F(StartupTest, LaterUseFindsTheSameInstances) {
 const std::vector<std::pair<const char*, const char*>> kPutOff{
     {"TShipDlg", "FGName"},       {"TPrefDialog", "TIEDir"},     {"TTagStrEditDialog", "StrGrid"},
     {"TBrfEventDlg", "ListBox1"}, {"TMessageEditDlg", "OKBtn"},  {"TQuestionDlg", "OKBtn"},
+    {"TMapDialog", "AxisSel"},    {"TAboutDlg", "ProductName"},  {"TLicenseDlg", "Terms"},
 };
 
 TEST_F(StartupTest, DialogsBuildTheirContentsWhenFetchedByName) {
@@ -151,6 +153,36 @@ TEST_F(StartupTest, SplashScreenHoldsBarLabelAndPicture) {
     EXPECT_FALSE(splash.Picture->pixmap().isNull());
     splash.setProgress(44);
     EXPECT_EQ(splash.InitBar->value(), 44);
+}
+
+TEST_F(StartupTest, TheSplashBarTakesEveryValueAndPaintsAgainAtTheEnd) {
+    TSplashScreen splash;
+    splash.showNow();
+    // Steps closer together than a frame: each value is taken, not each painted.
+    for (int value : {4, 8, 12}) {
+        splash.setProgress(value);
+        EXPECT_EQ(splash.InitBar->value(), value);
+    }
+    splash.setProgress(100);
+    EXPECT_EQ(splash.InitBar->value(), 100);
+    EXPECT_TRUE(splash.InitBar->updatesEnabled()) << "the finished bar must paint when exposed";
+}
+
+// The menu bar's extension button gets its icon from the editor's style only when it is
+// drawn; what it draws then is the base style's own.
+TEST_F(StartupTest, TheMenuBarExtensionIconIsTheBaseStylesWhenDrawn) {
+    main = startEditor(storeAt(dir.filePath("p.ini")));
+    auto* style = qobject_cast<QProxyStyle*>(QApplication::style());
+    ASSERT_NE(style, nullptr);
+    for (QStyle::StandardPixmap which :
+         {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+        SCOPED_TRACE(which);
+        const QIcon deferred = style->standardIcon(which);
+        const QIcon base = style->baseStyle()->standardIcon(which);
+        ASSERT_FALSE(deferred.isNull());
+        EXPECT_EQ(deferred.availableSizes(), base.availableSizes());
+        EXPECT_EQ(deferred.pixmap(16).toImage(), base.pixmap(16).toImage());
+    }
 }
 
 TEST_F(StartupTest, LineWithoutFactoryMakesAPlaceholderUntilOneIsGiven) {
