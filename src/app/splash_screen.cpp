@@ -9,7 +9,6 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QVBoxLayout>
 
 namespace korvane::ui {
 
@@ -113,12 +112,17 @@ TSplashScreen::TSplashScreen(QWidget* parent)
     Label = new QLabel("Program Initializing ...", this);
     Label->setObjectName("Label1");
     Label->setAlignment(Qt::AlignCenter);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(6, 6, 6, 6);
-    layout->addWidget(Picture);
-    layout->addWidget(InitBar);
-    layout->addWidget(Label);
-    adjustSize();
+    // Placed by hand at sizes known in advance: a layout would ask each part for the size it
+    // wants, and the bar would measure a percentage text it never shows.
+    constexpr int kMargin = 6, kSpacing = 6, kBarHeight = 18;
+    const QSize picture = Picture->pixmap().deviceIndependentSize().toSize();
+    const int labelHeight = fontMetrics().height() + 4;
+    Picture->setGeometry(kMargin, kMargin, picture.width(), picture.height());
+    int y = kMargin + picture.height() + kSpacing;
+    InitBar->setGeometry(kMargin, y, picture.width(), kBarHeight);
+    y += kBarHeight + kSpacing;
+    Label->setGeometry(kMargin, y, picture.width(), labelHeight);
+    setFixedSize(picture.width() + 2 * kMargin, y + labelHeight + kMargin);
 }
 
 TSplashScreen::~TSplashScreen() {
@@ -139,13 +143,14 @@ void TSplashScreen::showNow() {
 void TSplashScreen::setProgress(int value) {
     // Painted at most once a frame (and at the end): the bar moves as smoothly, and
     // start-up does not wait for two dozen paints. QProgressBar repaints at once on every
-    // value that moves it, so between frames it takes its value with painting off.
+    // value that moves it, so it takes its value with painting off; turned on again, it is
+    // only marked for the next paint.
     const bool due =
         value >= InitBar->maximum() || !sincePaint_.isValid() || sincePaint_.elapsed() >= 16;
     InitBar->setUpdatesEnabled(false);
     InitBar->setValue(value);
+    InitBar->setUpdatesEnabled(true);
     if (due) {
-        InitBar->setUpdatesEnabled(true);
         InitBar->repaint();
         sincePaint_.start();
     }

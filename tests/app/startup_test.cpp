@@ -155,17 +155,22 @@ TEST_F(StartupTest, SplashScreenHoldsBarLabelAndPicture) {
     EXPECT_EQ(splash.InitBar->value(), 44);
 }
 
-TEST_F(StartupTest, TheSplashBarTakesEveryValueAndPaintsAgainAtTheEnd) {
+TEST_F(StartupTest, TheSplashBarTakesEveryValueAndShowsItWhenPainted) {
     TSplashScreen splash;
     splash.showNow();
-    // Steps closer together than a frame: each value is taken, not each painted.
-    for (int value : {4, 8, 12}) {
+    // Steps closer together than a frame: each value is taken, not each painted at once;
+    // whatever paints the bar then shows the last one.
+    for (int value : {4, 8, 50}) {
         splash.setProgress(value);
         EXPECT_EQ(splash.InitBar->value(), value);
     }
+    // As the window paints it, not the bar on its own.
+    const QImage bar = splash.grab(splash.InitBar->geometry()).toImage();
+    const int y = bar.height() / 2;
+    EXPECT_NE(bar.pixel(bar.width() / 4, y), bar.pixel(bar.width() * 3 / 4, y))
+        << "the first half filled, the second not";
     splash.setProgress(100);
     EXPECT_EQ(splash.InitBar->value(), 100);
-    EXPECT_TRUE(splash.InitBar->updatesEnabled()) << "the finished bar must paint when exposed";
 }
 
 // The menu bar's extension button gets its icon from the editor's style only when it is
