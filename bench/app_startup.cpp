@@ -7,8 +7,10 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QProcess>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -80,8 +82,11 @@ void BM_EditorOverBareRatio(benchmark::State& state) {
 }
 BENCHMARK(BM_EditorOverBareRatio)->Unit(benchmark::kMillisecond);
 
-// This program started again as "--child=bare" or "--child=editor": it shows that window,
-// says so on its standard output and stops at once.
+// This program started again as "--child=bare", "--child=text" or "--child=editor": it
+// shows that window, says so on its standard output and stops at once. "text" is a bare
+// main window with a menu bar and a status line: the least that shows any text, so it pays
+// what loading the system's fonts costs (fontconfig reading its configuration), which the
+// bare window never does and the editor cannot avoid.
 QString selfPath;
 
 qint64 processUntilShownNs(const char* kind) {
@@ -112,18 +117,29 @@ void BM_ProcessBareMainWindowShows(benchmark::State& state) {
 }
 BENCHMARK(BM_ProcessBareMainWindowShows)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+void BM_ProcessTextMainWindowShows(benchmark::State& state) {
+    processBenchmark(state, "text");
+}
+BENCHMARK(BM_ProcessTextMainWindowShows)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 void BM_ProcessEditorMainWindowShows(benchmark::State& state) {
     processBenchmark(state, "editor");
 }
 BENCHMARK(BM_ProcessEditorMainWindowShows)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// ratio: the editor over the bare window (the goal is below 1.5); text_over_bare: what the
+// fonts alone cost; over_text: the editor over the window with text, its own share.
 void BM_ProcessEditorOverBareRatio(benchmark::State& state) {
-    qint64 bare = 0, editor = 0;
+    qint64 bare = 0, text = 0, editor = 0;
     for (auto _ : state) {
         bare += processUntilShownNs("bare");
+        text += processUntilShownNs("text");
         editor += processUntilShownNs("editor");
     }
-    state.counters["ratio"] = bare > 0 ? double(editor) / double(bare) : 0.0;
+    const auto over = [](qint64 a, qint64 b) { return b > 0 ? double(a) / double(b) : 0.0; };
+    state.counters["ratio"] = over(editor, bare);
+    state.counters["text_over_bare"] = over(text, bare);
+    state.counters["over_text"] = over(editor, text);
 }
 BENCHMARK(BM_ProcessEditorOverBareRatio)->Unit(benchmark::kMillisecond);
 
@@ -131,9 +147,14 @@ int runChild(int argc, char** argv, const std::string& kind) {
     QApplication app(argc, argv);
     QTemporaryDir dir;
     std::unique_ptr<QMainWindow> window;
-    if (kind == "bare") {
+    if (kind == "bare" || kind == "text") {
         window = std::make_unique<QMainWindow>();
         window->resize(800, 600);
+        if (kind == "text") {
+            for (const char* title : {"&File", "&Edit", "&Window", "&Help"})
+                window->menuBar()->addMenu(title);
+            window->statusBar()->showMessage("Ready");
+        }
     } else {
         window = startEditor(std::make_unique<PreferencesStore>(
             std::make_unique<QSettings>(dir.filePath("prefs.ini"), QSettings::IniFormat)));
