@@ -59,6 +59,7 @@ void TTIEMainWindow::refreshRecentMenu() {
 }
 
 void TTIEMainWindow::rememberFile(const QString& path) {
+    store_->used();
     RecentFiles(store_->settings()).add(path);
     refreshRecentMenu();
 }
@@ -81,6 +82,9 @@ void TTIEMainWindow::restoreWindowState() {
 }
 
 void TTIEMainWindow::saveWindowState() {
+    // The user deleted the program's settings and has had nothing recorded since.
+    if (store_->removed())
+        return;
     QSettings& s = store_->settings();
     s.setValue(kGeometry, saveGeometry());
     s.setValue(kState, saveState());

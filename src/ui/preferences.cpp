@@ -75,6 +75,7 @@ void PreferencesStore::save(const TPreferences& p) {
     using namespace pref_names;
     auto flag = [](bool on) { return QString(on ? "1" : "0"); };
     QSettings& s = *settings_;
+    removed_ = false;
     s.setValue(TIEDirectory, p.tieDirectory);
     s.setValue(ResourceDirectory, p.resourceDirectory);
     s.setValue(MissionDirectory, p.missionDirectory);
@@ -92,6 +93,7 @@ void PreferencesStore::remove() {
     QSettings& s = *settings_;
     s.clear();
     s.sync();
+    removed_ = true;
     // An ini file would stay behind, empty; the registry key is gone with its values.
     if (s.format() == QSettings::IniFormat || s.format() == QSettings::NativeFormat) {
         const QString file = s.fileName();

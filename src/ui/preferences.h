@@ -53,11 +53,17 @@ public:
     void save(const TPreferences& prefs);
     // Deletes every value of the program.
     void remove();
+    // From remove() until the user has the program record something again (save(), or
+    // used() for what else is kept here, such as Recent Files): what the program would
+    // write on its own, the window's size at exit, is not written, so a deletion stays done.
+    bool removed() const { return removed_; }
+    void used() { removed_ = false; }
 
     QSettings& settings() { return *settings_; }
 
 private:
     std::unique_ptr<QSettings> settings_;
+    bool removed_ = false;
 };
 
 } // namespace korvane::ui

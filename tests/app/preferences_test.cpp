@@ -204,5 +204,33 @@ TEST_F(PrefDialogTest, DeleteAsksFirstAndYesClosesWithoutSaving) {
     EXPECT_EQ(main->preferences().tieDirectory, "") << "memory keeps its values";
 }
 
+// Deleted settings stay deleted through exit; what the user has recorded after the deletion
+// (preferences confirmed, a file opened) is kept again, with the window's size.
+TEST_F(PrefDialogTest, DeletedSettingsStayDeletedUntilTheUserRecordsSomething) {
+    auto* dlg = dialogs().get<TPrefDialog>("TPrefDialog");
+    auto storedKeys = [&] { return QSettings(path("prefs.ini"), QSettings::IniFormat).allKeys(); };
+    auto deleteSettings = [&] {
+        onDialog = [&](QDialog&) {
+            prompts.yesNoAnswers = {true};
+            dlg->Button1->click();
+            return dlg->result();
+        };
+        main->Preferences1Click();
+        ASSERT_TRUE(storedKeys().isEmpty());
+    };
+    main->show();
+    deleteSettings();
+    ASSERT_TRUE(main->close());
+    EXPECT_TRUE(storedKeys().isEmpty()) << "exit wrote the window's size into a new key";
+
+    deleteSettings();
+    onDialog = [&](QDialog&) { return int(QDialog::Accepted); };
+    main->Preferences1Click();
+    main->show();
+    ASSERT_TRUE(main->close());
+    EXPECT_TRUE(storedKeys().contains("Default TIE Directory"));
+    EXPECT_TRUE(storedKeys().contains("Main Window Geometry")) << storedKeys().join(", ").toStdString();
+}
+
 } // namespace
 } // namespace korvane::ui::test
