@@ -42,65 +42,43 @@ TAboutDlg::TAboutDlg(QWidget* parent) : QDialog(parent) {
     setObjectName("TAboutDlg");
     setWindowTitle("About Korvane");
     resize(440, 200);
-    if (!buildsDeferred())
-        ensureBuilt();
-}
-
-void TAboutDlg::ensureBuilt() {
-    if (picture_)
-        return;
-    auto* picture = picture_ = new QLabel(this);
-    picture->setObjectName("ProgramIcon");
-    picture->setFixedSize(160, 100);
-    picture->setPixmap(QPixmap::fromImage(splashPicture(QSize(160, 100))));
-    auto* text = new QLabel(QString("<h2>%1</h2>"
-                                    "<p>An editor for the mission and battle files of the "
-                                    "game TIE Fighter.</p>"
-                                    "<p>Copyright &copy; 2026 The Korvane developers.<br>"
-                                    "Free software under the MIT License.</p>")
-                                .arg(kProgramCaption),
-                            this);
-    text->setObjectName("ProductName");
-    text->setWordWrap(true);
-    auto* top = new QHBoxLayout;
-    top->addWidget(picture, 0, Qt::AlignTop);
-    top->addWidget(text, 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addLayout(okRow(this));
-}
-
-void TAboutDlg::setVisible(bool visible) {
-    if (visible)
-        ensureBuilt();
-    QDialog::setVisible(visible);
+    buildOnFirstUse(this, [this] {
+        auto* picture = new QLabel(this);
+        picture->setObjectName("ProgramIcon");
+        picture->setFixedSize(160, 100);
+        picture->setPixmap(QPixmap::fromImage(splashPicture(QSize(160, 100))));
+        auto* text = new QLabel(QString("<h2>%1</h2>"
+                                        "<p>An editor for the mission and battle files of the "
+                                        "game TIE Fighter.</p>"
+                                        "<p>Copyright &copy; 2026 The Korvane developers.<br>"
+                                        "Free software under the MIT License.</p>")
+                                    .arg(kProgramCaption),
+                                this);
+        text->setObjectName("ProductName");
+        text->setWordWrap(true);
+        auto* top = new QHBoxLayout;
+        top->addWidget(picture, 0, Qt::AlignTop);
+        top->addWidget(text, 1);
+        auto* layout = new QVBoxLayout(this);
+        layout->addLayout(top);
+        layout->addLayout(okRow(this));
+    });
 }
 
 TLicenseDlg::TLicenseDlg(QWidget* parent) : QDialog(parent) {
     setObjectName("TLicenseDlg");
     setWindowTitle("License Information");
     resize(560, 400);
-    if (!buildsDeferred())
-        ensureBuilt();
-}
-
-void TLicenseDlg::ensureBuilt() {
-    if (Terms)
-        return;
-    Terms = new QPlainTextEdit(this);
-    Terms->setObjectName("Terms");
-    Terms->setReadOnly(true);
-    Terms->setFrameShape(QFrame::Box);
-    Terms->setPlainText(licenseText());
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Terms);
-    layout->addLayout(okRow(this));
-}
-
-void TLicenseDlg::setVisible(bool visible) {
-    if (visible)
-        ensureBuilt();
-    QDialog::setVisible(visible);
+    buildOnFirstUse(this, [this] {
+        Terms = new QPlainTextEdit(this);
+        Terms->setObjectName("Terms");
+        Terms->setReadOnly(true);
+        Terms->setFrameShape(QFrame::Box);
+        Terms->setPlainText(licenseText());
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(Terms);
+        layout->addLayout(okRow(this));
+    });
 }
 
 } // namespace korvane::ui

@@ -2,7 +2,6 @@
 // "About Korvane" and "License Information".
 #include <QDialog>
 
-class QLabel;
 class QPlainTextEdit;
 
 namespace korvane::ui {
@@ -12,23 +11,16 @@ inline constexpr const char* kProgramCaption = "Korvane v2.0 beta 1";
 class TAboutDlg : public QDialog {
     Q_OBJECT
 public:
-    explicit TAboutDlg(QWidget* parent = nullptr);
     // The contents are made and the picture drawn on first use, not at start-up.
-    Q_INVOKABLE void ensureBuilt();
-    void setVisible(bool visible) override;
-
-private:
-    QLabel* picture_ = nullptr;
+    explicit TAboutDlg(QWidget* parent = nullptr);
 };
 
 class TLicenseDlg : public QDialog {
     Q_OBJECT
 public:
+    // The contents are made and the terms read in on first use, not at start-up.
     explicit TLicenseDlg(QWidget* parent = nullptr);
     QPlainTextEdit* Terms = nullptr;
-    // The contents are made and the terms read in on first use, not at start-up.
-    Q_INVOKABLE void ensureBuilt();
-    void setVisible(bool visible) override;
 };
 
 // The program's terms of use (MIT), as compiled into the program.
