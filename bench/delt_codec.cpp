@@ -37,8 +37,8 @@ void BM_EncodeDeltPerPixel(benchmark::State& state) {
     const IndexedPicture p = picture();
     NearestPaletteIndex(0, 0, 0);
     for (auto _ : state)
-        benchmark::DoNotOptimize(EncodeDelt(p.width, p.height,
-                                            [&](int x, int y) { return p.colour(x, y); }));
+        benchmark::DoNotOptimize(
+            EncodeDelt(p.width, p.height, [&](int x, int y) { return p.colour(x, y); }));
 }
 BENCHMARK(BM_EncodeDeltPerPixel)->Unit(benchmark::kMicrosecond);
 

@@ -53,13 +53,22 @@ Mission busyMission() {
         case 1: e = {time, EvMoveMap, 0, static_cast<std::int16_t>(i), 0, 0}; break;
         case 2: e = {time, EvTitleText, static_cast<std::int16_t>(i % 32), 0, 0, 0}; break;
         case 3: e = {time, EvCaptionText, static_cast<std::int16_t>((i + 1) % 32), 0, 0, 0}; break;
-        case 4: case 5: case 6:
-            e = {time, static_cast<std::int16_t>(EvFlightGroupTag1 + i % 8),
-                 static_cast<std::int16_t>(i % 255), 0, 0, 0};
+        case 4:
+        case 5:
+        case 6:
+            e = {time,
+                 static_cast<std::int16_t>(EvFlightGroupTag1 + i % 8),
+                 static_cast<std::int16_t>(i % 255),
+                 0,
+                 0,
+                 0};
             break;
         default:
-            e = {time, static_cast<std::int16_t>(EvTextTag1 + i % 8), static_cast<std::int16_t>(i % 32),
-                 static_cast<std::int16_t>((i % 7 - 3) * 200), static_cast<std::int16_t>((i % 5 - 2) * 100),
+            e = {time,
+                 static_cast<std::int16_t>(EvTextTag1 + i % 8),
+                 static_cast<std::int16_t>(i % 32),
+                 static_cast<std::int16_t>((i % 7 - 3) * 200),
+                 static_cast<std::int16_t>((i % 5 - 2) * 100),
                  static_cast<std::int16_t>(i % 8)};
             break;
         }
@@ -81,7 +90,11 @@ void BM_BriefingFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(img.constBits());
     }
 }
-BENCHMARK(BM_BriefingFrame)->Args({1, 0})->Args({1, 1})->Args({0, 0})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BriefingFrame)
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Args({0, 0})
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_BriefingScene(benchmark::State& state) {
     const Mission m = busyMission();

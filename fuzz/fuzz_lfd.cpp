@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         __builtin_trap();
     try {
         const IndexedPicture bmp = ReadBmp(in);
-        if (bmp.pixels.size() != static_cast<std::size_t>(bmp.width) * static_cast<std::size_t>(bmp.height))
+        if (bmp.pixels.size() !=
+            static_cast<std::size_t>(bmp.width) * static_cast<std::size_t>(bmp.height))
             __builtin_trap();
         EncodeDelt(bmp);
     } catch (const Error&) {

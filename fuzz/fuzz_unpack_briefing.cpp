@@ -46,7 +46,7 @@ std::int16_t validCode(std::uint8_t b) {
 // One step: an opcode and an event's six words.
 void step(TBriefingEventTable& table, BriefingTexts& texts, const std::uint8_t* p) {
     const TBriefingEvent e{word(p + 1), validCode(p[3]), word(p + 5),
-                           word(p + 7), word(p + 9), word(p + 11)};
+                           word(p + 7), word(p + 9),     word(p + 11)};
     switch (p[0] % 6) {
     case 0: (void)InsertBriefingEvent(table, e); break;
     case 1: (void)InsertBriefingEvent(table, e, false); break;

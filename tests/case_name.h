@@ -16,13 +16,15 @@ inline std::string caseName(std::string_view text) {
     bool upper = true;
     for (std::size_t k = 0; k < text.size(); ++k) {
         const auto u = static_cast<unsigned char>(text[k]);
-        const bool digitNext = k + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[k + 1]));
+        const bool digitNext =
+            k + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[k + 1]));
         if (std::isalnum(u)) {
             out += upper ? static_cast<char>(std::toupper(u)) : static_cast<char>(u);
             upper = false;
         } else if (u == '-' && digitNext) {
             out += "Minus";
-        } else if (u == '.' && digitNext && !out.empty() && std::isdigit(static_cast<unsigned char>(out.back()))) {
+        } else if (u == '.' && digitNext && !out.empty() &&
+                   std::isdigit(static_cast<unsigned char>(out.back()))) {
             out += '_';
         } else {
             upper = true;
@@ -53,5 +55,6 @@ inline std::string joined(const std::vector<std::string>& words) {
 
 // A name generator from a function of the case and its index.
 template <class F> auto namedBy(F name) {
-    return [name](const auto& info) { return name(info.param, static_cast<long long>(info.index)); };
+    return
+        [name](const auto& info) { return name(info.param, static_cast<long long>(info.index)); };
 }

@@ -15,7 +15,9 @@
 namespace korvane::test {
 
 // UTF-8 text of a u8"" literal, as the program holds names.
-inline std::string u8text(std::u8string_view s) { return std::string(s.begin(), s.end()); }
+inline std::string u8text(std::u8string_view s) {
+    return std::string(s.begin(), s.end());
+}
 
 // Root may write read-only files and folders, so tests of refusals skip as root.
 inline bool isRoot() {

@@ -94,7 +94,7 @@ void briefingSeeds(const fs::path& dir) {
     // The section, then two editor steps: insert a Text Tag, then draw the scene.
     Bytes withSteps(busy.briefing.raw.begin(), busy.briefing.raw.end());
     const std::uint8_t steps[] = {0, 50, 0, 15, 0, 3, 0, 10, 0, 20, 0, 2, 0,
-                                  5, 60, 0, 0, 0, 0, 0, 0, 0,  0, 0, 0, 0};
+                                  5, 60, 0, 0,  0, 0, 0, 0,  0, 0,  0, 0, 0};
     withSteps.insert(withSteps.end(), std::begin(steps), std::end(steps));
     put(dir, "steps.brf", withSteps);
     put(dir, "cut.brf", cutMission().briefing.raw);

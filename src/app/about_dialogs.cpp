@@ -4,13 +4,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QTextDocument>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
+#include "app/splash_screen.h"
 #include "ui/deferred_build.h"
 #include "ui/resources.h"
-#include "app/splash_screen.h"
 
 namespace korvane::ui {
 

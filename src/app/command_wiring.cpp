@@ -10,9 +10,9 @@
 #include "editors/mission_goals_dialog.h"
 #include "editors/player_fg_dialog.h"
 #include "editors/ship_dialog.h"
-#include "maps/map_commands.h"
 #include "korvane/mission/mission_check.h"
 #include "korvane/mission/mission_text.h"
+#include "maps/map_commands.h"
 #include "ui/modal.h"
 
 namespace korvane::ui {
@@ -44,40 +44,37 @@ void installMissionCommands() {
                                                 [](auto& dlg, Mission& m, TTIEMissionWindow&) {
                                                     editEndOfMission(dlg, m);
                                                 }));
-    setMissionCommand("IFFCodes1", editing<TIFFCodesDlg>("TIFFCodesDlg", named("Edit IFF Codes"),
-                                                         [](auto& dlg, Mission& m, auto&) {
-                                                             editIffCodes(dlg, m);
-                                                         }));
+    setMissionCommand("IFFCodes1", editing<TIFFCodesDlg>(
+                                       "TIFFCodesDlg", named("Edit IFF Codes"),
+                                       [](auto& dlg, Mission& m, auto&) { editIffCodes(dlg, m); }));
     setMissionCommand("PlayersFlightGroup1",
                       editing<TPlayerFGDialog>("TPlayerFGDialog",
                                                named("Change Player's Flight Group"),
                                                [](auto& dlg, Mission& m, TTIEMissionWindow& w) {
                                                    editPlayerFlightGroup(dlg, m, &w);
                                                }));
-    setMissionCommand("EditShip1",
-                      editing<TShipDlg>(
-                          "TShipDlg",
-                          [](TTIEMissionWindow& w) {
-                              return flightGroupStepText("Edit", w.document().mission(),
-                                                         w.selectedFlightGroup());
-                          },
-                          [](auto& dlg, Mission& m, TTIEMissionWindow& w) {
-                              editShip(dlg, m, w.selectedFlightGroup());
-                          }));
-    setMissionCommand("EditMessage1",
-                      editing<TMessageEditDlg>("TMessageEditDlg",
-                                               [](TTIEMissionWindow& w) {
-                                                   return messageStepText("Edit",
-                                                                          w.selectedMessage());
-                                               },
-                                               [](auto& dlg, Mission& m, TTIEMissionWindow& w) {
-                                                   editMessage(dlg, m, w.selectedMessage());
-                                               }));
-    setMissionCommand("GlobalGoals1",
-                      editing<TGlobalGoalsDlg>("TGlobalGoalsDlg", named("Edit Global Goals"),
-                                               [](auto& dlg, Mission& m, auto&) {
-                                                   editGlobalGoals(dlg, m);
-                                               }));
+    setMissionCommand("EditShip1", editing<TShipDlg>(
+                                       "TShipDlg",
+                                       [](TTIEMissionWindow& w) {
+                                           return flightGroupStepText("Edit",
+                                                                      w.document().mission(),
+                                                                      w.selectedFlightGroup());
+                                       },
+                                       [](auto& dlg, Mission& m, TTIEMissionWindow& w) {
+                                           editShip(dlg, m, w.selectedFlightGroup());
+                                       }));
+    setMissionCommand("EditMessage1", editing<TMessageEditDlg>(
+                                          "TMessageEditDlg",
+                                          [](TTIEMissionWindow& w) {
+                                              return messageStepText("Edit", w.selectedMessage());
+                                          },
+                                          [](auto& dlg, Mission& m, TTIEMissionWindow& w) {
+                                              editMessage(dlg, m, w.selectedMessage());
+                                          }));
+    setMissionCommand(
+        "GlobalGoals1",
+        editing<TGlobalGoalsDlg>("TGlobalGoalsDlg", named("Edit Global Goals"),
+                                 [](auto& dlg, Mission& m, auto&) { editGlobalGoals(dlg, m); }));
     setMissionCommand("MissionMap1", [](TTIEMissionWindow& w) {
         w.document().edit("Move Points",
                           [&](Mission& m) { showMissionMap(&w, m, mapSessionFor(&w)); });

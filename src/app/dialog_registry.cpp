@@ -4,7 +4,6 @@
 #include "app/ewh_dialog.h"
 #include "app/new_object_dialog.h"
 #include "app/pref_dialog.h"
-#include "ui/deferred_build.h"
 #include "battle/battle_dlg.h"
 #include "battle/progress_win.h"
 #include "briefing/briefing_options_dialog.h"
@@ -27,12 +26,15 @@
 #include "maps/map_commands.h"
 #include "maps/map_dialog.h"
 #include "maps/point_dialogs.h"
+#include "ui/deferred_build.h"
 
 namespace korvane::ui {
 
 namespace {
 
-QWidget* makeMapDialog(QWidget* parent) { return new TMapDialog(missionMapRunState(), parent); }
+QWidget* makeMapDialog(QWidget* parent) {
+    return new TMapDialog(missionMapRunState(), parent);
+}
 
 std::vector<DialogSlot> startupTable() {
     using P = Phase;
@@ -41,7 +43,8 @@ std::vector<DialogSlot> startupTable() {
         {"TBrfEventDlg", "Briefing Event Editor", -1, P::BeforeSplash, make<TBrfEventDlg>},
         {"TEventEditDlg", "Event Properties", -1, P::BeforeSplash, make<TEventEditDlg>},
         {"TExportDlg", "Export To", -1, P::BeforeSplash, nullptr},
-        {"TBrfStringPropsDlg", "Breifing String Properties", 4, P::Splash, make<TBrfStringPropsDlg>},
+        {"TBrfStringPropsDlg", "Breifing String Properties", 4, P::Splash,
+         make<TBrfStringPropsDlg>},
         {"TShipDlg", "Ship Editor", 8, P::Splash, make<TShipDlg>},
         {"TPlayerFGDialog", "Player's Flight Group", 12, P::Splash, make<TPlayerFGDialog>},
         {"TEndofMissionDlg", "End of Mission Messages", 16, P::Splash, make<TEndofMissionDlg>},

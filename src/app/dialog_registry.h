@@ -27,7 +27,9 @@ namespace korvane::ui {
 
 using DialogFactory = std::function<QWidget*(QWidget* parent)>;
 
-template <class T> QWidget* make(QWidget* parent) { return new T(parent); }
+template <class T> QWidget* make(QWidget* parent) {
+    return new T(parent);
+}
 
 enum class Phase {
     BeforeSplash, // made right after the main window, before the splash screen shows

@@ -6,14 +6,14 @@
 #include <QRadioButton>
 
 #include "app/about_dialogs.h"
-#include "ui/command_guard.h"
 #include "app/dialog_registry.h"
 #include "app/document_kinds.h"
-#include "ui/help.h"
 #include "app/main_window.h"
-#include "ui/modal.h"
 #include "app/new_object_dialog.h"
 #include "app/pref_dialog.h"
+#include "ui/command_guard.h"
+#include "ui/help.h"
+#include "ui/modal.h"
 
 namespace korvane::ui {
 
@@ -146,11 +146,10 @@ bool TTIEMainWindow::saveDocumentAs(DocumentWindow& doc) {
     // The dialog proposes the document's name in the folder it starts in (the folder
     // Save As last used, else the document's own).
     const QFileInfo current(doc.documentPath());
-    const QString folder = saveDir_.isEmpty() && !doc.isUntitled() ? current.absolutePath()
-                                                                   : saveDir_;
+    const QString folder =
+        saveDir_.isEmpty() && !doc.isUntitled() ? current.absolutePath() : saveDir_;
     const QString proposed = QDir(folder).filePath(current.fileName());
-    const QString typed =
-        prompt().saveFileName(this, "Save As", proposed, kOpenFilter, kTieFilter);
+    const QString typed = prompt().saveFileName(this, "Save As", proposed, kOpenFilter, kTieFilter);
     if (typed.isEmpty())
         return false;
     // A name typed without extension gets the one of its kind, so it reopens as that kind.
@@ -159,8 +158,7 @@ bool TTIEMainWindow::saveDocumentAs(DocumentWindow& doc) {
         kind = documentKindById(kMissionKind);
     const QString name = kind ? withKindExtension(typed, *kind, false) : typed;
     if (name != typed && QFileInfo::exists(name) &&
-        !prompt().askYesNo(this, name + " already exists.\nDo you want to replace it?",
-                           "Question"))
+        !prompt().askYesNo(this, name + " already exists.\nDo you want to replace it?", "Question"))
         return false;
     saveDir_ = QFileInfo(name).absolutePath();
     // The caption changes only when the file was written.
@@ -185,7 +183,9 @@ void TTIEMainWindow::FileCloseItemClick() {
         sub->close();
 }
 
-void TTIEMainWindow::FileExitItemClick() { close(); }
+void TTIEMainWindow::FileExitItemClick() {
+    close();
+}
 
 void TTIEMainWindow::Battles1Click() {
     if (battleManager())
@@ -205,15 +205,25 @@ void TTIEMainWindow::Preferences1Click() {
         openDir_ = saveDir_ = prefs_.tieDirectory;
 }
 
-void TTIEMainWindow::HelpContents1Click() { showHelpContents(); }
+void TTIEMainWindow::HelpContents1Click() {
+    showHelpContents();
+}
 
-void TTIEMainWindow::LicenseInformation1Click() { showModal<TLicenseDlg>("TLicenseDlg"); }
+void TTIEMainWindow::LicenseInformation1Click() {
+    showModal<TLicenseDlg>("TLicenseDlg");
+}
 
-void TTIEMainWindow::HelpAboutItemClick() { showModal<TAboutDlg>("TAboutDlg"); }
+void TTIEMainWindow::HelpAboutItemClick() {
+    showModal<TAboutDlg>("TAboutDlg");
+}
 
-void TTIEMainWindow::WindowCascadeItemClick() { mdi_->cascadeSubWindows(); }
+void TTIEMainWindow::WindowCascadeItemClick() {
+    mdi_->cascadeSubWindows();
+}
 
-void TTIEMainWindow::WindowTileItemClick() { mdi_->tileSubWindows(); }
+void TTIEMainWindow::WindowTileItemClick() {
+    mdi_->tileSubWindows();
+}
 
 void TTIEMainWindow::WindowArrangeItemClick() {
     // Minimised windows in a row along the bottom, wrapping upwards.

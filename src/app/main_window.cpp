@@ -5,8 +5,8 @@
 #include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -18,10 +18,10 @@
 #include <QUndoStack>
 
 #include "app/about_dialogs.h"
+#include "app/menu_table.h"
 #include "ui/command_guard.h"
 #include "ui/document_window.h"
 #include "ui/services.h"
-#include "app/menu_table.h"
 
 namespace korvane::ui {
 
@@ -105,12 +105,12 @@ const std::array<std::pair<const char*, ClipboardCommand>, 3> kClipboardItems{
 // The platform's standard keys of the commands every editor has, shown in the menus.
 const QHash<QString, QKeySequence::StandardKey>& shortcutTable() {
     static const QHash<QString, QKeySequence::StandardKey> keys{
-        {"FileNewItem", QKeySequence::New},        {"FileOpenItem", QKeySequence::Open},
-        {"FileSaveItem", QKeySequence::Save},      {"FileSaveAsItem", QKeySequence::SaveAs},
-        {"FileCloseItem", QKeySequence::Close},    {"FileExitItem", QKeySequence::Quit},
-        {"UndoItem", QKeySequence::Undo},          {"RedoItem", QKeySequence::Redo},
-        {"CutItem", QKeySequence::Cut},            {"CopyItem", QKeySequence::Copy},
-        {"PasteItem", QKeySequence::Paste},        {"HelpContents1", QKeySequence::HelpContents},
+        {"FileNewItem", QKeySequence::New},     {"FileOpenItem", QKeySequence::Open},
+        {"FileSaveItem", QKeySequence::Save},   {"FileSaveAsItem", QKeySequence::SaveAs},
+        {"FileCloseItem", QKeySequence::Close}, {"FileExitItem", QKeySequence::Quit},
+        {"UndoItem", QKeySequence::Undo},       {"RedoItem", QKeySequence::Redo},
+        {"CutItem", QKeySequence::Cut},         {"CopyItem", QKeySequence::Copy},
+        {"PasteItem", QKeySequence::Paste},     {"HelpContents1", QKeySequence::HelpContents},
     };
     return keys;
 }
@@ -122,7 +122,7 @@ bool hasOwnHelpKey(QWidget& w) {
     return false;
 }
 
-const char* kClosing = "korvaneClosing";   // a close that was agreed to is under way
+const char* kClosing = "korvaneClosing";     // a close that was agreed to is under way
 const char* kConfirmed = "korvaneConfirmed"; // the unsaved-changes question was answered
 
 bool droppable(const QString& path) {
@@ -334,10 +334,13 @@ QMdiSubWindow* TTIEMainWindow::addDocument(DocumentWindow* doc) {
     QMdiSubWindow* sub = mdi_->addSubWindow(doc->widget());
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->installEventFilter(this);
-    connect(sub, &QObject::destroyed, this, [this] {
-        UpdateMenuItems();
-        mergeMenus();
-    }, Qt::QueuedConnection);
+    connect(
+        sub, &QObject::destroyed, this,
+        [this] {
+            UpdateMenuItems();
+            mergeMenus();
+        },
+        Qt::QueuedConnection);
     sub->show();
     sizeDocument(*sub);
     mdi_->setActiveSubWindow(sub);

@@ -16,11 +16,11 @@ BriefingPageFactory& pageFactory() {
 } // namespace
 
 const QStringList& missionCommandNames() {
-    static const QStringList names{
-        "EditShip1",     "EditMessage1",   "SuccessMessages1", "IFFCodes1",
-        "GlobalGoals1",  "PlayersFlightGroup1", "MissionGoals1", "MissionMap1",
-        "Options1",      "BreifingQuestions1",  "EditTags1",     "EditStrings1",
-        "BreifingMap1",  "EventEditor1", "VerifyMission1"};
+    static const QStringList names{"EditShip1",          "EditMessage1", "SuccessMessages1",
+                                   "IFFCodes1",          "GlobalGoals1", "PlayersFlightGroup1",
+                                   "MissionGoals1",      "MissionMap1",  "Options1",
+                                   "BreifingQuestions1", "EditTags1",    "EditStrings1",
+                                   "BreifingMap1",       "EventEditor1", "VerifyMission1"};
     return names;
 }
 
@@ -28,10 +28,16 @@ void setMissionCommand(const QString& itemName, MissionCommand command) {
     commands()[itemName] = std::move(command);
 }
 
-MissionCommand missionCommand(const QString& itemName) { return commands().value(itemName); }
+MissionCommand missionCommand(const QString& itemName) {
+    return commands().value(itemName);
+}
 
-void setBriefingPageFactory(BriefingPageFactory factory) { pageFactory() = std::move(factory); }
+void setBriefingPageFactory(BriefingPageFactory factory) {
+    pageFactory() = std::move(factory);
+}
 
-const BriefingPageFactory& briefingPageFactory() { return pageFactory(); }
+const BriefingPageFactory& briefingPageFactory() {
+    return pageFactory();
+}
 
 } // namespace korvane::ui

@@ -11,14 +11,14 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "ui/command_guard.h"
 #include "app/dialog_registry.h"
 #include "app/ewh_dialog.h"
+#include "korvane/mission/mission_check.h"
+#include "korvane/mission/mission_text.h"
+#include "ui/command_guard.h"
 #include "ui/help.h"
 #include "ui/modal.h"
 #include "ui/preferences.h"
-#include "korvane/mission/mission_check.h"
-#include "korvane/mission/mission_text.h"
 
 namespace korvane::ui {
 
@@ -69,7 +69,9 @@ ListPage makeListPage(QWidget* parent, const char* sheetName, const char* label,
     return p;
 }
 
-QString latin1(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
+QString latin1(const std::string& s) {
+    return QString::fromLatin1(s.data(), qsizetype(s.size()));
+}
 
 void fillList(QListWidget* list, const std::vector<std::string>& lines) {
     const int row = list->currentRow();
@@ -121,15 +123,17 @@ TTIEMissionWindow::TTIEMissionWindow(TPreferences& prefs, QWidget* parent)
 }
 
 // The lists go after this; their last signals must not reach the main window.
-TTIEMissionWindow::~TTIEMissionWindow() { clipboardWatcher_ = nullptr; }
+TTIEMissionWindow::~TTIEMissionWindow() {
+    clipboardWatcher_ = nullptr;
+}
 
 void TTIEMissionWindow::buildPages() {
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName("PageControl1");
-    ListPage ships = makeListPage(PageControl1, "ShipSheet", "Flight Groups:", "NumFGs",
-                                  "ListBox1", {"BitBtn3", "BitBtn2", "BitBtn1"});
-    ListPage msgs = makeListPage(PageControl1, "MessageSheet", "Messages:", "NumMsgs",
-                                 "ListBox2", {"BitBtn6", "BitBtn5", "BitBtn4"});
+    ListPage ships = makeListPage(PageControl1, "ShipSheet", "Flight Groups:", "NumFGs", "ListBox1",
+                                  {"BitBtn3", "BitBtn2", "BitBtn1"});
+    ListPage msgs = makeListPage(PageControl1, "MessageSheet", "Messages:", "NumMsgs", "ListBox2",
+                                 {"BitBtn6", "BitBtn5", "BitBtn4"});
     ShipSheet = ships.sheet;
     MessageSheet = msgs.sheet;
     NumFGs = ships.count;
@@ -235,10 +239,18 @@ void TTIEMissionWindow::selectRestored(const Mission& previous) {
     selectDifference(ListBox2, firstDifference(previous.messages, now.messages));
 }
 
-int TTIEMissionWindow::selectedFlightGroup() const { return ListBox1->currentRow(); }
-int TTIEMissionWindow::selectedMessage() const { return ListBox2->currentRow(); }
-void TTIEMissionWindow::selectFlightGroup(int index) { ListBox1->setCurrentRow(index); }
-void TTIEMissionWindow::selectMessage(int index) { ListBox2->setCurrentRow(index); }
+int TTIEMissionWindow::selectedFlightGroup() const {
+    return ListBox1->currentRow();
+}
+int TTIEMissionWindow::selectedMessage() const {
+    return ListBox2->currentRow();
+}
+void TTIEMissionWindow::selectFlightGroup(int index) {
+    ListBox1->setCurrentRow(index);
+}
+void TTIEMissionWindow::selectMessage(int index) {
+    ListBox2->setCurrentRow(index);
+}
 bool TTIEMissionWindow::shipsPageShowing() const {
     return PageControl1->currentWidget() == ShipSheet;
 }

@@ -4,8 +4,8 @@
 #include <QHash>
 #include <QWidget>
 
-#include "ui/document_window.h"
 #include "app/mission_commands.h"
+#include "ui/document_window.h"
 #include "ui/mission_document.h"
 
 class QKeyEvent;

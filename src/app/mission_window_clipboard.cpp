@@ -173,8 +173,7 @@ void TTIEMissionWindow::PasteItemClick() {
     const Mission& m = doc_->mission();
     const int first = ships ? m.flightGroupCount() : m.messageCount();
     bool pasted = false;
-    doc_->edit(pasteStep(*block),
-               [&](Mission& mission) { pasted = pasteBlock(mission, *block); });
+    doc_->edit(pasteStep(*block), [&](Mission& mission) { pasted = pasteBlock(mission, *block); });
     if (!pasted) {
         prompt().error(this, ships ? kTooManyShips : kTooManyMessages);
         return;

@@ -3,9 +3,9 @@
 #include <QAction>
 #include <QMenu>
 
-#include "ui/command_guard.h"
 #include "app/menu_table.h"
 #include "app/mission_window.h"
+#include "ui/command_guard.h"
 
 namespace korvane::ui {
 
@@ -93,7 +93,9 @@ void TTIEMissionWindow::buildMenus() {
     }
 }
 
-QList<QMenu*> TTIEMissionWindow::mergedMenus() const { return menus_; }
+QList<QMenu*> TTIEMissionWindow::mergedMenus() const {
+    return menus_;
+}
 
 void TTIEMissionWindow::setCommand(const QString& itemName, MissionCommand command) {
     commands_[itemName] = std::move(command);

@@ -52,16 +52,18 @@ TPrefDialog::TPrefDialog(QWidget* parent) : QDialog(parent) {
         BrfShowType = namedBox("BrfShowType", "Display FG Types in Breifing", options);
         brfStopOnPts = namedBox("brfStopOnPts", "Stop Breifing Playback on Stop Points", options);
         CheckMsn = namedBox("CheckMsn", "Check Mission for Errors during Save", options);
-        msgShortID = namedBox("msgShortID", "Use Short IDs in Message List Box when available", options);
+        msgShortID =
+            namedBox("msgShortID", "Use Short IDs in Message List Box when available", options);
         for (QCheckBox* b : {brfShowNames, BrfShowType, brfStopOnPts, CheckMsn, msgShortID})
             optLayout->addWidget(b);
 
         auto* uninstall = new QGroupBox("Uninstallation", this);
         auto* unLayout = new QVBoxLayout(uninstall);
-        auto* note = new QLabel("Click this button to delete all of this program's data from the "
-                                "registry.  You will lose all recorded preferences, but the program "
-                                "itself will not be deleted.",
-                                uninstall);
+        auto* note =
+            new QLabel("Click this button to delete all of this program's data from the "
+                       "registry.  You will lose all recorded preferences, but the program "
+                       "itself will not be deleted.",
+                       uninstall);
         note->setWordWrap(true);
         Button1 = new QPushButton("Delete Preferences From Registry", uninstall);
         Button1->setObjectName("Button1");

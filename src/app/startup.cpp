@@ -4,8 +4,8 @@
 #include <QIcon>
 #include <QIconEngine>
 #include <QPainter>
-#include <QPointer>
 #include <QPixmap>
+#include <QPointer>
 #include <QProxyStyle>
 
 #include <cstdlib>
@@ -29,7 +29,8 @@ class DeferredStyleIcon : public QIconEngine {
 public:
     DeferredStyleIcon(QStyle* style, QStyle::StandardPixmap which) : style_(style), which_(which) {}
 
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
         icon().paint(painter, rect, Qt::AlignCenter, mode, state);
     }
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {

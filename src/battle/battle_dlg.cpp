@@ -10,12 +10,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "korvane/battle/battle_slots.h"
 #include "ui/command_guard.h"
 #include "ui/help.h"
 #include "ui/modal.h"
 #include "ui/preferences.h"
 #include "ui/prompt.h"
-#include "korvane/battle/battle_slots.h"
 
 namespace korvane::ui {
 
@@ -27,7 +27,9 @@ using namespace battle_slots;
 const QString kBattleFilter = "TIE Battles (*.lfd);;All files (*.*)";
 const QString kBattleFiles = "TIE Battles (*.lfd)";
 
-QString text(const std::string& s) { return QString::fromStdString(s); }
+QString text(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 std::optional<std::filesystem::path> chosen(const QString& file) {
     if (file.isEmpty())
@@ -49,12 +51,12 @@ public:
             prompt().info(parent_, text(t), text(caption));
     }
     std::optional<std::filesystem::path> chooseImportFile() override {
-        return chosen(prompt().openFileName(parent_, "Import Battle", {}, kBattleFilter,
-                                            kBattleFiles));
+        return chosen(
+            prompt().openFileName(parent_, "Import Battle", {}, kBattleFilter, kBattleFiles));
     }
     std::optional<std::filesystem::path> chooseExportFile() override {
-        return chosen(prompt().saveFileName(parent_, "Export Battle", {}, kBattleFilter,
-                                            kBattleFiles));
+        return chosen(
+            prompt().saveFileName(parent_, "Export Battle", {}, kBattleFilter, kBattleFiles));
     }
 
 private:
@@ -115,8 +117,8 @@ TBattleDlg::TBattleDlg(QWidget* parent) : QDialog(parent) {
         closeRow->addWidget(OKBtn);
         closeRow->addWidget(HelpBtn);
 
-        for (QBoxLayout* l : {static_cast<QBoxLayout*>(battles->layout()),
-                              static_cast<QBoxLayout*>(infoLayout)}) {
+        for (QBoxLayout* l :
+             {static_cast<QBoxLayout*>(battles->layout()), static_cast<QBoxLayout*>(infoLayout)}) {
             l->setContentsMargins(6, 2, 6, 4);
             l->setSpacing(4);
         }
@@ -163,7 +165,9 @@ void TBattleDlg::freeAll() {
     BattleBox->clear();
 }
 
-bool TBattleDlg::prepared() const { return manager_ && manager_->prepared(); }
+bool TBattleDlg::prepared() const {
+    return manager_ && manager_->prepared();
+}
 
 int TBattleDlg::selectedSlot() const {
     const int row = BattleBox->currentRow();
@@ -210,7 +214,9 @@ void TBattleDlg::DelBtnClick() {
     run([](BattleManager& m, int n, BattlePrompter& p) { m.deleteBattle(n, p); });
 }
 
-void TBattleDlg::HelpBtnClick() { showHelp(help_context::Contents); }
+void TBattleDlg::HelpBtnClick() {
+    showHelp(help_context::Contents);
+}
 
 void runBattleManager(TBattleDlg& dlg, TPreferences& prefs) {
     if (!runCommand(&dlg, [&] { dlg.prepare(prefs); }))

@@ -8,8 +8,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "ui/command_guard.h"
-#include "ui/battle_document.h"
 #include "battle/battle_picture_box.h"
 #include "battle/description_memo.h"
 #include "battle/galaxy_box.h"
@@ -17,14 +15,20 @@
 #include "korvane/battle/battle_text.h"
 #include "korvane/battle/galaxy_square.h"
 #include "korvane/battle/mission_editor.h"
+#include "ui/battle_document.h"
+#include "ui/command_guard.h"
 
 namespace korvane::ui {
 
 namespace {
 
-QString latin1(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
+QString latin1(const std::string& s) {
+    return QString::fromLatin1(s.data(), qsizetype(s.size()));
+}
 
-std::string toLatin1(const QLineEdit* e) { return e->text().toLatin1().toStdString(); }
+std::string toLatin1(const QLineEdit* e) {
+    return e->text().toLatin1().toStdString();
+}
 
 std::filesystem::path toPath(const QString& path) {
     return std::filesystem::path(path.toStdU16String());
@@ -54,9 +58,9 @@ TBattleWindow::~TBattleWindow() = default;
 void TBattleWindow::connectControls() {
     // A typed text is one step when the user leaves its field (or saves, or undoes).
     const std::pair<QLineEdit*, const char*> fields[] = {
-        {Name, "Edit Battle Name"},     {CutName, "Edit Cutscene Name"},
-        {Title1, "Edit Battle Title"},  {Title2, "Edit Battle Title"},
-        {Cut1, "Edit Cutscene Title"},  {Cut2, "Edit Cutscene Title"},
+        {Name, "Edit Battle Name"},    {CutName, "Edit Cutscene Name"},
+        {Title1, "Edit Battle Title"}, {Title2, "Edit Battle Title"},
+        {Cut1, "Edit Cutscene Title"}, {Cut2, "Edit Cutscene Title"},
         {System, "Edit System Name"}};
     for (const auto& [e, text] : fields) {
         connect(e, &QLineEdit::textEdited, this, &TBattleWindow::markPending);
@@ -68,8 +72,7 @@ void TBattleWindow::connectControls() {
     });
     MsnDesc->installEventFilter(this);
     connect(GalaxyBox, &TGalaxyBox::squareChanged, this, &TBattleWindow::markPending);
-    connect(GalaxyBox, &TGalaxyBox::squareReleased, this,
-            [this] { commit("Move Galaxy Square"); });
+    connect(GalaxyBox, &TGalaxyBox::squareReleased, this, [this] { commit("Move Galaxy Square"); });
     connect(doc_, &TBattleDocument::restored, this, &TBattleWindow::showRestored);
     connect(doc_, &TBattleDocument::cleanChanged, this, &TBattleWindow::updateCaption);
     // Clicks and keys both arrive as a change of the current line.
@@ -82,9 +85,9 @@ void TBattleWindow::connectControls() {
         return [this, handler] { runCommand(this, [&] { (this->*handler)(); }); };
     };
     const std::pair<QPushButton*, void (TBattleWindow::*)()> buttons[] = {
-        {AddBtn, &TBattleWindow::AddBtnClick},   {DelBtn, &TBattleWindow::DelBtnClick},
-        {UpBtn, &TBattleWindow::UpBtnClick},     {DnBtn, &TBattleWindow::DnBtnClick},
-        {LoadBtn, &TBattleWindow::LoadBtnClick}, {SaveBtn, &TBattleWindow::SaveBtnClick},
+        {AddBtn, &TBattleWindow::AddBtnClick},    {DelBtn, &TBattleWindow::DelBtnClick},
+        {UpBtn, &TBattleWindow::UpBtnClick},      {DnBtn, &TBattleWindow::DnBtnClick},
+        {LoadBtn, &TBattleWindow::LoadBtnClick},  {SaveBtn, &TBattleWindow::SaveBtnClick},
         {ClearBtn, &TBattleWindow::ClearBtnClick}};
     for (const auto& [button, handler] : buttons)
         connect(button, &QPushButton::clicked, this, guarded(handler));
@@ -99,12 +102,13 @@ bool TBattleWindow::event(QEvent* event) {
                                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
             // The MDI area maximises a new window when the active one is maximised;
             // this one cannot grow, so it would lose its caption and keep its size.
-            connect(sub, &QMdiSubWindow::windowStateChanged, this,
-                    [sub](Qt::WindowStates, Qt::WindowStates now) {
-                        if (now.testFlag(Qt::WindowMaximized))
-                            sub->showNormal();
-                    },
-                    Qt::QueuedConnection);
+            connect(
+                sub, &QMdiSubWindow::windowStateChanged, this,
+                [sub](Qt::WindowStates, Qt::WindowStates now) {
+                    if (now.testFlag(Qt::WindowMaximized))
+                        sub->showNormal();
+                },
+                Qt::QueuedConnection);
         }
     return QWidget::event(event);
 }
@@ -134,7 +138,9 @@ void TBattleWindow::showBattle(TBattleFile battle) {
     updateCaption();
 }
 
-void TBattleWindow::newDocument() { showBattle(NewBattle()); }
+void TBattleWindow::newDocument() {
+    showBattle(NewBattle());
+}
 
 QStringList TBattleWindow::load(const QString& path) {
     // Read whole before anything of the window changes.
@@ -181,13 +187,17 @@ void TBattleWindow::updateCaption() {
     setWindowModified(isModified());
 }
 
-QUndoStack* TBattleWindow::undoStack() const { return &doc_->undoStack(); }
+QUndoStack* TBattleWindow::undoStack() const {
+    return &doc_->undoStack();
+}
 
 BattleState TBattleWindow::currentState() const {
     return {storedBattle(), picture_, shownMission()};
 }
 
-bool TBattleWindow::isModified() const { return pending_ || !doc_->undoStack().isClean(); }
+bool TBattleWindow::isModified() const {
+    return pending_ || !doc_->undoStack().isClean();
+}
 
 void TBattleWindow::markPending() {
     if (filling_)
@@ -208,7 +218,9 @@ void TBattleWindow::commit(const QString& text) {
     updateCaption();
 }
 
-void TBattleWindow::finishEditing() { commit("Edit Battle Texts"); }
+void TBattleWindow::finishEditing() {
+    commit("Edit Battle Texts");
+}
 
 void TBattleWindow::showRestored() {
     const BattleState& s = doc_->state();
@@ -224,14 +236,16 @@ void TBattleWindow::showRestored() {
     updateCaption();
 }
 
-int TBattleWindow::shownMission() const { return editor_ ? editor_->selected() : -1; }
+int TBattleWindow::shownMission() const {
+    return editor_ ? editor_->selected() : -1;
+}
 
 void TBattleWindow::FillControls() {
     filling_ = true;
     const BattleTexts t = GetBattleTexts(battle_);
     const std::pair<QLineEdit*, const std::string*> edits[] = {
-        {Name, &t.name},     {CutName, &t.cutsceneName}, {Title1, &t.title1}, {Title2, &t.title2},
-        {Cut1, &t.cutTitle1}, {Cut2, &t.cutTitle2},      {System, &t.system}};
+        {Name, &t.name},      {CutName, &t.cutsceneName}, {Title1, &t.title1}, {Title2, &t.title2},
+        {Cut1, &t.cutTitle1}, {Cut2, &t.cutTitle2},       {System, &t.system}};
     for (const auto& [edit, text] : edits)
         edit->setText(latin1(*text));
     filledTexts_ = shownTexts();

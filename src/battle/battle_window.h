@@ -39,9 +39,9 @@ public:
 
     // DocumentWindow
     QWidget* widget() override { return this; }
-    void newDocument() override;                     // New
-    QStringList load(const QString& path) override;  // Load: all or nothing
-    void save(const QString& path) override;         // Save: StoreControls, then write
+    void newDocument() override;                    // New
+    QStringList load(const QString& path) override; // Load: all or nothing
+    void save(const QString& path) override;        // Save: StoreControls, then write
     QString documentPath() const override { return path_; }
     void setDocumentPath(const QString& path, bool untitled) override;
     bool isUntitled() const override { return untitled_; }

@@ -1,9 +1,6 @@
 // The battle window's commands: the mission list and the battle picture.
 #include <QListWidget>
 
-#include "ui/command_guard.h"
-#include "ui/preferences.h"
-#include "ui/prompt.h"
 #include "battle/battle_picture_box.h"
 #include "battle/battle_window.h"
 #include "battle/description_memo.h"
@@ -11,6 +8,9 @@
 #include "korvane/battle/bmp.h"
 #include "korvane/battle/delt.h"
 #include "korvane/battle/mission_editor.h"
+#include "ui/command_guard.h"
+#include "ui/preferences.h"
+#include "ui/prompt.h"
 
 namespace korvane::ui {
 

@@ -60,8 +60,8 @@ QWidget* TBattleWindow::buildGeneralPage() {
     const struct {
         const char* label;
         QLineEdit* edit;
-    } rows[] = {{"Battle Name", Name},    {"Cutscene Name", CutName}, {"Battle Titles", Title1},
-                {nullptr, Title2},        {"Cutscene Titles", Cut1},  {nullptr, Cut2},
+    } rows[] = {{"Battle Name", Name},  {"Cutscene Name", CutName}, {"Battle Titles", Title1},
+                {nullptr, Title2},      {"Cutscene Titles", Cut1},  {nullptr, Cut2},
                 {"System Name", System}};
     int row = 0;
     for (const auto& r : rows) {

@@ -10,9 +10,13 @@ namespace {
 
 constexpr int kWrapWidth = 250;
 
-QString latin1(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
+QString latin1(const std::string& s) {
+    return QString::fromLatin1(s.data(), qsizetype(s.size()));
+}
 
-std::string toLatin1(const QString& s) { return s.toLatin1().toStdString(); }
+std::string toLatin1(const QString& s) {
+    return s.toLatin1().toStdString();
+}
 
 } // namespace
 

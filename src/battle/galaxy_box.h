@@ -26,7 +26,7 @@ signals:
     void squareReleased();
 
 protected:
-    void paintEvent(QPaintEvent*) override;      // GBoxPaint
+    void paintEvent(QPaintEvent*) override;        // GBoxPaint
     void mousePressEvent(QMouseEvent*) override;   // GBoxMDown
     void mouseMoveEvent(QMouseEvent*) override;    // GBoxMMove
     void mouseReleaseEvent(QMouseEvent*) override; // GBoxMUp

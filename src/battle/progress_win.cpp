@@ -40,13 +40,17 @@ void TProgressWin::step(int position, int last) {
     Bar->repaint();
 }
 
-void TProgressWin::end() { hide(); }
+void TProgressWin::end() {
+    hide();
+}
 
 DeltProgress TProgressWin::progress() {
     return [this](int row, int last) { step(row, last); };
 }
 
-TProgressWin* progressWindow() { return dialogs().get<TProgressWin>("TProgressWin"); }
+TProgressWin* progressWindow() {
+    return dialogs().get<TProgressWin>("TProgressWin");
+}
 
 Bytes encodeWithProgress(const IndexedPicture& picture) {
     return withProgress("Encoding DELT Resource...",

@@ -25,7 +25,9 @@ QStringList gameTextLines(const std::vector<std::string>& lines) {
     return out;
 }
 
-QStringList briefingColorNames() { return gameTextLines(codes::textTagColour.list()); }
+QStringList briefingColorNames() {
+    return gameTextLines(codes::textTagColour.list());
+}
 
 QStringList textEntryLines(const std::array<TBriefingTextEntry, 32>& entries) {
     QStringList out;

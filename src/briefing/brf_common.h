@@ -1,7 +1,7 @@
 #pragma once
 // Small pieces the briefing dialogs and the tab share.
-#include <QString>
 #include <QDialogButtonBox>
+#include <QString>
 #include <QStringList>
 
 #include <array>
@@ -21,8 +21,12 @@ namespace korvane::ui {
 QStringList briefingColorNames();
 
 // Texts of the game's files are 8-bit characters.
-inline QString fromGameText(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
-inline std::string toGameText(const QString& s) { return s.toLatin1().toStdString(); }
+inline QString fromGameText(const std::string& s) {
+    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+}
+inline std::string toGameText(const QString& s) {
+    return s.toLatin1().toStdString();
+}
 
 // Lines built by the library, for a list.
 QStringList gameTextLines(const std::vector<std::string>& lines);

@@ -8,7 +8,9 @@
 namespace korvane::ui {
 
 namespace {
-int px(double v) { return static_cast<int>(std::floor(v)); }
+int px(double v) {
+    return static_cast<int>(std::floor(v));
+}
 } // namespace
 
 BriefingPaintBox::BriefingPaintBox(QWidget* parent) : QWidget(parent) {

@@ -10,8 +10,8 @@
 namespace korvane::ui {
 
 struct BriefingPreferences {
-    bool showNames = true;        // "Display FG Names in Breifing"
-    bool showTypes = false;       // "Display FG Types in Breifing"
+    bool showNames = true;         // "Display FG Names in Breifing"
+    bool showTypes = false;        // "Display FG Types in Breifing"
     bool stopOnStopPoints = false; // "Stop Breifing Playback on Stop Points"
     bool operator==(const BriefingPreferences&) const = default;
 };

@@ -132,12 +132,8 @@ void drawGlyph(QPainter& p, BriefingGlyph g) {
         p.drawLine(QPointF(5, 5), QPointF(15, 15));
         p.drawLine(QPointF(15, 5), QPointF(5, 15));
         break;
-    case BriefingGlyph::Play:
-        triangle(p, 6, 16, true);
-        break;
-    case BriefingGlyph::Stop:
-        p.drawRect(QRectF(5, 5, 10, 10));
-        break;
+    case BriefingGlyph::Play: triangle(p, 6, 16, true); break;
+    case BriefingGlyph::Stop: p.drawRect(QRectF(5, 5, 10, 10)); break;
     case BriefingGlyph::StepBack:
         p.drawRect(QRectF(4, 4, 2, 12));
         triangle(p, 7, 16, false);

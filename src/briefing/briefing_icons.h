@@ -5,9 +5,24 @@
 namespace korvane::ui {
 
 enum class BriefingGlyph {
-    Arrow, ZoomMap, MoveMap, AddText, TitleText, CaptionText, AddTag, ClearText, ClearTags,
-    SetBreak, Options, ClearBriefing,
-    Play, Stop, StepBack, StepForward, Rewind, FastForward,
+    Arrow,
+    ZoomMap,
+    MoveMap,
+    AddText,
+    TitleText,
+    CaptionText,
+    AddTag,
+    ClearText,
+    ClearTags,
+    SetBreak,
+    Options,
+    ClearBriefing,
+    Play,
+    Stop,
+    StepBack,
+    StepForward,
+    Rewind,
+    FastForward,
 };
 
 QIcon briefingIcon(BriefingGlyph glyph);

@@ -3,8 +3,6 @@
 
 #include <QToolButton>
 
-#include "ui/modal.h"
-#include "ui/prompt.h"
 #include "briefing/brf_common.h"
 #include "briefing/brf_paint_box.h"
 #include "briefing/tab_dialogs.h"
@@ -12,6 +10,8 @@
 #include "korvane/briefing/hit_test.h"
 #include "korvane/briefing/texts.h"
 #include "render/briefing_painter.h"
+#include "ui/modal.h"
+#include "ui/prompt.h"
 
 namespace korvane::ui {
 
@@ -98,7 +98,8 @@ bool BriefingTab::doubleClickTexts() {
     bool any = false;
     for (int position = 1; position <= kTagPositions; ++position) {
         const TBriefingScene s = scene();
-        const auto hits = textTagsHit(s, geometry(s), render::briefingTextMeasure(), lastX_, lastY_);
+        const auto hits =
+            textTagsHit(s, geometry(s), render::briefingTextMeasure(), lastX_, lastY_);
         if (!hitAt(hits, position))
             continue;
         any = true;
@@ -124,7 +125,8 @@ bool BriefingTab::doubleClickTexts() {
 void BriefingTab::doubleClickFlightGroupTags() {
     for (int position = 1; position <= kTagPositions; ++position) {
         const TBriefingScene s = scene();
-        const auto hits = flightGroupTagsHit(s, geometry(s), mission().flightGroups, lastX_, lastY_);
+        const auto hits =
+            flightGroupTagsHit(s, geometry(s), mission().flightGroups, lastX_, lastY_);
         if (!hitAt(hits, position))
             continue;
         const int event = s.flightGroupTags[static_cast<std::size_t>(position - 1)].event;

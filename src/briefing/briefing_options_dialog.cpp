@@ -52,7 +52,9 @@ QHBoxLayout* boxRow(QLineEdit* box, UpDown* arrows, const QString& unit) {
     return row;
 }
 
-QStringList officerNames() { return gameTextLines(codes::briefingOfficers.list()); }
+QStringList officerNames() {
+    return gameTextLines(codes::briefingOfficers.list());
+}
 
 } // namespace
 

@@ -5,16 +5,22 @@
 
 namespace korvane::ui {
 
-const Mission& DocumentBriefingHost::mission() const { return document_.mission(); }
+const Mission& DocumentBriefingHost::mission() const {
+    return document_.mission();
+}
 
 void DocumentBriefingHost::editMission(const QString& text,
                                        const std::function<void(Mission&)>& change) {
     document_.edit(text, change);
 }
 
-void DocumentBriefingHost::beginGesture(const QString& text) { document_.beginGesture(text); }
+void DocumentBriefingHost::beginGesture(const QString& text) {
+    document_.beginGesture(text);
+}
 
-void DocumentBriefingHost::endGesture() { document_.endGesture(); }
+void DocumentBriefingHost::endGesture() {
+    document_.endGesture();
+}
 
 BriefingPreferences DocumentBriefingHost::preferences() const {
     return {prefs_.showFGNames, prefs_.showFGTypes, prefs_.stopOnStopPoints};

@@ -12,12 +12,12 @@
 
 #include <algorithm>
 
-#include "ui/prompt.h"
 #include "briefing/brf_paint_box.h"
 #include "briefing/briefing_icons.h"
 #include "korvane/briefing/texts.h"
 #include "korvane/core/error.h"
 #include "render/briefing_painter.h"
+#include "ui/prompt.h"
 
 namespace korvane::ui {
 
@@ -120,9 +120,9 @@ void BriefingTab::buildToolBar(QBoxLayout* layout) {
     }
     ArrowBtn->setChecked(true);
 
-    for (QToolButton* b : {ArrowBtn, ZoomMapBtn, MoveMapBtn, AddTextBtn, TitleTextBtn,
-                           CaptionTextBtn, AddTagBtn, ClearTextBtn, ClearTagsBtn, SetBreakBtn,
-                           OptionsBtn, ClearBrfBtn}) {
+    for (QToolButton* b :
+         {ArrowBtn, ZoomMapBtn, MoveMapBtn, AddTextBtn, TitleTextBtn, CaptionTextBtn, AddTagBtn,
+          ClearTextBtn, ClearTagsBtn, SetBreakBtn, OptionsBtn, ClearBrfBtn}) {
         row->addWidget(b);
         if (b == ArrowBtn || b == AddTagBtn || b == SetBreakBtn)
             row->addSpacing(6);
@@ -202,10 +202,16 @@ bool BriefingTab::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-bool BriefingTab::playing() const { return BrfTimer->isActive(); }
-bool BriefingTab::addTextArmed() const { return AddTextBtn->isChecked(); }
+bool BriefingTab::playing() const {
+    return BrfTimer->isActive();
+}
+bool BriefingTab::addTextArmed() const {
+    return AddTextBtn->isChecked();
+}
 
-TBriefingScene BriefingTab::scene() const { return BuildBriefingScene(mission(), currentTime_); }
+TBriefingScene BriefingTab::scene() const {
+    return BuildBriefingScene(mission(), currentTime_);
+}
 
 BriefingGeometry BriefingTab::geometry(const TBriefingScene& s) const {
     return briefingGeometry(s, BrfPaintBox->width(), BrfPaintBox->height());
@@ -265,24 +271,36 @@ void BriefingTab::BrfTrackerChange() {
     DrawBreifing();
 }
 
-void BriefingTab::OnPlay() { BrfTimer->start(); }
-void BriefingTab::OnStop() { BrfTimer->stop(); }
+void BriefingTab::OnPlay() {
+    BrfTimer->start();
+}
+void BriefingTab::OnStop() {
+    BrfTimer->stop();
+}
 
 void BriefingTab::OnTimer() {
     const int next = currentTime_ + 1;
     setTime(next >= headerWord(mission().events.BriefingLength) ? 0 : next);
 }
 
-void BriefingTab::OnStepBack() { setTime(std::max(0, currentTime_ - 1)); }
+void BriefingTab::OnStepBack() {
+    setTime(std::max(0, currentTime_ - 1));
+}
 
 void BriefingTab::OnStepForw() {
     setTime(std::min(currentTime_ + 1, BrfTracker->maximum()));
 }
 
-void BriefingTab::OnRewind() { setTime(0); }
-void BriefingTab::OnFastForw() { setTime(BrfTracker->maximum()); }
+void BriefingTab::OnRewind() {
+    setTime(0);
+}
+void BriefingTab::OnFastForw() {
+    setTime(BrfTracker->maximum());
+}
 
-void BriefingTab::DrawBreifing() { compose(scene()); }
+void BriefingTab::DrawBreifing() {
+    compose(scene());
+}
 
 void BriefingTab::compose(const TBriefingScene& s) {
     const BriefingPreferences prefs = host_->preferences();
@@ -290,8 +308,8 @@ void BriefingTab::compose(const TBriefingScene& s) {
     if (size.isEmpty())
         return;
     framePrefs_ = prefs;
-    BrfPaintBox->setFrame(render::DrawBreifing(s, mission(), size,
-                                               {prefs.showNames, prefs.showTypes}));
+    BrfPaintBox->setFrame(
+        render::DrawBreifing(s, mission(), size, {prefs.showNames, prefs.showTypes}));
     // Playback halts at a stop point and Play resumes it from there.
     if (s.stopHere && prefs.stopOnStopPoints)
         BrfTimer->stop();

@@ -23,8 +23,8 @@ namespace korvane::ui {
 
 void BriefingTab::changeMap(bool zoom) {
     const int t = currentTime_;
-    const SliderPair now = zoom ? currentZoom(mission().events, t)
-                                : currentMapCentre(mission().events, t);
+    const SliderPair now =
+        zoom ? currentZoom(mission().events, t) : currentMapCentre(mission().events, t);
     auto& dlg = dialog<TBrfChangeZoomDialog>("TBrfChangeZoomDialog");
     dlg.setPreviewTarget(this);
     dlg.fill(zoom ? TBrfChangeZoomDialog::zoomSetup(now.x, now.y)
@@ -48,8 +48,12 @@ void BriefingTab::changeMap(bool zoom) {
     DrawBreifing();
 }
 
-void BriefingTab::BrfZoomMapClick() { changeMap(true); }
-void BriefingTab::brfMapMoveClick() { changeMap(false); }
+void BriefingTab::BrfZoomMapClick() {
+    changeMap(true);
+}
+void BriefingTab::brfMapMoveClick() {
+    changeMap(false);
+}
 
 void BriefingTab::brfTitleCapTextClick(bool caption) {
     auto& dlg = dialog<TCaptionTitleDlg>("TCaptionTitleDlg");
@@ -148,8 +152,12 @@ void BriefingTab::editTexts(bool tags) {
     DrawBreifing();
 }
 
-void BriefingTab::EditTags1Click() { editTexts(true); }
-void BriefingTab::EditStrings1Click() { editTexts(false); }
+void BriefingTab::EditTags1Click() {
+    editTexts(true);
+}
+void BriefingTab::EditStrings1Click() {
+    editTexts(false);
+}
 
 void BriefingTab::EventEditor1Click() {
     auto& dlg = dialog<TBrfEventDlg>("TBrfEventDlg");

@@ -44,7 +44,7 @@ void TBrfChangeZoomDialog::setPreviewTarget(QObject* target) {
     target_ = target;
     if (target)
         previewConnection_ = connect(this, SIGNAL(previewRequested(int, int, int)), target,
-                SLOT(previewRequest(int, int, int)), Qt::QueuedConnection);
+                                     SLOT(previewRequest(int, int, int)), Qt::QueuedConnection);
 }
 
 void TBrfChangeZoomDialog::fill(const Setup& s) {
@@ -69,8 +69,9 @@ TBrfChangeZoomDialog::Setup TBrfChangeZoomDialog::zoomSetup(int x, int y) {
 }
 
 TBrfChangeZoomDialog::Setup TBrfChangeZoomDialog::moveSetup(int x, int y) {
-    return {"Move Map", "X-Position", "Y-Position", kMoveSliderMin, kMoveSliderMax, kMoveSliderTick,
-            x, y};
+    return {
+        "Move Map", "X-Position", "Y-Position", kMoveSliderMin, kMoveSliderMax, kMoveSliderTick, x,
+        y};
 }
 
 int TBrfChangeZoomDialog::previewMessage() const {

@@ -10,11 +10,11 @@
 
 #include <algorithm>
 
-#include "ui/prompt.h"
-#include "ui/services.h"
-#include "ui/modal.h"
 #include "briefing/brf_common.h"
 #include "briefing/event_edit_dialog.h"
+#include "ui/modal.h"
+#include "ui/prompt.h"
+#include "ui/services.h"
 
 namespace korvane::ui {
 

@@ -34,8 +34,7 @@ template <std::size_t N> QStringList namesOf(const std::array<const char*, N>& n
     return out;
 }
 
-template <std::size_t N>
-void addNames(QComboBox* box, const std::array<const char*, N>& names) {
+template <std::size_t N> void addNames(QComboBox* box, const std::array<const char*, N>& names) {
     box->addItems(namesOf(names));
 }
 
@@ -141,7 +140,8 @@ void TQuestionDlg::storeShown() {
 }
 
 void TQuestionDlg::switchEntry() {
-    if (!tryStore(this, [this] { storeShown(); }, Data)) {
+    if (!tryStore(
+            this, [this] { storeShown(); }, Data)) {
         // The entry that does not fit stays shown, so nothing typed is lost.
         const QSignalBlocker b1(QCatSel), b2(QNumSel);
         QCatSel->setCurrentIndex(category_);
@@ -151,8 +151,12 @@ void TQuestionDlg::switchEntry() {
     load(QCatSel->currentIndex(), QNumSel->currentIndex());
 }
 
-void TQuestionDlg::QCatChange() { switchEntry(); }
-void TQuestionDlg::QNumChange() { switchEntry(); }
+void TQuestionDlg::QCatChange() {
+    switchEntry();
+}
+void TQuestionDlg::QNumChange() {
+    switchEntry();
+}
 
 void TQuestionDlg::store(Mission& mission) const {
     mission.preQuestions = copy_.preQuestions;
@@ -160,7 +164,8 @@ void TQuestionDlg::store(Mission& mission) const {
 }
 
 void TQuestionDlg::accept() {
-    if (tryStore(this, [this] { storeShown(); }, Data))
+    if (tryStore(
+            this, [this] { storeShown(); }, Data))
         QDialog::accept();
 }
 

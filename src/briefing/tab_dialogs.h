@@ -1,7 +1,7 @@
 #pragma once
 // How the briefing tab finds the dialog it opens.
-#include "ui/services.h"
 #include "briefing/briefing_tab.h"
+#include "ui/services.h"
 
 namespace korvane::ui {
 

@@ -56,7 +56,11 @@ void TTagShipDlg::fill(const QStringList& shipLines, const QStringList& position
     Position->setCurrentRow(firstPosition);
 }
 
-int TTagShipDlg::ship() const { return ShipSel->currentIndex(); }
-int TTagShipDlg::position() const { return Position->currentRow(); }
+int TTagShipDlg::ship() const {
+    return ShipSel->currentIndex();
+}
+int TTagShipDlg::position() const {
+    return Position->currentRow();
+}
 
 } // namespace korvane::ui

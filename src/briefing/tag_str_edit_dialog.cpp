@@ -73,7 +73,8 @@ TextEntries TTagStrEditDialog::store() const {
 }
 
 void TTagStrEditDialog::accept() {
-    if (tryStore(this, [this] { result_ = store(); }, StrGrid))
+    if (tryStore(
+            this, [this] { result_ = store(); }, StrGrid))
         QDialog::accept();
 }
 

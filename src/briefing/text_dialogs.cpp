@@ -11,9 +11,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/prompt.h"
 #include "briefing/brf_common.h"
 #include "korvane/briefing/texts.h"
+#include "ui/prompt.h"
 
 namespace korvane::ui {
 
@@ -98,9 +98,15 @@ void TAddTextDlg::fill(const QStringList& tagLines, const QStringList& positionL
     StringBox->setFocus();
 }
 
-QString TAddTextDlg::text() const { return StringBox->currentText(); }
-int TAddTextDlg::position() const { return Position->currentRow(); }
-int TAddTextDlg::color() const { return Color->currentIndex(); }
+QString TAddTextDlg::text() const {
+    return StringBox->currentText();
+}
+int TAddTextDlg::position() const {
+    return Position->currentRow();
+}
+int TAddTextDlg::color() const {
+    return Color->currentIndex();
+}
 
 void TAddTextDlg::accept() {
     if (textGiven(this, StringBox))
@@ -133,7 +139,9 @@ void TCaptionTitleDlg::fill(const QString& caption, const QStringList& stringLin
     StringBox->setFocus();
 }
 
-QString TCaptionTitleDlg::text() const { return StringBox->currentText(); }
+QString TCaptionTitleDlg::text() const {
+    return StringBox->currentText();
+}
 
 void TCaptionTitleDlg::accept() {
     if (textGiven(this, StringBox))
@@ -168,7 +176,9 @@ void TBrfStringPropsDlg::fill(const QStringList& tagLines, int tag, int color) {
     filled_ = form();
 }
 
-QString TBrfStringPropsDlg::text() const { return StringBox->currentText(); }
+QString TBrfStringPropsDlg::text() const {
+    return StringBox->currentText();
+}
 int TBrfStringPropsDlg::color() const {
     return listCode(Color);
 }

@@ -3,8 +3,8 @@
 #include <charconv>
 #include <filesystem>
 #include <ostream>
-#include <system_error>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "cli/command.h"
@@ -178,14 +178,13 @@ int runExport(const Args& args, std::ostream& out, std::ostream& err) {
 }
 
 int runDelete(const Args& args, std::ostream& out, std::ostream& err) {
-    return runSlotCommand("delete", 3, 0, args, out, err,
-                          [](BattleManager& m, int n, CliPrompter& p, const Positional&) {
-                              m.deleteBattle(n, p);
-                          });
+    return runSlotCommand(
+        "delete", 3, 0, args, out, err,
+        [](BattleManager& m, int n, CliPrompter& p, const Positional&) { m.deleteBattle(n, p); });
 }
 
-CommandRegistrar battle{{"battle", "battle FILE.lfd",
-                         "List the strings of each TEXT section of a battle", runBattle}};
+CommandRegistrar battle{
+    {"battle", "battle FILE.lfd", "List the strings of each TEXT section of a battle", runBattle}};
 CommandRegistrar newBattle{{"new-battle", "new-battle OUT.lfd",
                             "Write a new battle with its default texts and a white picture",
                             runNewBattle}};
@@ -198,8 +197,8 @@ CommandRegistrar setPicture{{"set-picture", "set-picture FILE.lfd IN.bmp",
 CommandRegistrar slots{{"slots", "slots RESOURCE_DIR",
                         "List the twenty battle slots as the Battle Manager does", runSlots}};
 CommandRegistrar importCmd{{"import", "import FILE.lfd SLOT RESOURCE_DIR MISSION_DIR [--yes]",
-                         "Import a battle and its missions into a slot (--yes answers Yes)",
-                         runImport}};
+                            "Import a battle and its missions into a slot (--yes answers Yes)",
+                            runImport}};
 CommandRegistrar exportCmd{{"export", "export SLOT RESOURCE_DIR MISSION_DIR OUT.lfd [--yes]",
                             "Export a slot's battle and its missions (--yes answers Yes)",
                             runExport}};

@@ -15,7 +15,9 @@ std::vector<Command>& commands() {
     return all;
 }
 
-std::filesystem::path argPath(const std::string& arg) { return pathFromUtf8(arg); }
+std::filesystem::path argPath(const std::string& arg) {
+    return pathFromUtf8(arg);
+}
 
 namespace {
 
@@ -83,7 +85,8 @@ void refuseOutputOverInput(const std::filesystem::path& output,
     for (const auto& input : inputs)
         if (!input.empty() && sameFile(output, input))
             throw Error("The output file " + utf8Path(output) + " is the input file " +
-                        utf8Path(input) + "; writing it would destroy what is read. Choose "
+                        utf8Path(input) +
+                        "; writing it would destroy what is read. Choose "
                         "another output file.");
 }
 

@@ -23,7 +23,6 @@ namespace {
 
 constexpr int kMaxSide = 16384;
 
-
 // A whole decimal number, or nullopt for anything else.
 std::optional<long long> wholeNumber(std::string_view s) {
     long long v = 0;
@@ -56,8 +55,10 @@ int parseTime(const std::string& s) {
 
 QSize parseSize(const std::string& s) {
     const auto x = s.find('x');
-    const auto w = x == std::string::npos ? std::nullopt : wholeNumber(std::string_view(s).substr(0, x));
-    const auto h = x == std::string::npos ? std::nullopt : wholeNumber(std::string_view(s).substr(x + 1));
+    const auto w =
+        x == std::string::npos ? std::nullopt : wholeNumber(std::string_view(s).substr(0, x));
+    const auto h =
+        x == std::string::npos ? std::nullopt : wholeNumber(std::string_view(s).substr(x + 1));
     if (!w || !h)
         throw Error("'" + s + "' is not a size WIDTHxHEIGHT");
     if (*w < 1 || *h < 1 || *w > kMaxSide || *h > kMaxSide)

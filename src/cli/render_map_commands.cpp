@@ -15,7 +15,6 @@ namespace korvane::cli {
 
 namespace {
 
-
 int axisFromText(const std::string& s) {
     for (int a = 0; a < maps::kAxisCount; ++a)
         if (s == maps::axisName(a))
@@ -79,8 +78,9 @@ int run(const Args& args, std::ostream& out, std::ostream& err) {
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG"))
         throw Error("Could not encode the picture as PNG");
-    writeFileAtomic(argPath(files[1]), std::span(reinterpret_cast<const std::uint8_t*>(png.constData()),
-                                        static_cast<std::size_t>(png.size())));
+    writeFileAtomic(argPath(files[1]),
+                    std::span(reinterpret_cast<const std::uint8_t*>(png.constData()),
+                              static_cast<std::size_t>(png.size())));
     out << files[1] << ": " << maps::axisName(model.view().axis()) << ", zoom "
         << model.view().zoom() << ", " << image.width() << "x" << image.height() << "\n";
     return 0;

@@ -4,8 +4,8 @@
 #include <QDialog>
 #include <QString>
 
-#include "ui/modal.h"
 #include "korvane/mission/mission.h"
+#include "ui/modal.h"
 
 class QLineEdit;
 

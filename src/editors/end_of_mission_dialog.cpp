@@ -28,9 +28,15 @@ struct Group {
 };
 // Group order on screen; failure comes before secondary success as the game's screens do.
 const Group kGroups[] = {
-    {"Primary Mission Success", {EndText::PrimarySuccess1, "PriSucc1"}, {EndText::PrimarySuccess2, "PriSucc2"}},
-    {"Primary Mission Failure", {EndText::PrimaryFailure1, "PriFail1"}, {EndText::PrimaryFailure2, "PriFail2"}},
-    {"Secondary Mission Success", {EndText::SecondarySuccess1, "SecSucc1"}, {EndText::SecondarySuccess2, "SecSucc2"}},
+    {"Primary Mission Success",
+     {EndText::PrimarySuccess1, "PriSucc1"},
+     {EndText::PrimarySuccess2, "PriSucc2"}},
+    {"Primary Mission Failure",
+     {EndText::PrimaryFailure1, "PriFail1"},
+     {EndText::PrimaryFailure2, "PriFail2"}},
+    {"Secondary Mission Success",
+     {EndText::SecondarySuccess1, "SecSucc1"},
+     {EndText::SecondarySuccess2, "SecSucc2"}},
 };
 } // namespace
 
@@ -55,7 +61,9 @@ TEndofMissionDlg::TEndofMissionDlg(QWidget* parent) : QDialog(parent) {
     });
 }
 
-QLineEdit* TEndofMissionDlg::edit(EndText which) const { return edits_[static_cast<int>(which)]; }
+QLineEdit* TEndofMissionDlg::edit(EndText which) const {
+    return edits_[static_cast<int>(which)];
+}
 
 void TEndofMissionDlg::fill(const Mission& m) {
     ensureBuilt(this);

@@ -5,8 +5,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
-#include "ui/prompt.h"
 #include "korvane/mission/field_store.h"
+#include "ui/prompt.h"
 
 namespace korvane::ui {
 

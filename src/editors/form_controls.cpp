@@ -6,13 +6,13 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QStyle>
-#include <QStyleOptionComboBox>
-#include <QtMath>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -24,7 +24,9 @@ QString recordText(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-std::string toRecordText(const QString& text) { return text.toLatin1().toStdString(); }
+std::string toRecordText(const QString& text) {
+    return text.toLatin1().toStdString();
+}
 
 namespace {
 
@@ -43,8 +45,8 @@ private:
         const QFontMetrics fm = fontMetrics();
         QSize sh; // Qt starts from an invalid size: no width of its own without a minimum
         if (minimumContentsLength() > 0)
-            sh.setWidth(minimumContentsLength() * fm.horizontalAdvance(u'X') +
-                        iconSize().width() + 4);
+            sh.setWidth(minimumContentsLength() * fm.horizontalAdvance(u'X') + iconSize().width() +
+                        4);
         sh.setHeight(std::max({qCeil(QFontMetricsF(fm).height()), 14}) + 2);
         sh.setHeight(std::max(sh.height(), iconSize().height() + 2));
         QStyleOptionComboBox opt;
@@ -138,10 +140,10 @@ UpDown::UpDown(QLineEdit* buddy, int minimum, int maximum, int step, QWidget* pa
 }
 
 void UpDown::stepBy(int steps) {
-    long long current = std::clamp<long long>(
-        integerText(buddy_->text().toStdString(), minimum_), minimum_, maximum_);
-    long long next = std::clamp<long long>(current + static_cast<long long>(steps) * step_,
-                                           minimum_, maximum_);
+    long long current = std::clamp<long long>(integerText(buddy_->text().toStdString(), minimum_),
+                                              minimum_, maximum_);
+    long long next =
+        std::clamp<long long>(current + static_cast<long long>(steps) * step_, minimum_, maximum_);
     buddy_->setText(QString::number(next));
 }
 

@@ -8,11 +8,11 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "ui/dialog_buttons.h"
-#include "ui/help.h"
 #include "editors/editor_common.h"
 #include "editors/form_controls.h"
 #include "korvane/mission/mission_settings.h"
+#include "ui/dialog_buttons.h"
+#include "ui/help.h"
 
 namespace korvane::ui {
 
@@ -47,7 +47,8 @@ TIFFCodesDlg::TIFFCodesDlg(QWidget* parent) : QDialog(parent) {
 
 // The field holds 11 characters including the hostile "1".
 void TIFFCodesDlg::limitName(int slot) {
-    names_[slot]->setMaxLength(static_cast<int>(kIffNameChars) - (enemies_[slot]->isChecked() ? 1 : 0));
+    names_[slot]->setMaxLength(static_cast<int>(kIffNameChars) -
+                               (enemies_[slot]->isChecked() ? 1 : 0));
 }
 
 void TIFFCodesDlg::fill(const Mission& m) {

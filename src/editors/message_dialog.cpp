@@ -11,15 +11,15 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "ui/dialog_buttons.h"
-#include "ui/help.h"
-#include "ui/modal.h"
 #include "editors/condition_row.h"
 #include "editors/editor_common.h"
 #include "editors/field_focus.h"
 #include "editors/form_controls.h"
 #include "korvane/mission/field_store.h"
 #include "korvane/mission/message_form.h"
+#include "ui/dialog_buttons.h"
+#include "ui/help.h"
+#include "ui/modal.h"
 
 namespace korvane::ui {
 

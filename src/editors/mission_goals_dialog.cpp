@@ -10,8 +10,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "ui/modal.h"
 #include "editors/form_controls.h"
+#include "ui/modal.h"
 
 namespace korvane::ui {
 
@@ -37,7 +37,8 @@ TMissionGoalsDlg::TMissionGoalsDlg(QWidget* parent) : QDialog(parent) {
         layout->addWidget(showWhat_);
         layout->addWidget(goals_);
         layout->addWidget(buttons);
-        connect(showWhat_, &QComboBox::currentIndexChanged, this, &TMissionGoalsDlg::SelectorChange);
+        connect(showWhat_, &QComboBox::currentIndexChanged, this,
+                &TMissionGoalsDlg::SelectorChange);
     });
 }
 

@@ -31,7 +31,8 @@ NavigationGrid::NavigationGrid(QWidget* parent)
     // The point names need more than a column's width in some fonts.
     int nameWidth = kColumnWidth;
     for (const QString& point : points)
-        nameWidth = std::max(nameWidth, verticalHeader()->fontMetrics().horizontalAdvance(point) + 12);
+        nameWidth =
+            std::max(nameWidth, verticalHeader()->fontMetrics().horizontalAdvance(point) + 12);
     verticalHeader()->setFixedWidth(nameWidth);
     verticalHeader()->setSectionsClickable(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -48,8 +49,9 @@ NavigationGrid::NavigationGrid(QWidget* parent)
 void NavigationGrid::setCells(const NavCells& cells) {
     for (int k = 0; k < TFlightGroup::PointCount; ++k)
         for (int c = 1; c <= kNavColumns; ++c)
-            setCellText(k, c,
-                        recordText(cells[static_cast<std::size_t>(k)][static_cast<std::size_t>(c - 1)]));
+            setCellText(
+                k, c,
+                recordText(cells[static_cast<std::size_t>(k)][static_cast<std::size_t>(c - 1)]));
 }
 
 NavCells NavigationGrid::cells() const {

@@ -70,7 +70,8 @@ OrdersEditor::OrdersEditor(const MissionNames* names, QWidget* parent)
         targets->addWidget(depends_[i], line, 1);
         targets->addWidget(new QLabel("Target", targetsBox), line + 1, 0);
         targets->addWidget(targets_[i], line + 1, 1);
-        connect(depends_[i], &QComboBox::currentIndexChanged, this, [this, r] { OrdDependChange(r); });
+        connect(depends_[i], &QComboBox::currentIndexChanged, this,
+                [this, r] { OrdDependChange(r); });
     }
     targets->setColumnStretch(1, 1);
     targets->setRowStretch(kTargetCount * 2, 1);

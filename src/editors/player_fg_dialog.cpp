@@ -11,13 +11,13 @@
 
 #include <algorithm>
 
-#include "ui/dialog_buttons.h"
-#include "ui/help.h"
-#include "ui/prompt.h"
 #include "editors/editor_common.h"
 #include "editors/form_controls.h"
 #include "korvane/mission/mission_settings.h"
 #include "korvane/mission/mission_text.h"
+#include "ui/dialog_buttons.h"
+#include "ui/help.h"
+#include "ui/prompt.h"
 
 namespace korvane::ui {
 
@@ -25,8 +25,8 @@ namespace {
 // A spin box whose text the dialog rewrites itself, so letters become "1" at once.
 class PositionBox : public QSpinBox {
 public:
-    using QSpinBox::QSpinBox;
     using QSpinBox::lineEdit;
+    using QSpinBox::QSpinBox;
 
 protected:
     QValidator::State validate(QString&, int&) const override { return QValidator::Acceptable; }
@@ -83,7 +83,8 @@ void TPlayerFGDialog::fill(const Mission& m, const std::vector<std::string>& lin
     for (const auto& l : lines)
         flightGroup_->addItem(recordText(l));
     flightGroup_->setCurrentIndex(current_);
-    const int pos = current_ >= 0 ? m.flightGroups[static_cast<std::size_t>(current_)].PlayerPosition() : 0;
+    const int pos =
+        current_ >= 0 ? m.flightGroups[static_cast<std::size_t>(current_)].PlayerPosition() : 0;
     upDown_->setValue(pos);
     positionEdit()->setText(QString::number(pos));
     filledPosition_ = positionEdit()->text().toStdString();

@@ -11,23 +11,24 @@
 
 #include <array>
 
+#include "editors/field_focus.h"
+#include "editors/navigation_grid.h"
+#include "editors/orders_editor.h"
+#include "editors/ship_pages.h"
 #include "ui/deferred_build.h"
 #include "ui/dialog_buttons.h"
 #include "ui/help.h"
 #include "ui/modal.h"
 #include "ui/prompt.h"
-#include "editors/field_focus.h"
-#include "editors/navigation_grid.h"
-#include "editors/orders_editor.h"
-#include "editors/ship_pages.h"
 
 namespace korvane::ui {
 
 namespace {
 
 constexpr std::array<int, 8> kPageHelp{
-    help_context::ShipGeneral,       help_context::ShipWinConditions, help_context::ShipArrival,
-    help_context::ShipDeparture,     help_context::ShipArrDepMethods, help_context::ShipOrders,
+    help_context::ShipGeneral,       help_context::ShipWinConditions,
+    help_context::ShipArrival,       help_context::ShipDeparture,
+    help_context::ShipArrDepMethods, help_context::ShipOrders,
     help_context::ShipNavigation,    -1,
 };
 
@@ -135,13 +136,15 @@ void TShipDlg::accept() {
 
 void TShipDlg::RandomBoxClicked() {
     built();
-    findChild<QLineEdit*>("SpecShip")->setEnabled(!findChild<QCheckBox*>("RandomSpShip")->isChecked());
+    findChild<QLineEdit*>("SpecShip")
+        ->setEnabled(!findChild<QCheckBox*>("RandomSpShip")->isChecked());
 }
 
 int TShipDlg::pageHelpContext() const {
     const int page = pages()->currentIndex();
-    return page >= 0 && page < static_cast<int>(kPageHelp.size()) ? kPageHelp[static_cast<std::size_t>(page)]
-                                                                  : -1;
+    return page >= 0 && page < static_cast<int>(kPageHelp.size())
+               ? kPageHelp[static_cast<std::size_t>(page)]
+               : -1;
 }
 
 void TShipDlg::HelpBtnClick() {
@@ -169,7 +172,8 @@ bool editShip(TShipDlg& dlg, Mission& mission, int index) {
     if (execDialog(dlg) != QDialog::Accepted)
         return false;
     const TFlightGroup before = mission.flightGroups[static_cast<std::size_t>(index)];
-    return dlg.store(mission, index) && !(before == mission.flightGroups[static_cast<std::size_t>(index)]);
+    return dlg.store(mission, index) &&
+           !(before == mission.flightGroups[static_cast<std::size_t>(index)]);
 }
 
 bool editShip(QWidget* parent, Mission& mission, int index) {

@@ -16,7 +16,16 @@ class OrdersEditor;
 class TShipDlg : public QDialog {
     Q_OBJECT
 public:
-    enum Page { General, WinConditions, Arrival, Departure, ArrDepMethods, Orders, Navigation, Unknown };
+    enum Page {
+        General,
+        WinConditions,
+        Arrival,
+        Departure,
+        ArrDepMethods,
+        Orders,
+        Navigation,
+        Unknown
+    };
 
     explicit TShipDlg(QWidget* parent = nullptr);
 

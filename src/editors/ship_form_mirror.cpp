@@ -21,7 +21,8 @@ template <class W> W* child(const QObject* root, std::string_view objectName) {
     return w;
 }
 
-void setRadioPair(const QObject* root, const std::array<std::string_view, 2>& buttons, bool second) {
+void setRadioPair(const QObject* root, const std::array<std::string_view, 2>& buttons,
+                  bool second) {
     child<QRadioButton>(root, buttons[second ? 1 : 0])->setChecked(true);
 }
 
@@ -56,8 +57,10 @@ void TShipDlg::applyForm(const ShipForm& f) {
     for (const auto& list : shipFormLists())
         selectWithExtra(this, f, list.control, list.size, f.*list.member);
     for (std::size_t k = 0; k < 4; ++k) {
-        selectWithExtra(this, f, kGoalAmountLists[k], codes::goalAmountEditor.size(), f.goalAmount[k]);
-        selectWithExtra(this, f, kGoalConditionLists[k], codes::actionGoal.size(), f.goalCondition[k]);
+        selectWithExtra(this, f, kGoalAmountLists[k], codes::goalAmountEditor.size(),
+                        f.goalAmount[k]);
+        selectWithExtra(this, f, kGoalConditionLists[k], codes::actionGoal.size(),
+                        f.goalCondition[k]);
     }
 
     departure_->setRow(f.departure);
@@ -74,7 +77,8 @@ void TShipDlg::applyForm(const ShipForm& f) {
     orders_->load(f.orders);
     nav_->setCells(f.nav);
     for (int k = 1; k <= kShipUnknownCount; ++k)
-        child<QLineEdit>(this, unknownControl(k))->setText(recordText(f.unk[static_cast<std::size_t>(k - 1)]));
+        child<QLineEdit>(this, unknownControl(k))
+            ->setText(recordText(f.unk[static_cast<std::size_t>(k - 1)]));
 }
 
 ShipForm TShipDlg::form() const {
@@ -105,7 +109,8 @@ ShipForm TShipDlg::form() const {
     f.shownOrder = orders_->view();
     f.nav = nav_->cells();
     for (int k = 1; k <= kShipUnknownCount; ++k)
-        f.unk[static_cast<std::size_t>(k - 1)] = toRecordText(child<QLineEdit>(this, unknownControl(k))->text());
+        f.unk[static_cast<std::size_t>(k - 1)] =
+            toRecordText(child<QLineEdit>(this, unknownControl(k))->text());
     return f;
 }
 

@@ -39,16 +39,19 @@ QWidget* arrival(QWidget* parent, const MissionNames* names, ConditionRowControl
 
     auto* level = new QGroupBox("Difficulty Level", page);
     auto* levelLayout = new QHBoxLayout(level);
-    levelLayout->addWidget(new QLabel("Flight Group Arrives Only in This Difficulty Level:", level));
+    levelLayout->addWidget(
+        new QLabel("Flight Group Arrives Only in This Difficulty Level:", level));
     levelLayout->addWidget(fixedList(level, "Level", codes::arrivalLevel.list()), 1);
 
     auto* conditions = new QGroupBox("Arrival Conditions", page);
     auto* c = new QVBoxLayout(conditions);
     // Made in the order they show, which is the order Tab visits them.
-    row1 = new ConditionRowControls(conditions, ConditionRowStyle::shipEditor(kArrival1Controls), names);
+    row1 = new ConditionRowControls(conditions, ConditionRowStyle::shipEditor(kArrival1Controls),
+                                    names);
     c->addLayout(row1->makeLayout());
     c->addLayout(makeAndOrRow(conditions));
-    row2 = new ConditionRowControls(conditions, ConditionRowStyle::shipEditor(kArrival2Controls), names);
+    row2 = new ConditionRowControls(conditions, ConditionRowStyle::shipEditor(kArrival2Controls),
+                                    names);
     c->addLayout(row2->makeLayout());
 
     auto* delay = new QGroupBox("Arrival Delay", page);
@@ -78,8 +81,10 @@ QWidget* departure(QWidget* parent, const MissionNames* names, ConditionRowContr
 
     auto* condition = new QGroupBox("Departure Condition", page);
     auto* c = new QVBoxLayout(condition);
-    c->addWidget(wrapped("The flight group will leave the area when this condition is met.", condition));
-    row = new ConditionRowControls(condition, ConditionRowStyle::shipEditor(kDepartureControls), names);
+    c->addWidget(
+        wrapped("The flight group will leave the area when this condition is met.", condition));
+    row = new ConditionRowControls(condition, ConditionRowStyle::shipEditor(kDepartureControls),
+                                   names);
     c->addLayout(row->makeLayout());
 
     auto* layout = new QVBoxLayout(page);
@@ -118,7 +123,8 @@ QWidget* unknown(QWidget* parent) {
         const int column = (k - 1) / rows * 2;
         const int row = (k - 1) % rows;
         layout->addWidget(new QLabel(QString("Unknown %1").arg(k), page), row, column);
-        layout->addWidget(makeEdit(page, QString::fromStdString(unknownControl(k)), 4), row, column + 1);
+        layout->addWidget(makeEdit(page, QString::fromStdString(unknownControl(k)), 4), row,
+                          column + 1);
     }
     layout->setColumnStretch(6, 1);
     layout->setRowStretch(rows, 1);

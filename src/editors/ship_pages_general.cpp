@@ -46,8 +46,8 @@ QCheckBox* check(QWidget* parent, const char* objectName, const QString& caption
 
 } // namespace
 
-QComboBox* fixedList(QWidget* parent, const QString& objectName, const std::vector<std::string>& entries,
-                     int minimumChars) {
+QComboBox* fixedList(QWidget* parent, const QString& objectName,
+                     const std::vector<std::string>& entries, int minimumChars) {
     QComboBox* list = makeDropDown(parent, objectName, minimumChars);
     setEntries(list, entries);
     return list;
@@ -67,7 +67,8 @@ QWidget* general(QWidget* parent) {
     g = formGroup(special);
     addLine(g, "Cargo Name", nameEdit(special, "Special"));
     addLine(g, "Special Ship's Position", editWithUpDown(special, "SpecShip", "UpDown1", 0, 255));
-    g->addWidget(check(special, "RandomSpShip", "Random Special Ship Position"), g->rowCount(), 0, 1, 2);
+    g->addWidget(check(special, "RandomSpShip", "Random Special Ship Position"), g->rowCount(), 0,
+                 1, 2);
 
     auto* numbers = new QGroupBox("&Numbers", page);
     g = formGroup(numbers);
@@ -81,7 +82,8 @@ QWidget* general(QWidget* parent) {
     addLine(g, "Pilot Skill", fixedList(attributes, "Skill", codes::skill.list()));
     addLine(g, "Formation", fixedList(attributes, "Form", codes::formation.list()));
     addLine(g, "Markings", fixedList(attributes, "Markings", codes::markings.list()));
-    g->addWidget(check(attributes, "Radio", "Group Obeys Player's Radio Orders"), g->rowCount(), 0, 1, 2);
+    g->addWidget(check(attributes, "Radio", "Group Obeys Player's Radio Orders"), g->rowCount(), 0,
+                 1, 2);
 
     auto* status = new QGroupBox("Ship S&tatus", page);
     g = formGroup(status);
@@ -107,11 +109,10 @@ QWidget* winConditions(QWidget* parent) {
     for (std::size_t k = 0; k < 4; ++k) {
         auto* box = new QGroupBox(titles[k], page);
         auto* g = new QVBoxLayout(box);
-        g->addWidget(fixedList(box, recordText(kGoalAmountLists[k]),
-                               codes::goalAmountEditor.list()));
+        g->addWidget(
+            fixedList(box, recordText(kGoalAmountLists[k]), codes::goalAmountEditor.list()));
         g->addWidget(new QLabel("of this flight group must", box));
-        g->addWidget(fixedList(box, recordText(kGoalConditionLists[k]),
-                               codes::actionGoal.list()));
+        g->addWidget(fixedList(box, recordText(kGoalConditionLists[k]), codes::actionGoal.list()));
         if (k == 3) {
             g->addWidget(new QLabel("Points for Completing Bonus Goal", box));
             g->addWidget(editWithUpDown(box, "BonusScore", "UpDown4", 0, 32767, 50, 6));

@@ -16,12 +16,12 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-#include "ui/dialog_buttons.h"
-#include "ui/help.h"
-#include "ui/prompt.h"
 #include "maps/map_controls.h"
 #include "maps/map_paint_box.h"
 #include "render/briefing_map_painter.h"
+#include "ui/dialog_buttons.h"
+#include "ui/help.h"
+#include "ui/prompt.h"
 
 namespace korvane::ui {
 
@@ -150,7 +150,9 @@ bool TBreifingMapDlg::store(Mission& mission) const {
     return copyGroupsBack(mission, model_.groups());
 }
 
-void TBreifingMapDlg::PaintMap() { Map->setImage(render::PaintMap(model_)); }
+void TBreifingMapDlg::PaintMap() {
+    Map->setImage(render::PaintMap(model_));
+}
 
 void TBreifingMapDlg::syncControls() {
     syncViewControls(HorizScroll, VertScroll, ZoomSel, ZoomVal, model_.view());
@@ -233,7 +235,9 @@ void TBreifingMapDlg::MapMouseMove(QPointF at) {
     }
 }
 
-void TBreifingMapDlg::MapMouseUp(maps::MouseButton button) { model_.mouseUp(button); }
+void TBreifingMapDlg::MapMouseUp(maps::MouseButton button) {
+    model_.mouseUp(button);
+}
 
 void TBreifingMapDlg::InheritClick() {
     if (!prompt().askYesNo(this,

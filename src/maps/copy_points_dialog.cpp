@@ -10,9 +10,9 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
+#include "korvane/mission/code_tables.h"
 #include "ui/dialog_buttons.h"
 #include "ui/help.h"
-#include "korvane/mission/code_tables.h"
 
 namespace korvane::ui {
 

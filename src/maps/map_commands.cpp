@@ -3,10 +3,10 @@
 #include <functional>
 #include <memory>
 
-#include "ui/services.h"
-#include "ui/modal.h"
 #include "maps/briefing_map_dialog.h"
 #include "maps/map_dialog.h"
+#include "ui/modal.h"
+#include "ui/services.h"
 
 namespace korvane::ui {
 

@@ -15,7 +15,7 @@ namespace korvane::ui {
 
 IffBoxes makeIffBoxes(QWidget* parent) {
     const char* const captions[maps::kMapIffCount] = {"Show Rebel", "Show Imperial", "Show IFF 3",
-                                                      "Show IFF 4", "Show IFF 5", "Show IFF 6"};
+                                                      "Show IFF 4", "Show IFF 5",    "Show IFF 6"};
     IffBoxes boxes{};
     for (int i = 0; i < maps::kMapIffCount; ++i)
         boxes[static_cast<std::size_t>(i)] =
@@ -47,8 +47,8 @@ void setUpViewControls(QScrollBar* horiz, QScrollBar* vert, QSlider* zoom,
     zoom->setTickPosition(QSlider::NoTicks);
 }
 
-void syncViewControls(QScrollBar* horiz, QScrollBar* vert, QSlider* zoom, QLabel* zoomVal,
-                      int hPos, int vPos, int zoomPos) {
+void syncViewControls(QScrollBar* horiz, QScrollBar* vert, QSlider* zoom, QLabel* zoomVal, int hPos,
+                      int vPos, int zoomPos) {
     {
         const QSignalBlocker h(horiz), v(vert), z(zoom);
         horiz->setValue(hPos);
@@ -88,6 +88,8 @@ bool copyGroupsBack(Mission& mission, const std::vector<TFlightGroup>& copies) {
     return changed;
 }
 
-int compactRowHeight(const QWidget* w) { return std::max(17, w->fontMetrics().height() + 2); }
+int compactRowHeight(const QWidget* w) {
+    return std::max(17, w->fontMetrics().height() + 2);
+}
 
 } // namespace korvane::ui

@@ -36,8 +36,8 @@ void setUpViewControls(QScrollBar* horiz, QScrollBar* vert, QSlider* zoom,
 template <class View>
 void syncViewControls(QScrollBar* horiz, QScrollBar* vert, QSlider* zoom, QLabel* zoomVal,
                       const View& view);
-void syncViewControls(QScrollBar* horiz, QScrollBar* vert, QSlider* zoom, QLabel* zoomVal,
-                      int hPos, int vPos, int zoomPos);
+void syncViewControls(QScrollBar* horiz, QScrollBar* vert, QSlider* zoom, QLabel* zoomVal, int hPos,
+                      int vPos, int zoomPos);
 
 QLabel* valueLabel(const char* name, const QString& text, QWidget* parent);
 QCheckBox* namedCheckBox(const char* name, const QString& caption, QWidget* parent);

@@ -14,11 +14,11 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
+#include "maps/map_controls.h"
+#include "maps/map_paint_box.h"
 #include "ui/deferred_build.h"
 #include "ui/dialog_buttons.h"
 #include "ui/help.h"
-#include "maps/map_controls.h"
-#include "maps/map_paint_box.h"
 
 namespace korvane::ui {
 
@@ -231,6 +231,8 @@ void TMapDialog::fill(const Mission& mission, maps::MapSessionState& session) {
     PaintMap();
 }
 
-bool TMapDialog::store(Mission& mission) const { return copyGroupsBack(mission, model_.groups()); }
+bool TMapDialog::store(Mission& mission) const {
+    return copyGroupsBack(mission, model_.groups());
+}
 
 } // namespace korvane::ui

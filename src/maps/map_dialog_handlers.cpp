@@ -8,19 +8,21 @@
 #include <QSignalBlocker>
 #include <QSlider>
 
-#include "ui/services.h"
-#include "ui/modal.h"
-#include "ui/prompt.h"
 #include "maps/copy_points_dialog.h"
 #include "maps/map_controls.h"
 #include "maps/map_dialog.h"
 #include "maps/map_paint_box.h"
 #include "maps/point_dialogs.h"
 #include "render/mission_map_painter.h"
+#include "ui/modal.h"
+#include "ui/prompt.h"
+#include "ui/services.h"
 
 namespace korvane::ui {
 
-void TMapDialog::PaintMap() { Map->setImage(render::PaintMap(model_)); }
+void TMapDialog::PaintMap() {
+    Map->setImage(render::PaintMap(model_));
+}
 
 void TMapDialog::syncControls() {
     syncViewControls(HorizScroll, VertScroll, ZoomSel, ZoomVal, model_.view());
@@ -72,7 +74,8 @@ void TMapDialog::FilterClick() {
     maps::MissionMapFilter& f = model_.filter();
     f.grid = GridBox->isChecked();
     for (int i = 0; i < maps::kMapIffCount; ++i)
-        f.iffShown[static_cast<std::size_t>(i)] = CheckBox[static_cast<std::size_t>(i)]->isChecked();
+        f.iffShown[static_cast<std::size_t>(i)] =
+            CheckBox[static_cast<std::size_t>(i)]->isChecked();
     f.onlyCurrent = ShowOnlySel->isChecked();
     f.allForCurrent = ShowAllSel->isChecked();
     f.relativeDots = RelDot->isChecked();
@@ -111,7 +114,9 @@ void TMapDialog::MapMouseMove(QPointF at) {
     }
 }
 
-void TMapDialog::MapMouseUp(maps::MouseButton button) { model_.mouseUp(button); }
+void TMapDialog::MapMouseUp(maps::MouseButton button) {
+    model_.mouseUp(button);
+}
 
 void TMapDialog::ShipPointsClick() {
     const int f = ShipSel->currentIndex();

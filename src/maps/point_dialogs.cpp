@@ -2,7 +2,6 @@
 
 #include "ui/deferred_build.h"
 
-
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -13,18 +12,19 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "korvane/mission/code_tables.h"
+#include "maps/map_controls.h"
 #include "ui/dialog_buttons.h"
 #include "ui/help.h"
 #include "ui/prompt.h"
-#include "ui/prompt.h"
-#include "korvane/mission/code_tables.h"
-#include "maps/map_controls.h"
 
 namespace korvane::ui {
 
 namespace {
 
-QString pointName(int k) { return QString::fromStdString(codes::pointName.text(k)); }
+QString pointName(int k) {
+    return QString::fromStdString(codes::pointName.text(k));
+}
 
 // Enter in a cell is the dialog's OK, as in the rest of the dialog; the view would
 // otherwise keep it while a cell is being edited.
@@ -45,7 +45,8 @@ protected:
 std::array<QCheckBox*, maps::kMapPointCount> makePointBoxes(QWidget* parent) {
     std::array<QCheckBox*, maps::kMapPointCount> boxes{};
     for (int k = 0; k < maps::kMapPointCount; ++k) {
-        auto* box = namedCheckBox(qPrintable(QString("CheckBox%1").arg(k + 1)), pointName(k), parent);
+        auto* box =
+            namedCheckBox(qPrintable(QString("CheckBox%1").arg(k + 1)), pointName(k), parent);
         box->setFixedHeight(compactRowHeight(box));
         boxes[static_cast<std::size_t>(k)] = box;
     }

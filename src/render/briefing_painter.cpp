@@ -16,11 +16,11 @@ namespace korvane::render {
 namespace {
 
 constexpr std::array<QRgb, 6> kIffColours = {
-    qRgb(0, 255, 0), qRgb(255, 0, 0), qRgb(0, 0, 255),
+    qRgb(0, 255, 0),   qRgb(255, 0, 0), qRgb(0, 0, 255),
     qRgb(255, 0, 255), qRgb(255, 0, 0), qRgb(255, 0, 255),
 };
 constexpr std::array<QRgb, 8> kTextColours = {
-    qRgb(0, 255, 0), qRgb(192, 0, 0), qRgb(255, 0, 255), qRgb(0, 0, 255),
+    qRgb(0, 255, 0), qRgb(192, 0, 0), qRgb(255, 0, 255),   qRgb(0, 0, 255),
     qRgb(192, 0, 0), qRgb(255, 0, 0), qRgb(128, 128, 128), qRgb(255, 255, 255),
 };
 const QColor kGrid(128, 0, 0);
@@ -99,8 +99,8 @@ class Picture {
 public:
     Picture(const TBriefingScene& scene, const Mission& mission, QSize size,
             const BriefingDrawOptions& options)
-        : scene_(scene), mission_(mission), options_(options), w_(size.width()),
-          h_(size.height()), image_(size, QImage::Format_RGB32), fm_(briefingFont()),
+        : scene_(scene), mission_(mission), options_(options), w_(size.width()), h_(size.height()),
+          image_(size, QImage::Format_RGB32), fm_(briefingFont()),
           g_(briefingGeometry(scene, w_, h_)) {}
 
     QImage draw() {

@@ -85,8 +85,8 @@ void MapCanvas::text(int left, int top, std::string_view latin1, QRgb colour) {
         if (x >= w_)
             break;
         const MapGlyphs::Glyph& g = glyphs_.glyph(static_cast<unsigned char>(ch));
-        const bool inside = x + g.left >= 0 && x + g.right < w_ && top + g.top >= 0 &&
-                            top + g.bottom < h_;
+        const bool inside =
+            x + g.left >= 0 && x + g.right < w_ && top + g.top >= 0 && top + g.bottom < h_;
         if (inside && sameStride) {
             const int base = top * stride_ + x;
             const int* o = g.offsets.data();

@@ -41,15 +41,17 @@ const MapGlyphs& mapGlyphs() {
     return glyphs;
 }
 
-QColor mapIffColour(int iff) { return iffColour(iff).value_or(kUnknownIff); }
+QColor mapIffColour(int iff) {
+    return iffColour(iff).value_or(kUnknownIff);
+}
 
 QImage PaintMap(std::span<const TFlightGroup> groups, const maps::MissionMapView& view,
                 const maps::MissionMapFilter& filter) {
     MapCanvas canvas(maps::kMapWidth, maps::kMapHeight, mapGlyphs());
     canvas.fill(qRgb(0, 0, 0));
     if (filter.grid)
-        paintGrid(canvas, view.originH(), view.originV(), view.span(), view.scaleH(),
-                  view.scaleV(), view.zoom(), maps::kMissionGridRule);
+        paintGrid(canvas, view.originH(), view.originV(), view.span(), view.scaleH(), view.scaleV(),
+                  view.zoom(), maps::kMissionGridRule);
 
     const int labelRise = canvas.glyphs().height() / 2 + 2;
     const auto& suffixes = pointSuffixes();

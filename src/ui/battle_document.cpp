@@ -18,9 +18,9 @@ std::size_t battleBytes(const BattleState& s) {
 } // namespace
 
 TBattleDocument::TBattleDocument(QObject* parent, HistoryLimits limits)
-    : QObject(parent), state_(std::make_shared<const BattleState>()),
-      stack_(new QUndoStack(this)),
-      history_(*stack_, [this](const Snapshot& s) { restore(s); }, battleBytes, limits) {
+    : QObject(parent), state_(std::make_shared<const BattleState>()), stack_(new QUndoStack(this)),
+      history_(
+          *stack_, [this](const Snapshot& s) { restore(s); }, battleBytes, limits) {
     connect(stack_, &QUndoStack::cleanChanged, this, &TBattleDocument::cleanChanged);
 }
 
@@ -48,7 +48,9 @@ bool TBattleDocument::commit(const QString& text, BattleState s) {
     return true;
 }
 
-void TBattleDocument::markSaved() { stack_->setClean(); }
+void TBattleDocument::markSaved() {
+    stack_->setClean();
+}
 
 void TBattleDocument::restore(const Snapshot& s) {
     state_ = s;

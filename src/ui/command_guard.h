@@ -4,8 +4,8 @@
 #include <exception>
 #include <utility>
 
-#include "ui/prompt.h"
 #include "korvane/core/error.h"
+#include "ui/prompt.h"
 
 namespace korvane::ui {
 

@@ -23,7 +23,8 @@ void showNewChildren(QWidget* window) {
 // Holds the build until first use, then runs it once and goes.
 class Builder : public QObject {
 public:
-    Builder(QWidget* owner, std::function<void()> build) : QObject(owner), build_(std::move(build)) {
+    Builder(QWidget* owner, std::function<void()> build)
+        : QObject(owner), build_(std::move(build)) {
         setObjectName(kBuilderName);
         owner->installEventFilter(this);
     }
@@ -53,10 +54,16 @@ private:
 
 } // namespace
 
-DeferredBuilds::DeferredBuilds() { ++openScopes; }
-DeferredBuilds::~DeferredBuilds() { --openScopes; }
+DeferredBuilds::DeferredBuilds() {
+    ++openScopes;
+}
+DeferredBuilds::~DeferredBuilds() {
+    --openScopes;
+}
 
-bool buildsDeferred() { return openScopes > 0; }
+bool buildsDeferred() {
+    return openScopes > 0;
+}
 
 void buildOnFirstUse(QWidget* self, std::function<void()> build) {
     if (!buildsDeferred())

@@ -6,8 +6,8 @@ namespace korvane::ui {
 
 QString fileExtension(const QString& path) {
     const qsizetype dot = path.lastIndexOf('.');
-    const qsizetype sep = std::max({path.lastIndexOf('\\'), path.lastIndexOf('/'),
-                                    path.lastIndexOf(':')});
+    const qsizetype sep =
+        std::max({path.lastIndexOf('\\'), path.lastIndexOf('/'), path.lastIndexOf(':')});
     if (dot < 0 || dot < sep)
         return {};
     return path.mid(dot).toUpper();

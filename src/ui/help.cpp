@@ -116,8 +116,12 @@ void showHelp(int context) {
     w.activateWindow();
 }
 
-void showHelpContents() { showHelp(help_context::Contents); }
+void showHelpContents() {
+    showHelp(help_context::Contents);
+}
 
-QTextBrowser* helpBrowser() { return window ? window->browser : nullptr; }
+QTextBrowser* helpBrowser() {
+    return window ? window->browser : nullptr;
+}
 
 } // namespace korvane::ui

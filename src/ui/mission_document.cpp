@@ -56,9 +56,9 @@ QString messageStepText(const char* verb, int index) {
 }
 
 MissionDocument::MissionDocument(QObject* parent, HistoryLimits limits)
-    : QObject(parent), mission_(std::make_shared<const Mission>()),
-      stack_(new QUndoStack(this)),
-      history_(*stack_, [this](const Snapshot& s) { restore(s); }, missionBytes, limits) {
+    : QObject(parent), mission_(std::make_shared<const Mission>()), stack_(new QUndoStack(this)),
+      history_(
+          *stack_, [this](const Snapshot& s) { restore(s); }, missionBytes, limits) {
     connect(stack_, &QUndoStack::cleanChanged, this,
             [this](bool clean) { emit modifiedChanged(!clean); });
 }
@@ -79,7 +79,9 @@ bool MissionDocument::edit(const QString& text, const std::function<void(Mission
     return true;
 }
 
-void MissionDocument::beginGesture(const QString& text) { gesture_ = Gesture{text, mission_}; }
+void MissionDocument::beginGesture(const QString& text) {
+    gesture_ = Gesture{text, mission_};
+}
 
 void MissionDocument::endGesture() {
     if (!gesture_)
@@ -107,7 +109,9 @@ void MissionDocument::replace(Mission m) {
     emit changed();
 }
 
-void MissionDocument::makeNew() { replace(Mission::makeNew()); }
+void MissionDocument::makeNew() {
+    replace(Mission::makeNew());
+}
 
 std::vector<std::string> MissionDocument::load(const QString& path) {
     std::vector<std::string> warnings;
@@ -136,7 +140,9 @@ void MissionDocument::setPath(const QString& path, bool untitled) {
     emit pathChanged(path_);
 }
 
-bool MissionDocument::isModified() const { return !stack_->isClean(); }
+bool MissionDocument::isModified() const {
+    return !stack_->isClean();
+}
 
 void MissionDocument::setModified(bool modified) {
     if (modified == isModified())

@@ -22,8 +22,8 @@ bool parseFlag(const QString& text, bool defaultValue) {
 namespace {
 
 std::unique_ptr<QSettings> openDefaultSettings() {
-    auto s = std::make_unique<QSettings>(QSettings::defaultFormat(), QSettings::UserScope,
-                                         "Korvane");
+    auto s =
+        std::make_unique<QSettings>(QSettings::defaultFormat(), QSettings::UserScope, "Korvane");
     // Only the user's own key counts; no machine-wide values leak in.
     s->setFallbacksEnabled(false);
     return s;

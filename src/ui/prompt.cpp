@@ -23,7 +23,9 @@ public:
     Answer askYesNoCancel(QWidget* parent, const QString& text, const QString& caption) override {
         auto r = QMessageBox::question(parent, caption, text,
                                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        return r == QMessageBox::Yes ? Answer::Yes : r == QMessageBox::No ? Answer::No : Answer::Cancel;
+        return r == QMessageBox::Yes  ? Answer::Yes
+               : r == QMessageBox::No ? Answer::No
+                                      : Answer::Cancel;
     }
     QString openFileName(QWidget* parent, const QString& caption, const QString& dir,
                          const QString& filter, const QString& selectedFilter) override {
@@ -63,7 +65,9 @@ Prompt* current = nullptr;
 
 } // namespace
 
-Prompt& prompt() { return current ? *current : qtPrompt(); }
+Prompt& prompt() {
+    return current ? *current : qtPrompt();
+}
 
 Prompt* setPrompt(Prompt* p) {
     Prompt* old = current;

@@ -57,10 +57,10 @@ public:
         QString text;
     };
     QList<Shown> shown;
-    QList<bool> yesNoAnswers;          // consumed in order; No when empty
-    QList<Answer> yesNoCancelAnswers;  // consumed in order; Cancel when empty
-    QStringList fileNames;             // consumed in order; "" (cancel) when empty
-    QStringList fileDialogStarts;      // where each file dialog started, in order
+    QList<bool> yesNoAnswers;         // consumed in order; No when empty
+    QList<Answer> yesNoCancelAnswers; // consumed in order; Cancel when empty
+    QStringList fileNames;            // consumed in order; "" (cancel) when empty
+    QStringList fileDialogStarts;     // where each file dialog started, in order
 
     void error(QWidget*, const QString& text, const QString& caption) override;
     void info(QWidget*, const QString& text, const QString& caption) override;

@@ -2,7 +2,9 @@
 
 #include <QtCore/qglobal.h>
 
-static void registerHelpQrc() { Q_INIT_RESOURCE(help); }
+static void registerHelpQrc() {
+    Q_INIT_RESOURCE(help);
+}
 
 namespace korvane::ui {
 void initAppResources() {

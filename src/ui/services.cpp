@@ -26,7 +26,9 @@ ActiveDocumentSource& currentDocumentSource() {
 
 } // namespace
 
-DialogSource& dialogs() { return *currentSource(); }
+DialogSource& dialogs() {
+    return *currentSource();
+}
 
 void setDialogSource(DialogSource* source) {
     currentSource() = source ? source : &noDialogs();

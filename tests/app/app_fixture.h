@@ -6,24 +6,24 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
 #include <QListWidget>
-#include <QPushButton>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <functional>
 
 #include "app/dialog_registry.h"
-#include "ui/document_window.h"
 #include "app/main_window.h"
-#include "ui/modal.h"
 #include "app/mission_window.h"
-#include "ui/prompt.h"
 #include "app/startup.h"
 #include "korvane/mission/tie_file.h"
+#include "ui/document_window.h"
+#include "ui/modal.h"
+#include "ui/prompt.h"
 
 namespace korvane::ui::test {
 

@@ -8,8 +8,8 @@
 #include <QTextBrowser>
 
 #include "app/about_dialogs.h"
-#include "ui/help.h"
 #include "app/pref_dialog.h"
+#include "ui/help.h"
 #include "ui/resources.h"
 
 namespace korvane::ui::test {

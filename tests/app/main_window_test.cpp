@@ -194,8 +194,7 @@ TEST_F(MainWindowTest, DroppedMissionFilesOpen) {
 
     QMimeData other;
     other.setUrls({QUrl::fromLocalFile(path("x.txt"))});
-    QDragEnterEvent refuse(QPoint(10, 10), Qt::CopyAction, &other, Qt::LeftButton,
-                           Qt::NoModifier);
+    QDragEnterEvent refuse(QPoint(10, 10), Qt::CopyAction, &other, Qt::LeftButton, Qt::NoModifier);
     refuse.setAccepted(false);
     QCoreApplication::sendEvent(main.get(), &refuse);
     EXPECT_FALSE(refuse.isAccepted());
@@ -206,9 +205,8 @@ TEST_F(MainWindowTest, RegisteredKindOpensItsExtension) {
     ASSERT_NE(installed, nullptr) << "start-up plugs the battle window in";
     const DocumentKind battle = *installed;
     // A kind plugs in like this; here a plain mission window stands in for it.
-    registerDocumentKind({kBattleKind, ".LFD", [](TPreferences& p) {
-                              return new TTIEMissionWindow(p);
-                          }});
+    registerDocumentKind(
+        {kBattleKind, ".LFD", [](TPreferences& p) { return new TTIEMissionWindow(p); }});
     const QString p = writeMission("battle.lfd");
     EXPECT_NE(main->openPath(p), nullptr);
     registerDocumentKind({kBattleKind, ".LFD", nullptr});

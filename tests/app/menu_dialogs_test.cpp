@@ -194,20 +194,19 @@ TEST_P(HelpButton, OpensItsTopicAndTheDialogDoesNotBlockIt) {
     helpBrowser()->window()->close();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Dialogs, HelpButton,
-    ::testing::Values(HelpCase{"Preferences1", nullptr, 100},
-                      HelpCase{"SuccessMessages1", nullptr, 101},
-                      HelpCase{"IFFCodes1", nullptr, 102},
-                      HelpCase{"GlobalGoals1", nullptr, 103},
-                      HelpCase{"PlayersFlightGroup1", nullptr, 104},
-                      HelpCase{"Options1", nullptr, 105},
-                      HelpCase{"BreifingQuestions1", nullptr, 106},
-                      HelpCase{"EditMessage1", "MessageSheet", 107},
-                      HelpCase{"EditShip1", "ShipSheet", 108},
-                      HelpCase{"MissionMap1", nullptr, 116},
-                      HelpCase{"BreifingMap1", nullptr, 119}),
-    [](const auto& info) { return std::string(info.param.item); });
+INSTANTIATE_TEST_SUITE_P(Dialogs, HelpButton,
+                         ::testing::Values(HelpCase{"Preferences1", nullptr, 100},
+                                           HelpCase{"SuccessMessages1", nullptr, 101},
+                                           HelpCase{"IFFCodes1", nullptr, 102},
+                                           HelpCase{"GlobalGoals1", nullptr, 103},
+                                           HelpCase{"PlayersFlightGroup1", nullptr, 104},
+                                           HelpCase{"Options1", nullptr, 105},
+                                           HelpCase{"BreifingQuestions1", nullptr, 106},
+                                           HelpCase{"EditMessage1", "MessageSheet", 107},
+                                           HelpCase{"EditShip1", "ShipSheet", 108},
+                                           HelpCase{"MissionMap1", nullptr, 116},
+                                           HelpCase{"BreifingMap1", nullptr, 119}),
+                         [](const auto& info) { return std::string(info.param.item); });
 
 TEST_F(MenuDialogs, ShipEditorHelpFollowsThePageShowing) {
     missionWithShipAndMessage();

@@ -4,10 +4,10 @@
 #include <QTemporaryDir>
 #include <QUndoStack>
 
-#include "ui/mission_document.h"
 #include "korvane/core/error.h"
 #include "korvane/core/file_io.h"
 #include "korvane/mission/tie_file.h"
+#include "ui/mission_document.h"
 
 namespace korvane::ui {
 namespace {
@@ -17,8 +17,8 @@ TEST(MissionDocument, EditKeepsTheChangeAndMarksModified) {
     doc.makeNew();
     QSignalSpy changed(&doc, &MissionDocument::changed);
     QSignalSpy modified(&doc, &MissionDocument::modifiedChanged);
-    EXPECT_TRUE(doc.edit("Edit",
-                         [](Mission& m) { m.flightGroups.push_back(TFlightGroup::makeDefault()); }));
+    EXPECT_TRUE(doc.edit(
+        "Edit", [](Mission& m) { m.flightGroups.push_back(TFlightGroup::makeDefault()); }));
     EXPECT_EQ(doc.mission().header.NumFlightGroups(), 1) << "counts follow the records";
     EXPECT_TRUE(doc.isModified());
     EXPECT_EQ(changed.count(), 1);
@@ -38,10 +38,11 @@ TEST(MissionDocument, FailingEditLeavesTheMissionAsItWas) {
     MissionDocument doc;
     doc.makeNew();
     const Mission before = doc.mission();
-    EXPECT_THROW(doc.edit("Edit", [](Mission& m) {
-        m.messages.push_back(TMissionMessage::makeDefault());
-        throw RangeError();
-    }),
+    EXPECT_THROW(doc.edit("Edit",
+                          [](Mission& m) {
+                              m.messages.push_back(TMissionMessage::makeDefault());
+                              throw RangeError();
+                          }),
                  RangeError);
     EXPECT_EQ(doc.mission(), before);
     EXPECT_FALSE(doc.isModified());
@@ -89,8 +90,8 @@ TEST(MissionDocument, AnUnknownEventCodeSurvivesOpenEditAndSave) {
     doc.save(p);
     const Bytes saved = readFile(std::filesystem::path(p.toStdU16String()));
     ASSERT_EQ(saved.size(), file.size() - 2 + TFlightGroup::Size);
-    const std::size_t briefingAt = tie_layout::HeaderSize + TFlightGroup::Size +
-                                   tie_layout::GlobalGoalsSize;
+    const std::size_t briefingAt =
+        tie_layout::HeaderSize + TFlightGroup::Size + tie_layout::GlobalGoalsSize;
     EXPECT_TRUE(std::equal(stored.raw.begin(), stored.raw.end(),
                            saved.begin() + static_cast<std::ptrdiff_t>(briefingAt)));
 }

@@ -6,8 +6,8 @@
 #include <QMenu>
 #include <QTabWidget>
 
-#include "ui/preferences.h"
 #include "case_name.h"
+#include "ui/preferences.h"
 
 namespace korvane::ui::test {
 namespace {
@@ -211,9 +211,9 @@ INSTANTIATE_TEST_SUITE_P(
                       LimitCase{true, true, "Too many ships.  Delete one and try again."},
                       LimitCase{false, false, "Too many messages.  Delete one and try again."},
                       LimitCase{false, true, "Too many messages.  Delete one and try again."}),
-                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
-                             return caseName(p.ships ? "Ships" : "Messages", p.duplicate ? "Duplicate" : "New");
-                         }));
+    namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+        return caseName(p.ships ? "Ships" : "Messages", p.duplicate ? "Duplicate" : "New");
+    }));
 
 TEST_F(MissionWindowTest, InsertAndDeleteKeysActOnRelease) {
     key(window.ListBox1, QEvent::KeyPress, Qt::Key_Insert);
@@ -233,8 +233,7 @@ TEST_F(MissionWindowTest, InsertAndDeleteKeysActOnRelease) {
 
 TEST_F(MissionWindowTest, EnterAndDoubleClickRunTheEditorHooksOnlyWithASelection) {
     QList<int> ships, messages;
-    window.setCommand("EditShip1",
-                      [&](TTIEMissionWindow& w) { ships << w.selectedFlightGroup(); });
+    window.setCommand("EditShip1", [&](TTIEMissionWindow& w) { ships << w.selectedFlightGroup(); });
     window.setCommand("EditMessage1",
                       [&](TTIEMissionWindow& w) { messages << w.selectedMessage(); });
     setMission([](Mission& m) {
@@ -266,12 +265,31 @@ TEST_F(MissionWindowTest, MenusCarryEveryItemAndUnwiredItemsSaySo) {
     }
     EXPECT_EQ(titles, (QStringList{"M&ission", "&Ships", "&Messages", "&Briefing"}));
     EXPECT_EQ(menus[0]->menuAction()->statusTip(), "Commands relating to the mission.");
-    EXPECT_EQ(names, (QStringList{"SuccessMessages1", "IFFCodes1", "GlobalGoals1",
-                                  "PlayersFlightGroup1", "-", "MissionGoals1", "MissionMap1",
-                                  "-", "VerifyMission1", "NewShip1", "EditShip1", "DeleteShip1", "NewMessage1",
-                                  "EditMessage1", "DeleteMessage1", "Options1", "-",
-                                  "BreifingQuestions1", "-", "EditTags1", "EditStrings1", "-",
-                                  "BreifingMap1", "-", "EventEditor1"}));
+    EXPECT_EQ(names, (QStringList{"SuccessMessages1",
+                                  "IFFCodes1",
+                                  "GlobalGoals1",
+                                  "PlayersFlightGroup1",
+                                  "-",
+                                  "MissionGoals1",
+                                  "MissionMap1",
+                                  "-",
+                                  "VerifyMission1",
+                                  "NewShip1",
+                                  "EditShip1",
+                                  "DeleteShip1",
+                                  "NewMessage1",
+                                  "EditMessage1",
+                                  "DeleteMessage1",
+                                  "Options1",
+                                  "-",
+                                  "BreifingQuestions1",
+                                  "-",
+                                  "EditTags1",
+                                  "EditStrings1",
+                                  "-",
+                                  "BreifingMap1",
+                                  "-",
+                                  "EventEditor1"}));
     QAction* map = window.findChild<QAction*>("MissionMap1");
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->text(), "Mission &Map...");

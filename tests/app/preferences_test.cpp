@@ -6,8 +6,8 @@
 #include <QPushButton>
 
 #include "app/pref_dialog.h"
-#include "ui/preferences.h"
 #include "case_name.h"
+#include "ui/preferences.h"
 
 namespace korvane::ui::test {
 namespace {
@@ -25,20 +25,18 @@ TEST_P(FlagParsing, ReadsDecimalHexOrTheDefault) {
     EXPECT_EQ(parseFlag(c.text, c.defaultValue), c.expected) << c.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, FlagParsing,
-                         ::testing::Values(FlagCase{"1", false, true}, FlagCase{"0", true, false},
-                                           FlagCase{"-3", false, true}, FlagCase{"17", false, true},
-                                           FlagCase{"0x10", false, true},
-                                           FlagCase{"0X0", true, false},
-                                           FlagCase{"0x", true, true}, // too short for hex
-                                           FlagCase{"0x", false, false},
-                                           FlagCase{"0xZZ", true, true},
-                                           FlagCase{"yes", false, false},
-                                           FlagCase{"yes", true, true}, FlagCase{"", true, true},
-                                           FlagCase{"99999999999", false, false}),
-                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
-                             return caseName(p.text, p.defaultValue ? "DefaultOn" : "DefaultOff");
-                         }));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, FlagParsing,
+    ::testing::Values(FlagCase{"1", false, true}, FlagCase{"0", true, false},
+                      FlagCase{"-3", false, true}, FlagCase{"17", false, true},
+                      FlagCase{"0x10", false, true}, FlagCase{"0X0", true, false},
+                      FlagCase{"0x", true, true}, // too short for hex
+                      FlagCase{"0x", false, false}, FlagCase{"0xZZ", true, true},
+                      FlagCase{"yes", false, false}, FlagCase{"yes", true, true},
+                      FlagCase{"", true, true}, FlagCase{"99999999999", false, false}),
+    namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+        return caseName(p.text, p.defaultValue ? "DefaultOn" : "DefaultOff");
+    }));
 
 class PreferencesStoreTest : public ::testing::Test {
 protected:
@@ -171,8 +169,9 @@ TEST_F(PrefDialogTest, CancelChangesNothingInMemoryOrStore) {
     };
     main->Preferences1Click();
     EXPECT_EQ(main->preferences(), TPreferences{});
-    EXPECT_FALSE(QFile::exists(path("prefs.ini")) &&
-                 QSettings(path("prefs.ini"), QSettings::IniFormat).contains("Default TIE Directory"));
+    EXPECT_FALSE(
+        QFile::exists(path("prefs.ini")) &&
+        QSettings(path("prefs.ini"), QSettings::IniFormat).contains("Default TIE Directory"));
 }
 
 TEST_F(PrefDialogTest, DeleteAsksFirstAndYesClosesWithoutSaving) {
@@ -229,7 +228,8 @@ TEST_F(PrefDialogTest, DeletedSettingsStayDeletedUntilTheUserRecordsSomething) {
     main->show();
     ASSERT_TRUE(main->close());
     EXPECT_TRUE(storedKeys().contains("Default TIE Directory"));
-    EXPECT_TRUE(storedKeys().contains("Main Window Geometry")) << storedKeys().join(", ").toStdString();
+    EXPECT_TRUE(storedKeys().contains("Main Window Geometry"))
+        << storedKeys().join(", ").toStdString();
 }
 
 } // namespace

@@ -100,9 +100,9 @@ TEST_F(StartupTest, LaterUseFindsTheSameInstances) {
 
 // A dialog made at start-up holds only its frame; one of its controls, to show when it is built.
 const std::vector<std::pair<const char*, const char*>> kPutOff{
-    {"TShipDlg", "FGName"},       {"TPrefDialog", "TIEDir"},     {"TTagStrEditDialog", "StrGrid"},
-    {"TBrfEventDlg", "ListBox1"}, {"TMessageEditDlg", "OKBtn"},  {"TQuestionDlg", "OKBtn"},
-    {"TMapDialog", "AxisSel"},    {"TAboutDlg", "ProductName"},  {"TLicenseDlg", "Terms"},
+    {"TShipDlg", "FGName"},       {"TPrefDialog", "TIEDir"},    {"TTagStrEditDialog", "StrGrid"},
+    {"TBrfEventDlg", "ListBox1"}, {"TMessageEditDlg", "OKBtn"}, {"TQuestionDlg", "OKBtn"},
+    {"TMapDialog", "AxisSel"},    {"TAboutDlg", "ProductName"}, {"TLicenseDlg", "Terms"},
 };
 
 TEST_F(StartupTest, DialogsBuildTheirContentsWhenFetchedByName) {

@@ -48,8 +48,7 @@ struct CloseCase {
     bool saved;
 };
 
-class CloseQuestion : public UnsavedChangesTest,
-                      public ::testing::WithParamInterface<CloseCase> {};
+class CloseQuestion : public UnsavedChangesTest, public ::testing::WithParamInterface<CloseCase> {};
 
 TEST_P(CloseQuestion, AsksToSaveOnClose) {
     const CloseCase c = GetParam();

@@ -21,9 +21,11 @@ Mission oddMission() {
     m.strings[0] = {1, "Caption"};
     for (int i = 0; i < 40; ++i) {
         const auto t = static_cast<std::int16_t>(i * 13);
-        (void)InsertBriefingEvent(m.events, {t, static_cast<std::int16_t>(EvFlightGroupTag1 + i % 8),
-                                             static_cast<std::int16_t>(i * 3), 0, 0, 0});
-        (void)InsertBriefingEvent(m.events, {static_cast<std::int16_t>(t + 1), static_cast<std::int16_t>(EvTextTag1 + i % 8),
+        (void)InsertBriefingEvent(m.events,
+                                  {t, static_cast<std::int16_t>(EvFlightGroupTag1 + i % 8),
+                                   static_cast<std::int16_t>(i * 3), 0, 0, 0});
+        (void)InsertBriefingEvent(m.events, {static_cast<std::int16_t>(t + 1),
+                                             static_cast<std::int16_t>(EvTextTag1 + i % 8),
                                              static_cast<std::int16_t>(i % 40), -500, 300, 7});
     }
     (void)InsertBriefingEvent(m.events, {5, EvCaptionText, 63, 0, 0, 0});
@@ -44,8 +46,8 @@ std::string differences(const QByteArray& a, const QByteArray& b) {
     int shown = 0;
     for (qsizetype i = 0; i < std::min(a.size(), b.size()) && shown < 40; ++i)
         if (a[i] != b[i]) {
-            out += std::to_string(i) + ":" + std::to_string(static_cast<unsigned char>(a[i])) + "->" +
-                   std::to_string(static_cast<unsigned char>(b[i])) + " ";
+            out += std::to_string(i) + ":" + std::to_string(static_cast<unsigned char>(a[i])) +
+                   "->" + std::to_string(static_cast<unsigned char>(b[i])) + " ";
             ++shown;
         }
     return out;
@@ -99,28 +101,23 @@ TEST_P(Walkthrough, OkWithNothingChangedSavesTheSameBytes) {
     ASSERT_NE(a, nullptr);
     a->trigger();
     ASSERT_EQ(dialogsShown.size(), 1);
-    EXPECT_EQ(w->isWindowModified(), GetParam().expected != nullptr) << dialogsShown[0].toStdString();
+    EXPECT_EQ(w->isWindowModified(), GetParam().expected != nullptr)
+        << dialogsShown[0].toStdString();
     menuItem(*main, "FileSaveItem")->trigger(); // saves even when unmodified
     EXPECT_TRUE(prompts.shown.isEmpty()) << prompts.texts().join('|').toStdString();
     EXPECT_EQ(differences(before, fileBytes(p)), "") << "offset:old->new";
 }
 
-INSTANTIATE_TEST_SUITE_P(Items, Walkthrough,
-                         ::testing::Values(WalkCase{"SuccessMessages1", nullptr},
-                                           WalkCase{"IFFCodes1", nullptr},
-                                           WalkCase{"GlobalGoals1", nullptr},
-                                           WalkCase{"PlayersFlightGroup1", nullptr},
-                                           WalkCase{"MissionGoals1", nullptr},
-                                           WalkCase{"MissionMap1", nullptr},
-                                           WalkCase{"EditShip1", orderWordsSet},
-                                           WalkCase{"EditMessage1", nullptr},
-                                           WalkCase{"Options1", nullptr},
-                                           WalkCase{"BreifingQuestions1", nullptr},
-                                           WalkCase{"EditTags1", nullptr},
-                                           WalkCase{"EditStrings1", nullptr},
-                                           WalkCase{"BreifingMap1", nullptr},
-                                           WalkCase{"EventEditor1", nullptr}),
-                         [](const auto& info) { return std::string(info.param.item); });
+INSTANTIATE_TEST_SUITE_P(
+    Items, Walkthrough,
+    ::testing::Values(WalkCase{"SuccessMessages1", nullptr}, WalkCase{"IFFCodes1", nullptr},
+                      WalkCase{"GlobalGoals1", nullptr}, WalkCase{"PlayersFlightGroup1", nullptr},
+                      WalkCase{"MissionGoals1", nullptr}, WalkCase{"MissionMap1", nullptr},
+                      WalkCase{"EditShip1", orderWordsSet}, WalkCase{"EditMessage1", nullptr},
+                      WalkCase{"Options1", nullptr}, WalkCase{"BreifingQuestions1", nullptr},
+                      WalkCase{"EditTags1", nullptr}, WalkCase{"EditStrings1", nullptr},
+                      WalkCase{"BreifingMap1", nullptr}, WalkCase{"EventEditor1", nullptr}),
+    [](const auto& info) { return std::string(info.param.item); });
 
 // One field changed in the dialog changes only the bytes of that field.
 struct ChangeCase {
@@ -144,7 +141,8 @@ TEST_P(OneFieldChanged, ChangesOnlyItsBytes) {
     ASSERT_NE(w, nullptr);
     w->selectFlightGroup(kShown);
     w->selectMessage(0);
-    w->PageControl1->setCurrentWidget(QString(c.item) == "EditMessage1" ? w->MessageSheet : w->ShipSheet);
+    w->PageControl1->setCurrentWidget(QString(c.item) == "EditMessage1" ? w->MessageSheet
+                                                                        : w->ShipSheet);
     onDialog = [&c](QDialog& d) {
         if (auto* e = d.findChild<QLineEdit*>(c.edit))
             e->setText(c.text);
@@ -160,18 +158,19 @@ TEST_P(OneFieldChanged, ChangesOnlyItsBytes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, OneFieldChanged,
-    ::testing::Values(
-        ChangeCase{"ShipName", "EditShip1", "FGName", "Changed",
-                   [](Mission& m) {
-                       m.flightGroups[kShown].setName("Changed");
-                       orderWordsSet(m.flightGroups[kShown]);
-                   }},
-        ChangeCase{"IffName", "IFFCodes1", "IFF3Name", "Pirates",
-                   [](Mission& m) { m.header.setIffName(2, "Pirates"); }},
-        ChangeCase{"SuccessText", "SuccessMessages1", "PriSucc2", "Well done",
-                   [](Mission& m) { m.header.setEndText(EndText::PrimarySuccess2, "Well done"); }},
-        ChangeCase{"ShortMessage", "EditMessage1", "ShortMsg", "Short",
-                   [](Mission& m) { m.messages[0].setShortText("Short"); }}),
+    ::testing::Values(ChangeCase{"ShipName", "EditShip1", "FGName", "Changed",
+                                 [](Mission& m) {
+                                     m.flightGroups[kShown].setName("Changed");
+                                     orderWordsSet(m.flightGroups[kShown]);
+                                 }},
+                      ChangeCase{"IffName", "IFFCodes1", "IFF3Name", "Pirates",
+                                 [](Mission& m) { m.header.setIffName(2, "Pirates"); }},
+                      ChangeCase{"SuccessText", "SuccessMessages1", "PriSucc2", "Well done",
+                                 [](Mission& m) {
+                                     m.header.setEndText(EndText::PrimarySuccess2, "Well done");
+                                 }},
+                      ChangeCase{"ShortMessage", "EditMessage1", "ShortMsg", "Short",
+                                 [](Mission& m) { m.messages[0].setShortText("Short"); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -52,7 +52,8 @@ inline Sections battleSections(const std::string& name = "Tour",
 // An LFD file of the resources in order, with a directory listing each.
 inline Bytes lfdBytes(const std::vector<Resource>& resources) {
     ByteWriter w;
-    w.bytes(TLfdHeader::make("RMAP", "resource", static_cast<std::int32_t>(16 * resources.size())).raw);
+    w.bytes(
+        TLfdHeader::make("RMAP", "resource", static_cast<std::int32_t>(16 * resources.size())).raw);
     for (const auto& r : resources)
         w.bytes(TLfdHeader::make(r.type, r.name, static_cast<std::int32_t>(r.data.size())).raw);
     for (const auto& r : resources) {
@@ -76,7 +77,8 @@ class TempDir {
 public:
     TempDir() {
         static std::mt19937_64 rng{std::random_device{}()};
-        path_ = std::filesystem::temp_directory_path() / ("korvane-battle-" + std::to_string(rng()));
+        path_ =
+            std::filesystem::temp_directory_path() / ("korvane-battle-" + std::to_string(rng()));
         std::filesystem::create_directories(path_);
     }
     ~TempDir() {
@@ -110,7 +112,9 @@ inline IndexedPicture randomPicture(int w, int h, unsigned seed) {
     return p;
 }
 
-inline Bytes textFile(const std::string& s) { return Bytes(s.begin(), s.end()); }
+inline Bytes textFile(const std::string& s) {
+    return Bytes(s.begin(), s.end());
+}
 
 // A real mission file whose first tag is label, so one copy can be told from another:
 // the Battle Manager copies only files that read as missions.

@@ -5,10 +5,10 @@
 #include <deque>
 
 #include "battle_fixtures.h"
-#include "scripted_prompter.h"
+#include "case_name.h"
 #include "korvane/battle/battle_text.h"
 #include "korvane/battle/game_paths.h"
-#include "case_name.h"
+#include "scripted_prompter.h"
 
 namespace korvane {
 namespace {
@@ -166,9 +166,10 @@ TEST_F(BattleSlots, AMissionFileThatExistsGivesOneQuestion) {
     prompter.importFile = tours / "t.lfd";
     prompter.answers = {false, true};
     m.importBattle(2, prompter);
-    EXPECT_EQ(prompter.texts(),
-              (Strings{"open:", "ask:File " + m.missionDirectory() + "a.tie already exists.  Overwrite?",
-                       "ask:File " + m.missionDirectory() + "b.tie already exists.  Overwrite?"}));
+    EXPECT_EQ(
+        prompter.texts(),
+        (Strings{"open:", "ask:File " + m.missionDirectory() + "a.tie already exists.  Overwrite?",
+                 "ask:File " + m.missionDirectory() + "b.tie already exists.  Overwrite?"}));
     EXPECT_EQ(prompter.shown[1].caption, "Question");
     EXPECT_EQ(readFile(missions / "a.tie"), missionFile("old a"));
     EXPECT_EQ(readFile(missions / "b.tie"), missionFile("new b.tie"));
@@ -348,8 +349,7 @@ TEST_P(RefusedMissionName, RefusesTheWholeCommandBeforeTouchingAnything) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, RefusedMissionName,
-                         ::testing::Values("", "../fine", "..", "a/b", "a\\b", "c:x",
-                                           "toolong12"),
+                         ::testing::Values("", "../fine", "..", "a/b", "a\\b", "c:x", "toolong12"),
                          namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
                              return caseName(i, p);
                          }));

@@ -2,15 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include "case_name.h"
 #include "korvane/battle/delt.h"
 #include "korvane/battle/mission_editor.h"
-#include "case_name.h"
 
 namespace korvane {
 namespace {
 using Strings = std::vector<std::string>;
 
-Strings section(const TBattleFile& b, std::size_t s) { return b.sections.at(s).strings; }
+Strings section(const TBattleFile& b, std::size_t s) {
+    return b.sections.at(s).strings;
+}
 
 TEST(BattleText, NewBattleHasTheFourSectionsAndAWhitePicture) {
     const TBattleFile b = NewBattle();

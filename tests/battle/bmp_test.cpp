@@ -6,9 +6,9 @@
 #include <random>
 
 #include "battle_fixtures.h"
+#include "case_name.h"
 #include "korvane/battle/delt.h"
 #include "korvane/core/byte_reader.h"
-#include "case_name.h"
 
 namespace korvane {
 namespace {
@@ -25,10 +25,16 @@ struct BmpLayout {
 };
 
 BmpLayout layout(std::int32_t w, std::int32_t h, int bits, std::uint32_t compression,
-             std::vector<Rgb> palette, Bytes pixels, std::uint32_t headerSize = 40,
-             std::vector<std::uint32_t> masks = {}) {
-    return BmpLayout{w, h, bits, compression, std::move(palette), std::move(pixels), headerSize,
-                   std::move(masks)};
+                 std::vector<Rgb> palette, Bytes pixels, std::uint32_t headerSize = 40,
+                 std::vector<std::uint32_t> masks = {}) {
+    return BmpLayout{w,
+                     h,
+                     bits,
+                     compression,
+                     std::move(palette),
+                     std::move(pixels),
+                     headerSize,
+                     std::move(masks)};
 }
 
 Bytes makeBmp(const BmpLayout& s) {
@@ -103,44 +109,53 @@ TEST_P(BmpRead, GivesThePixelsColours) {
     ASSERT_EQ(p.width, static_cast<int>(rows[0].size()));
     for (int y = 0; y < p.height; ++y)
         for (int x = 0; x < p.width; ++x)
-            EXPECT_EQ(p.colour(x, y), rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)])
+            EXPECT_EQ(p.colour(x, y),
+                      rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)])
                 << x << "," << y;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Formats, BmpRead,
     ::testing::Values(
-        ReadCase{"8-bit bottom-up", layout(3, 2, 8, 0, {kRed, kGreen, kBlue}, {2, 1, 0, 0, 0, 1, 2, 0}),
+        ReadCase{"8-bit bottom-up",
+                 layout(3, 2, 8, 0, {kRed, kGreen, kBlue}, {2, 1, 0, 0, 0, 1, 2, 0}),
                  {{kRed, kGreen, kBlue}, {kBlue, kGreen, kRed}}},
-        ReadCase{"8-bit top-down", layout(3, -2, 8, 0, {kRed, kGreen, kBlue}, {2, 1, 0, 0, 0, 1, 2, 0}),
+        ReadCase{"8-bit top-down",
+                 layout(3, -2, 8, 0, {kRed, kGreen, kBlue}, {2, 1, 0, 0, 0, 1, 2, 0}),
                  {{kBlue, kGreen, kRed}, {kRed, kGreen, kBlue}}},
-        ReadCase{"4-bit", layout(3, 1, 4, 0, {kRed, kGreen, kBlue}, {0x21, 0x00, 0, 0}),
+        ReadCase{"4-bit",
+                 layout(3, 1, 4, 0, {kRed, kGreen, kBlue}, {0x21, 0x00, 0, 0}),
                  {{kBlue, kGreen, kRed}}},
-        ReadCase{"1-bit", layout(10, 1, 1, 0, {kRed, kWhite}, {0xA0, 0x40, 0, 0}),
+        ReadCase{"1-bit",
+                 layout(10, 1, 1, 0, {kRed, kWhite}, {0xA0, 0x40, 0, 0}),
                  {{kWhite, kRed, kWhite, kRed, kRed, kRed, kRed, kRed, kRed, kWhite}}},
-        ReadCase{"old 12-byte header", layout(2, 1, 8, 0, {kRed, kBlue}, {1, 0, 0, 0}, 12),
+        ReadCase{"old 12-byte header",
+                 layout(2, 1, 8, 0, {kRed, kBlue}, {1, 0, 0, 0}, 12),
                  {{kBlue, kRed}}},
-        ReadCase{"24-bit", layout(2, 1, 24, 0, {}, {200, 0, 0, 0, 200, 0, 0, 0}),
-                 {{kBlue, kGreen}}},
-        ReadCase{"32-bit", layout(2, 1, 32, 0, {}, {0, 0, 200, 0, 255, 255, 255, 0}),
-                 {{kRed, kWhite}}},
+        ReadCase{
+            "24-bit", layout(2, 1, 24, 0, {}, {200, 0, 0, 0, 200, 0, 0, 0}), {{kBlue, kGreen}}},
+        ReadCase{
+            "32-bit", layout(2, 1, 32, 0, {}, {0, 0, 200, 0, 255, 255, 255, 0}), {{kRed, kWhite}}},
         ReadCase{"32-bit with masks",
                  layout(1, 1, 32, 3, {}, {0x00, 0x11, 0x22, 0x33}, 40,
-                      {0xFF000000, 0x00FF0000, 0x0000FF00}),
+                        {0xFF000000, 0x00FF0000, 0x0000FF00}),
                  {{Rgb{0x33, 0x22, 0x11}}}},
-        ReadCase{"16-bit five bits a colour", layout(2, 1, 16, 0, {}, {0x00, 0x7C, 0x1F, 0x00}),
+        ReadCase{"16-bit five bits a colour",
+                 layout(2, 1, 16, 0, {}, {0x00, 0x7C, 0x1F, 0x00}),
                  {{Rgb{255, 0, 0}, Rgb{0, 0, 255}}}},
         ReadCase{"RLE8 with runs and literals",
                  layout(4, 2, 8, 1, {kRed, kGreen, kBlue},
-                      {3, 1, 1, 0, 0, 0, 0, 3, 0, 2, 2, 0, 1, 2, 0, 1}),
+                        {3, 1, 1, 0, 0, 0, 0, 3, 0, 2, 2, 0, 1, 2, 0, 1}),
                  {{kRed, kBlue, kBlue, kBlue}, {kGreen, kGreen, kGreen, kRed}}},
-        ReadCase{"RLE8 with a jump", layout(3, 2, 8, 1, {kRed, kBlue}, {0, 2, 1, 1, 2, 1, 0, 1}),
+        ReadCase{"RLE8 with a jump",
+                 layout(3, 2, 8, 1, {kRed, kBlue}, {0, 2, 1, 1, 2, 1, 0, 1}),
                  {{kRed, kBlue, kBlue}, {kRed, kRed, kRed}}},
-        ReadCase{"RLE4", layout(4, 1, 4, 2, {kRed, kGreen, kBlue}, {4, 0x12, 0, 1}),
+        ReadCase{"RLE4",
+                 layout(4, 1, 4, 2, {kRed, kGreen, kBlue}, {4, 0x12, 0, 1}),
                  {{kGreen, kBlue, kGreen, kBlue}}}),
-                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
-                             return caseName(p.what);
-                         }));
+    namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+        return caseName(p.what);
+    }));
 
 TEST(Bmp, RichTrueColourPictureEncodesAsTheOriginal) {
     // 40 x 40 different colours, far more than 256.
@@ -159,9 +174,8 @@ TEST(Bmp, RichTrueColourPictureEncodesAsTheOriginal) {
             s.pixels.insert(s.pixels.end(), {c.blue, c.green, c.red});
         }
     const IndexedPicture p = ReadBmp(makeBmp(s));
-    const Bytes direct = EncodeDelt(40, 40, [&](int x, int y) {
-        return colours[static_cast<std::size_t>(y * 40 + x)];
-    });
+    const Bytes direct = EncodeDelt(
+        40, 40, [&](int x, int y) { return colours[static_cast<std::size_t>(y * 40 + x)]; });
     EXPECT_EQ(EncodeDelt(p), direct);
 }
 
@@ -229,13 +243,13 @@ INSTANTIATE_TEST_SUITE_P(
                               [] {
                                   return makeBmp(layout(2, -1, 8, 1, {kRed}, {2, 0, 0, 1}));
                               }}),
-                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
-                             return caseName(p.what);
-                         }));
+    namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+        return caseName(p.what);
+    }));
 
 TEST(Bmp, EveryTruncationFailsCleanly) {
     const Bytes full = makeBmp(layout(4, 2, 8, 1, {kRed, kGreen, kBlue},
-                                    {3, 1, 1, 0, 0, 0, 0, 3, 0, 2, 2, 0, 1, 2, 0, 1}));
+                                      {3, 1, 1, 0, 0, 0, 0, 3, 0, 2, 2, 0, 1, 2, 0, 1}));
     for (std::size_t n = 0; n < full.size(); ++n) {
         const Bytes cut(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(n));
         try {

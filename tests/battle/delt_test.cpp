@@ -5,8 +5,8 @@
 #include <random>
 
 #include "battle_fixtures.h"
-#include "korvane/core/byte_reader.h"
 #include "case_name.h"
+#include "korvane/core/byte_reader.h"
 
 namespace korvane {
 namespace {
@@ -110,8 +110,7 @@ TEST_P(EncodeFrame, KeepsTheTopLeftPixelsAndFillsTheRestWith255) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, EncodeFrame,
                          ::testing::Values(FrameCase{91, 75}, FrameCase{50, 50},
-                                           FrameCase{200, 100}, FrameCase{0, 0},
-                                           FrameCase{1, 200}),
+                                           FrameCase{200, 100}, FrameCase{0, 0}, FrameCase{1, 200}),
                          namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
                              return caseName(p.width, p.height);
                          }));
@@ -270,15 +269,25 @@ Bytes build(int bottom, const std::function<void(ByteWriter&)>& rows) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, HostileDelt,
     ::testing::Values(
-        HostileCase{"shorter than its header", [] { return Bytes{1, 2, 3}; }, 0, 0, 255},
+        HostileCase{"shorter than its header",
+                    [] {
+                        return Bytes{1, 2, 3};
+                    },
+                    0, 0, 255},
         HostileCase{"a plain count past the data",
-                    [] { return build(0, [](ByteWriter& w) { row(w, 30000, false, {4, 4}); }); },
-                    1, 0, 4},
+                    [] { return build(0, [](ByteWriter& w) {
+                             row(w, 30000, false, {4, 4});
+                         }); }, 1,
+                    0, 4},
         HostileCase{"a plain count past the data, beyond what it holds",
-                    [] { return build(0, [](ByteWriter& w) { row(w, 30000, false, {4, 4}); }); },
-                    2, 0, 255},
+                    [] { return build(0, [](ByteWriter& w) {
+                             row(w, 30000, false, {4, 4});
+                         }); }, 2,
+                    0, 255},
         HostileCase{"a literal run past the data",
-                    [] { return build(0, [](ByteWriter& w) { row(w, 91, true, {0xFE, 6}); }); }, 0,
+                    [] { return build(0, [](ByteWriter& w) {
+                             row(w, 91, true, {0xFE, 6});
+                         }); }, 0,
                     0, 6},
         HostileCase{"a repeat run without its index",
                     [] { return build(0, [](ByteWriter& w) { row(w, 91, true, {0xFF}); }); }, 0, 0,
@@ -308,9 +317,9 @@ INSTANTIATE_TEST_SUITE_P(
                         return b;
                     },
                     0, 1, 255}),
-                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
-                             return caseName(p.what);
-                         }));
+    namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+        return caseName(p.what);
+    }));
 
 TEST(DecodeDelt, EveryTruncationOfEncodedDataDrawsItsPrefix) {
     const IndexedPicture p = randomPicture(91, 75, 11);

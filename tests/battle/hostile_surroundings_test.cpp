@@ -50,7 +50,9 @@ struct HostileCase {
     std::function<void(Surroundings&, const BattleManager&, const Strings& shown)> check;
 };
 
-void PrintTo(const HostileCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const HostileCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 bool contains(const Strings& shown, const std::string& part) {
     for (const auto& s : shown)
@@ -108,8 +110,8 @@ void packWith(Surroundings& s, const std::function<void(const fs::path&)>& missi
 }
 
 const HostileCase kCases[] = {
-    {"FifoSlotFile", [](Surroundings& s) { s.fifo(s.resources / "battle3.lfd"); },
-     Command::Prepare, 3,
+    {"FifoSlotFile", [](Surroundings& s) { s.fifo(s.resources / "battle3.lfd"); }, Command::Prepare,
+     3,
      [](Surroundings& s, const BattleManager& m, const Strings& shown) {
          slotIsNoFile(s, m, shown, 3);
      }},
@@ -126,8 +128,7 @@ const HostileCase kCases[] = {
          EXPECT_TRUE(contains(shown, " It was not deleted."));
      }},
     {"FolderWithASlotsName",
-     [](Surroundings& s) { fs::create_directory(s.resources / "battle5.lfd"); }, Command::Delete,
-     5,
+     [](Surroundings& s) { fs::create_directory(s.resources / "battle5.lfd"); }, Command::Delete, 5,
      [](Surroundings& s, const BattleManager& m, const Strings& shown) {
          slotIsNoFile(s, m, shown, 5);
          EXPECT_TRUE(fs::is_directory(s.resources / "battle5.lfd"));
@@ -141,8 +142,8 @@ const HostileCase kCases[] = {
      Command::Delete, 1,
      [](Surroundings& s, const BattleManager& m, const Strings& shown) {
          EXPECT_TRUE(fs::is_directory(s.missions / "m1.tie"));
-         EXPECT_TRUE(contains(shown, NotAFileMessage(s.missions / "m1.tie") +
-                                         " It was not deleted."));
+         EXPECT_TRUE(
+             contains(shown, NotAFileMessage(s.missions / "m1.tie") + " It was not deleted."));
          EXPECT_FALSE(fs::exists(s.missions / "m2.tie"));
          EXPECT_FALSE(fs::exists(s.resources / "battle1.lfd"));
          EXPECT_EQ(m.slot(1).state, SlotState::Empty);
@@ -159,8 +160,8 @@ const HostileCase kCases[] = {
          importRefused(s, m, shown, " is not a file.");
      }},
     {"FolderMissionInThePack",
-     [](Surroundings& s) { packWith(s, [](auto p) { fs::create_directory(p); }); },
-     Command::Import, 1,
+     [](Surroundings& s) { packWith(s, [](auto p) { fs::create_directory(p); }); }, Command::Import,
+     1,
      [](Surroundings& s, const BattleManager& m, const Strings& shown) {
          importRefused(s, m, shown, " is not a file.");
      }},

@@ -5,9 +5,9 @@
 #include <functional>
 
 #include "battle_fixtures.h"
+#include "case_name.h"
 #include "korvane/battle/battle_text.h"
 #include "korvane/battle/delt.h"
-#include "case_name.h"
 
 namespace korvane {
 namespace {
@@ -84,8 +84,8 @@ TEST(LfdFile, TextNameIgnoresCaseButPictureNameDoesNot) {
         },
         FormatError);
 
-    const Bytes wrongCase = lfdBytes({{"TEXT", "battle3", textData(battleSections())},
-                                      {"DELT", "BatlBmp", someDelt()}});
+    const Bytes wrongCase = lfdBytes(
+        {{"TEXT", "battle3", textData(battleSections())}, {"DELT", "BatlBmp", someDelt()}});
     EXPECT_THROW(ReadBattleBytes(wrongCase, "battle3"), FormatError);
 }
 
@@ -127,7 +127,8 @@ TEST(LfdFile, SectionTextsFollowTheirZeroBytes) {
 }
 
 TEST(LfdFile, ResourceOffsetWalksTheDirectory) {
-    const Bytes file = lfdBytes({{"PANL", "p", Bytes(10)}, {"TEXT", "t", textData(battleSections())},
+    const Bytes file = lfdBytes({{"PANL", "p", Bytes(10)},
+                                 {"TEXT", "t", textData(battleSections())},
                                  {"DELT", "batlbmp", someDelt()}});
     const TBattleFile b = ReadBattleBytes(file, "t");
     EXPECT_EQ(ResourceOffset(b, b.entries[0]), 16 + 48);
@@ -149,7 +150,9 @@ const Sections kSections = battleSections();
 const std::size_t kTextLength = textData(kSections).size();
 const std::size_t kDeltHeader = 64 + kTextLength;
 
-Bytes base() { return battleBytes("battle1", kSections); }
+Bytes base() {
+    return battleBytes("battle1", kSections);
+}
 Bytes withU32(std::vector<std::pair<std::size_t, std::int64_t>> puts, Bytes b = base()) {
     for (auto [off, v] : puts)
         putU32(b, off, static_cast<std::uint32_t>(v));
@@ -160,7 +163,9 @@ Bytes withU16(std::size_t off, std::uint16_t v) {
     putU16(b, off, v);
     return b;
 }
-Bytes withSections(const Sections& s) { return battleBytes("battle1", s); }
+Bytes withSections(const Sections& s) {
+    return battleBytes("battle1", s);
+}
 Bytes withPanel(std::int64_t panelLength) {
     return withU32({{28, panelLength}}, lfdBytes({{"PANL", "p", Bytes(10)},
                                                   {"TEXT", "battle1", textData(kSections)},
@@ -190,16 +195,30 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, MalformedLfd,
     ::testing::Values(
         MalformedCase{"a file shorter than a header", [] { return Bytes(10, 0); }, Fails::File},
-        MalformedCase{"a directory header of length 0", [] { return withU32({{12, 0}}); },
+        MalformedCase{"a directory header of length 0",
+                      [] {
+                          return withU32({{12, 0}});
+                      },
                       Fails::Format},
-        MalformedCase{"a directory longer than the file", [] { return withU32({{12, 1600}}); },
+        MalformedCase{"a directory longer than the file",
+                      [] {
+                          return withU32({{12, 1600}});
+                      },
                       Fails::File},
-        MalformedCase{"a negative directory length", [] { return withU32({{12, -32}}); },
+        MalformedCase{"a negative directory length",
+                      [] {
+                          return withU32({{12, -32}});
+                      },
                       Fails::Range},
-        MalformedCase{"257 directory entries", [] { return withU32({{12, 257 * 16}}); },
+        MalformedCase{"257 directory entries",
+                      [] {
+                          return withU32({{12, 257 * 16}});
+                      },
                       Fails::Range},
         MalformedCase{"a TEXT header whose length differs",
-                      [] { return withU32({{60, static_cast<std::int64_t>(kTextLength) + 1}}); },
+                      [] {
+                          return withU32({{60, static_cast<std::int64_t>(kTextLength) + 1}});
+                      },
                       Fails::Format},
         MalformedCase{"a TEXT header whose name differs after its end",
                       [] {
@@ -209,12 +228,17 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       Fails::Format},
         MalformedCase{"a TEXT resource longer than the file",
-                      [] { return withU32({{28, 100000}, {60, 100000}}); }, Fails::File},
+                      [] {
+                          return withU32({{28, 100000}, {60, 100000}});
+                      },
+                      Fails::File},
         MalformedCase{"a TEXT resource of negative length",
-                      [] { return withU32({{28, -5}, {60, -5}}); }, Fails::Format},
+                      [] {
+                          return withU32({{28, -5}, {60, -5}});
+                      },
+                      Fails::Format},
         MalformedCase{"257 sections", [] { return withU16(64, 257); }, Fails::Range},
-        MalformedCase{"a section of 16386 bytes", [] { return withU16(66, 16386); },
-                      Fails::Range},
+        MalformedCase{"a section of 16386 bytes", [] { return withU16(66, 16386); }, Fails::Range},
         MalformedCase{"a section longer than its TEXT resource", [] { return withU16(66, 1000); },
                       Fails::Format},
         MalformedCase{"more sections than the TEXT resource holds", [] { return withU16(64, 9); },
@@ -233,24 +257,38 @@ INSTANTIATE_TEST_SUITE_P(
                           return withSections(s);
                       },
                       Fails::Range},
-        MalformedCase{"no section 2", [] { return withSections({{"a", "b"}, {"c"}}); },
+        MalformedCase{"no section 2",
+                      [] {
+                          return withSections({{"a", "b"}, {"c"}});
+                      },
                       Fails::Format},
-        MalformedCase{"an empty section 2", [] { return withSections({{"a"}, {"c"}, {}, {""}}); },
+        MalformedCase{"an empty section 2",
+                      [] {
+                          return withSections({{"a"}, {"c"}, {}, {""}});
+                      },
                       Fails::Format},
         MalformedCase{"no DELT resource",
-                      [] { return lfdBytes({{"TEXT", "battle1", textData(kSections)}}); },
+                      [] {
+                          return lfdBytes({{"TEXT", "battle1", textData(kSections)}});
+                      },
                       Fails::Format},
         MalformedCase{"a DELT resource of negative length",
-                      [] { return withU32({{kDeltHeader + 12, -1}}); }, Fails::Format},
+                      [] {
+                          return withU32({{kDeltHeader + 12, -1}});
+                      },
+                      Fails::Format},
         MalformedCase{"a DELT resource longer than the file",
-                      [] { return withU32({{kDeltHeader + 12, 100000}}); }, Fails::File},
+                      [] {
+                          return withU32({{kDeltHeader + 12, 100000}});
+                      },
+                      Fails::File},
         MalformedCase{"an earlier resource claiming more than the file",
                       [] { return withPanel(1000000); }, Fails::File},
         MalformedCase{"an earlier resource of negative length", [] { return withPanel(-1000); },
                       Fails::Format}),
-                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
-                             return caseName(p.what);
-                         }));
+    namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+        return caseName(p.what);
+    }));
 
 TEST(LfdFile, EveryTruncationOfAValidFileFailsCleanly) {
     const Bytes full = base();
@@ -290,22 +328,19 @@ INSTANTIATE_TEST_SUITE_P(
                      [](TBattleFile& b) { b.sections[2].strings[0] = "picture12"; }, "b"},
         RefusedWrite{"no picture name", [](TBattleFile& b) { b.sections.resize(2); }, "b"},
         RefusedWrite{"a text of 256 characters",
-                     [](TBattleFile& b) { b.sections[0].strings[0] = std::string(256, 'x'); },
-                     "b"},
+                     [](TBattleFile& b) { b.sections[0].strings[0] = std::string(256, 'x'); }, "b"},
         RefusedWrite{"256 strings in a section",
                      [](TBattleFile& b) { b.sections[3].strings.resize(256); }, "b"},
-        RefusedWrite{"a section over 16385 bytes",
-                     [](TBattleFile& b) {
-                         b.sections[3].strings.assign(70, std::string(240, 'y'));
-                     },
-                     "b"},
+        RefusedWrite{
+            "a section over 16385 bytes",
+            [](TBattleFile& b) { b.sections[3].strings.assign(70, std::string(240, 'y')); }, "b"},
         RefusedWrite{"257 sections", [](TBattleFile& b) { b.sections.resize(257); }, "b"},
         RefusedWrite{"a text holding a zero byte",
                      [](TBattleFile& b) { b.sections[0].strings[0] = std::string("a\0b", 3); },
                      "b"}),
-                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
-                             return caseName(p.what);
-                         }));
+    namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+        return caseName(p.what);
+    }));
 
 TEST(LfdFile, ASectionOfTheLargestSizeReadsAndWritesBack) {
     Sections s = kSections;
@@ -353,10 +388,10 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"PANL", "battle3", Bytes(4)}, {"DELT", "batlbmp", someDelt()}},
                    "It holds no TEXT resource at all."},
         NoTextCase{"NoDirectory", {}, "It holds no TEXT resource at all."},
-        NoTextCase{"Renamed",
-                   {{"TEXT", "mytour", textData(battleSections())},
-                    {"DELT", "batlbmp", someDelt()}},
-                   "Its TEXT resource is named \"mytour\", not \"battle3\" after the file's name."},
+        NoTextCase{
+            "Renamed",
+            {{"TEXT", "mytour", textData(battleSections())}, {"DELT", "batlbmp", someDelt()}},
+            "Its TEXT resource is named \"mytour\", not \"battle3\" after the file's name."},
         NoTextCase{"Several",
                    {{"TEXT", "a", textData(battleSections())},
                     {"TEXT", "battle33", textData(battleSections())}},

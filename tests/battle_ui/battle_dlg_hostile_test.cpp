@@ -13,7 +13,9 @@ struct HostileCase {
     const char* name;
 };
 
-void PrintTo(const HostileCase& c, std::ostream* os) { *os << '"' << c.name << '"'; }
+void PrintTo(const HostileCase& c, std::ostream* os) {
+    *os << '"' << c.name << '"';
+}
 
 const HostileCase kNames[] = {
     {"ParentDirectory", "../evil"}, {"BackslashParent", "..\\evil"}, {"Slash", "a/b"},
@@ -79,15 +81,17 @@ TEST_P(HostileNameTest, TheCommandIsRefusedWithTheNameAndNothingChanges) {
     EXPECT_TRUE(shownOfKind("yesno").isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, HostileNameTest,
-    ::testing::Combine(::testing::ValuesIn(kNames),
-                       ::testing::Values(Command::Import, Command::Export, Command::Delete)),
-    [](const auto& info) {
-        const Command cmd = std::get<1>(info.param);
-        return std::string(std::get<0>(info.param).label) +
-               (cmd == Command::Import ? "Import" : cmd == Command::Export ? "Export" : "Delete");
-    });
+INSTANTIATE_TEST_SUITE_P(Names, HostileNameTest,
+                         ::testing::Combine(::testing::ValuesIn(kNames),
+                                            ::testing::Values(Command::Import, Command::Export,
+                                                              Command::Delete)),
+                         [](const auto& info) {
+                             const Command cmd = std::get<1>(info.param);
+                             return std::string(std::get<0>(info.param).label) +
+                                    (cmd == Command::Import   ? "Import"
+                                     : cmd == Command::Export ? "Export"
+                                                              : "Delete");
+                         });
 
 } // namespace
 } // namespace korvane::ui::test

@@ -4,11 +4,11 @@
 #include <QListWidget>
 
 #include "battle/hostile_files.h"
-#include "ui/modal.h"
 #include "battle_ui_fixture.h"
+#include "case_name.h"
 #include "korvane/battle/battle_slots.h"
 #include "korvane/battle/game_paths.h"
-#include "case_name.h"
+#include "ui/modal.h"
 
 namespace korvane::ui::test {
 namespace {
@@ -98,7 +98,9 @@ TEST_F(BattleDlgTest, PrepareListsTheTwentySlotsAndSelectsTheFirst) {
     for (int n = 1; n <= 20; ++n)
         expected << QString("Battle%1 - %2")
                         .arg(n)
-                        .arg(n == 1 ? "First Tour" : n == 3 ? "Third Tour" : "Empty");
+                        .arg(n == 1   ? "First Tour"
+                             : n == 3 ? "Third Tour"
+                                      : "Empty");
     EXPECT_EQ(lines(), expected);
     EXPECT_EQ(dlg->BattleBox->currentRow(), 0);
     // The settings keep the separator the directories gained, once.
@@ -204,8 +206,7 @@ TEST_P(OverwriteTest, AMissionThatExistsAtTheTargetIsReplacedOnlyOnYes) {
     dlg->ImportBtn->click();
     const QString target = QString::fromStdString(
         ExistingOrNew(prefs.missionDirectory.toStdString(), "m1.tie").string());
-    EXPECT_EQ(shownOfKind("yesno"),
-              QStringList{"File " + target + " already exists.  Overwrite?"});
+    EXPECT_EQ(shownOfKind("yesno"), QStringList{"File " + target + " already exists.  Overwrite?"});
     EXPECT_EQ(prompts.shown[1].caption, "Question");
     EXPECT_EQ(readText(missions() / "m1.tie"), missionText(yes ? "tour m1" : "old m1"));
     EXPECT_EQ(readText(missions() / "m2.tie"), missionText("tour m2"));

@@ -8,20 +8,20 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "app/battle_wiring.h"
 #include "app/main_window.h"
-#include "ui/modal.h"
 #include "app/new_object_dialog.h"
 #include "app/startup.h"
-#include "app/battle_wiring.h"
 #include "battle/description_memo.h"
 #include "battle/galaxy_box.h"
 #include "battle_ui_fixture.h"
+#include "case_name.h"
 #include "korvane/battle/bmp.h"
 #include "korvane/battle/delt.h"
 #include "korvane/battle/galaxy.h"
 #include "korvane/battle/game_paths.h"
 #include "korvane/mission/tie_file.h"
-#include "case_name.h"
+#include "ui/modal.h"
 
 namespace korvane::ui::test {
 namespace {
@@ -30,8 +30,8 @@ class BattleMainWindowTest : public BattleUiTest {
 protected:
     void SetUp() override {
         BattleUiTest::SetUp();
-        main = startEditor(std::make_unique<PreferencesStore>(std::make_unique<QSettings>(
-            dir.filePath("prefs.ini"), QSettings::IniFormat)));
+        main = startEditor(std::make_unique<PreferencesStore>(
+            std::make_unique<QSettings>(dir.filePath("prefs.ini"), QSettings::IniFormat)));
         installBattleCommands();
         main->show();
     }

@@ -33,9 +33,8 @@ protected:
                           w.MsnBox->visualItemRect(item).center());
     }
     std::unique_ptr<TBattleWindow> threeMissions() {
-        auto w = openWindow(makeBattle("Tour", {{"a", {"a one"}},
-                                                {"b", {"b one", "b two"}},
-                                                {"c", {}}}));
+        auto w = openWindow(
+            makeBattle("Tour", {{"a", {"a one"}}, {"b", {"b one", "b two"}}, {"c", {}}}));
         w->show();
         w->PageControl->setCurrentIndex(1);
         return w;
@@ -164,14 +163,14 @@ TEST_P(MissionKeyTest, KeysThatMoveTheSelectionStoreAndShowDescriptions) {
     EXPECT_EQ(w->shownMission(), k.to);
     const TBattleFile b = w->storedBattle();
     EXPECT_EQ(MissionDescription(b, k.from), Lines{"typed"});
-    EXPECT_EQ(w->MsnDesc->toPlainText().toStdString(),
-              k.to == 0 ? "a one" : k.to == 1 ? "b one\nb two" : "");
+    EXPECT_EQ(w->MsnDesc->toPlainText().toStdString(), k.to == 0   ? "a one"
+                                                       : k.to == 1 ? "b one\nb two"
+                                                                   : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, MissionKeyTest,
                          ::testing::Values(KeyCase{Qt::Key_Down, 0, 1}, KeyCase{Qt::Key_Up, 1, 0},
-                                           KeyCase{Qt::Key_End, 0, 2},
-                                           KeyCase{Qt::Key_Home, 2, 0}),
+                                           KeyCase{Qt::Key_End, 0, 2}, KeyCase{Qt::Key_Home, 2, 0}),
                          namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
                              return caseName("Key", i, "From", p.from);
                          }));

@@ -5,10 +5,10 @@
 
 #include "battle/battle_picture_box.h"
 #include "battle_ui_fixture.h"
+#include "case_name.h"
 #include "korvane/battle/bmp.h"
 #include "korvane/battle/delt.h"
 #include "korvane/battle/galaxy.h"
-#include "case_name.h"
 
 namespace korvane::ui::test {
 namespace {

@@ -34,7 +34,9 @@ const RoundTripCase kRoundTrips[] = {
      {{"m1", {words(255), std::string(255, 'x'), "short"}}, {"m2", {words(120)}}},
      {},
      "60 60 80 75"},
-    {"EmptyLinesAndATrailingEmptyLine", {{"m1", {"", "a", "", ""}}, {"m2", {""}}, {"m3", {}}}, {},
+    {"EmptyLinesAndATrailingEmptyLine",
+     {{"m1", {"", "a", "", ""}}, {"m2", {""}}, {"m3", {}}},
+     {},
      "60 60 80 75"},
     {"LineBreaksAndHardSpacesInsideLines",
      {{"m1", {"cr\rinside", "lf\ninside", "hard\xa0space", "tab\tand  two  spaces "}}},
@@ -48,7 +50,9 @@ const RoundTripCase kRoundTrips[] = {
     {"ASquareTextWithLeadingZerosAndMore", {}, {}, "060 060 080 075 9"},
 };
 
-void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RoundTripCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BattleRoundTripTest : public BattleUiTest,
                             public ::testing::WithParamInterface<RoundTripCase> {};

@@ -12,8 +12,6 @@
 #include <vector>
 
 #include "app/dialog_registry.h"
-#include "ui/preferences.h"
-#include "ui/prompt.h"
 #include "battle/battle_dlg.h"
 #include "battle/battle_window.h"
 #include "battle/progress_win.h"
@@ -21,6 +19,8 @@
 #include "korvane/battle/lfd_file.h"
 #include "korvane/core/file_io.h"
 #include "korvane/mission/tie_file.h"
+#include "ui/preferences.h"
+#include "ui/prompt.h"
 
 namespace korvane::ui::test {
 
@@ -32,7 +32,8 @@ struct MissionFixture {
     std::vector<std::string> lines;
 };
 
-inline TBattleFile makeBattle(const std::string& name, const std::vector<MissionFixture>& missions = {}) {
+inline TBattleFile makeBattle(const std::string& name,
+                              const std::vector<MissionFixture>& missions = {}) {
     TBattleFile b = NewBattle();
     SetBattleString(b, 0, 0, name);
     for (const auto& m : missions)
@@ -101,7 +102,8 @@ protected:
     }
 
     // A window holding the battle read from a file of its own.
-    std::unique_ptr<TBattleWindow> openWindow(const TBattleFile& b, const std::string& file = "tour.lfd") {
+    std::unique_ptr<TBattleWindow> openWindow(const TBattleFile& b,
+                                              const std::string& file = "tour.lfd") {
         auto w = std::make_unique<TBattleWindow>(prefs);
         const QString p = qpath(writeBattle(root() / file, b));
         w->setDocumentPath(p, false);

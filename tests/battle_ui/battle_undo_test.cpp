@@ -8,7 +8,6 @@
 #include <QUndoStack>
 #include <functional>
 
-#include "ui/battle_document.h"
 #include "battle/battle_window.h"
 #include "battle/description_memo.h"
 #include "battle/galaxy_box.h"
@@ -17,6 +16,7 @@
 #include "korvane/battle/bmp.h"
 #include "korvane/battle/delt.h"
 #include "korvane/battle/galaxy.h"
+#include "ui/battle_document.h"
 
 namespace korvane::ui::test {
 namespace {
@@ -38,8 +38,8 @@ public:
     // picture of its own.
     void SetUp() override {
         BattleUiTest::SetUp();
-        TBattleFile b = makeBattle("Tour ", {{"alpha", {"First."}}, {"beta", {"Second", "two"}},
-                                             {"gamma", {}}});
+        TBattleFile b = makeBattle(
+            "Tour ", {{"alpha", {"First."}}, {"beta", {"Second", "two"}}, {"gamma", {}}});
         SetBattleString(b, 2, 2, "10 20 30 40");
         IndexedPicture stripes(91, 75, GalaxyPalette(), 4);
         for (int x = 0; x < 91; x += 3)

@@ -1,8 +1,8 @@
 // The battle window's General tab, the square's text and Save.
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QApplication>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -10,8 +10,8 @@
 #include "battle/description_memo.h"
 #include "battle/galaxy_box.h"
 #include "battle_ui_fixture.h"
-#include "korvane/battle/galaxy_square.h"
 #include "case_name.h"
+#include "korvane/battle/galaxy_square.h"
 
 namespace korvane::ui::test {
 namespace {
@@ -23,7 +23,9 @@ struct TextField {
     std::size_t index;
 };
 
-void PrintTo(const TextField& f, std::ostream* os) { *os << f.objectName; }
+void PrintTo(const TextField& f, std::ostream* os) {
+    *os << f.objectName;
+}
 
 const TextField kFields[] = {
     {&TBattleWindow::Name, "Name", 0, 0},     {&TBattleWindow::CutName, "CutName", 0, 1},
@@ -208,13 +210,13 @@ TEST_F(BattleUiTest, EveryPageGivesItsTextsTheRoomTheyNeed) {
         for (const QLabel* l : page->findChildren<QLabel*>()) {
             if (l->isHidden())
                 continue;
-            EXPECT_GE(l->height(), l->wordWrap() ? l->heightForWidth(l->width())
-                                                 : l->sizeHint().height())
+            EXPECT_GE(l->height(),
+                      l->wordWrap() ? l->heightForWidth(l->width()) : l->sizeHint().height())
                 << l->text().toStdString();
             EXPECT_GE(l->width(), l->wordWrap() ? 0 : l->sizeHint().width())
                 << l->text().toStdString();
-            EXPECT_TRUE(page->rect().contains(l->geometry().translated(
-                l->parentWidget()->mapTo(page, QPoint(0, 0)))))
+            EXPECT_TRUE(page->rect().contains(
+                l->geometry().translated(l->parentWidget()->mapTo(page, QPoint(0, 0)))))
                 << l->text().toStdString();
         }
     }
@@ -235,8 +237,7 @@ TEST_F(BattleUiTest, TabWalksTheControlsOfEachPageInOrder) {
         order.front()->setFocus();
         for (std::size_t i = 1; i < order.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            EXPECT_EQ(QApplication::focusWidget(), order[i])
-                << "page " << page << " step " << i;
+            EXPECT_EQ(QApplication::focusWidget(), order[i]) << "page " << page << " step " << i;
         }
     }
     // Tab left the memo without typing into the description.

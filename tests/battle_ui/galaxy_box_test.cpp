@@ -11,8 +11,7 @@ namespace korvane::ui::test {
 namespace {
 
 void send(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButtons held) {
-    const Qt::MouseButton button =
-        type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
     QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &e);
 }
@@ -32,7 +31,9 @@ struct DragCase {
     GalaxySquare after;
 };
 
-void PrintTo(const DragCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const DragCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class GalaxyDragTest : public BattleUiTest, public ::testing::WithParamInterface<DragCase> {};
 
@@ -53,18 +54,30 @@ TEST_P(GalaxyDragTest, DraggingMovesTheGrabbedEdgesWithinTheRules) {
 INSTANTIATE_TEST_SUITE_P(
     Drags, GalaxyDragTest,
     ::testing::Values(
-        DragCase{"InsidePastTheRightBorder", {100, 50, 140, 80}, {120, 65}, {400, 65},
+        DragCase{"InsidePastTheRightBorder",
+                 {100, 50, 140, 80},
+                 {120, 65},
+                 {400, 65},
                  {367, 50, 372, 80}},
-        DragCase{"InsideMovesTheWholeSquare", {100, 50, 140, 80}, {120, 65}, {60, 30},
-                 {40, 15, 80, 45}},
-        DragCase{"OddWidthLosesAPixel", {100, 50, 131, 80}, {115, 65}, {200, 65},
-                 {185, 50, 215, 80}},
-        DragCase{"RightEdgeLeftOfTheLeftEdge", {100, 50, 140, 80}, {140, 65}, {60, 65},
+        DragCase{
+            "InsideMovesTheWholeSquare", {100, 50, 140, 80}, {120, 65}, {60, 30}, {40, 15, 80, 45}},
+        DragCase{
+            "OddWidthLosesAPixel", {100, 50, 131, 80}, {115, 65}, {200, 65}, {185, 50, 215, 80}},
+        DragCase{"RightEdgeLeftOfTheLeftEdge",
+                 {100, 50, 140, 80},
+                 {140, 65},
+                 {60, 65},
                  {55, 50, 60, 80}},
         DragCase{"TopLeftCorner", {100, 50, 140, 80}, {101, 51}, {90, 40}, {90, 40, 140, 80}},
-        DragCase{"BottomEdgeBelowTheBox", {100, 50, 140, 80}, {120, 80}, {120, 300},
+        DragCase{"BottomEdgeBelowTheBox",
+                 {100, 50, 140, 80},
+                 {120, 80},
+                 {120, 300},
                  {100, 50, 140, 154}},
-        DragCase{"OutsideTheSquareGrabsNothing", {100, 50, 140, 80}, {10, 10}, {200, 100},
+        DragCase{"OutsideTheSquareGrabsNothing",
+                 {100, 50, 140, 80},
+                 {10, 10},
+                 {200, 100},
                  {100, 50, 140, 80}}),
     [](const auto& info) { return std::string(info.param.what); });
 

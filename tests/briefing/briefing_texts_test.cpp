@@ -27,7 +27,8 @@ TEST(BriefingTagAt, AgreesWithTheSceneAtEveryTime) {
         for (int n = 1; n <= kTagPositions; ++n) {
             const auto i = static_cast<std::size_t>(n - 1);
             EXPECT_EQ(TextTagEventAt(table, n, t), s.textTags[i].event) << t << " " << n;
-            EXPECT_EQ(FlightGroupTagEventAt(table, n, t), s.flightGroupTags[i].event) << t << " " << n;
+            EXPECT_EQ(FlightGroupTagEventAt(table, n, t), s.flightGroupTags[i].event)
+                << t << " " << n;
         }
     }
 }
@@ -147,7 +148,10 @@ TEST(BriefingFindText, TextsTooLongForTheLengthFieldAreRefused) {
 }
 
 TEST(BriefingTimeDisplay, MinutesSecondsAndHundredths) {
-    struct Case { int t; BriefingTimeText text; };
+    struct Case {
+        int t;
+        BriefingTimeText text;
+    };
     for (const Case& c : std::vector<Case>{{0, {"0", "0", "00"}},
                                            {8, {"0", "0", "67"}},
                                            {9998, {"13", "53", "17"}},

@@ -5,10 +5,10 @@
 #include <functional>
 
 #include "briefing/scene_fixture.h"
+#include "case_name.h"
 #include "korvane/briefing/hit_test.h"
 #include "korvane/briefing/texts.h"
 #include "korvane/core/error.h"
-#include "case_name.h"
 
 namespace korvane {
 namespace {
@@ -122,7 +122,8 @@ TEST(BriefingDrag, ADraggedTextMovesForItsWholeLifetime) {
     TBriefingEventTable table = DefaultBriefingTable();
     BriefingTexts tags{};
     ASSERT_EQ(addText(table, tags, 50, 0, "Here", 0, {0, 0}), BriefingEdit::Done);
-    const TextMeasure measure{[](const std::string& s) { return 7 * static_cast<int>(s.size()); }, 13};
+    const TextMeasure measure{[](const std::string& s) { return 7 * static_cast<int>(s.size()); },
+                              13};
     const auto scene = BuildBriefingScene(table, tags, {}, 200);
     const auto g = briefingGeometry(scene, 640, 480);
     const PixelPoint at = g.toPixel(0, 0);
@@ -134,7 +135,8 @@ TEST(BriefingDrag, ADraggedTextMovesForItsWholeLifetime) {
         const auto s = BuildBriefingScene(table, tags, {}, t);
         EXPECT_EQ(s.textTags[0].x, to.x) << t;
         EXPECT_EQ(s.textTags[0].y, to.y) << t;
-        const PixelPoint p = briefingGeometry(s, 640, 480).toPixel(s.textTags[0].x, s.textTags[0].y);
+        const PixelPoint p =
+            briefingGeometry(s, 640, 480).toPixel(s.textTags[0].x, s.textTags[0].y);
         EXPECT_EQ(rndInt(p.x), 100);
         EXPECT_EQ(rndInt(p.y), 300);
     }
@@ -180,10 +182,10 @@ TEST_P(BriefingEmptyText, IsRefusedAndChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Tools, BriefingEmptyText,
     ::testing::Values(
-        EmptyTextCase{"Title",
-                      [](TBriefingEventTable& t, BriefingTexts& e) { return setTitleText(t, e, 20, ""); }},
-        EmptyTextCase{"Caption",
-                      [](TBriefingEventTable& t, BriefingTexts& e) { return setCaptionText(t, e, 20, ""); }},
+        EmptyTextCase{"Title", [](TBriefingEventTable& t,
+                                  BriefingTexts& e) { return setTitleText(t, e, 20, ""); }},
+        EmptyTextCase{"Caption", [](TBriefingEventTable& t,
+                                    BriefingTexts& e) { return setCaptionText(t, e, 20, ""); }},
         EmptyTextCase{"AddText",
                       [](TBriefingEventTable& t, BriefingTexts& e) {
                           return addText(t, e, 20, 2, "", 1, {7, 7});
@@ -205,9 +207,9 @@ class BriefingToggle : public ::testing::TestWithParam<int> {};
 
 TEST_P(BriefingToggle, TwiceAtOneTimeLeavesTheTableAsItWas) {
     const int type = GetParam();
-    const TBriefingEventTable before = tableOf({simple(0, EvZoomMap, 0, 48, 48),
-                                                simple(20, type), simple(30, EvTitleText, 1),
-                                                simple(kEndMarkerTime, EvEndMarker)});
+    const TBriefingEventTable before =
+        tableOf({simple(0, EvZoomMap, 0, 48, 48), simple(20, type), simple(30, EvTitleText, 1),
+                 simple(kEndMarkerTime, EvEndMarker)});
     TBriefingEventTable table = before;
     EXPECT_FALSE(hasEventAt(table, 30, type));
     ASSERT_EQ(toggleEventAt(table, 30, type), BriefingEdit::Done);
@@ -255,9 +257,12 @@ TEST(BriefingOptionsTime, SplitsAndJoinsWithTicksRounded) {
     EXPECT_EQ(briefingLengthFromParts(13, 53, 17), 9998);
     EXPECT_EQ(briefingLengthFromParts(1, 0, 50), 726);
     EXPECT_EQ(briefingLengthFromParts(0, 0, 4), 0);
-    struct Case { int h; int ticks; };
-    for (const Case& c : std::vector<Case>{{0, 0}, {4, 0}, {5, 1}, {12, 1}, {13, 2}, {20, 2},
-                                           {21, 3}, {99, 12}, {150, 18}})
+    struct Case {
+        int h;
+        int ticks;
+    };
+    for (const Case& c : std::vector<Case>{
+             {0, 0}, {4, 0}, {5, 1}, {12, 1}, {13, 2}, {20, 2}, {21, 3}, {99, 12}, {150, 18}})
         EXPECT_EQ(briefingLengthFromParts(0, 0, c.h), c.ticks) << c.h;
 }
 

@@ -1,5 +1,5 @@
-#include "korvane/briefing/event_list.h"
 #include "case_name.h"
+#include "korvane/briefing/event_list.h"
 
 #include <gtest/gtest.h>
 
@@ -35,15 +35,15 @@ INSTANTIATE_TEST_SUITE_P(
                  "5 : Text Tag  Str: 2 Pos: 8 Color: 7 X: 100 Y: -300"},
         LineCase{{10001, EvTextTag1, 0, 1, 2, -1},
                  "10001 : Text Tag  Str: 0 Pos: 1 Color: -1 X: 1 Y: 2"}),
-                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
-                             return caseName(p.line);
-                         }));
+    namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+        return caseName(p.line);
+    }));
 
 TEST(EventList, OnlyTypes3To25AreListedInTableOrder) {
     TBriefingEventTable t;
-    const std::vector<TBriefingEvent> events{{0, EvMoveMap},     {0, 2},          {0, EvStopPoint},
-                                             {9999, EvEndMarker}, {10000, EvTextTag8},
-                                             {10001, 26},         {10002, -1}};
+    const std::vector<TBriefingEvent> events{
+        {0, EvMoveMap},      {0, 2},      {0, EvStopPoint}, {9999, EvEndMarker},
+        {10000, EvTextTag8}, {10001, 26}, {10002, -1}};
     for (std::size_t i = 0; i < events.size(); ++i)
         t.Events[i] = events[i];
     t.EventCount = static_cast<std::int16_t>(events.size());

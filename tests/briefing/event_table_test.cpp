@@ -1,5 +1,5 @@
-#include "korvane/briefing/event_table.h"
 #include "case_name.h"
+#include "korvane/briefing/event_table.h"
 
 #include <gtest/gtest.h>
 
@@ -239,8 +239,8 @@ TEST(BriefingSection, NeverReadsPast400WordsWhateverTheCountSays) {
 // --- insert, delete, dedupe ------------------------------------------------------------
 
 TEST(BriefingInsert, SameTypeAtSameTimeIsReplacedAndGoesAfterItsTime) {
-    auto t = tableOf({{0, EvMoveMap}, {100, kTextTag3, 1, 10, 10, 1}, {100, EvStopPoint},
-                      {200, EvClearBoxes}});
+    auto t = tableOf(
+        {{0, EvMoveMap}, {100, kTextTag3, 1, 10, 10, 1}, {100, EvStopPoint}, {200, EvClearBoxes}});
     const TBriefingEvent fresh{100, kTextTag3, 2, 20, 20, 3};
     ASSERT_TRUE(InsertBriefingEvent(t, fresh));
     EXPECT_EQ(eventsOf(t), (std::vector<TBriefingEvent>{
@@ -350,8 +350,8 @@ TEST(BriefingInsert, AReplacementFitsInAFullStream) {
 }
 
 TEST(BriefingDelete, RemovesOnlyTheFirstMatchOfTimeAndType) {
-    auto t = tableOf({{5, EvStopPoint, 0, 1}, {5, EvClearBoxes}, {5, EvStopPoint, 0, 2},
-                      {6, EvStopPoint}});
+    auto t = tableOf(
+        {{5, EvStopPoint, 0, 1}, {5, EvClearBoxes}, {5, EvStopPoint, 0, 2}, {6, EvStopPoint}});
     DeleteBriefingEvent(t, 5, EvStopPoint);
     EXPECT_EQ(eventsOf(t), (std::vector<TBriefingEvent>{
                                {5, EvClearBoxes}, {5, EvStopPoint, 0, 2}, {6, EvStopPoint}}));

@@ -11,10 +11,23 @@ namespace korvane {
 namespace {
 
 TEST(BriefingRounding, TiesGoToEven) {
-    struct Case { double v; double r; };
-    for (const Case& c : std::vector<Case>{{0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0},
-                                           {-1.5, -2}, {-2.5, -2}, {2.4999, 2}, {2.5001, 3},
-                                           {-2.5001, -3}, {7, 7}, {16.6667, 17}, {8.3333, 8}}) {
+    struct Case {
+        double v;
+        double r;
+    };
+    for (const Case& c : std::vector<Case>{{0.5, 0},
+                                           {1.5, 2},
+                                           {2.5, 2},
+                                           {3.5, 4},
+                                           {-0.5, 0},
+                                           {-1.5, -2},
+                                           {-2.5, -2},
+                                           {2.4999, 2},
+                                           {2.5001, 3},
+                                           {-2.5001, -3},
+                                           {7, 7},
+                                           {16.6667, 17},
+                                           {8.3333, 8}}) {
         EXPECT_EQ(rnd(c.v), c.r) << c.v;
         EXPECT_EQ(rndInt(c.v), static_cast<int>(c.r)) << c.v;
     }

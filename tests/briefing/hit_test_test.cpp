@@ -46,15 +46,16 @@ TEST_P(TextTagHit, BoxFromTheLeftEdgeOverTheTextAndHalfItsHeight) {
 INSTANTIATE_TEST_SUITE_P(Edges, TextTagHit,
                          ::testing::Values(TextHitCase{0, 0.5, true}, TextHitCase{30, 0.5, true},
                                            TextHitCase{-1, 0.5, false}, TextHitCase{31, 0.5, false},
-                                           TextHitCase{10, -5.5, true}, TextHitCase{10, -6.5, false},
-                                           TextHitCase{10, 5.5, true}, TextHitCase{10, 6.5, false}),
+                                           TextHitCase{10, -5.5, true},
+                                           TextHitCase{10, -6.5, false}, TextHitCase{10, 5.5, true},
+                                           TextHitCase{10, 6.5, false}),
                          namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
                              return caseName(i, p.hit ? "Hit" : "Miss");
                          }));
 
 TEST(BriefingHitTest, OverlappingTextsDragTheHighestPosition) {
-    const auto table = tableOf({textTag(0, 5, 0, 100, 100), textTag(0, 2, 0, 100, 100),
-                                textTag(0, 7, 0, 9000, 9000)});
+    const auto table = tableOf(
+        {textTag(0, 5, 0, 100, 100), textTag(0, 2, 0, 100, 100), textTag(0, 7, 0, 9000, 9000)});
     const BriefingTexts tags = textsOf({"overlap"});
     const auto scene = BuildBriefingScene(table, tags, {}, 0);
     const auto g = briefingGeometry(scene, 640, 480);
@@ -71,8 +72,8 @@ TEST(BriefingHitTest, OverlappingTextsDragTheHighestPosition) {
 
 TEST(BriefingHitTest, TextsNotShownAreNeverHit) {
     // Position 1 cleared at 10, position 2 names no tag entry.
-    const auto table = tableOf({textTag(0, 1, 0, 0, 0), textTag(0, 2, 99, 0, 0),
-                                simple(10, EvClearTextTags)});
+    const auto table =
+        tableOf({textTag(0, 1, 0, 0, 0), textTag(0, 2, 99, 0, 0), simple(10, EvClearTextTags)});
     const BriefingTexts tags = textsOf({"text"});
     const auto at = [&](int t) {
         const auto scene = BuildBriefingScene(table, tags, {}, t);
@@ -85,15 +86,19 @@ TEST(BriefingHitTest, TextsNotShownAreNeverHit) {
 }
 
 TEST(BriefingHitTest, FlightGroupTagWithinThreePixelsOfItsMark) {
-    std::vector<TFlightGroup> fgs = {flightGroupAt("A", 0, 0, 0), flightGroupAt("B", 1, 512, 256, 0)};
-    const auto table = tableOf({simple(0, EvZoomMap, 0, 48, 48), fgTag(0, 2, 1), fgTag(0, 6, 9),
-                                fgTag(0, 7, 1)});
+    std::vector<TFlightGroup> fgs = {flightGroupAt("A", 0, 0, 0),
+                                     flightGroupAt("B", 1, 512, 256, 0)};
+    const auto table =
+        tableOf({simple(0, EvZoomMap, 0, 48, 48), fgTag(0, 2, 1), fgTag(0, 6, 9), fgTag(0, 7, 1)});
     const auto scene = BuildBriefingScene(table, {}, {}, 0);
     const auto g = briefingGeometry(scene, 640, 480);
     const PixelPoint p = g.toPixel(512, 256);
     const double mx = p.x;
     const double my = p.y + 15;
-    struct Case { int x, y; bool hit; };
+    struct Case {
+        int x, y;
+        bool hit;
+    };
     const int cx = static_cast<int>(std::floor(mx));
     const int cy = static_cast<int>(std::floor(my));
     for (const Case& c : std::vector<Case>{{cx, cy, true},

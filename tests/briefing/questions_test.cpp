@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "korvane/mission/tie_file.h"
 #include "case_name.h"
+#include "korvane/mission/tie_file.h"
 
 namespace korvane {
 
@@ -98,8 +98,8 @@ TEST(QuestionStore, ErrorsLeaveTheEntryUnchanged) {
     // Pre: text = question + line feed; post adds 2 to the length. 65535 is the most.
     const std::vector<Case> cases{
         {false, 65534, 0, 0, true}, {false, 65535, 0, 0, false}, {true, 65532, 0, 0, true},
-        {true, 65533, 0, 0, false}, {true, 1, -1, 0, false},      {true, 1, 0, -1, false},
-        {true, 1, 256, 0, false},   {true, 1, 255, 255, true},    {false, 1, -1, -1, true}};
+        {true, 65533, 0, 0, false}, {true, 1, -1, 0, false},     {true, 1, 0, -1, false},
+        {true, 1, 256, 0, false},   {true, 1, 255, 255, true},   {false, 1, -1, -1, true}};
     for (const auto& c : cases) {
         TQuestionEntry e = before;
         const std::string q(c.questionChars, 'q');
@@ -172,8 +172,8 @@ TEST(QuestionEntries, StoredEntriesSurviveSavingAndLoading) {
     EXPECT_EQ(loadQuestion(questionEntry(back, 3, 1), true), (QuestionText{"Why?", "Because"}));
     EXPECT_EQ(questionEntry(back, 2, 0).Length, 0);
     // Every other entry stays empty: the file is the new mission's size plus the texts.
-    EXPECT_EQ(bytes.size(), 1520u + questionEntry(m, 1, 2).Text.size() +
-                                questionEntry(m, 3, 1).Text.size() + 2);
+    EXPECT_EQ(bytes.size(),
+              1520u + questionEntry(m, 1, 2).Text.size() + questionEntry(m, 3, 1).Text.size() + 2);
     EXPECT_EQ(questionEntry(m, 1, 2).Text.size(), 26u);
 }
 

@@ -45,7 +45,8 @@ inline TFlightGroup flightGroupAt(const std::string& name, int iff, int x, int y
 inline TBriefingEventTable fullTable() {
     TBriefingEventTable t;
     for (int i = 0; i < kMaxBriefingEvents; ++i)
-        t.Events[static_cast<std::size_t>(i)] = {static_cast<std::int16_t>(i), EvStopPoint, 0, 0, 0, 0};
+        t.Events[static_cast<std::size_t>(i)] = {
+            static_cast<std::int16_t>(i), EvStopPoint, 0, 0, 0, 0};
     t.EventCount = kMaxBriefingEvents;
     return t;
 }
@@ -59,13 +60,16 @@ inline TBriefingEvent textTag(int time, int position, int tag, int x, int y, int
 inline TBriefingEvent fgTag(int time, int position, int flightGroup) {
     return {static_cast<std::int16_t>(time),
             static_cast<std::int16_t>(EvFlightGroupTag1 + position - 1),
-            static_cast<std::int16_t>(flightGroup), 0, 0, 0};
+            static_cast<std::int16_t>(flightGroup),
+            0,
+            0,
+            0};
 }
 
 inline TBriefingEvent simple(int time, int type, int tag = 0, int x = 0, int y = 0) {
     return {static_cast<std::int16_t>(time), static_cast<std::int16_t>(type),
-            static_cast<std::int16_t>(tag), static_cast<std::int16_t>(x),
-            static_cast<std::int16_t>(y), 0};
+            static_cast<std::int16_t>(tag),  static_cast<std::int16_t>(x),
+            static_cast<std::int16_t>(y),    0};
 }
 
 } // namespace korvane::fixture

@@ -3,18 +3,18 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include "app/briefing_wiring.h"
 #include "app/mission_commands.h"
 #include "app/mission_window.h"
-#include "ui/preferences.h"
-#include "ui/prompt.h"
 #include "briefing/briefing_options_dialog.h"
-#include "app/briefing_wiring.h"
 #include "briefing/briefing_tab.h"
 #include "briefing/event_list_dialog.h"
 #include "briefing/question_dialog.h"
 #include "briefing/tag_str_edit_dialog.h"
 #include "briefing_ui_fixture.h"
 #include "korvane/mission/tie_file.h"
+#include "ui/preferences.h"
+#include "ui/prompt.h"
 
 using namespace korvane;
 using namespace korvane::ui;

@@ -6,8 +6,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "ui/modal.h"
 #include "korvane/mission/mission.h"
+#include "ui/modal.h"
 
 namespace korvane::ui::test {
 

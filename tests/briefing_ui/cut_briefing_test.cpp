@@ -5,9 +5,9 @@
 
 #include "briefing/briefing_options_dialog.h"
 
-#include "ui/prompt.h"
 #include "korvane/mission/tie_file.h"
 #include "tab_fixture.h"
+#include "ui/prompt.h"
 
 namespace korvane::ui::test {
 namespace {
@@ -77,8 +77,8 @@ TEST_F(CutBriefingTab, ANewLengthAsksNothingAndKeepsTheStoredEvents) {
     EXPECT_EQ(warnings.size(), 1u) << "still cut where it was";
     EXPECT_EQ(saved.briefing.BriefingLength(), 726);
     Bytes lengthAside = writeMission(mission);
-    const std::size_t brf = tie_layout::HeaderSize + 3 * TFlightGroup::Size +
-                            tie_layout::GlobalGoalsSize;
+    const std::size_t brf =
+        tie_layout::HeaderSize + 3 * TFlightGroup::Size + tie_layout::GlobalGoalsSize;
     putU16(lengthAside, brf, 300);
     EXPECT_EQ(lengthAside, before);
 }

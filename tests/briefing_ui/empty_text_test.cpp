@@ -4,10 +4,10 @@
 #include <QComboBox>
 #include <QToolButton>
 
-#include "ui/prompt.h"
 #include "briefing/text_dialogs.h"
 #include "korvane/briefing/texts.h"
 #include "tab_fixture.h"
+#include "ui/prompt.h"
 
 using namespace korvane;
 using namespace korvane::ui;
@@ -30,7 +30,8 @@ protected:
         // Every entry but the last in use, so "" matches only the free entry 31.
         for (int i = 0; i < 31; ++i) {
             setBriefingText(mission.tags[static_cast<std::size_t>(i)], "tag " + std::to_string(i));
-            setBriefingText(mission.strings[static_cast<std::size_t>(i)], "str " + std::to_string(i));
+            setBriefingText(mission.strings[static_cast<std::size_t>(i)],
+                            "str " + std::to_string(i));
         }
         ASSERT_TRUE(InsertBriefingEvent(mission.events, {50, EvTextTag1, 0, 1000, 500, 3}));
         at(200);

@@ -4,11 +4,11 @@
 #include <QListWidget>
 #include <gtest/gtest.h>
 
-#include "ui/prompt.h"
 #include "briefing/event_edit_dialog.h"
 #include "briefing/event_list_dialog.h"
 #include "briefing_ui_fixture.h"
 #include "case_name.h"
+#include "ui/prompt.h"
 
 using namespace korvane;
 using namespace korvane::ui;

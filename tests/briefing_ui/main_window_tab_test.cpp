@@ -4,14 +4,14 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QDir>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSettings>
 #include <QSlider>
 #include <QTableWidget>
@@ -19,15 +19,13 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "app/briefing_wiring.h"
 #include "app/dialog_registry.h"
-#include "ui/document_window.h"
 #include "app/main_window.h"
 #include "app/mission_window.h"
 #include "app/pref_dialog.h"
-#include "ui/prompt.h"
 #include "app/startup.h"
 #include "briefing/brf_paint_box.h"
-#include "app/briefing_wiring.h"
 #include "briefing/briefing_tab.h"
 #include "briefing/change_zoom_dialog.h"
 #include "briefing/event_edit_dialog.h"
@@ -42,6 +40,8 @@
 #include "korvane/briefing/texts.h"
 #include "korvane/mission/tie_file.h"
 #include "render/briefing_painter.h"
+#include "ui/document_window.h"
+#include "ui/prompt.h"
 
 using namespace korvane;
 using namespace korvane::ui;
@@ -57,8 +57,10 @@ Mission designedMission() {
         int x, y, iff, craft;
         const char* name;
     };
-    const Fg groups[] = {{0, 0, 0, 1, "Alpha"},       {2560, -1280, 1, 5, "Tempest"},
-                         {-5120, 2560, 2, 10, "Convoy"}, {6000, 3000, 3, 20, "Pirate"},
+    const Fg groups[] = {{0, 0, 0, 1, "Alpha"},
+                         {2560, -1280, 1, 5, "Tempest"},
+                         {-5120, 2560, 2, 10, "Convoy"},
+                         {6000, 3000, 3, 20, "Pirate"},
                          {-2000, -2500, 1, 30, "Omega"}};
     for (const Fg& g : groups) {
         TFlightGroup fg = TFlightGroup::makeDefault();
@@ -77,14 +79,19 @@ Mission designedMission() {
     setBriefingText(m.tags[0], "Convoy");
     setBriefingText(m.tags[1], "Rendezvous");
     setBriefingText(m.tags[2], "Hyperspace point");
-    const TBriefingEvent events[] = {
-        {0, EvTitleText, 0, 0, 0, 0},          {0, EvCaptionText, 1, 0, 0, 0},
-        {0, EvZoomMap, 0, 6, 5, 0},           {10, EvFlightGroupTag1, 1, 0, 0, 0},
-        {12, EvFlightGroupTag1 + 1, 2, 0, 0, 0}, {20, EvTextTag1, 0, -5000, 3300, 7},
-        {30, EvTextTag1 + 1, 1, 1500, -2000, 0}, {40, EvTextTag1 + 2, 2, 4000, 1000, 5},
-        {60, EvCaptionText, 2, 0, 0, 0},       {80, EvMoveMap, 0, 1000, 500, 0},
-        {100, EvStopPoint, 0, 0, 0, 0},        {100, EvClearBoxes, 0, 0, 0, 0},
-        {100, EvClearTextTags, 0, 0, 0, 0}};
+    const TBriefingEvent events[] = {{0, EvTitleText, 0, 0, 0, 0},
+                                     {0, EvCaptionText, 1, 0, 0, 0},
+                                     {0, EvZoomMap, 0, 6, 5, 0},
+                                     {10, EvFlightGroupTag1, 1, 0, 0, 0},
+                                     {12, EvFlightGroupTag1 + 1, 2, 0, 0, 0},
+                                     {20, EvTextTag1, 0, -5000, 3300, 7},
+                                     {30, EvTextTag1 + 1, 1, 1500, -2000, 0},
+                                     {40, EvTextTag1 + 2, 2, 4000, 1000, 5},
+                                     {60, EvCaptionText, 2, 0, 0, 0},
+                                     {80, EvMoveMap, 0, 1000, 500, 0},
+                                     {100, EvStopPoint, 0, 0, 0, 0},
+                                     {100, EvClearBoxes, 0, 0, 0, 0},
+                                     {100, EvClearTextTags, 0, 0, 0, 0}};
     for (const TBriefingEvent& e : events)
         EXPECT_TRUE(InsertBriefingEvent(m.events, e));
     return m;
@@ -224,7 +231,8 @@ TEST_F(MainWindowBriefing, MarksAndBoxesShowInTheirIffColoursInTheWindow) {
     EXPECT_EQ(shown.pixelColor(c + QPoint(-14, -14)), QColor(0, 0, 255));
     EXPECT_EQ(shown.pixelColor(c + QPoint(13, 13)), QColor(0, 0, 255));
     EXPECT_NE(shown.pixelColor(c + QPoint(-15, -15)), QColor(0, 0, 255));
-    EXPECT_NE(shown.pixelColor(c + QPoint(14, 14)), QColor(0, 0, 255)) << "right and bottom excluded";
+    EXPECT_NE(shown.pixelColor(c + QPoint(14, 14)), QColor(0, 0, 255))
+        << "right and bottom excluded";
     shot("main_window_briefing_tags");
 }
 
@@ -353,13 +361,11 @@ TEST_F(MainWindowBriefing, ADesignersSessionIsWhatTheGameWillPlay) {
         d.Data->setPlainText("It carries [fuel].");
     });
     trigger("BreifingQuestions1");
-    script.ok<TTagStrEditDialog>([](TTagStrEditDialog& d) {
-        d.StrGrid->item(1, 1)->setText("Rendezvous point");
-    });
+    script.ok<TTagStrEditDialog>(
+        [](TTagStrEditDialog& d) { d.StrGrid->item(1, 1)->setText("Rendezvous point"); });
     trigger("EditTags1");
-    script.ok<TTagStrEditDialog>([](TTagStrEditDialog& d) {
-        d.StrGrid->item(2, 1)->setText("The convoy has escorts");
-    });
+    script.ok<TTagStrEditDialog>(
+        [](TTagStrEditDialog& d) { d.StrGrid->item(2, 1)->setText("The convoy has escorts"); });
     trigger("EditStrings1");
     EXPECT_EQ(mission().tags[1].Text, "Rendezvous point");
     EXPECT_EQ(mission().strings[2].Text, "The convoy has escorts");

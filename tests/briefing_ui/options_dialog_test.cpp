@@ -2,11 +2,11 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
-#include "ui/prompt.h"
 #include "briefing/briefing_options_dialog.h"
-#include "editors/form_controls.h"
 #include "briefing_ui_fixture.h"
 #include "case_name.h"
+#include "editors/form_controls.h"
+#include "ui/prompt.h"
 
 using namespace korvane;
 using namespace korvane::ui;
@@ -63,19 +63,16 @@ TEST_P(OptionsTypedLength, RoundsTheHundredthsToTheNearestTick) {
     EXPECT_EQ(dlg.options().length, c.ticks);
 }
 
-INSTANTIATE_TEST_SUITE_P(Parts, OptionsTypedLength,
-                         ::testing::Values(TypedLength{"1", "0", "50", 726},
-                                           TypedLength{"0", "0", "4", 0},
-                                           TypedLength{"0", "0", "5", 1},
-                                           TypedLength{"0", "0", "12", 1},
-                                           TypedLength{"0", "0", "13", 2},
-                                           TypedLength{"0", "0", "100", 12},
-                                           TypedLength{"", "x", "2", 0},
-                                           TypedLength{"0", "75", "0", 900},
-                                           TypedLength{"1", "-1", "0", 708}),
-                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
-                             return caseName(p.minutes, p.seconds, p.hundredths);
-                         }));
+INSTANTIATE_TEST_SUITE_P(
+    Parts, OptionsTypedLength,
+    ::testing::Values(TypedLength{"1", "0", "50", 726}, TypedLength{"0", "0", "4", 0},
+                      TypedLength{"0", "0", "5", 1}, TypedLength{"0", "0", "12", 1},
+                      TypedLength{"0", "0", "13", 2}, TypedLength{"0", "0", "100", 12},
+                      TypedLength{"", "x", "2", 0}, TypedLength{"0", "75", "0", 900},
+                      TypedLength{"1", "-1", "0", 708}),
+    namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+        return caseName(p.minutes, p.seconds, p.hundredths);
+    }));
 
 struct BadBox {
     const char* box;

@@ -3,9 +3,9 @@
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
-#include "ui/prompt.h"
 #include "briefing/question_dialog.h"
 #include "korvane/briefing/questions.h"
+#include "ui/prompt.h"
 
 using namespace korvane;
 using namespace korvane::ui;
@@ -70,7 +70,8 @@ TEST(QuestionDialog, BracketsRoundTripAsHighlightBytes) {
         type(dlg, "A [plain] question", "Look for the [convoy] now");
     });
     const TQuestionEntry& e = questionEntry(m, 1, 4);
-    EXPECT_EQ(e.Text, "A [plain] question\nLook for the \x02" "convoy\x01 now");
+    EXPECT_EQ(e.Text, "A [plain] question\nLook for the \x02"
+                      "convoy\x01 now");
     EXPECT_EQ(e.Length, e.Text.size());
 
     TQuestionDlg dlg;
@@ -130,7 +131,8 @@ TEST(QuestionDialog, OkOnAMissionWithoutQuestionsLeavesEveryEntryEmpty) {
 }
 
 TEST(QuestionDialog, TypingOnlyAnAnswerStoresAnEmptyQuestionLine) {
-    const Mission m = okAfter(Mission::makeNew(), [](TQuestionDlg& dlg) { type(dlg, "", "Only this"); });
+    const Mission m =
+        okAfter(Mission::makeNew(), [](TQuestionDlg& dlg) { type(dlg, "", "Only this"); });
     EXPECT_EQ(m.preQuestions[0].Text, "\nOnly this");
     EXPECT_EQ(m.preQuestions[0].Length, 10);
 }

@@ -48,14 +48,14 @@ protected:
         setBriefingText(m.strings[1], "Destroy the [convoy] before it jumps");
         setBriefingText(m.tags[0], "Convoy");
         setBriefingText(m.tags[1], "Rendezvous");
-        for (const TBriefingEvent& e : std::initializer_list<TBriefingEvent>{
-                 {0, EvTitleText, 0, 0, 0, 0},
-                 {0, EvCaptionText, 1, 0, 0, 0},
-                 {0, EvZoomMap, 0, 12, 9, 0},
-                 {10, EvFlightGroupTag1, 1, 0, 0, 0},
-                 {20, EvTextTag1, 0, 1500, -900, 7},
-                 {30, EvTextTag1 + 1, 1, -2500, 800, 0},
-                 {100, EvStopPoint, 0, 0, 0, 0}})
+        for (const TBriefingEvent& e :
+             std::initializer_list<TBriefingEvent>{{0, EvTitleText, 0, 0, 0, 0},
+                                                   {0, EvCaptionText, 1, 0, 0, 0},
+                                                   {0, EvZoomMap, 0, 12, 9, 0},
+                                                   {10, EvFlightGroupTag1, 1, 0, 0, 0},
+                                                   {20, EvTextTag1, 0, 1500, -900, 7},
+                                                   {30, EvTextTag1 + 1, 1, -2500, 800, 0},
+                                                   {100, EvStopPoint, 0, 0, 0, 0}})
             EXPECT_TRUE(InsertBriefingEvent(m.events, e));
         makeTab(m);
         setPrefs(true, true, true);
@@ -100,7 +100,8 @@ TEST_F(Screenshots, TabAndDialogs) {
     keepDialog(*events.editor(), "event_edit");
     TQuestionDlg questions;
     Mission q = mission;
-    const std::string text = "What now?\nFly to the \x02" "nav buoy\x01.\nThen wait.";
+    const std::string text = "What now?\nFly to the \x02"
+                             "nav buoy\x01.\nThen wait.";
     q.postQuestions[0] = {static_cast<std::uint16_t>(text.size() + 2), 4, 1, text};
     questions.fill(q);
     questions.QCatSel->setCurrentIndex(2);

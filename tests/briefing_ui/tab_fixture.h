@@ -37,7 +37,8 @@ protected:
     }
 
     std::vector<TBriefingEvent> events() const {
-        return {mission.events.Events.begin(), mission.events.Events.begin() + mission.events.EventCount};
+        return {mission.events.Events.begin(),
+                mission.events.Events.begin() + mission.events.EventCount};
     }
     int countOf(int type) const {
         int n = 0;

@@ -3,11 +3,11 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "ui/prompt.h"
 #include "briefing/text_dialogs.h"
 #include "korvane/briefing/texts.h"
 #include "render/briefing_painter.h"
 #include "tab_fixture.h"
+#include "ui/prompt.h"
 
 using namespace korvane;
 using namespace korvane::ui;
@@ -49,8 +49,7 @@ TEST_F(TabMouse, AddTextPlacesTheTextWhereClickedAndEndsTheMode) {
     press(click);
     release(click);
     EXPECT_EQ(mission.tags[0].Text, "Target");
-    EXPECT_EQ(events()[2],
-              (TBriefingEvent{120, EvTextTag1 + 4, 0, expected.x, expected.y, 5}));
+    EXPECT_EQ(events()[2], (TBriefingEvent{120, EvTextTag1 + 4, 0, expected.x, expected.y, 5}));
     EXPECT_TRUE(tab->ArrowBtn->isChecked());
     EXPECT_EQ(pixelOf(expected.x, expected.y), click);
 }

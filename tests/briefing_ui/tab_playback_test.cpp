@@ -3,8 +3,8 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "tab_fixture.h"
 #include "case_name.h"
+#include "tab_fixture.h"
 
 using namespace korvane;
 using namespace korvane::ui;
@@ -69,16 +69,14 @@ TEST_P(TabPlaybackCommand, SetsTheTimeAndTheBar) {
     EXPECT_FALSE(tab->playing());
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, TabPlaybackCommand,
-                         ::testing::Values(Command{"StepForwBtn", 50, 51},
-                                           Command{"StepForwBtn", 100, 100},
-                                           Command{"StepBackBtn", 50, 49},
-                                           Command{"StepBackBtn", 0, 0},
-                                           Command{"RewindBtn", 70, 0},
-                                           Command{"FastForwBtn", 3, 100}),
-                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
-                             return caseName(p.button, p.from);
-                         }));
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, TabPlaybackCommand,
+    ::testing::Values(Command{"StepForwBtn", 50, 51}, Command{"StepForwBtn", 100, 100},
+                      Command{"StepBackBtn", 50, 49}, Command{"StepBackBtn", 0, 0},
+                      Command{"RewindBtn", 70, 0}, Command{"FastForwBtn", 3, 100}),
+    namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+        return caseName(p.button, p.from);
+    }));
 
 TEST_F(TabTest, TimerTicksForwardAndWrapsBeforeTheLength) {
     mission.events.BriefingLength = 100;

@@ -3,11 +3,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QTableWidget>
 #include <QSlider>
+#include <QTableWidget>
 #include <QToolButton>
 
-#include "ui/prompt.h"
 #include "briefing/briefing_options_dialog.h"
 #include "briefing/change_zoom_dialog.h"
 #include "briefing/event_edit_dialog.h"
@@ -16,9 +15,10 @@
 #include "briefing/tag_ship_dialog.h"
 #include "briefing/tag_str_edit_dialog.h"
 #include "briefing/text_dialogs.h"
+#include "case_name.h"
 #include "korvane/briefing/texts.h"
 #include "tab_fixture.h"
-#include "case_name.h"
+#include "ui/prompt.h"
 
 using namespace korvane;
 using namespace korvane::ui;
@@ -81,8 +81,8 @@ TEST_F(TabTest, ZoomPreviewShowsWhileTheDialogIsOpenAndGoesOnCancel) {
     EXPECT_EQ(tab->BrfPaintBox->frame(), before);
     EXPECT_EQ(mission.events, table);
     // A request that arrives after the dialog has closed changes nothing.
-    QMetaObject::invokeMethod(tab.get(), "previewRequest", Qt::QueuedConnection,
-                              Q_ARG(int, 1026), Q_ARG(int, 3), Q_ARG(int, 3));
+    QMetaObject::invokeMethod(tab.get(), "previewRequest", Qt::QueuedConnection, Q_ARG(int, 1026),
+                              Q_ARG(int, 3), Q_ARG(int, 3));
     QCoreApplication::processEvents();
     EXPECT_EQ(tab->BrfPaintBox->frame(), before);
 }
@@ -98,7 +98,8 @@ class TabTitleCaption : public TabTest, public ::testing::WithParamInterface<Lin
 TEST_P(TabTitleCaption, UsesTheLastEqualStringOrTheFirstFreeOne) {
     const LineCase c = GetParam();
     for (int i : {0, 1, 2, 3, 4, 7, 12})
-        setBriefingText(mission.strings[static_cast<std::size_t>(i)], i == 7 || i == 12 ? ">Hello" : "used");
+        setBriefingText(mission.strings[static_cast<std::size_t>(i)],
+                        i == 7 || i == 12 ? ">Hello" : "used");
     at(40);
     DialogScript script;
     script.ok<TCaptionTitleDlg>([&](TCaptionTitleDlg& d) {
@@ -209,15 +210,17 @@ TEST_P(TabToggle, TwiceWithYesLeavesTheTableAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, TabToggle,
-    ::testing::Values(Toggle{"ClearTextBtn", EvClearTextTags, "Clear ALL text tags from this point on?",
+    ::testing::Values(Toggle{"ClearTextBtn", EvClearTextTags,
+                             "Clear ALL text tags from this point on?",
                              "Delete \"clear all text tags event\" in this frame?"},
-                      Toggle{"ClearTagsBtn", EvClearBoxes, "Clear ALL ship tags from this point on?",
+                      Toggle{"ClearTagsBtn", EvClearBoxes,
+                             "Clear ALL ship tags from this point on?",
                              "Delete \"clear fg tags\" event in current frame?"},
                       Toggle{"SetBreakBtn", EvStopPoint, "Insert a break point here?",
                              "Delete break point in current frame?"}),
-                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
-                             return caseName(p.button);
-                         }));
+    namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+        return caseName(p.button);
+    }));
 
 TEST_F(TabTest, ClearBriefingWhilePlayingStopsAndShowsTheDefault) {
     ASSERT_TRUE(InsertBriefingEvent(mission.events, {5, EvZoomMap, 0, 3, 3, 0}));
@@ -265,7 +268,10 @@ TEST_F(TabTest, OptionsSetTheTimeBarsMaximum) {
 TEST_F(TabTest, EventEditorOkRemovesDuplicatesAndCancelKeepsTheMission) {
     const Mission before = mission;
     DialogScript script;
-    script.cancel<TBrfEventDlg>([](TBrfEventDlg& d) { d.ListBox1->setCurrentRow(0); d.DeleteEvent(); });
+    script.cancel<TBrfEventDlg>([](TBrfEventDlg& d) {
+        d.ListBox1->setCurrentRow(0);
+        d.DeleteEvent();
+    });
     script.ok<TBrfEventDlg>([](TBrfEventDlg& d) {
         d.ListBox1->setCurrentRow(1);
         d.EditBtnClick();

@@ -3,11 +3,11 @@
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
-#include "ui/prompt.h"
 #include "briefing/change_zoom_dialog.h"
 #include "briefing/tag_str_edit_dialog.h"
-#include "preview_recorder.h"
 #include "case_name.h"
+#include "preview_recorder.h"
+#include "ui/prompt.h"
 
 using namespace korvane;
 using namespace korvane::ui;

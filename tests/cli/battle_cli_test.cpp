@@ -3,13 +3,13 @@
 #include <sstream>
 
 #include "battle/battle_fixtures.h"
+#include "case_name.h"
 #include "cli/command.h"
 #include "korvane/battle/battle_slots.h"
 #include "korvane/battle/battle_text.h"
 #include "korvane/battle/bmp.h"
 #include "korvane/battle/delt.h"
 #include "korvane/battle/game_paths.h"
-#include "case_name.h"
 
 namespace korvane {
 namespace {
@@ -75,8 +75,8 @@ TEST_F(BattleCli, PictureAndSetPictureExchangeBitmaps) {
     EXPECT_EQ(white.width, 91);
     EXPECT_EQ(white.height, 75);
     EXPECT_EQ(white.palette, DeltPaletteScaled());
-    EXPECT_TRUE(std::all_of(white.pixels.begin(), white.pixels.end(),
-                            [](auto i) { return i == 255; }));
+    EXPECT_TRUE(
+        std::all_of(white.pixels.begin(), white.pixels.end(), [](auto i) { return i == 255; }));
 
     IndexedPicture mine(91, 75, {});
     mine.palette[1] = Rgb{255, 0, 0};
@@ -121,8 +121,8 @@ TEST_F(BattleCli, ImportAsksAndAnswersNoWithoutYes) {
     r = run({"import", p(dir / "tour.lfd"), "1", p(res), p(msn), "--yes"});
     EXPECT_EQ(r.status, 0) << r.err;
     const std::string target = WithTrailingSeparator(p(msn)) + "m1.tie";
-    EXPECT_EQ(r.out, std::string(battle_slots::ConfirmImport) + "\n" + OverwriteQuestion(target) +
-                         "\n");
+    EXPECT_EQ(r.out,
+              std::string(battle_slots::ConfirmImport) + "\n" + OverwriteQuestion(target) + "\n");
     EXPECT_EQ(BattleName(ReadBattleFile(res / "battle1.lfd")), "New");
     EXPECT_EQ(readFile(msn / "m1.tie"), missionFile("mission"));
 }
@@ -176,7 +176,8 @@ TEST_P(BattleCliErrors, PrintTheMessageAndExitWith2) {
     std::vector<std::string> args;
     for (const auto& a : GetParam().args) {
         std::string s = a;
-        for (auto [key, value] : {std::pair{"RES", p(res)}, {"MSN", p(msn)}, {"DIR", p(dir.path())}})
+        for (auto [key, value] :
+             {std::pair{"RES", p(res)}, {"MSN", p(msn)}, {"DIR", p(dir.path())}})
             if (s.starts_with(key))
                 s = value + s.substr(std::string(key).size());
         args.push_back(s);
@@ -191,22 +192,27 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BattleCliErrors,
     ::testing::Values(
         ErrorCase{"missing battle", {"battle", "DIR/none.lfd"}, "File not found"},
-        ErrorCase{"picture of a missing battle", {"picture", "DIR/none.lfd", "DIR/o.bmp"},
+        ErrorCase{"picture of a missing battle",
+                  {"picture", "DIR/none.lfd", "DIR/o.bmp"},
                   "File not found"},
         ErrorCase{"picture into a missing directory",
-                  {"picture", "RES/battle1.lfd", "DIR/no/such/dir.bmp"}, "File not found"},
+                  {"picture", "RES/battle1.lfd", "DIR/no/such/dir.bmp"},
+                  "File not found"},
         ErrorCase{"slot 0", {"delete", "0", "RES", "MSN"}, "SLOT must be a number from 1 to 20"},
         ErrorCase{"slot x", {"export", "x", "RES", "MSN", "DIR/o.lfd"}, "SLOT must be"},
         ErrorCase{"too few arguments", {"import", "a.lfd", "1"}, "usage:"},
-        ErrorCase{"hostile mission name on delete", {"delete", "1", "RES", "MSN", "--yes"},
+        ErrorCase{"hostile mission name on delete",
+                  {"delete", "1", "RES", "MSN", "--yes"},
                   "\"../../x\""},
-        ErrorCase{"hostile mission name on export", {"export", "1", "RES", "MSN", "DIR/o.lfd"},
+        ErrorCase{"hostile mission name on export",
+                  {"export", "1", "RES", "MSN", "DIR/o.lfd"},
                   "\"../../x\""},
-        ErrorCase{"import of a missing file", {"import", "DIR/none.lfd", "3", "RES", "MSN"},
+        ErrorCase{"import of a missing file",
+                  {"import", "DIR/none.lfd", "3", "RES", "MSN"},
                   "File not found!"}),
-                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
-                             return caseName(p.what);
-                         }));
+    namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+        return caseName(p.what);
+    }));
 
 } // namespace
 } // namespace korvane

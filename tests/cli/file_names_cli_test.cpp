@@ -21,13 +21,17 @@ namespace fs = std::filesystem;
 using namespace test;
 
 // Arguments as the command line gives them: UTF-8.
-std::string arg(const fs::path& p) { return utf8Path(p); }
+std::string arg(const fs::path& p) {
+    return utf8Path(p);
+}
 
 struct NameCase {
     const char* name;
     std::u8string folder, mission, copy, tour, exportFolder;
 };
-void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const NameCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CliNames : public FileTest, public ::testing::WithParamInterface<NameCase> {
 protected:
@@ -146,7 +150,9 @@ struct NotAFileCase {
     std::string error;
     bool posixOnly;
 };
-void PrintTo(const NotAFileCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const NotAFileCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CliNotAFile : public FileTest, public ::testing::WithParamInterface<NotAFileCase> {};
 
@@ -163,32 +169,31 @@ TEST_P(CliNotAFile, InfoRefusesAtOnceNamingIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CliNotAFile,
-    ::testing::Values(
-        NotAFileCase{"Fifo",
-                     [](const fs::path& d) {
+    ::testing::Values(NotAFileCase{"Fifo",
+                                   [](const fs::path& d) {
 #ifndef _WIN32
-                         ::mkfifo((d / "pipe.tie").c_str(), 0600);
+                                       ::mkfifo((d / "pipe.tie").c_str(), 0600);
 #endif
-                         return d / "pipe.tie";
-                     },
-                     "pipe.tie: a named pipe is not a file", true},
-        NotAFileCase{"Device", [](const fs::path&) { return fs::path("/dev/zero"); },
-                     "zero: a device is not a file", true},
-        NotAFileCase{"Folder",
-                     [](const fs::path& d) {
-                         fs::create_directory(d / "m.tie");
-                         return d / "m.tie";
-                     },
-                     "m.tie: a folder is not a file", false},
-        NotAFileCase{"OversizedSparse",
-                     [](const fs::path& d) {
-                         writeFileAtomic(d / "big.tie", Bytes{});
-                         fs::resize_file(d / "big.tie", tie_layout::MaxFileSize + 1);
-                         return d / "big.tie";
-                     },
-                     "big.tie: more than " + std::to_string(tie_layout::MaxFileSize) +
-                         " bytes, larger than any mission can be",
-                     false}),
+                                       return d / "pipe.tie";
+                                   },
+                                   "pipe.tie: a named pipe is not a file", true},
+                      NotAFileCase{"Device", [](const fs::path&) { return fs::path("/dev/zero"); },
+                                   "zero: a device is not a file", true},
+                      NotAFileCase{"Folder",
+                                   [](const fs::path& d) {
+                                       fs::create_directory(d / "m.tie");
+                                       return d / "m.tie";
+                                   },
+                                   "m.tie: a folder is not a file", false},
+                      NotAFileCase{"OversizedSparse",
+                                   [](const fs::path& d) {
+                                       writeFileAtomic(d / "big.tie", Bytes{});
+                                       fs::resize_file(d / "big.tie", tie_layout::MaxFileSize + 1);
+                                       return d / "big.tie";
+                                   },
+                                   "big.tie: more than " + std::to_string(tie_layout::MaxFileSize) +
+                                       " bytes, larger than any mission can be",
+                                   false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -50,7 +50,9 @@ struct HostileCliCase {
     std::function<void(const fs::path& dir)> check = {};
 };
 
-void PrintTo(const HostileCliCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const HostileCliCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class HostileCli : public test::ScratchDirTest,
                    public ::testing::WithParamInterface<HostileCliCase> {
@@ -114,36 +116,39 @@ void slotListing(const fs::path& dir, const std::vector<std::string>& missions, 
 const Args kImport{"import", "tours/tour.lfd", "1", "res", "msn", "--yes"};
 
 const HostileCliCase kCases[] = {
-    {"SlotsOfAMissingFolder", {}, {"slots", "nofolder"}, 2,
-     "The folder nofolder does not exist."},
+    {"SlotsOfAMissingFolder", {}, {"slots", "nofolder"}, 2, "The folder nofolder does not exist."},
     {"SlotsOfAFile", {}, {"slots", "m.tie"}, 2, "m.tie is not a folder."},
-    {"SlotsWithAPipe", [](const fs::path& d) { test::makeFifo(d / "res" / "battle3.lfd"); },
-     {"slots", "res"}, 0, "res/battle3.lfd is not a file.",
+    {"SlotsWithAPipe",
+     [](const fs::path& d) { test::makeFifo(d / "res" / "battle3.lfd"); },
+     {"slots", "res"},
+     0,
+     "res/battle3.lfd is not a file.",
      "Battle3 - Unreadable (res/battle3.lfd is not a file.)"},
     {"SlotsWithADevice",
      [](const fs::path& d) { fs::create_symlink("/dev/zero", d / "res" / "battle4.lfd"); },
-     {"slots", "res"}, 0, "res/battle4.lfd is not a file.", "Battle4 - Unreadable"},
+     {"slots", "res"},
+     0,
+     "res/battle4.lfd is not a file.",
+     "Battle4 - Unreadable"},
     {"ImportBesideAnUnreadableSlot",
      [](const fs::path& d) {
          writeFileAtomic(d / "res" / "battle2.lfd", test::textFile("junk"));
          tourOf(d, [](const fs::path& p) { writeFileAtomic(p, test::missionFile("m1")); });
      },
-     kImport, 0, "Read beyond end of file",
-     "",
+     kImport, 0, "Read beyond end of file", "",
      [](const fs::path& d) {
          EXPECT_TRUE(fs::is_regular_file(d / "res" / "battle1.lfd"));
          EXPECT_EQ(readFile(d / "msn" / "m1.tie"), test::missionFile("m1"));
      }},
     {"ImportAPackWithAPipe",
-     [](const fs::path& d) { tourOf(d, [](const fs::path& p) { test::makeFifo(p); }); }, kImport,
-     2, "tours/m1.tie is not a file. The battle was not imported.", "",
+     [](const fs::path& d) { tourOf(d, [](const fs::path& p) { test::makeFifo(p); }); }, kImport, 2,
+     "tours/m1.tie is not a file. The battle was not imported.", "",
      [](const fs::path& d) { EXPECT_FALSE(fs::exists(d / "res" / "battle1.lfd")); }},
     {"ImportAPackWithALinkToAnotherFile",
      [](const fs::path& d) {
          writeFileAtomic(d / "elsewhere" / "notes.txt", test::textFile("private notes"));
-         tourOf(d, [&](const fs::path& p) {
-             fs::create_symlink(d / "elsewhere" / "notes.txt", p);
-         });
+         tourOf(d,
+                [&](const fs::path& p) { fs::create_symlink(d / "elsewhere" / "notes.txt", p); });
      },
      kImport, 2, "tours/m1.tie is not a mission (", "",
      [](const fs::path& d) { EXPECT_FALSE(fs::exists(d / "msn" / "m1.tie")); }},
@@ -162,35 +167,63 @@ const HostileCliCase kCases[] = {
          slotListing(d, {"m1"});
          fs::create_directory(d / "msn" / "m1.tie");
      },
-     {"delete", "1", "res", "msn", "--yes"}, 2, "msn/m1.tie is not a file. It was not deleted.",
+     {"delete", "1", "res", "msn", "--yes"},
+     2,
+     "msn/m1.tie is not a file. It was not deleted.",
      "",
      [](const fs::path& d) {
          EXPECT_TRUE(fs::is_directory(d / "msn" / "m1.tie"));
          EXPECT_FALSE(fs::exists(d / "res" / "battle1.lfd"));
      }},
-    {"RenderMapOverItsInput", {}, {"render-map", "m.tie", "m.tie"}, 2,
+    {"RenderMapOverItsInput",
+     {},
+     {"render-map", "m.tie", "m.tie"},
+     2,
      "The output file m.tie is the input file m.tie"},
-    {"RenderBriefingOverItsInputSpelledOtherwise", {},
-     {"render-briefing", "m.tie", "0", "./tours/../m.tie"}, 2, "is the input file m.tie"},
+    {"RenderBriefingOverItsInputSpelledOtherwise",
+     {},
+     {"render-briefing", "m.tie", "0", "./tours/../m.tie"},
+     2,
+     "is the input file m.tie"},
     {"RoundtripOntoALinkToItsInput",
      [](const fs::path& d) { fs::create_symlink(d / "m.tie", d / "link.tie"); },
-     {"roundtrip", "m.tie", "link.tie"}, 2, "The output file link.tie is the input file m.tie",
-     "", [](const fs::path& d) { EXPECT_TRUE(fs::is_symlink(d / "link.tie")); }},
-    {"PictureOverItsBattle", {}, {"picture", "b.lfd", "b.lfd"}, 2, "is the input file b.lfd",
-     "", [](const fs::path& d) { EXPECT_NO_THROW(ReadBattleFile(d / "b.lfd")); }},
-    {"ExportOntoTheSlotFile", [](const fs::path& d) { slotListing(d, {}); },
-     {"export", "1", "res", "msn", "res/battle1.lfd", "--yes"}, 2, "is the input file"},
-    {"RenderMapSaysNothingOfTheRuntimeFolder", {}, {"render-map", "m.tie", "out.png"}, 0, "",
+     {"roundtrip", "m.tie", "link.tie"},
+     2,
+     "The output file link.tie is the input file m.tie",
+     "",
+     [](const fs::path& d) { EXPECT_TRUE(fs::is_symlink(d / "link.tie")); }},
+    {"PictureOverItsBattle",
+     {},
+     {"picture", "b.lfd", "b.lfd"},
+     2,
+     "is the input file b.lfd",
+     "",
+     [](const fs::path& d) { EXPECT_NO_THROW(ReadBattleFile(d / "b.lfd")); }},
+    {"ExportOntoTheSlotFile",
+     [](const fs::path& d) { slotListing(d, {}); },
+     {"export", "1", "res", "msn", "res/battle1.lfd", "--yes"},
+     2,
+     "is the input file"},
+    {"RenderMapSaysNothingOfTheRuntimeFolder",
+     {},
+     {"render-map", "m.tie", "out.png"},
+     0,
+     "",
      "out.png"},
-    {"RenderBriefingSaysNothingOfTheRuntimeFolder", {}, {"render-briefing", "m.tie", "0", "o.png"},
-     0, "", "written to o.png"},
+    {"RenderBriefingSaysNothingOfTheRuntimeFolder",
+     {},
+     {"render-briefing", "m.tie", "0", "o.png"},
+     0,
+     "",
+     "written to o.png"},
     {"InfoTellsOfBytesAfterTheLastQuestion",
      [](const fs::path& d) {
          Bytes b = readFile(d / "m.tie");
          b.insert(b.end(), {1, 2, 3});
          writeFileAtomic(d / "t.tie", b);
      },
-     {"info", "t.tie"}, 0,
+     {"info", "t.tie"},
+     0,
      "warning: 3 bytes after the last question are not part of the mission and will not be "
      "saved.\n",
      "Flight Groups: 0"},

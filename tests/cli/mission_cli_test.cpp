@@ -207,7 +207,8 @@ TEST_F(MissionCli, StrictCheckAddsWhatVerifyFinds) {
         "which does not exist.\n"
         "WARNING:  Briefing event 2 (Title Text at time 12) names string 3, whose text is "
         "empty.\n";
-    for (const cli::Args& args : {cli::Args{"check", "--strict", p}, cli::Args{"check", p, "--strict"}}) {
+    for (const cli::Args& args :
+         {cli::Args{"check", "--strict", p}, cli::Args{"check", p, "--strict"}}) {
         const auto strict = run(args);
         EXPECT_EQ(strict.status, 1);
         EXPECT_EQ(strict.out, lines);

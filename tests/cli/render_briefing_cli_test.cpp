@@ -6,11 +6,11 @@
 #include <sstream>
 
 #include "cli/command.h"
+#include "file_fixture.h"
 #include "korvane/briefing/geometry.h"
 #include "korvane/core/file_io.h"
 #include "korvane/mission/tie_file.h"
 #include "render/briefing_painter.h"
-#include "file_fixture.h"
 
 namespace korvane {
 namespace {
@@ -110,7 +110,8 @@ TEST_F(RenderBriefingCli, ErrorsLeaveNoFileAndKeepAnOldOne) {
         {{"render-briefing", path("none.tie"), "0", path("out.png")}, "File not found"},
         {{"render-briefing", path("m.tie"), "0", path("out.png"), "--size", "0x10"},
          "--size takes 1 to"},
-        {{"render-briefing", path("m.tie"), "0", path("out.png"), "--size", "wide"}, "is not a size"},
+        {{"render-briefing", path("m.tie"), "0", path("out.png"), "--size", "wide"},
+         "is not a size"},
         {{"render-briefing", path("m.tie"), "40000", path("out.png")}, "Range check error"},
         {{"render-briefing", path("m.tie"), "-1", path("out.png")}, "Range check error"},
         {{"render-briefing", path("m.tie"), "soon", path("out.png")}, "is not a time"},

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
+#include "case_name.h"
 #include "cli/command.h"
+#include "file_fixture.h"
 #include "korvane/core/file_io.h"
 #include "korvane/mission/tie_file.h"
-#include "case_name.h"
-#include "file_fixture.h"
 
 using namespace korvane;
 namespace fs = std::filesystem;
@@ -71,9 +71,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Zoom 95 keeps the centre: origins -1.5, span 5: (2.5 x 76.8, 2.5 x 56.6).
         ViewCase{{"--zoom", "95"}, {192, 142}},
         ViewCase{{"--axis", "Y/Z", "--zoom", "95"}, {269, 142}}),
-                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
-                             return caseName(i, joined(p.options));
-                         }));
+    namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+        return caseName(i, joined(p.options));
+    }));
 
 TEST_F(RenderMapCli, SaysWhatItDrew) {
     ASSERT_EQ(run({"render-map", tie(), png(), "--zoom", "80", "--axis", "X/Z"}), 0);
@@ -105,9 +105,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArgs{{"TIE", "PNG", "--zoom"}, "usage: korvane-cli render-map"},
                       BadArgs{{"TIE", "PNG", "--relative"}, "usage: korvane-cli render-map"},
                       BadArgs{{"missing.tie", "PNG"}, "File not found"}),
-                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
-                             return caseName(i, joined(p.args));
-                         }));
+    namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+        return caseName(i, joined(p.args));
+    }));
 
 TEST_F(RenderMapCli, ATruncatedMissionIsAnErrorAndNoPicture) {
     const Bytes whole = readFile(tie());

@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QSignalSpy>
 
+#include "case_name.h"
 #include "editors/condition_row.h"
 #include "ship_test_support.h"
-#include "case_name.h"
 
 using namespace korvane;
 using namespace korvane::ui;
@@ -32,7 +32,8 @@ struct CategoryCase {
     const char* last;
 };
 
-class ConditionRebuild : public ConditionRowTest, public ::testing::WithParamInterface<CategoryCase> {};
+class ConditionRebuild : public ConditionRowTest,
+                         public ::testing::WithParamInterface<CategoryCase> {};
 
 TEST_P(ConditionRebuild, EveryCategoryFillsItsListAndSelectsTheFirstEntry) {
     const CategoryCase& c = GetParam();
@@ -49,17 +50,18 @@ TEST_P(ConditionRebuild, EveryCategoryFillsItsListAndSelectsTheFirstEntry) {
     EXPECT_EQ(row.action()->currentIndex(), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Categories, ConditionRebuild,
-    ::testing::Values(CategoryCase{0, 1, "None", "None"},
-                      CategoryCase{1, 3, "(2) Rebel TIE Fighter Alpha", "(4) Rebel TIE Bomber Gamma"},
-                      CategoryCase{2, 90, "X-Wings", "Unk90s"},
-                      CategoryCase{3, 7, "Starfighters", "Mines"},
-                      CategoryCase{4, 3, "Space Craft", "Satellites"},
-                      CategoryCase{5, 6, "Rebel", "IFF 6"},
-                      CategoryCase{6, 30, "Stationary Craft", "Starships Returning to Base"},
-                      CategoryCase{7, 0, "", ""}, CategoryCase{8, 0, "", ""},
-                      CategoryCase{9, 55, "Rookie Flown Craft", "Mines"}),
+INSTANTIATE_TEST_SUITE_P(Categories, ConditionRebuild,
+                         ::testing::Values(CategoryCase{0, 1, "None", "None"},
+                                           CategoryCase{1, 3, "(2) Rebel TIE Fighter Alpha",
+                                                        "(4) Rebel TIE Bomber Gamma"},
+                                           CategoryCase{2, 90, "X-Wings", "Unk90s"},
+                                           CategoryCase{3, 7, "Starfighters", "Mines"},
+                                           CategoryCase{4, 3, "Space Craft", "Satellites"},
+                                           CategoryCase{5, 6, "Rebel", "IFF 6"},
+                                           CategoryCase{6, 30, "Stationary Craft",
+                                                        "Starships Returning to Base"},
+                                           CategoryCase{7, 0, "", ""}, CategoryCase{8, 0, "", ""},
+                                           CategoryCase{9, 55, "Rookie Flown Craft", "Mines"}),
                          namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
                              return caseName("Category", p.category);
                          }));
@@ -98,7 +100,8 @@ struct PastEndCase {
     const char* shown; // the texts of the four lists, "|"-joined
 };
 
-class ConditionPastEnd : public ConditionRowTest, public ::testing::WithParamInterface<PastEndCase> {};
+class ConditionPastEnd : public ConditionRowTest,
+                         public ::testing::WithParamInterface<PastEndCase> {};
 
 // A code past its list shows as an extra entry after the list's own, selected, and an
 // untouched row stores every byte back.
@@ -125,16 +128,20 @@ TEST_P(ConditionPastEnd, ShowsTheCodeAsAnExtraEntryAndStoresItBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Stored, ConditionPastEnd,
-    ::testing::Values(
-        PastEndCase{"AfterADeletion", TTrigger::make(2, 1, 3, 0), 1, 0, 3, 2, 4,
-                    "Flight Group|100% of all|3|be destroyed"},
-        PastEndCase{"Action24", TTrigger::make(24, 0, 0, 0), 0, 0, 0, 24, 1, "None|100% of all|None|Action 24"},
-        PastEndCase{"Category10", TTrigger::make(0, 10, 0, 0), 10, 0, 0, 0, 1,
-                    "Category 10|100% of all|0|always"},
-        PastEndCase{"Amount10", TTrigger::make(0, 0, 0, 10), 0, 10, 0, 0, 1, "None|Amount 10|None|always"},
-        PastEndCase{"NoneWithParameter13", TTrigger::make(0, 0, 13, 0), 0, 0, 1, 0, 2, "None|100% of all|13|always"},
-        PastEndCase{"Category7", TTrigger::make(0, 7, 0, 0), 7, 0, 0, 0, 1, "?\?-7-?\?|100% of all|0|always"},
-        PastEndCase{"Category8", TTrigger::make(0, 8, 0, 0), 8, 0, 0, 0, 1, "?\?-8-?\?|100% of all|0|always"}),
+    ::testing::Values(PastEndCase{"AfterADeletion", TTrigger::make(2, 1, 3, 0), 1, 0, 3, 2, 4,
+                                  "Flight Group|100% of all|3|be destroyed"},
+                      PastEndCase{"Action24", TTrigger::make(24, 0, 0, 0), 0, 0, 0, 24, 1,
+                                  "None|100% of all|None|Action 24"},
+                      PastEndCase{"Category10", TTrigger::make(0, 10, 0, 0), 10, 0, 0, 0, 1,
+                                  "Category 10|100% of all|0|always"},
+                      PastEndCase{"Amount10", TTrigger::make(0, 0, 0, 10), 0, 10, 0, 0, 1,
+                                  "None|Amount 10|None|always"},
+                      PastEndCase{"NoneWithParameter13", TTrigger::make(0, 0, 13, 0), 0, 0, 1, 0, 2,
+                                  "None|100% of all|13|always"},
+                      PastEndCase{"Category7", TTrigger::make(0, 7, 0, 0), 7, 0, 0, 0, 1,
+                                  "?\?-7-?\?|100% of all|0|always"},
+                      PastEndCase{"Category8", TTrigger::make(0, 8, 0, 0), 8, 0, 0, 0, 1,
+                                  "?\?-8-?\?|100% of all|0|always"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConditionRowTest, AnExtraEntryCanBeReplacedByARealOne) {

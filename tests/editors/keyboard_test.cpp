@@ -49,10 +49,11 @@ std::vector<KeyboardCase> cases() {
     return {
         {"MessageEditor",
          maker<TMessageEditDlg>([](auto& d, const Mission& m) { d.fill(m, 0); }),
-         {"Msg", "ShortMsg", "RedButton", "Depend1", "Percent1", "Param1", "Action1",
-          "AndButton", "Depend2", "Percent2", "Param2", "Action2", "Delay", "OKBtn"},
+         {"Msg", "ShortMsg", "RedButton", "Depend1", "Percent1", "Param1", "Action1", "AndButton",
+          "Depend2", "Percent2", "Param2", "Action2", "Delay", "OKBtn"},
          "Msg"},
-        {"GlobalGoals", maker<TGlobalGoalsDlg>([](auto& d, const Mission& m) { d.fill(m); }),
+        {"GlobalGoals",
+         maker<TGlobalGoalsDlg>([](auto& d, const Mission& m) { d.fill(m); }),
          {"Selector", "Depend1", "Percent1", "Param1", "Action1", "AndButton", "Depend2",
           "Percent2", "Param2", "Action2", "OKBtn"},
          "Selector"},
@@ -61,19 +62,22 @@ std::vector<KeyboardCase> cases() {
              d.fill(m, 0);
              d.pages()->setCurrentIndex(TShipDlg::Arrival);
          }),
-         {"Level", "Depend1", "Percent1", "Param1", "Action1", "AndButton", "Depend2",
-          "Percent2", "Param2", "Action2", "Min", "Sec"},
+         {"Level", "Depend1", "Percent1", "Param1", "Action1", "AndButton", "Depend2", "Percent2",
+          "Param2", "Action2", "Min", "Sec"},
          "Min"},
-        {"ShipEditorGeneral", maker<TShipDlg>([](auto& d, const Mission& m) { d.fill(m, 0); }),
+        {"ShipEditorGeneral",
+         maker<TShipDlg>([](auto& d, const Mission& m) { d.fill(m, 0); }),
          {"FGName", "Pilot", "Cargo", "Special", "SpecShip", "RandomSpShip", "NumShips", "Waves",
           "ShipType", "Side", "Skill", "Form", "Markings", "Radio", "Status", "Missile", "Beam",
           "OKBtn"},
          "FGName"},
-        {"IffCodes", maker<TIFFCodesDlg>([](auto& d, const Mission& m) { d.fill(m); }),
+        {"IffCodes",
+         maker<TIFFCodesDlg>([](auto& d, const Mission& m) { d.fill(m); }),
          {"IFF3Name", "IFF3Enemy", "IFF4Name", "IFF4Enemy", "IFF5Name", "IFF5Enemy", "IFF6Name",
           "IFF6Enemy", "OKBtn"},
          "IFF4Name"},
-        {"EndOfMission", maker<TEndofMissionDlg>([](auto& d, const Mission& m) { d.fill(m); }),
+        {"EndOfMission",
+         maker<TEndofMissionDlg>([](auto& d, const Mission& m) { d.fill(m); }),
          {"PriSucc1", "PriSucc2", "PriFail1", "PriFail2", "SecSucc1", "SecSucc2", "OKBtn"},
          "PriFail1"},
         {"PlayersFlightGroup",
@@ -116,8 +120,8 @@ TEST_P(Keyboard, TabFollowsTheLayout) {
 TEST_P(Keyboard, EnterIsOkAndEscapeIsCancel) {
     const KeyboardCase& c = GetParam();
     const Mission m = sampleMission();
-    for (const auto& [key, expected] :
-         {std::pair{Qt::Key_Return, QDialog::Accepted}, std::pair{Qt::Key_Escape, QDialog::Rejected}}) {
+    for (const auto& [key, expected] : {std::pair{Qt::Key_Return, QDialog::Accepted},
+                                        std::pair{Qt::Key_Escape, QDialog::Rejected}}) {
         auto d = c.make(m);
         QSignalSpy finished(d.get(), &QDialog::finished);
         d->open();

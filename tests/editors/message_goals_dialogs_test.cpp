@@ -5,10 +5,10 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "ui/prompt.h"
 #include "editors/condition_row.h"
 #include "editors/global_goals_dialog.h"
 #include "editors/message_dialog.h"
+#include "ui/prompt.h"
 
 using namespace korvane;
 using namespace korvane::ui;
@@ -100,10 +100,10 @@ TEST(MessageEditor, FailingStoreKeepsDialogOpenAndMessageUntouched) {
         const char* focused;
         const char* error;
     } cases[] = {
-        {"delay 1280", [](TMessageEditDlg& d) { child<QLineEdit>(d, "Delay")->setText("1280"); }, "Delay",
-         "Range check error: Time Delay"},
-        {"category 7", [](TMessageEditDlg& d) { d.condition(2)->depend()->setCurrentIndex(7); }, "Param2",
-         "Range check error: Condition 2 parameter"},
+        {"delay 1280", [](TMessageEditDlg& d) { child<QLineEdit>(d, "Delay")->setText("1280"); },
+         "Delay", "Range check error: Time Delay"},
+        {"category 7", [](TMessageEditDlg& d) { d.condition(2)->depend()->setCurrentIndex(7); },
+         "Param2", "Range check error: Condition 2 parameter"},
     };
     for (const auto& c : cases) {
         Mission m = missionWithMessage(TMissionMessage::makeDefault());

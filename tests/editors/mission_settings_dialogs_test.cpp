@@ -6,12 +6,12 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "ui/prompt.h"
 #include "editors/end_of_mission_dialog.h"
 #include "editors/iff_codes_dialog.h"
 #include "editors/mission_goals_dialog.h"
 #include "editors/player_fg_dialog.h"
 #include "korvane/mission/mission_text.h"
+#include "ui/prompt.h"
 
 using namespace korvane;
 using namespace korvane::ui;

@@ -3,12 +3,12 @@
 #include <QLocale>
 #include <QPushButton>
 
-#include "ui/modal.h"
-#include "ui/prompt.h"
+#include "case_name.h"
 #include "editors/orders_editor.h"
 #include "editors/ship_dialog.h"
 #include "ship_test_support.h"
-#include "case_name.h"
+#include "ui/modal.h"
+#include "ui/prompt.h"
 
 using namespace korvane;
 using namespace korvane::ui;
@@ -73,15 +73,17 @@ TEST_P(OrderLabels, ChoosingAnOrderShowsItsLabelsAndHint) {
 INSTANTIATE_TEST_SUITE_P(
     Orders, OrderLabels,
     ::testing::Values(
-        LabelCase{4, "Number of dockings to wait for", "Meaningless",
-                  "The flight group flies to its rendezvous point and waits for X number of dockings."},
-        LabelCase{18, "Unknown", "Flight Group to Drop Off",
-                  "The flight group drops off the indicated flight group.  See help file for more info."},
+        LabelCase{
+            4, "Number of dockings to wait for", "Meaningless",
+            "The flight group flies to its rendezvous point and waits for X number of dockings."},
+        LabelCase{
+            18, "Unknown", "Flight Group to Drop Off",
+            "The flight group drops off the indicated flight group.  See help file for more info."},
         LabelCase{31, "Docking Time - (x5 seconds)", "Number of docking ops to do",
                   "The starship boards its targets.  Targets must be stopped."}),
-                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
-                             return caseName("Order", p.order);
-                         }));
+    namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+        return caseName("Order", p.order);
+    }));
 
 TEST_F(OrdersEditorTest, SwitchingSlotsKeepsEditsAndCancelDiscardsThem) {
     orders->selector()->setCurrentIndex(1);

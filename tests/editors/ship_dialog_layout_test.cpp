@@ -8,14 +8,14 @@
 #include <QTest>
 #include <QTextBrowser>
 
-#include "ui/help.h"
-#include "ui/modal.h"
-#include "ui/prompt.h"
+#include "case_name.h"
 #include "editors/form_controls.h"
 #include "editors/navigation_grid.h"
 #include "editors/ship_dialog.h"
 #include "ship_test_support.h"
-#include "case_name.h"
+#include "ui/help.h"
+#include "ui/modal.h"
+#include "ui/prompt.h"
 
 using namespace korvane;
 using namespace korvane::ui;
@@ -26,8 +26,8 @@ namespace {
 TEST(ShipDialogLayout, PagesInTabOrder) {
     TShipDlg dlg;
     EXPECT_EQ(dlg.windowTitle(), "Ship Editor");
-    const QStringList expected{"General", "Win Conditions", "Arrival", "Departure",
-                               "Arr/Dep Methods", "Orders", "Navigation", "Unknown"};
+    const QStringList expected{"General",         "Win Conditions", "Arrival",    "Departure",
+                               "Arr/Dep Methods", "Orders",         "Navigation", "Unknown"};
     ASSERT_EQ(dlg.pages()->count(), expected.size());
     for (int i = 0; i < expected.size(); ++i)
         EXPECT_EQ(dlg.pages()->tabText(i), expected[i]);
@@ -61,21 +61,27 @@ TEST_P(ShipDialogLists, EntriesAreTheTablesInCodeOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, ShipDialogLists,
-    ::testing::Values(ListCase{"ShipType", 85, 35, "Container Transport"}, ListCase{"ShipType", 85, 84, "Nav Bouy B"},
-                      ListCase{"ShipType", 85, 10, "None"}, ListCase{"Side", 6, 2, "Pirates"},
-                      ListCase{"Side", 6, 5, "IFF 6"}, ListCase{"Skill", 6, 5, "Top Ace (Invincible)"},
-                      ListCase{"Form", 13, 12, "Reverse High Vic"}, ListCase{"Markings", 4, 3, "Black"},
-                      ListCase{"Status", 9, 7, "Shields Off, Recharging"},
-                      ListCase{"Missile", 8, 5, "Adv. Concussion Missile"}, ListCase{"Beam", 4, 2, "Jammer Beam"},
-                      ListCase{"PriModify", 5, 3, "All but one"}, ListCase{"BonCond", 24, 13, "have completed its Primary Mission"},
-                      ListCase{"Level", 6, 4, "Better Than Easy"}, ListCase{"Stop", 6, 4, "it's hull is at 50% strength"},
-                      ListCase{"Depend1", 10, 7, "?\?-7-?\?"}, ListCase{"Percent2", 10, 7, "---"},
-                      ListCase{"DepartAction", 24, 23, "run out of missiles"}, ListCase{"AltArrMom", 3, 2, "(4) Rebel TIE Bomber Gamma"},
-                      ListCase{"OrderSelector", 3, 2, "Order 3"}, ListCase{"OrderList", 40, 39, "Starship Disabled"},
-                      ListCase{"OrdDepend3", 10, 7, "Next Order"}, ListCase{"OrdDepend4", 10, 7, "Next Ship"}),
-                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
-                             return caseName(p.name, p.position);
-                         }));
+    ::testing::Values(
+        ListCase{"ShipType", 85, 35, "Container Transport"},
+        ListCase{"ShipType", 85, 84, "Nav Bouy B"}, ListCase{"ShipType", 85, 10, "None"},
+        ListCase{"Side", 6, 2, "Pirates"}, ListCase{"Side", 6, 5, "IFF 6"},
+        ListCase{"Skill", 6, 5, "Top Ace (Invincible)"},
+        ListCase{"Form", 13, 12, "Reverse High Vic"}, ListCase{"Markings", 4, 3, "Black"},
+        ListCase{"Status", 9, 7, "Shields Off, Recharging"},
+        ListCase{"Missile", 8, 5, "Adv. Concussion Missile"}, ListCase{"Beam", 4, 2, "Jammer Beam"},
+        ListCase{"PriModify", 5, 3, "All but one"},
+        ListCase{"BonCond", 24, 13, "have completed its Primary Mission"},
+        ListCase{"Level", 6, 4, "Better Than Easy"},
+        ListCase{"Stop", 6, 4, "it's hull is at 50% strength"},
+        ListCase{"Depend1", 10, 7, "?\?-7-?\?"}, ListCase{"Percent2", 10, 7, "---"},
+        ListCase{"DepartAction", 24, 23, "run out of missiles"},
+        ListCase{"AltArrMom", 3, 2, "(4) Rebel TIE Bomber Gamma"},
+        ListCase{"OrderSelector", 3, 2, "Order 3"},
+        ListCase{"OrderList", 40, 39, "Starship Disabled"},
+        ListCase{"OrdDepend3", 10, 7, "Next Order"}, ListCase{"OrdDepend4", 10, 7, "Next Ship"}),
+    namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+        return caseName(p.name, p.position);
+    }));
 
 struct UpDownCase {
     const char* upDown;
@@ -105,13 +111,16 @@ TEST_P(ShipDialogUpDowns, StepTheirEditWithinRange) {
     EXPECT_EQ(upDown->buddy()->text(), QString::number(c.minimum));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    UpDowns, ShipDialogUpDowns,
-    ::testing::Values(UpDownCase{"UpDown1", "SpecShip", 0, 255, 1}, UpDownCase{"UpDown2", "NumShips", 0, 255, 1},
-                      UpDownCase{"UpDown3", "Waves", 0, 255, 1}, UpDownCase{"UpDown4", "BonusScore", 0, 32767, 50},
-                      UpDownCase{"UpDown5", "Min", 0, 255, 1}, UpDownCase{"UpDown6", "Sec", 0, 255, 1},
-                      UpDownCase{"UpDown7", "OrdSpeed", 0, 100, 10}, UpDownCase{"UpDown8", "Rep1", 0, 100, 1},
-                      UpDownCase{"UpDown9", "Rep2", 0, 100, 1}),
+INSTANTIATE_TEST_SUITE_P(UpDowns, ShipDialogUpDowns,
+                         ::testing::Values(UpDownCase{"UpDown1", "SpecShip", 0, 255, 1},
+                                           UpDownCase{"UpDown2", "NumShips", 0, 255, 1},
+                                           UpDownCase{"UpDown3", "Waves", 0, 255, 1},
+                                           UpDownCase{"UpDown4", "BonusScore", 0, 32767, 50},
+                                           UpDownCase{"UpDown5", "Min", 0, 255, 1},
+                                           UpDownCase{"UpDown6", "Sec", 0, 255, 1},
+                                           UpDownCase{"UpDown7", "OrdSpeed", 0, 100, 10},
+                                           UpDownCase{"UpDown8", "Rep1", 0, 100, 1},
+                                           UpDownCase{"UpDown9", "Rep2", 0, 100, 1}),
                          namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
                              return caseName(p.upDown);
                          }));
@@ -243,8 +252,9 @@ TEST(ShipDialogBehaviour, OkWithABadValueStaysOpenUntilItIsMended) {
     });
     EXPECT_TRUE(editShip(nullptr, m, 2));
     EXPECT_TRUE(stayedOpen);
-    EXPECT_EQ(prompt.texts(),
-              QStringList{"Range check error: Points for Completing Bonus Goal (Win Conditions page)"});
+    EXPECT_EQ(
+        prompt.texts(),
+        QStringList{"Range check error: Points for Completing Bonus Goal (Win Conditions page)"});
     EXPECT_EQ(m.flightGroups[2].BonusPoints(), 2);
 }
 
@@ -270,7 +280,9 @@ TEST_P(ShipDialogDismiss, CancelEscapeAndCloseStoreNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, ShipDialogDismiss, ::testing::Values(0, 1, 2),
                          namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
-                             return caseName(p == 0 ? "CancelButton" : p == 1 ? "Escape" : "CloseBox");
+                             return caseName(p == 0   ? "CancelButton"
+                                             : p == 1 ? "Escape"
+                                                      : "CloseBox");
                          }));
 
 TEST(ShipDialogBehaviour, OkReportsWhetherTheRecordChanged) {

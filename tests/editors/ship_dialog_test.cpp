@@ -4,12 +4,12 @@
 #include <QRadioButton>
 #include <functional>
 
-#include "ui/prompt.h"
+#include "case_name.h"
 #include "editors/navigation_grid.h"
 #include "editors/orders_editor.h"
 #include "editors/ship_dialog.h"
 #include "ship_test_support.h"
-#include "case_name.h"
+#include "ui/prompt.h"
 
 using namespace korvane;
 using namespace korvane::ui;
@@ -17,18 +17,24 @@ using namespace korvane::test;
 
 namespace {
 
-QCheckBox* check(const QWidget& root, const char* name) { return control<QCheckBox>(root, name); }
-QRadioButton* radio(const QWidget& root, const char* name) { return control<QRadioButton>(root, name); }
+QCheckBox* check(const QWidget& root, const char* name) {
+    return control<QCheckBox>(root, name);
+}
+QRadioButton* radio(const QWidget& root, const char* name) {
+    return control<QRadioButton>(root, name);
+}
 
 struct FieldCase {
     const char* what;
-    std::function<void(TFlightGroup&)> prepare;                 // the record before opening
-    std::function<void(TShipDlg&)> shown;                       // what the controls show
-    std::function<void(TShipDlg&)> change;                      // the user's edits
+    std::function<void(TFlightGroup&)> prepare; // the record before opening
+    std::function<void(TShipDlg&)> shown;       // what the controls show
+    std::function<void(TShipDlg&)> change;      // the user's edits
     std::function<void(const TFlightGroup& before, const TFlightGroup& after)> stored;
 };
 
-void PrintTo(const FieldCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const FieldCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 void noPrepare(TFlightGroup&) {}
 void noCheck(TShipDlg&) {}
@@ -56,13 +62,20 @@ TEST_P(ShipDialogField, FillsAndStores) {
 INSTANTIATE_TEST_SUITE_P(
     Fields, ShipDialogField,
     ::testing::Values(
-        FieldCase{"special craft equal to the number opens empty",
-                  [](TFlightGroup& fg) { fg.setNumCraft(3); fg.setSpecialCraft(3); },
-                  [](TShipDlg& d) { EXPECT_EQ(edit(d, "SpecShip")->text(), ""); }, noCheck,
-                  [](const TFlightGroup&, const TFlightGroup& a) { EXPECT_EQ(a.SpecialCraft(), 3); }},
+        FieldCase{
+            "special craft equal to the number opens empty",
+            [](TFlightGroup& fg) {
+                fg.setNumCraft(3);
+                fg.setSpecialCraft(3);
+            },
+            [](TShipDlg& d) { EXPECT_EQ(edit(d, "SpecShip")->text(), ""); }, noCheck,
+            [](const TFlightGroup&, const TFlightGroup& a) { EXPECT_EQ(a.SpecialCraft(), 3); }},
         FieldCase{"an empty position stores the number of craft as just stored", noPrepare,
                   [](TShipDlg& d) { EXPECT_EQ(edit(d, "SpecShip")->text(), "1"); },
-                  [](TShipDlg& d) { edit(d, "SpecShip")->clear(); edit(d, "NumShips")->setText("6"); },
+                  [](TShipDlg& d) {
+                      edit(d, "SpecShip")->clear();
+                      edit(d, "NumShips")->setText("6");
+                  },
                   [](const TFlightGroup&, const TFlightGroup& a) {
                       EXPECT_EQ(a.NumCraft(), 6);
                       EXPECT_EQ(a.SpecialCraft(), 6);
@@ -91,16 +104,19 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_EQ(a.NumCraft(), 4);
                   }},
         FieldCase{"random special 1 with another position keeps both untouched",
-                  [](TFlightGroup& fg) { fg.setRandomSpecial(1); fg.setSpecialCraft(1); },
+                  [](TFlightGroup& fg) {
+                      fg.setRandomSpecial(1);
+                      fg.setSpecialCraft(1);
+                  },
                   [](TShipDlg& d) { EXPECT_TRUE(check(d, "RandomSpShip")->isChecked()); }, noCheck,
                   [](const TFlightGroup&, const TFlightGroup& a) {
                       EXPECT_EQ(a.RandomSpecial(), 1);
                       EXPECT_EQ(a.SpecialCraft(), 1); // not NumCraft: nothing of it changed
                   }},
-        FieldCase{"unticking random stores 0",
-                  [](TFlightGroup& fg) { fg.setRandomSpecial(1); },
-                  noCheck, [](TShipDlg& d) { check(d, "RandomSpShip")->setChecked(false); },
-                  [](const TFlightGroup&, const TFlightGroup& a) { EXPECT_EQ(a.RandomSpecial(), 0); }},
+        FieldCase{
+            "unticking random stores 0", [](TFlightGroup& fg) { fg.setRandomSpecial(1); }, noCheck,
+            [](TShipDlg& d) { check(d, "RandomSpShip")->setChecked(false); },
+            [](const TFlightGroup&, const TFlightGroup& a) { EXPECT_EQ(a.RandomSpecial(), 0); }},
         FieldCase{"ticking random stores the number of craft", noPrepare, noCheck,
                   [](TShipDlg& d) {
                       check(d, "RandomSpShip")->setChecked(true);
@@ -116,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_EQ(a.Name(), "ABCDEFGHIJKL");
                       EXPECT_EQ(a.raw[11], 'L');
                       // Pilot, cargo and special cargo follow the name directly.
-                      EXPECT_TRUE(std::equal(a.raw.begin() + 12, a.raw.begin() + 48, b.raw.begin() + 12));
+                      EXPECT_TRUE(
+                          std::equal(a.raw.begin() + 12, a.raw.begin() + 48, b.raw.begin() + 12));
                   }},
         FieldCase{"bytes after a text's terminator survive",
                   [](TFlightGroup& fg) { fg.raw[0x018 + 6] = 0x77; },
@@ -127,11 +144,12 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_EQ(a.raw[0x018 + 2], 0);
                       EXPECT_EQ(a.raw[0x018 + 6], 0x77);
                   }},
-        FieldCase{"bonus points show times 50 and store 75 as 1",
-                  [](TFlightGroup& fg) { fg.setBonusPoints(3); },
-                  [](TShipDlg& d) { EXPECT_EQ(edit(d, "BonusScore")->text(), "150"); },
-                  [](TShipDlg& d) { edit(d, "BonusScore")->setText("75"); },
-                  [](const TFlightGroup&, const TFlightGroup& a) { EXPECT_EQ(a.BonusPoints(), 1); }},
+        FieldCase{
+            "bonus points show times 50 and store 75 as 1",
+            [](TFlightGroup& fg) { fg.setBonusPoints(3); },
+            [](TShipDlg& d) { EXPECT_EQ(edit(d, "BonusScore")->text(), "150"); },
+            [](TShipDlg& d) { edit(d, "BonusScore")->setText("75"); },
+            [](const TFlightGroup&, const TFlightGroup& a) { EXPECT_EQ(a.BonusPoints(), 1); }},
         FieldCase{"empty numbers take their defaults", noPrepare, noCheck,
                   [](TShipDlg& d) {
                       for (const char* n : {"NumShips", "Waves", "SpecShip", "Min", "Sec", "Unk7"})
@@ -156,7 +174,10 @@ INSTANTIATE_TEST_SUITE_P(
                   [](TShipDlg& d) { radio(d, "OrButton")->setChecked(true); },
                   [](const TFlightGroup&, const TFlightGroup& a) { EXPECT_EQ(a.ArrivalOr(), 1); }},
         FieldCase{"by-mother 5 opens with Mothership and stays 5 untouched",
-                  [](TFlightGroup& fg) { fg.setAltDepartureByMother(5); fg.setAltDepartureMother(2); },
+                  [](TFlightGroup& fg) {
+                      fg.setAltDepartureByMother(5);
+                      fg.setAltDepartureMother(2);
+                  },
                   [](TShipDlg& d) {
                       EXPECT_TRUE(radio(d, "AltDepType2")->isChecked());
                       EXPECT_TRUE(radio(d, "ArrType1")->isChecked());
@@ -169,22 +190,29 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_EQ(a.ArrivalByMother(), 0);
                       EXPECT_EQ(a.AltDepartureMother(), 2);
                   }},
-        FieldCase{"mothership lists hold every group, the edited one and the player's mark",
-                  noPrepare,
-                  [](TShipDlg& d) {
-                      QStringList lines = entries(list(d, "DepMom"));
-                      ASSERT_EQ(lines.size(), 3);
-                      EXPECT_EQ(lines[0], "(2) Rebel TIE Fighter Alpha");
-                      EXPECT_EQ(lines[1], "(3) Rebel TIE Interceptor Beta*");
-                      EXPECT_EQ(list(d, "ArrMom")->currentIndex(), 0);
-                  },
-                  [](TShipDlg& d) { list(d, "DepMom")->setCurrentIndex(2); },
-                  [](const TFlightGroup&, const TFlightGroup& a) { EXPECT_EQ(a.DepartureMother(), 2); }},
+        FieldCase{
+            "mothership lists hold every group, the edited one and the player's mark", noPrepare,
+            [](TShipDlg& d) {
+                QStringList lines = entries(list(d, "DepMom"));
+                ASSERT_EQ(lines.size(), 3);
+                EXPECT_EQ(lines[0], "(2) Rebel TIE Fighter Alpha");
+                EXPECT_EQ(lines[1], "(3) Rebel TIE Interceptor Beta*");
+                EXPECT_EQ(list(d, "ArrMom")->currentIndex(), 0);
+            },
+            [](TShipDlg& d) { list(d, "DepMom")->setCurrentIndex(2); },
+            [](const TFlightGroup&, const TFlightGroup& a) { EXPECT_EQ(a.DepartureMother(), 2); }},
         FieldCase{"lists store their positions", noPrepare, noCheck,
                   [](TShipDlg& d) {
-                      for (auto [n, v] : {std::pair{"ShipType", 53}, {"Side", 4}, {"Skill", 5}, {"Form", 12},
-                                          {"Markings", 3}, {"Status", 8}, {"Missile", 7}, {"Beam", 3},
-                                          {"Level", 5}, {"Stop", 5}})
+                      for (auto [n, v] : {std::pair{"ShipType", 53},
+                                          {"Side", 4},
+                                          {"Skill", 5},
+                                          {"Form", 12},
+                                          {"Markings", 3},
+                                          {"Status", 8},
+                                          {"Missile", 7},
+                                          {"Beam", 3},
+                                          {"Level", 5},
+                                          {"Stop", 5}})
                           list(d, n)->setCurrentIndex(v);
                   },
                   [](const TFlightGroup&, const TFlightGroup& a) {
@@ -217,7 +245,10 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_EQ(list(d, "ScrCond")->currentText(), "be destroyed");
                       EXPECT_EQ(list(d, "PriCond")->currentText(), "none");
                   },
-                  [](TShipDlg& d) { list(d, "BonCond")->setCurrentIndex(22); list(d, "BonModify")->setCurrentIndex(1); },
+                  [](TShipDlg& d) {
+                      list(d, "BonCond")->setCurrentIndex(22);
+                      list(d, "BonModify")->setCurrentIndex(1);
+                  },
                   [](const TFlightGroup&, const TFlightGroup& a) {
                       EXPECT_EQ(a.goal(GoalKind::Bonus).Condition(), 22);
                       EXPECT_EQ(a.goal(GoalKind::Bonus).Amount(), 1);
@@ -239,7 +270,10 @@ INSTANTIATE_TEST_SUITE_P(
                   [](TShipDlg& d) { EXPECT_EQ(d.navGrid()->cellText(3, 1), "2"); }, noCheck,
                   [](const TFlightGroup&, const TFlightGroup& a) { EXPECT_EQ(a.PointUsed(3), 2); }},
         FieldCase{"coordinates show raw / 160 and store typed x 160",
-                  [](TFlightGroup& fg) { fg.setPointX(0, 160); fg.setPointY(0, -80); },
+                  [](TFlightGroup& fg) {
+                      fg.setPointX(0, 160);
+                      fg.setPointY(0, -80);
+                  },
                   [](TShipDlg& d) {
                       EXPECT_EQ(d.navGrid()->cellText(0, 2), "1.00");
                       EXPECT_EQ(d.navGrid()->cellText(0, 3), "-0.50");
@@ -278,9 +312,9 @@ INSTANTIATE_TEST_SUITE_P(
                       }
                       EXPECT_EQ(b.order(2).Word16(), 0x1234);
                   }}),
-                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
-                             return caseName(p.what);
-                         }));
+    namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+        return caseName(p.what);
+    }));
 
 struct FailureCase {
     const char* what;
@@ -291,7 +325,9 @@ struct FailureCase {
     int page;
 };
 
-void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class ShipDialogFailure : public ::testing::TestWithParam<FailureCase> {
 protected:
@@ -325,19 +361,24 @@ const QString kRange = "Range check error: ";
 INSTANTIATE_TEST_SUITE_P(
     Fields, ShipDialogFailure,
     ::testing::Values(
-        FailureCase{"bonus -60", noPrepare, [](TShipDlg& d) { edit(d, "BonusScore")->setText("-60"); },
-                    kRange + "Points for Completing Bonus Goal (Win Conditions page)", "BonusScore", TShipDlg::WinConditions},
-        FailureCase{"300 ships", noPrepare, [](TShipDlg& d) { edit(d, "NumShips")->setText("300"); }, kRange + "Number of Ships in FG (General page)",
-                    "NumShips", TShipDlg::General},
+        FailureCase{"bonus -60", noPrepare,
+                    [](TShipDlg& d) { edit(d, "BonusScore")->setText("-60"); },
+                    kRange + "Points for Completing Bonus Goal (Win Conditions page)", "BonusScore",
+                    TShipDlg::WinConditions},
+        FailureCase{"300 ships", noPrepare,
+                    [](TShipDlg& d) { edit(d, "NumShips")->setText("300"); },
+                    kRange + "Number of Ships in FG (General page)", "NumShips", TShipDlg::General},
         FailureCase{"craft type list emptied", noPrepare,
                     [](TShipDlg& d) { list(d, "ShipType")->setCurrentIndex(-1); },
                     kRange + "Ship Type (General page)", "ShipType", TShipDlg::General},
         FailureCase{"arrival category 7", noPrepare,
-                    [](TShipDlg& d) { list(d, "Depend2")->setCurrentIndex(7); }, kRange + "Arrival condition 2 parameter (Arrival page)", "Param2",
+                    [](TShipDlg& d) { list(d, "Depend2")->setCurrentIndex(7); },
+                    kRange + "Arrival condition 2 parameter (Arrival page)", "Param2",
                     TShipDlg::Arrival},
         FailureCase{"departure category 8", noPrepare,
-                    [](TShipDlg& d) { list(d, "DepartDepend")->setCurrentIndex(8); }, kRange + "Departure condition parameter (Departure page)",
-                    "DepartParam", TShipDlg::Departure},
+                    [](TShipDlg& d) { list(d, "DepartDepend")->setCurrentIndex(8); },
+                    kRange + "Departure condition parameter (Departure page)", "DepartParam",
+                    TShipDlg::Departure},
         FailureCase{"mothership list emptied", noPrepare,
                     [](TShipDlg& d) {
                         list(d, "ArrMom")->setCurrentIndex(-1);
@@ -345,8 +386,10 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     kRange + "Arrival Method mothership (Arr/Dep Methods page)", "ArrMom",
                     TShipDlg::ArrDepMethods},
-        FailureCase{"order speed 3000", noPrepare, [](TShipDlg& d) { edit(d, "OrdSpeed")->setText("3000"); },
-                    kRange + "Order 1, Percent of Full Speed (Orders page)", "OrdSpeed", TShipDlg::Orders},
+        FailureCase{"order speed 3000", noPrepare,
+                    [](TShipDlg& d) { edit(d, "OrdSpeed")->setText("3000"); },
+                    kRange + "Order 1, Percent of Full Speed (Orders page)", "OrdSpeed",
+                    TShipDlg::Orders},
         FailureCase{"target of the third order under an empty category",
                     [](TFlightGroup& fg) {
                         TOrder o = fg.order(2);
@@ -358,19 +401,24 @@ INSTANTIATE_TEST_SUITE_P(
                         d.ordersEditor()->dependList(1)->setCurrentIndex(8);
                         d.pages()->setCurrentIndex(TShipDlg::General);
                     },
-                    kRange + "Order 3, Target 1 parameter (Orders page)", "TargParam1", TShipDlg::Orders},
+                    kRange + "Order 3, Target 1 parameter (Orders page)", "TargParam1",
+                    TShipDlg::Orders},
         FailureCase{"letters in a coordinate", noPrepare,
                     [](TShipDlg& d) { d.navGrid()->setCellText(2, 3, "abc"); },
-                    "'abc' is not a valid floating point value: Start Point 3, Y Coordinate (Navigation page)",
+                    "'abc' is not a valid floating point value: Start Point 3, Y Coordinate "
+                    "(Navigation page)",
                     "NavGrid", TShipDlg::Navigation},
-        FailureCase{"an empty coordinate", noPrepare, [](TShipDlg& d) { d.navGrid()->setCellText(0, 2, ""); },
-                    "'' is not a valid floating point value: Start Point 1, X Coordinate (Navigation page)",
-                    "NavGrid", TShipDlg::Navigation},
-        FailureCase{"unknown 20 negative", noPrepare, [](TShipDlg& d) { edit(d, "Unk20")->setText("-1"); },
+        FailureCase{
+            "an empty coordinate", noPrepare,
+            [](TShipDlg& d) { d.navGrid()->setCellText(0, 2, ""); },
+            "'' is not a valid floating point value: Start Point 1, X Coordinate (Navigation page)",
+            "NavGrid", TShipDlg::Navigation},
+        FailureCase{"unknown 20 negative", noPrepare,
+                    [](TShipDlg& d) { edit(d, "Unk20")->setText("-1"); },
                     kRange + "Unknown 20 (Unknown page)", "Unk20", TShipDlg::Unknown}),
-                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
-                             return caseName(p.what);
-                         }));
+    namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+        return caseName(p.what);
+    }));
 
 TEST(ShipDialogFailure, FailingCoordinateCellBecomesCurrent) {
     QLocale::setDefault(QLocale::c());
@@ -380,7 +428,8 @@ TEST(ShipDialogFailure, FailingCoordinateCellBecomesCurrent) {
     dlg.navGrid()->setCellText(6, 4, "1e9");
     ScopedScriptedPrompt prompt;
     EXPECT_FALSE(dlg.store(m, 0));
-    EXPECT_EQ(prompt.texts(), QStringList{"Range check error: Waypoint 3, Z Coordinate (Navigation page)"});
+    EXPECT_EQ(prompt.texts(),
+              QStringList{"Range check error: Waypoint 3, Z Coordinate (Navigation page)"});
     EXPECT_EQ(dlg.navGrid()->currentRow(), 6);
     EXPECT_EQ(dlg.navGrid()->currentColumn(), 3);
 }

@@ -34,8 +34,12 @@ template <class W> W* control(const QWidget& root, const char* name) {
     return w;
 }
 
-inline QLineEdit* edit(const QWidget& root, const char* name) { return control<QLineEdit>(root, name); }
-inline QComboBox* list(const QWidget& root, const char* name) { return control<QComboBox>(root, name); }
+inline QLineEdit* edit(const QWidget& root, const char* name) {
+    return control<QLineEdit>(root, name);
+}
+inline QComboBox* list(const QWidget& root, const char* name) {
+    return control<QComboBox>(root, name);
+}
 
 inline QStringList entries(const QComboBox* list) {
     QStringList out;

@@ -7,21 +7,23 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "ui/modal.h"
-#include "ui/prompt.h"
 #include "editors/global_goals_dialog.h"
 #include "editors/message_dialog.h"
 #include "editors/orders_editor.h"
 #include "editors/ship_dialog.h"
 #include "mission/hostile_mission.h"
 #include "ship_test_support.h"
+#include "ui/modal.h"
+#include "ui/prompt.h"
 
 using namespace korvane;
 using namespace korvane::ui;
 using namespace korvane::test;
 
 namespace korvane::test {
-void PrintTo(const MissionCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MissionCase& c, std::ostream* os) {
+    *os << c.name;
+}
 } // namespace korvane::test
 
 namespace {
@@ -40,7 +42,8 @@ TEST_P(UntouchedDialogs, ShipEditorOkWithNothingChangedKeepsEveryGroup) {
     for (int i = 0; i < m.flightGroupCount(); ++i) {
         const auto k = static_cast<std::size_t>(i);
         dlg.fill(m, i);
-        ASSERT_TRUE(dlg.store(m, i)) << "group " << i << ": " << prompt.texts().join("|").toStdString();
+        ASSERT_TRUE(dlg.store(m, i))
+            << "group " << i << ": " << prompt.texts().join("|").toStdString();
         EXPECT_EQ(m.flightGroups[k], withOrderWords(before.flightGroups[k])) << "group " << i;
     }
 }
@@ -145,7 +148,8 @@ TEST(NamedError, OkNamesTheFailingPlaceShowsItsPageAndStaysOpen) {
     });
     EXPECT_TRUE(editShip(nullptr, m, 0));
     EXPECT_TRUE(stayedOpen);
-    EXPECT_EQ(prompt.texts(), QStringList{"Range check error: Order 1, Target 1 parameter (Orders page)"});
+    EXPECT_EQ(prompt.texts(),
+              QStringList{"Range check error: Order 1, Target 1 parameter (Orders page)"});
     EXPECT_EQ(page, TShipDlg::Orders);
     EXPECT_EQ(focused, "TargParam1");
     TFlightGroup expected = withOrderWords(before.flightGroups[0]);

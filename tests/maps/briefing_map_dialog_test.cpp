@@ -1,20 +1,20 @@
 // TBreifingMapDlg: opening, drags, Show Current, IFF filters, Inherit, OK and Cancel.
 #include <QApplication>
 #include <QCheckBox>
-#include <QScreen>
 #include <QComboBox>
 #include <QLabel>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSlider>
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "ui/modal.h"
-#include "ui/prompt.h"
+#include "map_test_fixtures.h"
 #include "maps/briefing_map_dialog.h"
 #include "maps/map_commands.h"
 #include "maps/map_paint_box.h"
-#include "map_test_fixtures.h"
+#include "ui/modal.h"
+#include "ui/prompt.h"
 
 using namespace korvane;
 using namespace korvane::ui;
@@ -93,7 +93,7 @@ TEST_F(BriefingMapDialogTest, SelectingAGroupCentresOnItAndShowsItsState) {
     dlg.ShipSel->setCurrentIndex(1);
     EXPECT_FALSE(dlg.ShowCurrent->isChecked());
     EXPECT_DOUBLE_EQ(dlg.model().view().x0(), 5); // not in use: the view stays
-    dlg.ShipSel->setCurrentIndex(2); // (512, -512): centre (2, -2)
+    dlg.ShipSel->setCurrentIndex(2);              // (512, -512): centre (2, -2)
     EXPECT_TRUE(dlg.ShowCurrent->isChecked());
     EXPECT_DOUBLE_EQ(dlg.model().view().x0(), -3);
     EXPECT_DOUBLE_EQ(dlg.model().view().y0(), -7);

@@ -2,24 +2,24 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QPushButton>
 #include <QSlider>
-#include <QTextBrowser>
 #include <QTest>
+#include <QTextBrowser>
 #include <gtest/gtest.h>
 
-#include "ui/help.h"
-#include "ui/modal.h"
+#include "case_name.h"
+#include "map_test_fixtures.h"
 #include "maps/briefing_map_dialog.h"
 #include "maps/copy_points_dialog.h"
 #include "maps/map_commands.h"
 #include "maps/map_dialog.h"
 #include "maps/map_paint_box.h"
 #include "maps/point_dialogs.h"
-#include "map_test_fixtures.h"
-#include "case_name.h"
+#include "ui/help.h"
+#include "ui/modal.h"
 
 using namespace korvane;
 using namespace korvane::ui;
@@ -64,10 +64,11 @@ TEST_F(MapDialogTest, OpeningSetsEveryControl) {
     EXPECT_TRUE(session.mapOpened);
     EXPECT_EQ(dlg.Map->size(), QSize(384, 283));
     EXPECT_EQ(dlg.Map->image().size(), QSize(384, 283));
-    for (const char* name : {"HorizScroll", "VertScroll", "ZoomSel", "XVal", "YVal", "ZVal",
-                             "ZoomVal", "AxisSel", "GridBox", "CheckBox6", "ShowOnlySel",
-                             "ShowAllSel", "ShipPointsBtn", "RelDot", "Set3", "ChangeSet3",
-                             "Button2", "ShipSel", "Map", "OKBtn", "CancelBtn", "HelpBtn"})
+    for (const char* name :
+         {"HorizScroll",   "VertScroll", "ZoomSel",   "XVal",       "YVal",        "ZVal",
+          "ZoomVal",       "AxisSel",    "GridBox",   "CheckBox6",  "ShowOnlySel", "ShowAllSel",
+          "ShipPointsBtn", "RelDot",     "Set3",      "ChangeSet3", "Button2",     "ShipSel",
+          "Map",           "OKBtn",      "CancelBtn", "HelpBtn"})
         EXPECT_NE(dlg.findChild<QWidget*>(name), nullptr) << name;
 }
 
@@ -150,8 +151,10 @@ TEST_F(MapDialogTest, RightButtonCentresTheViewAndTheBars) {
 
 TEST_F(MapDialogTest, HidingImperialHidesBetaUnlessShowAllForCurrent) {
     dlg.fill(mission, session);
-    auto drawn = [&] { return maps::drawnPoints(dlg.model().groups(), dlg.model().view(),
-                                                dlg.model().filter()).size(); };
+    auto drawn = [&] {
+        return maps::drawnPoints(dlg.model().groups(), dlg.model().view(), dlg.model().filter())
+            .size();
+    };
     EXPECT_EQ(drawn(), 3u);
     dlg.CheckBox[1]->setChecked(false);
     EXPECT_EQ(drawn(), 2u);

@@ -11,12 +11,12 @@
 #include <gtest/gtest.h>
 
 #include "app/dialog_registry.h"
-#include "ui/modal.h"
-#include "ui/prompt.h"
+#include "map_test_fixtures.h"
 #include "maps/copy_points_dialog.h"
 #include "maps/map_dialog.h"
 #include "maps/point_dialogs.h"
-#include "map_test_fixtures.h"
+#include "ui/modal.h"
+#include "ui/prompt.h"
 
 using namespace korvane;
 using namespace korvane::ui;
@@ -63,7 +63,7 @@ TEST_F(MapPointEditing, PointsToUseShowsTheGroupsPointsAndStoresThemOnOk) {
         EXPECT_TRUE(d.CheckBox[1]->isChecked());
         EXPECT_FALSE(d.CheckBox[2]->isChecked());
         EXPECT_EQ(d.Grid->item(0, 2)->text(), "0.04"); // Z 7 raw
-        d.CheckBox[0]->setChecked(false); // hides start point 1 though it is active
+        d.CheckBox[0]->setChecked(false);              // hides start point 1 though it is active
         d.Grid->item(4, 0)->setText("2.5");
         d.accept();
         return d.result();
@@ -151,7 +151,7 @@ TEST_F(MapPointEditing, TextTypedAndCancelledIsGoneAtTheNextOpening) {
         if (editor) {
             QTest::keyClicks(editor, "12");
             QTest::keyClick(editor, Qt::Key_Escape); // back to the cell's text
-            QTest::keyClicks(d.Grid, "5"); // a key opens the editor again
+            QTest::keyClicks(d.Grid, "5");           // a key opens the editor again
         }
         QTest::keyClick(cellEditor(d.Grid), Qt::Key_Escape);
         QTest::keyClick(d.Grid, Qt::Key_Escape); // the dialog's Cancel

@@ -14,12 +14,12 @@
 #include <QTest>
 
 #include "app/app_fixture.h"
+#include "map_test_fixtures.h"
 #include "maps/briefing_map_dialog.h"
 #include "maps/copy_points_dialog.h"
 #include "maps/map_dialog.h"
 #include "maps/map_paint_box.h"
 #include "maps/point_dialogs.h"
-#include "map_test_fixtures.h"
 
 using namespace korvane;
 using namespace korvane::ui;
@@ -120,7 +120,7 @@ TEST_F(MapWindowTest, MissionMapShowsEveryPlaneZoomsScrollsDragsCopiesAndStoresO
             copy->FromPoint->setCurrentIndex(4);       // its waypoint 1
             copy->ToFlightGroups->item(0)->setSelected(false);
             copy->ToFlightGroups->item(2)->setSelected(true);
-            copy->ToPoint->setCurrentIndex(13);        // into hyperspace points
+            copy->ToPoint->setCurrentIndex(13); // into hyperspace points
             return QDialog::Accepted;
         }
         const auto& groups = map->model().groups();
@@ -143,8 +143,8 @@ TEST_F(MapWindowTest, MissionMapShowsEveryPlaneZoomsScrollsDragsCopiesAndStoresO
         keep(*map, "mission_map_zoom60");
         map->ZoomSel->setValue(95);
         map->ShipSel->setCurrentIndex(2); // Gamma: centred on its start point
-        const QPoint gamma = pixel(map->model().view().project(groups[2].PointX(0),
-                                                              groups[2].PointY(0)));
+        const QPoint gamma =
+            pixel(map->model().view().project(groups[2].PointX(0), groups[2].PointY(0)));
         dragOnMap(map->Map, gamma, QPoint(38, 28));
         EXPECT_NE(groups[2].PointX(0), before.flightGroups[2].PointX(0));
         EXPECT_EQ(groups[2].PointZ(0), before.flightGroups[2].PointZ(0));
@@ -203,8 +203,8 @@ TEST_F(MapWindowTest, BriefingMapDragsAndSwitchesPositionsAndStoresOnlyOnOk) {
             brf.ZoomSel->setValue(250);
             brf.HorizScroll->setValue(brf.HorizScroll->value() - 2);
             const auto& groups = brf.model().groups();
-            const QPoint beta = pixel(brf.model().view().project(groups[1].PointX(14),
-                                                                groups[1].PointY(14)));
+            const QPoint beta =
+                pixel(brf.model().view().project(groups[1].PointX(14), groups[1].PointY(14)));
             dragOnMap(brf.Map, beta, QPoint(-30, 25));
             EXPECT_EQ(brf.ShipSel->currentIndex(), 1);
             brf.ShipSel->setCurrentIndex(2);

@@ -1,5 +1,5 @@
-#include "korvane/mission/code_tables.h"
 #include "case_name.h"
+#include "korvane/mission/code_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -45,9 +45,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CraftCase{83, "Buoy1", "BOUY/1", 5, "Nav Buoy A"},
                       CraftCase{84, "Bouy2", "BOUY/2", 5, "Nav Bouy B"},
                       CraftCase{85, "Unk85", "UNK", 0, ""}, CraftCase{90, "Unk90", "UNK", 0, ""}),
-                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
-                             return caseName("Code", p.code);
-                         }));
+    namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+        return caseName("Code", p.code);
+    }));
 
 TEST(CraftTypes, TableHoldsCodesZeroToNinety) {
     EXPECT_EQ(craftTypes().size(), 91u);
@@ -154,9 +154,9 @@ INSTANTIATE_TEST_SUITE_P(
                       EntryCase{&codes::pointName, 12, "Rendezvous Point"},
                       EntryCase{&codes::pointShortName, 12, "RNDV"},
                       EntryCase{&codes::pointShortName, 13, "HYP"}),
-                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
-                             return caseName(p.text, p.code);
-                         }));
+    namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+        return caseName(p.text, p.code);
+    }));
 
 TEST(UnknownCodeText, NamesWordAndCode) {
     EXPECT_EQ(unknownCodeText("Category", 12), "Category 12");

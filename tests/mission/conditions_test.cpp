@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "korvane/mission/mission.h"
 #include "case_name.h"
+#include "korvane/mission/mission.h"
 
 namespace korvane {
 namespace {
@@ -31,7 +31,7 @@ Mission threeGroupMission() {
 }
 
 class ConditionsTest : public ::testing::Test {
-  protected:
+protected:
     Mission mission = threeGroupMission();
     MissionNames names = MissionNames::of(mission);
 };
@@ -84,9 +84,9 @@ INSTANTIATE_TEST_SUITE_P(
         ListSizeCase{7, 0, "", ""}, ListSizeCase{8, 0, "", ""},
         ListSizeCase{9, 55, "Rookie Flown Craft", "Mines"}, ListSizeCase{10, 0, "", ""},
         ListSizeCase{255, 0, "", ""}, ListSizeCase{-1, 0, "", ""}),
-                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
-                             return caseName("Category", p.category);
-                         }));
+    namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+        return caseName("Category", p.category);
+    }));
 
 TEST_F(ConditionsTest, ShipTypeParameterIsCraftCodeMinusOne) {
     std::vector<std::string> list = conditionParameterList(depend::ShipType, names);
@@ -168,9 +168,9 @@ INSTANTIATE_TEST_SUITE_P(
         ActionCase{23, "run out of missiles", "run out of missiles", "run out of missiles"},
         ActionCase{24, "Action 24", "Action 24", "Action 24"},
         ActionCase{30, "Action 30", "Action 30", "Action 30"}),
-                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
-                             return caseName(p.code, p.listing);
-                         }));
+    namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+        return caseName(p.code, p.listing);
+    }));
 
 TEST_F(ConditionsTest, AllZeroConditionReadsNoneHundredPercentAlways) {
     ConditionRow row = fillConditionRow(TTrigger{}, names);
@@ -200,7 +200,8 @@ struct PastEndCase {
     const char* actionExtra;
 };
 
-class ConditionPastEndTest : public ConditionsTest, public ::testing::WithParamInterface<PastEndCase> {};
+class ConditionPastEndTest : public ConditionsTest,
+                             public ::testing::WithParamInterface<PastEndCase> {};
 
 // A code past its list shows as one extra entry after the list's own, selected, and an
 // untouched row stores every byte back.
@@ -236,8 +237,8 @@ INSTANTIATE_TEST_SUITE_P(
         PastEndCase{"shipTypePastEnd", TTrigger::make(2, 2, 90, 0), "", "90", "", ""},
         PastEndCase{"amount10", TTrigger::make(2, 0, 0, 10), "", "", "Amount 10", ""},
         PastEndCase{"action24", TTrigger::make(24, 0, 0, 0), "", "", "", "Action 24"},
-        PastEndCase{"all255", TTrigger::make(255, 255, 255, 255), "Category 255", "255", "Amount 255",
-                    "Action 255"}),
+        PastEndCase{"all255", TTrigger::make(255, 255, 255, 255), "Category 255", "255",
+                    "Amount 255", "Action 255"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(ConditionsTest, ChangedListsWithoutSelectionCannotBeStored) {
@@ -279,7 +280,8 @@ TEST_F(ConditionsTest, CategoryChangeResetsParameterToFirstEntry) {
     row.rebuild(depend::ShipType, names);
     EXPECT_EQ(row.param, 0);
     EXPECT_EQ(row.parameters.size(), 90u);
-    EXPECT_EQ(storeConditionRow(row, TTrigger::make(2, 2, 52, 2), names), TTrigger::make(2, 2, 0, 2));
+    EXPECT_EQ(storeConditionRow(row, TTrigger::make(2, 2, 52, 2), names),
+              TTrigger::make(2, 2, 0, 2));
 }
 
 TEST_F(ConditionsTest, FlightGroupCategoryListsTheRememberedLines) {

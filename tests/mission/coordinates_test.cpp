@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <limits>
 
-#include "korvane/core/error.h"
 #include "case_name.h"
+#include "korvane/core/error.h"
 
 namespace korvane {
 namespace {
@@ -34,9 +34,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ShowCase{4, "0.03"}, ShowCase{12, "0.08"}, ShowCase{-12, "-0.08"},
                       ShowCase{16, "0.10"}, ShowCase{1600, "10.00"}, ShowCase{32767, "204.79"},
                       ShowCase{-32768, "-204.80"}),
-                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
-                             return caseName(i, p.text);
-                         }));
+    namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+        return caseName(i, p.text);
+    }));
 
 TEST(CoordinateText, DecimalSeparatorOfTheUser) {
     EXPECT_EQ(coordinateText(160, ','), "1,00");
@@ -70,9 +70,9 @@ INSTANTIATE_TEST_SUITE_P(
                       // Exact halves in double: to the even neighbour.
                       EntryCase{"0.003125", 0}, EntryCase{"0.009375", 2}, EntryCase{"0.015625", 2},
                       EntryCase{"-0.015625", -2}, EntryCase{"0.046875", 8}),
-                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
-                             return caseName(i, p.text);
-                         }));
+    namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+        return caseName(i, p.text);
+    }));
 
 class CoordinateNotANumberTest : public ::testing::TestWithParam<std::string> {};
 
@@ -138,9 +138,9 @@ INSTANTIATE_TEST_SUITE_P(
                       WholeCase{"9223372036854775807", kMax},
                       WholeCase{"99999999999999999999999", kMax},
                       WholeCase{"-99999999999999999999999", kMin}),
-                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
-                             return caseName(i, p.text);
-                         }));
+    namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+        return caseName(i, p.text);
+    }));
 
 TEST(IntegerText, DefaultForTextThatIsNoNumber) {
     EXPECT_EQ(integerText("", 100), 100);

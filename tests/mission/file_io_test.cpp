@@ -36,7 +36,9 @@ const Bytes kNew{'n', 'e', 'w', '!', 0, 255};
 SaveStep failingStep;
 std::vector<SaveStep> stepsSeen;
 
-int failAtStep(SaveStep s) { return s == failingStep ? kDiskFullCode : 0; }
+int failAtStep(SaveStep s) {
+    return s == failingStep ? kDiskFullCode : 0;
+}
 int recordStep(SaveStep s) {
     stepsSeen.push_back(s);
     return 0;
@@ -47,7 +49,9 @@ struct FaultCase {
     SaveStep step;
     bool replacing; // an old file is there
 };
-void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FaultCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SaveFault : public FileTest, public ::testing::WithParamInterface<FaultCase> {
 protected:
@@ -93,9 +97,9 @@ TEST_F(SaveSteps, TheTemporaryFileReachesTheDiskBeforeItReplacesTheTarget) {
     writeFileAtomic(p, kNew);
     setSaveFaultHook(nullptr);
     EXPECT_EQ(readFile(p), kNew);
-    EXPECT_EQ(stepsSeen, (std::vector<SaveStep>{SaveStep::CreateTemporary, SaveStep::Write,
-                                                SaveStep::Flush, SaveStep::Close,
-                                                SaveStep::Replace}));
+    EXPECT_EQ(stepsSeen,
+              (std::vector<SaveStep>{SaveStep::CreateTemporary, SaveStep::Write, SaveStep::Flush,
+                                     SaveStep::Close, SaveStep::Replace}));
 }
 
 // --- the tests' own scratch folders ----------------------------------------------------------
@@ -125,8 +129,11 @@ TEST_F(FileTest, ReadingStopsAtTheLimitOfItsKind) {
     const fs::path p = dir_ / "ten.bin";
     writeFileAtomic(p, Bytes(10, 7));
     EXPECT_EQ(readFile(p, {10, "thing"}), Bytes(10, 7));
-    expectErrorText([&] { readFile(p, {9, "thing"}); },
-                    "ten.bin: more than 9 bytes, larger than any thing can be");
+    expectErrorText(
+        [&] {
+            readFile(p, {9, "thing"});
+        },
+        "ten.bin: more than 9 bytes, larger than any thing can be");
 }
 
 TEST_F(FileTest, RemoveTakesFilesOnlyAndNamesWhatItRefuses) {
@@ -240,7 +247,9 @@ struct NameCase {
     const char* name;
     std::u8string folder, file;
 };
-void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const NameCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FileNames : public FileTest, public ::testing::WithParamInterface<NameCase> {};
 

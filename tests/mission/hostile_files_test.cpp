@@ -32,7 +32,9 @@ struct Surrounding {
     On on = On::Both;
 };
 
-void PrintTo(const Surrounding& s, std::ostream* os) { *os << s.name; }
+void PrintTo(const Surrounding& s, std::ostream* os) {
+    *os << s.name;
+}
 
 void load(Kind kind, const fs::path& p) {
     if (kind == Kind::Mission)

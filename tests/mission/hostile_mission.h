@@ -73,7 +73,7 @@ inline TFlightGroup strayFlightGroup(int flightGroupCount) {
     }
     fg.setPointUsed(0, 2);
     fg.setPointUsed(1, -1);
-    fg.setPointX(0, 1);      // "0.01", which would store 2
+    fg.setPointX(0, 1); // "0.01", which would store 2
     fg.setPointY(0, -32768);
     fg.setPointZ(14, 32767);
     fg.setUnk21(255);

@@ -144,7 +144,7 @@ TEST(BriefingMap, InheritScalesStartPointOneIntoTheBriefingPoint) {
     a.setPointY(0, 500);
     a.setPointUsed(0, 1);
     TFlightGroup b = briefingAt(0, 9, 9, 1);
-    b.setPointX(0, 5); // 8.0
+    b.setPointX(0, 5);  // 8.0
     b.setPointY(0, -3); // -4.8
     b.setPointUsed(0, 0);
     BriefingMapModel m;

@@ -1,8 +1,8 @@
 // Point sets, the points dialog's store and copying points between flight groups.
 #include <gtest/gtest.h>
 
-#include "korvane/maps/mission_map_model.h"
 #include "case_name.h"
+#include "korvane/maps/mission_map_model.h"
 
 using namespace korvane;
 using namespace korvane::maps;
@@ -92,7 +92,7 @@ TEST(MapPointCells, LowByteTicksTheBoxAndCellsShowDisplayUnits) {
 
 TEST(MapPointCells, UntouchedCellsKeepRawValuesTwoDecimalsCannotShow) {
     TFlightGroup fg = TFlightGroup::makeDefault();
-    fg.setPointX(3, 7);     // shown 0.04, which would store 6
+    fg.setPointX(3, 7);      // shown 0.04, which would store 6
     fg.setPointZ(9, -32768); // shown -204.80
     PointCells c = pointCellsOf(fg);
     storePointCells(fg, c);
@@ -151,9 +151,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCell{13, 2, "", "'' is not a valid floating point value"},
                       BadCell{7, 0, "205", "Range check error"},
                       BadCell{0, 2, "-204.81", "Range check error"}),
-                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
-                             return caseName("Row", p.row, "Column", p.column, p.text);
-                         }));
+    namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+        return caseName("Row", p.row, "Column", p.column, p.text);
+    }));
 
 TEST(MapCopyPoints, AllFlightGroupsCopiesWithinEachGroupIntoFreeTargetsOnly) {
     auto groups = groupsWithStartPoints(3);

@@ -1,8 +1,8 @@
 // What the mission map draws, picks and drags.
 #include <gtest/gtest.h>
 
-#include "korvane/maps/mission_map_model.h"
 #include "case_name.h"
+#include "korvane/maps/mission_map_model.h"
 
 using namespace korvane;
 using namespace korvane::maps;
@@ -87,16 +87,15 @@ TEST_P(MissionMapDots, HalfSizes) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Crafts, MissionMapDots,
-    ::testing::Values(DotCase{53, true, 90, {31, 23}},  // Star Destroyer: 62 x 46 pixels
-                      DotCase{75, true, 90, {1, 1}},    // mine: 2 x 2
-                      DotCase{0, true, 90, {1, 1}},     // no size: at least 1
-                      DotCase{53, false, 90, {2, 2}},   // fixed 4 x 4 dot
-                      DotCase{91, true, 90, {2, 2}},    // past the table: fixed dot
-                      DotCase{255, true, 50, {2, 2}},
-                      DotCase{49, true, 0, {2, 2}}),
-                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
-                             return caseName("Craft", p.craft, p.relative ? "Relative" : "Absolute", "Zoom", p.zoom);
-                         }));   // 1300 m at span 100: 2.496, 1.8395
+    ::testing::Values(DotCase{53, true, 90, {31, 23}}, // Star Destroyer: 62 x 46 pixels
+                      DotCase{75, true, 90, {1, 1}},   // mine: 2 x 2
+                      DotCase{0, true, 90, {1, 1}},    // no size: at least 1
+                      DotCase{53, false, 90, {2, 2}},  // fixed 4 x 4 dot
+                      DotCase{91, true, 90, {2, 2}},   // past the table: fixed dot
+                      DotCase{255, true, 50, {2, 2}}, DotCase{49, true, 0, {2, 2}}),
+    namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+        return caseName("Craft", p.craft, p.relative ? "Relative" : "Absolute", "Zoom", p.zoom);
+    })); // 1300 m at span 100: 2.496, 1.8395
 
 TEST(MissionMapPick, TheHigherGroupAndThenTheHigherPointWins) {
     std::vector<TFlightGroup> groups{groupAt(0, 0, 100, 100), groupAt(0, 0, 100, 100),

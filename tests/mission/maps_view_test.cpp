@@ -4,10 +4,10 @@
 
 #include <cmath>
 
+#include "case_name.h"
 #include "korvane/briefing/geometry.h"
 #include "korvane/maps/briefing_map_model.h"
 #include "korvane/maps/mission_map_view.h"
-#include "case_name.h"
 
 using namespace korvane;
 using namespace korvane::maps;
@@ -157,9 +157,9 @@ TEST(MissionMapView, RightButtonCentresOnTheCursorInHalfUnits) {
 TEST(MissionMapView, SelectionCentresOnWholeUnits) {
     MissionMapView v;
     v.setOrigin(CoordZ, -4.5);
-    v.centreOnPoint(1000, -500); // 6.25 and -3.125 display units
-    EXPECT_DOUBLE_EQ(v.originH(), 1);  // 1.25
-    EXPECT_DOUBLE_EQ(v.originV(), -8); // -8.125
+    v.centreOnPoint(1000, -500);            // 6.25 and -3.125 display units
+    EXPECT_DOUBLE_EQ(v.originH(), 1);       // 1.25
+    EXPECT_DOUBLE_EQ(v.originV(), -8);      // -8.125
     EXPECT_DOUBLE_EQ(v.origin(CoordZ), -4); // -4.5 to the even neighbour
 }
 
@@ -265,8 +265,8 @@ TEST(MapNumberTextPlain, TwoDecimalsWithoutNegativeZero) {
 
 TEST(MapRaw, UnitsToRawRoundAndHoldAtTheSigned16BitEdge) {
     EXPECT_EQ(rawFromUnits(1.0, 160), 160);
-    EXPECT_EQ(rawFromUnits(0.003125, 160), 0);  // 0.5 raw, to even
-    EXPECT_EQ(rawFromUnits(0.009375, 160), 2);  // 1.5 raw
+    EXPECT_EQ(rawFromUnits(0.003125, 160), 0); // 0.5 raw, to even
+    EXPECT_EQ(rawFromUnits(0.009375, 160), 2); // 1.5 raw
     EXPECT_EQ(rawFromUnits(300, 160), 32767);
     EXPECT_EQ(rawFromUnits(-300, 160), -32768);
     EXPECT_EQ(rawFromUnits(-128, 256), -32768);

@@ -18,7 +18,8 @@ MissionNames twoShips() {
     return MissionNames::of(m);
 }
 
-TMissionMessage message(std::string_view text, std::uint8_t delay = 0, std::uint8_t combination = 0) {
+TMissionMessage message(std::string_view text, std::uint8_t delay = 0,
+                        std::uint8_t combination = 0) {
     TMissionMessage m;
     m.setText(text);
     m.setDelay(delay);
@@ -33,7 +34,9 @@ struct MessageEdit {
     std::function<void(const TMissionMessage&)> check;
 };
 
-void PrintTo(const MessageEdit& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MessageEdit& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MessageFormEdit : public ::testing::TestWithParam<MessageEdit> {};
 
@@ -57,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(f.msg, "Report in");
                     },
                     [](const TMissionMessage& m) { EXPECT_EQ(m.Text(), "2Report in"); }},
-        MessageEdit{"LeadingZeroKeptUntouched", message("0Red"), [](MessageForm& f) { f.delay = "0"; },
+        MessageEdit{"LeadingZeroKeptUntouched", message("0Red"),
+                    [](MessageForm& f) { f.delay = "0"; },
                     [](const TMissionMessage& m) { EXPECT_EQ(m.Text(), "0Red"); }},
         MessageEdit{"LeadingZeroDroppedOnceTheTextChanges", message("0Red"),
                     [](MessageForm& f) { f.msg = "Red!"; },
@@ -86,7 +90,9 @@ INSTANTIATE_TEST_SUITE_P(
                         f.condition2.rebuild(depend::FlightGroup, f.names);
                         f.condition2.param = 1;
                     },
-                    [](const TMissionMessage& m) { EXPECT_EQ(m.Condition2(), TTrigger::make(0, 1, 1, 0)); }}),
+                    [](const TMissionMessage& m) {
+                        EXPECT_EQ(m.Condition2(), TTrigger::make(0, 1, 1, 0));
+                    }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct MessageFailure {
@@ -96,7 +102,9 @@ struct MessageFailure {
     const char* message;
 };
 
-void PrintTo(const MessageFailure& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MessageFailure& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MessageFormFailure : public ::testing::TestWithParam<MessageFailure> {};
 
@@ -116,15 +124,16 @@ TEST_P(MessageFormFailure, NamesTheControlAndWhereItIs) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, MessageFormFailure,
-    ::testing::Values(
-        MessageFailure{"DelayMinusFive", [](MessageForm& f) { f.delay = "-5"; }, "Delay",
-                       "Range check error: Time Delay"},
-        MessageFailure{"Delay1280", [](MessageForm& f) { f.delay = "1280"; }, "Delay",
-                       "Range check error: Time Delay"},
-        MessageFailure{"CategorySeven", [](MessageForm& f) { f.condition1.rebuild(7, f.names); }, "Param1",
-                       "Range check error: Condition 1 parameter"},
-        MessageFailure{"NoAction", [](MessageForm& f) { f.condition2.action = kNoSelection; }, "Action2",
-                       "Range check error: Condition 2 action"}),
+    ::testing::Values(MessageFailure{"DelayMinusFive", [](MessageForm& f) { f.delay = "-5"; },
+                                     "Delay", "Range check error: Time Delay"},
+                      MessageFailure{"Delay1280", [](MessageForm& f) { f.delay = "1280"; }, "Delay",
+                                     "Range check error: Time Delay"},
+                      MessageFailure{"CategorySeven",
+                                     [](MessageForm& f) { f.condition1.rebuild(7, f.names); },
+                                     "Param1", "Range check error: Condition 1 parameter"},
+                      MessageFailure{"NoAction",
+                                     [](MessageForm& f) { f.condition2.action = kNoSelection; },
+                                     "Action2", "Range check error: Condition 2 action"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TGlobalGoals goalsWithStrays() {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "korvane/mission/mission_settings.h"
 #include "case_name.h"
+#include "korvane/mission/mission_settings.h"
 
 using namespace korvane;
 
@@ -29,9 +29,9 @@ INSTANTIATE_TEST_SUITE_P(
                       // A full 12-byte field from a file is kept whole, never cut.
                       IffCase{"ABCDEFGHIJKL", {false, "ABCDEFGHIJKL"}, "ABCDEFGHIJKL"},
                       IffCase{"1ABCDEFGHIJK", {true, "ABCDEFGHIJK"}, "1ABCDEFGHIJK"}),
-                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
-                             return caseName(i, p.stored);
-                         }));
+    namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+        return caseName(i, p.stored);
+    }));
 
 TEST(IffField, UncheckingDropsTheMark) {
     IffSetting s = iffSettingFromField("1Rebels");
@@ -63,10 +63,11 @@ TEST(PlayerGroup, PositionIsNormalised) {
         const char* text;
         int craft;
         int expected;
-    } cases[] = {{"", 3, 1}, {"0", 3, 1}, {"-4", 3, 1}, {"2", 3, 2},
-                 {"9", 3, 3}, {"abc", 3, 1}, {"1", 0, 0}, {"0", 0, 0}};
+    } cases[] = {{"", 3, 1},  {"0", 3, 1},   {"-4", 3, 1}, {"2", 3, 2},
+                 {"9", 3, 3}, {"abc", 3, 1}, {"1", 0, 0},  {"0", 0, 0}};
     for (const auto& c : cases)
-        EXPECT_EQ(normalisedPlayerPosition(c.text, c.craft), c.expected) << c.text << "/" << c.craft;
+        EXPECT_EQ(normalisedPlayerPosition(c.text, c.craft), c.expected)
+            << c.text << "/" << c.craft;
 }
 
 TEST(PlayerGroup, MovingClearsOnlyTheCurrentGroup) {

@@ -19,7 +19,8 @@ class IffNameTest : public ::testing::TestWithParam<IffCase> {};
 TEST_P(IffNameTest, DisplayName) {
     const IffCase& c = GetParam();
     TMissionHeader header = TMissionHeader::makeDefault();
-    if (c.iff >= 2 && c.iff <= 5) header.setIffName(c.iff, c.stored);
+    if (c.iff >= 2 && c.iff <= 5)
+        header.setIffName(c.iff, c.stored);
     EXPECT_EQ(GetIFFName(header, c.iff), c.shown);
 }
 
@@ -52,7 +53,7 @@ TEST(IffNames, TwelveCharacterNameDoesNotRunIntoTheNextField) {
 }
 
 class FlightGroupLineTest : public ::testing::Test {
-  protected:
+protected:
     TMissionHeader header = TMissionHeader::makeDefault();
     TFlightGroup fg = TFlightGroup::makeDefault();
 };

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "korvane/mission/mission.h"
 #include "case_name.h"
+#include "korvane/mission/mission.h"
 
 namespace korvane {
 namespace {
@@ -51,9 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "Num 2 Repeats - Unkown Function", ""},
         OrderCase{255, "Order 255", "Num 1 Repeats - Unkown Function",
                   "Num 2 Repeats - Unkown Function", ""}),
-                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
-                             return caseName(p.code, p.name);
-                         }));
+    namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+        return caseName(p.code, p.name);
+    }));
 
 TEST(Orders, TableAndListHoldFortyOrders) {
     EXPECT_EQ(orderTable().size(), 40u);
@@ -83,7 +83,7 @@ TEST(Orders, TargetCategoryListsNameEntrySevenByRow) {
 }
 
 class OrderTargetTest : public ::testing::Test {
-  protected:
+protected:
     MissionNames names{{"(1) Rebel X-Wing Red", "(2) Rebel Y-Wing Gold", "(1) Imperial Tug T*"},
                        {"Rebel", "Imperial", "IFF 3", "IFF 4", "IFF 5", "IFF 6"}};
 };

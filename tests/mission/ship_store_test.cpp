@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "korvane/mission/mission.h"
 #include "case_name.h"
+#include "korvane/mission/mission.h"
 #include "mission/hostile_mission.h"
 
 namespace korvane {
@@ -138,35 +138,51 @@ const std::string kRange = "Range check error";
 INSTANTIATE_TEST_SUITE_P(
     Fields, ShipStoreFailure,
     ::testing::Values(
-        FailCase{"ships 256", [](ShipForm& f) { f.numShips = "256"; }, "NumShips", kRange + ": Number of Ships in FG (General page)"},
-        FailCase{"position -1", [](ShipForm& f) { f.specShip = "-1"; }, "SpecShip", kRange + ": Special Ship's Position (General page)"},
-        FailCase{"no ship type", [](ShipForm& f) { f.shipType = kNoSelection; }, "ShipType", kRange + ": Ship Type (General page)"},
-        FailCase{"no beam", [](ShipForm& f) { f.beam = kNoSelection; }, "Beam", kRange + ": Beam (General page)"},
-        FailCase{"no secret goal", [](ShipForm& f) { f.goalCondition[2] = kNoSelection; }, "ScrCond",
-                 kRange + ": Secret Goal condition (Win Conditions page)"},
-        FailCase{"bonus -60", [](ShipForm& f) { f.bonusScore = "-60"; }, "BonusScore", kRange + ": Points for Completing Bonus Goal (Win Conditions page)"},
-        FailCase{"bonus past 65535 x 50", [](ShipForm& f) { f.bonusScore = "3276800"; }, "BonusScore",
+        FailCase{"ships 256", [](ShipForm& f) { f.numShips = "256"; }, "NumShips",
+                 kRange + ": Number of Ships in FG (General page)"},
+        FailCase{"position -1", [](ShipForm& f) { f.specShip = "-1"; }, "SpecShip",
+                 kRange + ": Special Ship's Position (General page)"},
+        FailCase{"no ship type", [](ShipForm& f) { f.shipType = kNoSelection; }, "ShipType",
+                 kRange + ": Ship Type (General page)"},
+        FailCase{"no beam", [](ShipForm& f) { f.beam = kNoSelection; }, "Beam",
+                 kRange + ": Beam (General page)"},
+        FailCase{"no secret goal", [](ShipForm& f) { f.goalCondition[2] = kNoSelection; },
+                 "ScrCond", kRange + ": Secret Goal condition (Win Conditions page)"},
+        FailCase{"bonus -60", [](ShipForm& f) { f.bonusScore = "-60"; }, "BonusScore",
                  kRange + ": Points for Completing Bonus Goal (Win Conditions page)"},
+        FailCase{"bonus past 65535 x 50", [](ShipForm& f) { f.bonusScore = "3276800"; },
+                 "BonusScore", kRange + ": Points for Completing Bonus Goal (Win Conditions page)"},
         FailCase{"category 7", [](ShipForm& f) { f.arrival2.rebuild(depend::Unknown7, f.names); },
                  "Param2", kRange + ": Arrival condition 2 parameter (Arrival page)"},
         FailCase{"no departure action", [](ShipForm& f) { f.departure.action = kNoSelection; },
                  "DepartAction", kRange + ": Departure condition action (Departure page)"},
-        FailCase{"seconds 300", [](ShipForm& f) { f.sec = "300"; }, "Sec", kRange + ": Arrival Delay seconds (Arrival page)"},
-        FailCase{"no stop", [](ShipForm& f) { f.stop = kNoSelection; }, "Stop", kRange + ": Stop Condition (Departure page)"},
-        FailCase{"no mothership", [](ShipForm& f) { f.mother[3] = kNoSelection; }, "AltDepMom", kRange + ": Alternate Departure Method mothership (Arr/Dep Methods page)"},
-        FailCase{"speed 2560", [](ShipForm& f) { f.shownOrder.speed = "2560"; }, "OrdSpeed", kRange + ": Order 1, Percent of Full Speed (Orders page)"},
+        FailCase{"seconds 300", [](ShipForm& f) { f.sec = "300"; }, "Sec",
+                 kRange + ": Arrival Delay seconds (Arrival page)"},
+        FailCase{"no stop", [](ShipForm& f) { f.stop = kNoSelection; }, "Stop",
+                 kRange + ": Stop Condition (Departure page)"},
+        FailCase{"no mothership", [](ShipForm& f) { f.mother[3] = kNoSelection; }, "AltDepMom",
+                 kRange + ": Alternate Departure Method mothership (Arr/Dep Methods page)"},
+        FailCase{"speed 2560", [](ShipForm& f) { f.shownOrder.speed = "2560"; }, "OrdSpeed",
+                 kRange + ": Order 1, Percent of Full Speed (Orders page)"},
         FailCase{"target 3 empty", [](ShipForm& f) { f.shownOrder.rows[2].target = kNoSelection; },
                  "TargParam3", kRange + ": Order 1, Target 3 parameter (Orders page)"},
-        FailCase{"used 40000", [](ShipForm& f) { f.nav[4][0] = "40000"; }, "NavGrid", kRange + ": Waypoint 1, Use This Point (Navigation page)", 5, 1},
+        FailCase{"used 40000", [](ShipForm& f) { f.nav[4][0] = "40000"; }, "NavGrid",
+                 kRange + ": Waypoint 1, Use This Point (Navigation page)", 5, 1},
         FailCase{"letters", [](ShipForm& f) { f.nav[2][2] = "abc"; }, "NavGrid",
-                 "'abc' is not a valid floating point value: Start Point 3, Y Coordinate (Navigation page)", 3, 3},
+                 "'abc' is not a valid floating point value: Start Point 3, Y Coordinate "
+                 "(Navigation page)",
+                 3, 3},
         FailCase{"empty cell", [](ShipForm& f) { f.nav[14][3] = ""; }, "NavGrid",
-                 "'' is not a valid floating point value: Breifing Point, Z Coordinate (Navigation page)", 15, 4},
-        FailCase{"coordinate 205", [](ShipForm& f) { f.nav[0][1] = "205"; }, "NavGrid", kRange + ": Start Point 1, X Coordinate (Navigation page)", 1, 2},
-        FailCase{"unknown 9 256", [](ShipForm& f) { f.unk[8] = "256"; }, "Unk9", kRange + ": Unknown 9 (Unknown page)"}),
-                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
-                             return caseName(p.what);
-                         }));
+                 "'' is not a valid floating point value: Breifing Point, Z Coordinate (Navigation "
+                 "page)",
+                 15, 4},
+        FailCase{"coordinate 205", [](ShipForm& f) { f.nav[0][1] = "205"; }, "NavGrid",
+                 kRange + ": Start Point 1, X Coordinate (Navigation page)", 1, 2},
+        FailCase{"unknown 9 256", [](ShipForm& f) { f.unk[8] = "256"; }, "Unk9",
+                 kRange + ": Unknown 9 (Unknown page)"}),
+    namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+        return caseName(p.what);
+    }));
 
 TEST(ShipStore, FirstFailingFieldInStoreOrderIsReported) {
     Mission m = sampleMission();
@@ -192,7 +208,7 @@ TEST(ShipStore, CoordinatesConvertOnlyWhereTheTextChanged) {
     f.nav[5][1] = "1.005"; // 160.8
     f.nav[5][2] = "1";
     f.nav[5][3] = "-0.50";
-    f.nav[6][1] = "0.015"; // 2.4 rounds to 2
+    f.nav[6][1] = "0.015";  // 2.4 rounds to 2
     f.nav[6][2] = "0.0125"; // exactly 2 after the two multiplications
     TFlightGroup fg = storeShipForm(f, base);
     EXPECT_EQ(fg.PointX(3), 1);
@@ -226,8 +242,10 @@ TEST(FieldStore, ConditionStoreOrderDecidesWhichListIsReported) {
         }
         return std::string("stored");
     };
-    EXPECT_EQ(failing(ConditionStoreOrder::DependAmountParamAction), "D Range check error: Condition 1 category");
-    EXPECT_EQ(failing(ConditionStoreOrder::ActionDependParamAmount), "A Range check error: Condition 1 action");
+    EXPECT_EQ(failing(ConditionStoreOrder::DependAmountParamAction),
+              "D Range check error: Condition 1 category");
+    EXPECT_EQ(failing(ConditionStoreOrder::ActionDependParamAmount),
+              "A Range check error: Condition 1 action");
     row.depend = 3;
     row.amount = 7;
     row.param = 1;
@@ -254,7 +272,8 @@ TEST(FieldStore, OrderFieldsKeepTheBytesTheEditorDoesNotShow) {
         FAIL();
     } catch (const FieldError& e) {
         EXPECT_EQ(e.control(), "TargParam2");
-        EXPECT_EQ(std::string(e.what()), "Range check error: Order 2, Target 2 parameter (Orders page)");
+        EXPECT_EQ(std::string(e.what()),
+                  "Range check error: Order 2, Target 2 parameter (Orders page)");
     }
     for (int r = 2; r <= 4; ++r)
         view.rows[static_cast<std::size_t>(r - 1)].rebuild(depend::None, names);
@@ -278,10 +297,12 @@ TEST(ShipStore, CodesPastTheirListsShowAsExtraEntries) {
     m.syncCounts();
     const ShipForm f = fillShipForm(m, 0);
     const std::map<std::string, std::string, std::less<>> expected{
-        {"ShipType", "Craft 91"}, {"Skill", "Skill 6"},     {"Form", "Formation 13"},
-        {"Markings", "Markings 200"}, {"Status", "Status 9"}, {"Missile", "Missile 8"},
-        {"Beam", "Beam 255"},     {"Side", "6"},            {"Level", "Level 6"},
-        {"Stop", "Stop 77"},      {"ArrMom", "6"},          {"PriModify", "Amount 5"},
+        {"ShipType", "Craft 91"}, {"Skill", "Skill 6"},
+        {"Form", "Formation 13"}, {"Markings", "Markings 200"},
+        {"Status", "Status 9"},   {"Missile", "Missile 8"},
+        {"Beam", "Beam 255"},     {"Side", "6"},
+        {"Level", "Level 6"},     {"Stop", "Stop 77"},
+        {"ArrMom", "6"},          {"PriModify", "Amount 5"},
         {"PriCond", "Action 24"}, {"BonModify", "Amount 9"},
     };
     EXPECT_EQ(f.extras, expected);

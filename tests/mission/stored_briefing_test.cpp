@@ -12,10 +12,10 @@ using Words = std::vector<std::int16_t>;
 
 struct StoredCase {
     const char* name;
-    Words words;          // the first event words; the rest of the 400 are 0
-    std::uint16_t count;  // EventWordCount as stored
-    Words extra = {};     // words placed from word 390 on, past any stream here
-    bool cut = false;     // whether opening warns that the briefing was cut
+    Words words;         // the first event words; the rest of the 400 are 0
+    std::uint16_t count; // EventWordCount as stored
+    Words extra = {};    // words placed from word 390 on, past any stream here
+    bool cut = false;    // whether opening warns that the briefing was cut
 };
 
 Bytes missionWith(const StoredCase& c) {
@@ -82,9 +82,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Events after a code without an argument count.
         StoredCase{"UnknownCodeMidStream",
                    {0, EvMoveMap, 1, 2, 5, 26, 7, 7, 9, EvStopPoint, 9999, EvEndMarker},
-                   12, {}, true},
-        StoredCase{"CodePastTheTable", {0, EvMoveMap, 1, 2, 5, 300, 9999, EvEndMarker}, 8, {},
+                   12,
+                   {},
                    true},
+        StoredCase{
+            "CodePastTheTable", {0, EvMoveMap, 1, 2, 5, 300, 9999, EvEndMarker}, 8, {}, true},
         StoredCase{"NegativeCode", {0, EvMoveMap, 1, 2, 5, -1}, 6, {}, true},
         // Words the packing would clear.
         StoredCase{"WordsAfterTheStream", {0, EvMoveMap, 1, 2, 9999, EvEndMarker}, 6, {77, -1}},

@@ -73,7 +73,8 @@ TEST_F(TieFiles, AFailedSaveLeavesTheOldFileAndNoTempFile) {
 
     // The target is a folder: refused before anything is written.
     fs::create_directory(dir_ / "sub.tie");
-    expectErrorText([&] { saveMission(good, dir_ / "sub.tie"); }, "sub.tie: a folder is not a file");
+    expectErrorText([&] { saveMission(good, dir_ / "sub.tie"); },
+                    "sub.tie: a folder is not a file");
     EXPECT_EQ(entries(), (std::vector<std::string>{"old.tie", "sub.tie"}));
 }
 

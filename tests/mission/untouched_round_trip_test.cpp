@@ -14,17 +14,20 @@ namespace {
 using test::MissionCase;
 using test::withOrderWords;
 
-template <std::size_t N> void expectSameBytes(const ByteRecord<N>& after, const ByteRecord<N>& expected,
-                                              const std::string& what) {
+template <std::size_t N>
+void expectSameBytes(const ByteRecord<N>& after, const ByteRecord<N>& expected,
+                     const std::string& what) {
     for (std::size_t i = 0; i < N; ++i)
         EXPECT_EQ(int(after.raw[i]), int(expected.raw[i])) << what << ", byte " << i;
 }
 
-}  // namespace
-}  // namespace korvane
+} // namespace
+} // namespace korvane
 
 namespace korvane::test {
-void PrintTo(const MissionCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MissionCase& c, std::ostream* os) {
+    *os << c.name;
+}
 } // namespace korvane::test
 
 namespace korvane {
@@ -53,7 +56,8 @@ TEST_P(UntouchedRoundTrip, EveryOrderSlotVisitedComesBack) {
             f.shownSlot = slot;
             f.shownOrder = showOrder(f.orders[static_cast<std::size_t>(slot)], f.names);
         }
-        expectSameBytes(storeShipForm(f, fg), withOrderWords(fg), "flight group " + std::to_string(i));
+        expectSameBytes(storeShipForm(f, fg), withOrderWords(fg),
+                        "flight group " + std::to_string(i));
     }
 }
 
@@ -101,7 +105,9 @@ struct StrayByte {
     std::uint8_t value;
 };
 
-void PrintTo(const StrayByte& c, std::ostream* os) { *os << int(c.value); }
+void PrintTo(const StrayByte& c, std::ostream* os) {
+    *os << int(c.value);
+}
 
 class StrayByteRoundTrip : public ::testing::TestWithParam<StrayByte> {};
 
@@ -131,7 +137,8 @@ TEST_P(StrayByteRoundTrip, AtEveryOffsetOfAMessageAndTheGoals) {
         goals.raw[offset] = GetParam().value;
         GlobalGoalsForm f = fillGlobalGoalsForm(goals, names);
         selectGoalSet(f, static_cast<int>(offset / 28));
-        expectSameBytes(storeGlobalGoalsForm(f, goals), goals, "goals offset " + std::to_string(offset));
+        expectSameBytes(storeGlobalGoalsForm(f, goals), goals,
+                        "goals offset " + std::to_string(offset));
     }
 }
 

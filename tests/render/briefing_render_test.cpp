@@ -10,10 +10,10 @@
 #include <random>
 #include <set>
 
-#include "korvane/briefing/canvas_edit.h"
 #include "briefing/scene_fixture.h"
-#include "korvane/briefing/geometry.h"
 #include "case_name.h"
+#include "korvane/briefing/canvas_edit.h"
+#include "korvane/briefing/geometry.h"
 
 namespace korvane::render {
 namespace {
@@ -84,13 +84,14 @@ TEST_P(BriefingMarkColour, FlightGroupMarkAndLabelInItsIffColour) {
     EXPECT_GE(label.bounds.left(), c.x() + 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Iffs, BriefingMarkColour,
-                         ::testing::Values(std::pair{0, qRgb(0, 255, 0)}, std::pair{1, qRgb(255, 0, 0)},
-                                           std::pair{2, qRgb(0, 0, 255)}, std::pair{3, qRgb(255, 0, 255)},
-                                           std::pair{4, qRgb(255, 0, 0)}, std::pair{5, qRgb(255, 0, 255)}),
-                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
-                             return caseName("Colour", p.first);
-                         }));
+INSTANTIATE_TEST_SUITE_P(
+    Iffs, BriefingMarkColour,
+    ::testing::Values(std::pair{0, qRgb(0, 255, 0)}, std::pair{1, qRgb(255, 0, 0)},
+                      std::pair{2, qRgb(0, 0, 255)}, std::pair{3, qRgb(255, 0, 255)},
+                      std::pair{4, qRgb(255, 0, 0)}, std::pair{5, qRgb(255, 0, 255)}),
+    namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+        return caseName("Colour", p.first);
+    }));
 
 TEST(BriefingPicture, FlightGroupsNotDrawnWhenUnusedPointOrUnknownIff) {
     Mission m = Mission::makeNew();
@@ -112,7 +113,10 @@ TEST(BriefingPicture, TagBoxClosesInFromFourteenToFive) {
     m.syncCounts();
     add(m, {100, EvFlightGroupTag1 + 4, 0, 0, 0, 0});
     const QRgb blue = qRgb(0, 0, 255);
-    struct Case { int t; int out; };
+    struct Case {
+        int t;
+        int out;
+    };
     for (const Case& c : std::vector<Case>{{100, 14}, {101, 13}, {109, 5}, {300, 5}}) {
         const QImage img = DrawBreifing(m, c.t, QSize(kW, kH), kNoLabels);
         const QPoint p = markOf(m, c.t, -300, 200);
@@ -181,7 +185,7 @@ TEST(BriefingPicture, CentredYellowTitleAndWhiteCaption) {
     ASSERT_GT(caption.count, 10);
     EXPECT_GE(caption.bounds.left(), 5);
     EXPECT_LE(caption.bounds.left(), 7);
-    EXPECT_GE(caption.bounds.right(), 5 + measure.width("[Caption") );
+    EXPECT_GE(caption.bounds.right(), 5 + measure.width("[Caption"));
 }
 
 // Texts are copied from images kept between frames; they must match drawing in place.
@@ -214,7 +218,8 @@ TEST(BriefingPicture, TextTagsInTheirColourOrThePreviousOne) {
     const TextMeasure measure = briefingTextMeasure();
     const auto box = [&](int x, int y, const std::string& s) {
         const PixelPoint p = g.toPixel(x, y);
-        return QRect(rndInt(p.x), rndInt(p.y) - measure.height / 2, measure.width(s), measure.height);
+        return QRect(rndInt(p.x), rndInt(p.y) - measure.height / 2, measure.width(s),
+                     measure.height);
     };
     const QRgb gray = qRgb(128, 128, 128);
     const Found first = find(img, gray, box(0, 0, "Gray").adjusted(-3, -3, 3, 3));
@@ -255,15 +260,18 @@ TEST(BriefingPicture, HostileTablesDrawWithoutFault) {
     for (int round = 0; round < 60; ++round) {
         Mission m = Mission::makeNew();
         for (int i = 0; i < 20; ++i)
-            m.flightGroups.push_back(flightGroupAt("G" + std::to_string(i), word(rng) & 7, word(rng),
-                                                   word(rng), static_cast<std::int16_t>(word(rng) & 1)));
+            m.flightGroups.push_back(flightGroupAt("G" + std::to_string(i), word(rng) & 7,
+                                                   word(rng), word(rng),
+                                                   static_cast<std::int16_t>(word(rng) & 1)));
         m.syncCounts();
         m.tags[3] = {2, "ab"};
         m.events = TBriefingEventTable{};
         m.events.EventCount = kMaxBriefingEvents;
         for (auto& e : m.events.Events)
-            e = {static_cast<std::int16_t>(word(rng) & 63), static_cast<std::int16_t>(type(rng)),
-                 static_cast<std::int16_t>(word(rng) % 40), static_cast<std::int16_t>(word(rng)),
+            e = {static_cast<std::int16_t>(word(rng) & 63),
+                 static_cast<std::int16_t>(type(rng)),
+                 static_cast<std::int16_t>(word(rng) % 40),
+                 static_cast<std::int16_t>(word(rng)),
                  static_cast<std::int16_t>(round % 3 ? word(rng) % 4 : word(rng)),
                  static_cast<std::int16_t>(word(rng) % 10)};
         for (int t : {0, 30, 63}) {
@@ -278,10 +286,12 @@ TEST(BriefingPicture, HostileTablesDrawWithoutFault) {
 TEST(BriefingPicture, ZoomOneAndTwoDrawTheSamePicture) {
     const auto picture = [](int zoom) {
         Mission m = Mission::makeNew();
-        m.flightGroups = {flightGroupAt("Far", 1, 20000, 5000), flightGroupAt("Near", 0, -9000, -4000)};
+        m.flightGroups = {flightGroupAt("Far", 1, 20000, 5000),
+                          flightGroupAt("Near", 0, -9000, -4000)};
         m.syncCounts();
         m.tags[0] = {5, "Point"};
-        add(m, {0, EvZoomMap, 0, static_cast<std::int16_t>(zoom), static_cast<std::int16_t>(zoom), 0});
+        add(m,
+            {0, EvZoomMap, 0, static_cast<std::int16_t>(zoom), static_cast<std::int16_t>(zoom), 0});
         add(m, {0, EvTextTag1, 0, 3000, 3000, 0});
         add(m, {0, EvFlightGroupTag1, 1, 0, 0, 0});
         return DrawBreifing(m, 4, QSize(kW, kH), BriefingDrawOptions{});
@@ -303,8 +313,10 @@ TEST_P(BriefingGrid, LinesLieWhereTheStepsPutThem) {
     const GridCase c = GetParam();
     Mission m = Mission::makeNew();
     m.events = TBriefingEventTable{};
-    add(m, {0, EvMoveMap, 0, static_cast<std::int16_t>(c.centreX), static_cast<std::int16_t>(c.centreY), 0});
-    add(m, {0, EvZoomMap, 0, static_cast<std::int16_t>(c.zoomX), static_cast<std::int16_t>(c.zoomY), 0});
+    add(m, {0, EvMoveMap, 0, static_cast<std::int16_t>(c.centreX),
+            static_cast<std::int16_t>(c.centreY), 0});
+    add(m, {0, EvZoomMap, 0, static_cast<std::int16_t>(c.zoomX), static_cast<std::int16_t>(c.zoomY),
+            0});
     const QImage img = DrawBreifing(m, 0, QSize(c.width, c.height), kNoLabels);
     const auto g = briefingGeometry(BuildBriefingScene(m, 0), c.width, c.height);
     std::set<int> columns = {0, c.width - 1};
@@ -333,9 +345,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(GridCase{640, 480, 0, 0, 50, 50}, GridCase{399, 218, 0, 0, 6, 5},
                       GridCase{634, 388, 1000, 500, 9, 7}, GridCase{634, 388, -1400, -700, 9, 7},
                       GridCase{774, 407, 30000, -30000, 12, 9}, GridCase{300, 140, 5000, 0, 4, 8}),
-                         namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
-                             return caseName(i, p.width, p.height);
-                         }));
+    namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
+        return caseName(i, p.width, p.height);
+    }));
 
 TEST(BriefingPicture, EmptySizeGivesAnEmptyImage) {
     EXPECT_TRUE(DrawBreifing(Mission::makeNew(), 0, QSize(0, 100), {}).isNull());

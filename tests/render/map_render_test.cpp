@@ -128,8 +128,7 @@ TEST(MissionMapPicture, RelativeDotsDrawAStarDestroyerAt62By46) {
 }
 
 TEST(MissionMapPicture, LaterGroupsCoverEarlierOnesAndAnUnknownIffIsGrey) {
-    const std::vector<TFlightGroup> groups{pointAt(0, 0, 0), pointAt(1, 0, 0),
-                                           pointAt(12, 480, 0)};
+    const std::vector<TFlightGroup> groups{pointAt(0, 0, 0), pointAt(1, 0, 0), pointAt(12, 480, 0)};
     const QImage img = PaintMap(groups, MissionMapView{}, noGrid());
     EXPECT_EQ(img.pixel(192, 142), kRed);
     EXPECT_EQ(countColour(img, {188, 138, 8, 8}, kGreen), 0);
@@ -142,11 +141,11 @@ TEST(MissionMapPicture, GridLinesByZoom) {
     f.grid = true;
     MissionMapView view;
     QImage img = PaintMap(std::span<const TFlightGroup>{}, view, f);
-    EXPECT_EQ(img.pixel(0, 105), kWholeLine);   // -5
-    EXPECT_EQ(img.pixel(19, 105), kHalfLine);   // -4.5
-    EXPECT_EQ(img.pixel(38, 105), kWholeLine);  // -4
-    EXPECT_EQ(img.pixel(100, 0), kWholeLine);   // horizontal -5
-    EXPECT_EQ(img.pixel(100, 14), kHalfLine);   // horizontal -4.5
+    EXPECT_EQ(img.pixel(0, 105), kWholeLine);  // -5
+    EXPECT_EQ(img.pixel(19, 105), kHalfLine);  // -4.5
+    EXPECT_EQ(img.pixel(38, 105), kWholeLine); // -4
+    EXPECT_EQ(img.pixel(100, 0), kWholeLine);  // horizontal -5
+    EXPECT_EQ(img.pixel(100, 14), kHalfLine);  // horizontal -4.5
     EXPECT_EQ(img.pixel(30, 105), kBlack);
     // Labels of whole lines at zoom 90: text pixels beside the line near the top.
     EXPECT_GT(countColour(img, {28, 1, 9, 12}, kWholeLine), 3);
@@ -166,9 +165,9 @@ TEST(MissionMapPicture, TheXZPlanesRowsFollowZ) {
     MissionMapFilter f = noGrid();
     f.grid = true;
     MissionMapView view;
-    view.setAxis(1);                  // X/Z, every origin -5
-    view.setOrigin(CoordY, -4.5);     // Y is not shown: it must not move a line
-    view.scrollV(7);                  // Z from 3.5
+    view.setAxis(1);              // X/Z, every origin -5
+    view.setOrigin(CoordY, -4.5); // Y is not shown: it must not move a line
+    view.scrollV(7);              // Z from 3.5
     const QImage img = PaintMap(std::span<const TFlightGroup>{}, view, f);
     // Rows from the origin's fraction 0.5: Z 4 at 14.15 (whole), 4.5 at 28.3
     // (half), 5 at 42.45 (whole); none at the top edge.

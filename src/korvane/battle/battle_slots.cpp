@@ -14,9 +14,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string slotName(int n) { return "battle" + std::to_string(n) + ".lfd"; }
+std::string slotName(int n) {
+    return "battle" + std::to_string(n) + ".lfd";
+}
 
-bool isSlot(int n) { return n >= 1 && n <= Count; }
+bool isSlot(int n) {
+    return n >= 1 && n <= Count;
+}
 
 // Something is there (a folder, a pipe, a device, a dangling link), but not a file.
 bool existsButNotAFile(const fs::path& path) {
@@ -97,7 +101,9 @@ std::string OverwriteQuestion(const std::string& path) {
     return "File " + path + " already exists.  Overwrite?";
 }
 
-std::string NotAFileMessage(const fs::path& path) { return utf8Path(path) + " is not a file."; }
+std::string NotAFileMessage(const fs::path& path) {
+    return utf8Path(path) + " is not a file.";
+}
 
 std::string MissingMissionMessage(const std::string& path) {
     return "Mission file " + path + " not found!";
@@ -107,14 +113,18 @@ BattleManager::BattleManager(std::string resourceDir, std::string missionDir)
     : resourceDir_(WithTrailingSeparator(std::move(resourceDir))),
       missionDir_(WithTrailingSeparator(std::move(missionDir))) {}
 
-fs::path BattleManager::slotFile(int n) const { return ExistingOrNew(resourceDir_, slotName(n)); }
+fs::path BattleManager::slotFile(int n) const {
+    return ExistingOrNew(resourceDir_, slotName(n));
+}
 
 void BattleManager::requireMissionDirectory() const {
     if (missionDir_.empty())
         throw FileError("The TIE mission directory is not set.");
 }
 
-void BattleManager::freeAll() { slots_.clear(); }
+void BattleManager::freeAll() {
+    slots_.clear();
+}
 
 void BattleManager::prepare(BattlePrompter& prompter) {
     if (resourceDir_.empty())
@@ -155,12 +165,9 @@ const BattleSlot& BattleManager::slot(int n) const {
 std::string BattleManager::listLine(const BattleSlot& s) {
     const std::string head = "Battle" + std::to_string(s.number) + " - ";
     switch (s.state) {
-    case SlotState::Loaded:
-        return head + BattleName(*s.battle);
-    case SlotState::Unreadable:
-        return head + "Unreadable (" + s.error + ")";
-    case SlotState::Empty:
-        break;
+    case SlotState::Loaded: return head + BattleName(*s.battle);
+    case SlotState::Unreadable: return head + "Unreadable (" + s.error + ")";
+    case SlotState::Empty: break;
     }
     return head + "Empty";
 }

@@ -20,7 +20,8 @@ inline constexpr const char* QuestionCaption = "Question";
 inline constexpr const char* ConfirmCaption = "Confirmation";
 inline constexpr const char* InfoCaption = "Information";
 inline constexpr const char* NoBattleInSlot = "There is no battle in that slot!";
-inline constexpr const char* NoBattleToDelete = "There is no battle in the currently selected slot!";
+inline constexpr const char* NoBattleToDelete =
+    "There is no battle in the currently selected slot!";
 inline constexpr const char* FileCreationError = "File creation error!";
 inline constexpr const char* FileNotFound = "File not found!";
 inline constexpr const char* ErrorDeleting = "Error deleting file!";
@@ -62,9 +63,7 @@ public:
     virtual void tell(const std::string& text, const std::string& caption) = 0;
     // A slot file that is there but cannot be read, met while the slots are read; it
     // does not fail the command under way. An error box unless the caller says otherwise.
-    virtual void slotUnreadable(const std::string& text) {
-        tell(text, battle_slots::ErrorCaption);
-    }
+    virtual void slotUnreadable(const std::string& text) { tell(text, battle_slots::ErrorCaption); }
     // The battle file to import (open dialog) or the file to export to (save dialog,
     // which itself asks before replacing a file); none when cancelled.
     virtual std::optional<std::filesystem::path> chooseImportFile() = 0;

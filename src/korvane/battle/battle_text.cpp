@@ -79,8 +79,8 @@ BattleTexts GetBattleTexts(const TBattleFile& b) {
 }
 
 void SetBattleTexts(TBattleFile& b, const BattleTexts& t) {
-    for (const auto* s : {&t.name, &t.cutsceneName, &t.title1, &t.title2, &t.cutTitle1,
-                          &t.cutTitle2, &t.system})
+    for (const auto* s :
+         {&t.name, &t.cutsceneName, &t.title1, &t.title2, &t.cutTitle1, &t.cutTitle2, &t.system})
         checkLength(*s);
     SetBattleString(b, 0, 0, t.name);
     SetBattleString(b, 0, 1, t.cutsceneName);
@@ -181,8 +181,8 @@ void DeleteMission(TBattleFile& battle, int m) {
     const auto i = static_cast<std::ptrdiff_t>(m);
     auto& names = battle.sections[MissionsSection].strings;
     names.erase(names.begin() + i);
-    battle.sections.erase(battle.sections.begin() +
-                          static_cast<std::ptrdiff_t>(FirstDescription) + i);
+    battle.sections.erase(battle.sections.begin() + static_cast<std::ptrdiff_t>(FirstDescription) +
+                          i);
 }
 
 void SwapMissions(TBattleFile& battle, int a, int b) {

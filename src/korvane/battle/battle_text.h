@@ -55,7 +55,9 @@ void SetBattleTexts(TBattleFile& battle, const BattleTexts& texts);
 void SetBattleTexts(TBattleFile& battle, const BattleTexts& filled, const BattleTexts& edited);
 
 // The battle's name as the Battle Manager lists it.
-inline std::string BattleName(const TBattleFile& b) { return BattleString(b, 0, 0); }
+inline std::string BattleName(const TBattleFile& b) {
+    return BattleString(b, 0, 0);
+}
 
 // Section 3 without the empty string that ends it.
 std::vector<std::string> BattleMissionNames(const TBattleFile& battle);

@@ -20,7 +20,9 @@ constexpr std::int64_t kMaxSide = 32768;
 constexpr std::uint64_t kMaxPixels = std::uint64_t{64} << 20;
 constexpr std::uint32_t kRgb = 0, kRle8 = 1, kRle4 = 2, kBitFields = 3;
 
-[[noreturn]] void invalid() { throw FormatError(kBmpInvalid); }
+[[noreturn]] void invalid() {
+    throw FormatError(kBmpInvalid);
+}
 [[noreturn]] void unsupported(const std::string& what) {
     throw FormatError("Unsupported bitmap format: " + what);
 }
@@ -102,10 +104,9 @@ Info readInfo(std::span<const std::uint8_t> data) {
     const bool indexed = info.bits == 1 || info.bits == 4 || info.bits == 8;
     if (!indexed && info.bits != 16 && info.bits != 24 && info.bits != 32)
         unsupported(std::to_string(info.bits) + " bits per pixel");
-    const bool compressionFits = info.compression == kRgb ||
-                                 (info.compression == kRle8 && info.bits == 8) ||
-                                 (info.compression == kRle4 && info.bits == 4) ||
-                                 info.compression == kBitFields;
+    const bool compressionFits =
+        info.compression == kRgb || (info.compression == kRle8 && info.bits == 8) ||
+        (info.compression == kRle4 && info.bits == 4) || info.compression == kBitFields;
     if (!compressionFits)
         unsupported("compression " + std::to_string(info.compression));
     if ((info.compression == kRle8 || info.compression == kRle4) && info.topDown)
@@ -115,8 +116,8 @@ Info readInfo(std::span<const std::uint8_t> data) {
         info.paletteCount = coloursUsed == 0 || coloursUsed > full ? full : coloursUsed;
         // Some writers store fewer entries than the depth allows; the pixels follow them.
         if (info.pixelOffset > info.paletteOffset)
-            info.paletteCount = std::min(info.paletteCount, (info.pixelOffset - info.paletteOffset) /
-                                                                info.paletteEntrySize);
+            info.paletteCount = std::min(
+                info.paletteCount, (info.pixelOffset - info.paletteOffset) / info.paletteEntrySize);
         if (info.paletteOffset + info.paletteCount * info.paletteEntrySize > data.size())
             invalid();
     }
@@ -140,8 +141,8 @@ int destRow(const Info& info, int fileRow) {
 
 std::span<const std::uint8_t> pixelRows(std::span<const std::uint8_t> data, const Info& info,
                                         std::size_t* stride) {
-    *stride = (static_cast<std::size_t>(info.width) * static_cast<std::size_t>(info.bits) + 31) /
-              32 * 4;
+    *stride =
+        (static_cast<std::size_t>(info.width) * static_cast<std::size_t>(info.bits) + 31) / 32 * 4;
     const std::size_t need = *stride * static_cast<std::size_t>(info.height);
     if (need > data.size() - info.pixelOffset)
         invalid();
@@ -225,8 +226,8 @@ IndexedPicture readTrueColour(std::span<const std::uint8_t> data, const Info& in
             std::uint32_t v = 0;
             for (std::size_t k = 0; k < bytesPer; ++k)
                 v |= static_cast<std::uint32_t>(row[x * bytesPer + k]) << (8 * k);
-            colours[y * static_cast<std::size_t>(info.width) + x] =
-                Rgb{channel(v, info.masks[0]), channel(v, info.masks[1]), channel(v, info.masks[2])};
+            colours[y * static_cast<std::size_t>(info.width) + x] = Rgb{
+                channel(v, info.masks[0]), channel(v, info.masks[1]), channel(v, info.masks[2])};
         }
     }
     IndexedPicture pic(info.width, info.height, DeltPaletteScaled());
@@ -269,9 +270,8 @@ IndexedPicture ReadBmpFile(const std::filesystem::path& path) {
 }
 
 Bytes WriteBmp(const IndexedPicture& picture) {
-    if (picture.empty() ||
-        picture.pixels.size() < static_cast<std::size_t>(picture.width) *
-                                    static_cast<std::size_t>(picture.height))
+    if (picture.empty() || picture.pixels.size() < static_cast<std::size_t>(picture.width) *
+                                                       static_cast<std::size_t>(picture.height))
         throw FormatError("A picture without pixels cannot be saved as a bitmap.");
     const auto width = static_cast<std::size_t>(picture.width);
     const std::size_t stride = (width + 3) / 4 * 4;
@@ -295,7 +295,8 @@ Bytes WriteBmp(const IndexedPicture& picture) {
     for (Rgb c : picture.palette)
         w.u8(c.blue), w.u8(c.green), w.u8(c.red), w.u8(0);
     for (int y = picture.height - 1; y >= 0; --y) {
-        const auto row = std::span(picture.pixels).subspan(static_cast<std::size_t>(y) * width, width);
+        const auto row =
+            std::span(picture.pixels).subspan(static_cast<std::size_t>(y) * width, width);
         w.bytes(row);
         w.zeros(stride - width);
     }

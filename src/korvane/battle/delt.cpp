@@ -124,15 +124,14 @@ Bytes EncodeDelt(const IndexedPicture& picture, const DeltProgress& progress) {
     for (std::size_t i = 0; i < mapped.size(); ++i)
         mapped[i] = NearestPaletteIndex(picture.palette[i]);
     return encodeFrame(
-        picture.width, heldRows(picture),
-        [&](int x, int y) { return mapped[picture.index(x, y)]; }, progress);
+        picture.width, heldRows(picture), [&](int x, int y) { return mapped[picture.index(x, y)]; },
+        progress);
 }
 
 Bytes EncodeDelt(int width, int height, const std::function<Rgb(int x, int y)>& colourAt,
                  const DeltProgress& progress) {
     return encodeFrame(
-        width, height, [&](int x, int y) { return NearestPaletteIndex(colourAt(x, y)); },
-        progress);
+        width, height, [&](int x, int y) { return NearestPaletteIndex(colourAt(x, y)); }, progress);
 }
 
 int CountForcedWhite(const IndexedPicture& picture) {
@@ -165,13 +164,12 @@ void EncodeDelt(const IndexedPicture& picture, TBattleFile& battle) {
 }
 
 Bytes EncodeDeltScan(const IndexedPicture& picture) {
-    return encodeFrame(
-        picture.width, heldRows(picture),
-        [&](int x, int y) {
-            const Rgb c = picture.colour(x, y);
-            return NearestPaletteIndexScan(c.red, c.green, c.blue);
-        },
-        {});
+    return encodeFrame(picture.width, heldRows(picture),
+                       [&](int x, int y) {
+                           const Rgb c = picture.colour(x, y);
+                           return NearestPaletteIndexScan(c.red, c.green, c.blue);
+                       },
+                       {});
 }
 
 IndexedPicture DecodeDelt(std::span<const std::uint8_t> data, const DeltProgress& progress) {
@@ -192,8 +190,8 @@ IndexedPicture DecodeDelt(std::span<const std::uint8_t> data, const DeltProgress
         in.u16();
         RowPainter row(picture, r);
         const int count = countKind >> 1;
-        const bool ok = (countKind & 1) ? decodePacked(in, row, count)
-                                        : decodePlain(in, row, count);
+        const bool ok =
+            (countKind & 1) ? decodePacked(in, row, count) : decodePlain(in, row, count);
         if (!ok)
             break;
     }

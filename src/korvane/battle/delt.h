@@ -46,6 +46,8 @@ Bytes EncodeDeltScan(const IndexedPicture& picture);
 // outside the picture and pixels no record reaches stay 255. Never reads past the
 // data, whatever its counts claim: drawing stops where the data ends.
 IndexedPicture DecodeDelt(std::span<const std::uint8_t> data, const DeltProgress& progress = {});
-inline IndexedPicture DecodeDelt(const TBattleFile& battle) { return DecodeDelt(battle.picture); }
+inline IndexedPicture DecodeDelt(const TBattleFile& battle) {
+    return DecodeDelt(battle.picture);
+}
 
 } // namespace korvane

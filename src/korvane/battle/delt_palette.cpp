@@ -54,7 +54,9 @@ constexpr Palette unpack() {
     return p;
 }
 
-bool near(int entry, int c) { return entry - kTolerance <= c && c <= entry + kTolerance; }
+bool near(int entry, int c) {
+    return entry - kTolerance <= c && c <= entry + kTolerance;
+}
 
 // Every entry paints the cube of reduced colours within tolerance of it, in
 // ascending order, so the highest matching entry is the one left in each cell.

@@ -18,7 +18,9 @@ const Palette& DeltPaletteScaled();
 // on the 6-bit scale (components divided by 4); 255 when no entry is that near.
 // Answers from a table of all 64x64x64 reduced colours, built on first use.
 std::uint8_t NearestPaletteIndex(std::uint8_t red, std::uint8_t green, std::uint8_t blue);
-inline std::uint8_t NearestPaletteIndex(Rgb c) { return NearestPaletteIndex(c.red, c.green, c.blue); }
+inline std::uint8_t NearestPaletteIndex(Rgb c) {
+    return NearestPaletteIndex(c.red, c.green, c.blue);
+}
 
 // The same answer by scanning all 256 entries; the reference for the table.
 std::uint8_t NearestPaletteIndexScan(std::uint8_t red, std::uint8_t green, std::uint8_t blue);

@@ -27,7 +27,9 @@ std::uint32_t hash(std::uint32_t x, std::uint32_t y, std::uint32_t seed) {
     return h;
 }
 
-double unit(std::uint32_t h) { return (h & 0xFFFFFF) / double(0x1000000); }
+double unit(std::uint32_t h) {
+    return (h & 0xFFFFFF) / double(0x1000000);
+}
 
 // Two logarithmic arms on a disc seen at a slant, with a warm core.
 Colour galaxyAt(int x, int y) {
@@ -40,8 +42,8 @@ Colour galaxyAt(int x, int y) {
         return {};
     const double theta = std::atan2(v, u);
     const double arm = std::pow(0.5 + 0.5 * std::cos(2.0 * theta - 7.0 * std::log(r + 0.05)), 3.0);
-    const double grain = 0.65 + 0.35 * unit(hash(static_cast<std::uint32_t>(x),
-                                                 static_cast<std::uint32_t>(y), 7));
+    const double grain =
+        0.65 + 0.35 * unit(hash(static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y), 7));
     const double core = 1.3 * std::exp(-(r / 0.09) * (r / 0.09));
     const double disc = 1.6 * std::exp(-r / 0.3) * (0.15 + 0.85 * arm) * grain *
                         std::clamp((1.15 - r) / 0.25, 0.0, 1.0);
@@ -56,8 +58,8 @@ Colour starAt(int x, int y) {
     const std::uint32_t h = hash(static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y), 1);
     if (h % 1000 >= 14)
         return {};
-    const double bright = 90 + 165 * unit(hash(static_cast<std::uint32_t>(x),
-                                               static_cast<std::uint32_t>(y), 2));
+    const double bright =
+        90 + 165 * unit(hash(static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y), 2));
     const double blue = unit(h >> 8) < 0.4 ? 1.0 : 0.85;
     return {bright * (2 - blue) * 0.9, bright * 0.95, bright * blue};
 }
@@ -87,7 +89,9 @@ IndexedPicture draw() {
 
 } // namespace
 
-const Palette& GalaxyPalette() { return DeltPaletteScaled(); }
+const Palette& GalaxyPalette() {
+    return DeltPaletteScaled();
+}
 
 const IndexedPicture& GalaxyPicture() {
     static const IndexedPicture picture = draw();

@@ -83,9 +83,13 @@ std::string FormatGalaxySquare(const GalaxySquare& s) {
            std::to_string(s.y2);
 }
 
-GalaxySquare SquareToBox(const GalaxySquare& g) { return {2 * g.x1, 2 * g.y1, 2 * g.x2, 2 * g.y2}; }
+GalaxySquare SquareToBox(const GalaxySquare& g) {
+    return {2 * g.x1, 2 * g.y1, 2 * g.x2, 2 * g.y2};
+}
 
-GalaxySquare SquareFromBox(const GalaxySquare& b) { return {b.x1 / 2, b.y1 / 2, b.x2 / 2, b.y2 / 2}; }
+GalaxySquare SquareFromBox(const GalaxySquare& b) {
+    return {b.x1 / 2, b.y1 / 2, b.x2 / 2, b.y2 / 2};
+}
 
 GalaxySquare BattleGalaxySquare(const TBattleFile& battle) {
     return ParseGalaxySquare(
@@ -114,10 +118,10 @@ SquareCursor CursorAt(const GalaxySquare& box, int x, int y) {
     using Z = SquareZone;
     using C = SquareCursor;
     static constexpr std::pair<Z, C> order[] = {
-        {Z::TopLeft, C::DiagonalNwSe}, {Z::BottomLeft, C::DiagonalNeSw},
-        {Z::Left, C::Horizontal},      {Z::Right, C::Horizontal},
+        {Z::TopLeft, C::DiagonalNwSe},  {Z::BottomLeft, C::DiagonalNeSw},
+        {Z::Left, C::Horizontal},       {Z::Right, C::Horizontal},
         {Z::TopRight, C::DiagonalNeSw}, {Z::BottomRight, C::DiagonalNwSe},
-        {Z::Top, C::Vertical},         {Z::Bottom, C::Vertical}};
+        {Z::Top, C::Vertical},          {Z::Bottom, C::Vertical}};
     C cursor = C::Default;
     for (const auto& [zone, c] : order)
         if (inZone(box, zone, x, y))
@@ -141,18 +145,28 @@ GalaxySquare DragSquare(const GalaxySquare& box, SquareZone zone, int x, int y) 
         s.y1 = y;
     if (zone == Z::BottomLeft || zone == Z::BottomRight || zone == Z::Bottom)
         s.y2 = y;
-    if (s.x1 < 0) s.x1 = 0;
-    if (s.y1 < 0) s.y1 = 0;
-    if (s.x2 > Width) s.x2 = Width;
-    if (s.y2 > Height) s.y2 = Height;
-    if (s.x1 > s.x2 - MinSize) s.x1 = s.x2 - MinSize;
-    if (s.y1 > s.y2 - MinSize) s.y1 = s.y2 - MinSize;
-    if (s.x2 < s.x1 + MinSize) s.x2 = s.x1 + MinSize;
-    if (s.y2 < s.y1 + MinSize) s.y2 = s.y1 + MinSize;
+    if (s.x1 < 0)
+        s.x1 = 0;
+    if (s.y1 < 0)
+        s.y1 = 0;
+    if (s.x2 > Width)
+        s.x2 = Width;
+    if (s.y2 > Height)
+        s.y2 = Height;
+    if (s.x1 > s.x2 - MinSize)
+        s.x1 = s.x2 - MinSize;
+    if (s.y1 > s.y2 - MinSize)
+        s.y1 = s.y2 - MinSize;
+    if (s.x2 < s.x1 + MinSize)
+        s.x2 = s.x1 + MinSize;
+    if (s.y2 < s.y1 + MinSize)
+        s.y2 = s.y1 + MinSize;
     // An edge pulled to the far side near the border would otherwise leave the
     // square partly off the picture.
-    if (s.x1 < 0) s.x1 = 0, s.x2 = MinSize;
-    if (s.y1 < 0) s.y1 = 0, s.y2 = MinSize;
+    if (s.x1 < 0)
+        s.x1 = 0, s.x2 = MinSize;
+    if (s.y1 < 0)
+        s.y1 = 0, s.y2 = MinSize;
     return s;
 }
 

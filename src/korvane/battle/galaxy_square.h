@@ -39,8 +39,18 @@ GalaxySquare BattleGalaxySquare(const TBattleFile& battle);
 // kept as it is, so a battle whose square was not moved saves the bytes it had.
 void SetBattleGalaxySquare(TBattleFile& battle, const GalaxySquare& galaxyPixels);
 
-enum class SquareZone { None, Inside, TopLeft, BottomLeft, Right, TopRight, BottomRight, Top,
-                        Bottom, Left };
+enum class SquareZone {
+    None,
+    Inside,
+    TopLeft,
+    BottomLeft,
+    Right,
+    TopRight,
+    BottomRight,
+    Top,
+    Bottom,
+    Left
+};
 enum class SquareCursor { Default, DiagonalNwSe, DiagonalNeSw, Horizontal, Vertical };
 
 // The zone a press at (x, y) grabs; of overlapping zones the last in the grab

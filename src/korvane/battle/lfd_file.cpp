@@ -11,15 +11,19 @@ using namespace lfd_layout;
 
 namespace {
 
-char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool equalIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(),
-                      [](char x, char y) { return lowerAscii(x) == lowerAscii(y); });
+char lowerAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-[[noreturn]] void readError() { throw FormatError(kLfdReadError); }
+bool equalIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return lowerAscii(x) == lowerAscii(y);
+           });
+}
+
+[[noreturn]] void readError() {
+    throw FormatError(kLfdReadError);
+}
 
 // Why no TEXT resource matched: a renamed battle explains itself by the name it holds.
 std::string noTextResource(const std::vector<TLfdHeader>& entries, std::string_view textName) {
@@ -240,9 +244,10 @@ Bytes WriteBattleBytes(const TBattleFile& battle, std::string_view textName) {
     std::size_t textLength = 2;
     for (const auto& s : battle.sections)
         textLength += 2 + s.byteLength();
-    const auto textEntry = TLfdHeader::make("TEXT", textName, static_cast<std::int32_t>(textLength));
-    const auto deltEntry = TLfdHeader::make("DELT", *pictureName,
-                                            static_cast<std::int32_t>(battle.picture.size()));
+    const auto textEntry =
+        TLfdHeader::make("TEXT", textName, static_cast<std::int32_t>(textLength));
+    const auto deltEntry =
+        TLfdHeader::make("DELT", *pictureName, static_cast<std::int32_t>(battle.picture.size()));
     TLfdHeader dir = battle.directoryHeader;
     dir.setLength(2 * HeaderSize);
 

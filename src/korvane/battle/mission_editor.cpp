@@ -11,7 +11,9 @@ void BattleMissionEditor::show(int i) {
     memo_ = MissionDescription(battle_, i);
 }
 
-void BattleMissionEditor::store() { SetMissionDescription(battle_, selected_, memo_); }
+void BattleMissionEditor::store() {
+    SetMissionDescription(battle_, selected_, memo_);
+}
 
 void BattleMissionEditor::select(int i) {
     if (i == selected_ || i < 0 || static_cast<std::size_t>(i) >= names().size())
@@ -46,7 +48,11 @@ void BattleMissionEditor::move(int by) {
     show(to);
 }
 
-void BattleMissionEditor::moveUp() { move(-1); }
-void BattleMissionEditor::moveDown() { move(+1); }
+void BattleMissionEditor::moveUp() {
+    move(-1);
+}
+void BattleMissionEditor::moveDown() {
+    move(+1);
+}
 
 } // namespace korvane

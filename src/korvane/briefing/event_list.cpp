@@ -20,8 +20,7 @@ std::string eventListLine(const TBriefingEvent& e) {
                " Pos: " + to_string(type - EvFlightGroupTag1 + 1);
     if (type >= EvTextTag1 && type <= EvTextTag8)
         return time + " : Text Tag  Str: " + to_string(e.Tag) +
-               " Pos: " + to_string(type - EvTextTag1 + 1) + " Color: " + to_string(e.Color) +
-               xy;
+               " Pos: " + to_string(type - EvTextTag1 + 1) + " Color: " + to_string(e.Color) + xy;
     switch (type) {
     case EvStopPoint: return time + " : Stop Point";
     case EvTitleText: return time + " : Title Text  Str: " + to_string(e.Tag);
@@ -55,9 +54,8 @@ std::vector<std::string> eventListLines(const TBriefingEventTable& table) {
 int eventListCount(const TBriefingEventTable& table) {
     const int count = std::clamp<int>(table.EventCount, 0, kMaxBriefingEvents);
     auto first = table.Events.begin();
-    return static_cast<int>(std::count_if(first, first + count, [](const TBriefingEvent& e) {
-        return e.EventType != EvEndMarker;
-    }));
+    return static_cast<int>(std::count_if(
+        first, first + count, [](const TBriefingEvent& e) { return e.EventType != EvEndMarker; }));
 }
 
 } // namespace korvane

@@ -9,10 +9,10 @@ namespace {
 
 // Words after the type word by code; -1 where the code has no count.
 constexpr std::array<std::int8_t, kEventCodeCount> kArgumentCounts = {
-    -1, -1, -1, 0, 1, 1, 2, 2, 0,               // 0 to 8
-    1,  1,  1,  1, 1, 1, 1, 1,                  // 9 to 16: flight group tags
-    0,  4,  4,  4, 4, 4, 4, 4, 4,               // 17 to 25: text tags
-    -1, -1, -1, -1, -1, -1, -1, -1, 0};         // 26 to 34: 34 is the end marker
+    -1, -1, -1, 0,  1,  1,  2,  2,  0,  // 0 to 8
+    1,  1,  1,  1,  1,  1,  1,  1,      // 9 to 16: flight group tags
+    0,  4,  4,  4,  4,  4,  4,  4,  4,  // 17 to 25: text tags
+    -1, -1, -1, -1, -1, -1, -1, -1, 0}; // 26 to 34: 34 is the end marker
 
 } // namespace
 
@@ -229,7 +229,8 @@ void RemoveDuplicateEvents(TBriefingEventTable& table) {
     int out = 0;
     for (int i = 0; i < count; ++i)
         if (!drop[static_cast<std::size_t>(i)])
-            table.Events[static_cast<std::size_t>(out++)] = table.Events[static_cast<std::size_t>(i)];
+            table.Events[static_cast<std::size_t>(out++)] =
+                table.Events[static_cast<std::size_t>(i)];
     for (int i = out; i < count; ++i)
         table.Events[static_cast<std::size_t>(i)] = TBriefingEvent{};
     table.EventCount = static_cast<std::int16_t>(out);

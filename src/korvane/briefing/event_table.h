@@ -22,10 +22,10 @@ enum BriefingEventCode : std::int16_t {
     EvMoveMap = 6,
     EvZoomMap = 7,
     EvClearBoxes = 8,
-    EvFlightGroupTag1 = 9,  // to 16: positions 1 to 8
+    EvFlightGroupTag1 = 9, // to 16: positions 1 to 8
     EvFlightGroupTag8 = 16,
     EvClearTextTags = 17,
-    EvTextTag1 = 18,        // to 25: positions 1 to 8
+    EvTextTag1 = 18, // to 25: positions 1 to 8
     EvTextTag8 = 25,
     EvEndMarker = 34,
 };
@@ -90,7 +90,9 @@ struct TBriefingEventTable {
 
 // A header word of the table (length, options) as the file holds it, 0 to 65535. The
 // table keeps the file's bits in a signed copy, so a word above 32767 survives a save.
-inline int headerWord(std::int16_t copy) { return static_cast<std::uint16_t>(copy); }
+inline int headerWord(std::int16_t copy) {
+    return static_cast<std::uint16_t>(copy);
+}
 
 // One of the 32 tags or 32 strings.
 struct TBriefingTextEntry {

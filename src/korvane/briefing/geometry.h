@@ -28,16 +28,16 @@ struct PixelPoint {
 inline constexpr int kBriefingUnit = 256;   // raw units per briefing unit
 inline constexpr int kTitleBandBottom = 15; // map area starts here
 inline constexpr int kCaptionBandHeight = 30;
-inline constexpr int kMarkOffset = 15;      // flight group marks are drawn this much lower
+inline constexpr int kMarkOffset = 15; // flight group marks are drawn this much lower
 
 struct BriefingGeometry {
-    int width = 0;  // the picture's size in pixels
+    int width = 0; // the picture's size in pixels
     int height = 0;
     double spanX = 0; // visible span in briefing units
     double spanY = 0;
-    double kx = 0;    // pixels per briefing unit
+    double kx = 0; // pixels per briefing unit
     double ky = 0;
-    double left = 0;  // map edges in briefing units
+    double left = 0; // map edges in briefing units
     double top = 0;
 
     // Unrounded pixel of a raw point (text tags use it as is; marks add kMarkOffset to y).

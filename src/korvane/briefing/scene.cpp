@@ -48,15 +48,9 @@ TBriefingScene BuildBriefingScene(const TBriefingEventTable& table, const Briefi
             text.event = i;
         } else {
             switch (type) {
-            case EvStopPoint:
-                s.stopHere = s.stopHere || e.Time == t;
-                break;
-            case EvTitleText:
-                setLine(strings, e.Tag, s.titleString, s.title);
-                break;
-            case EvCaptionText:
-                setLine(strings, e.Tag, s.captionString, s.caption);
-                break;
+            case EvStopPoint: s.stopHere = s.stopHere || e.Time == t; break;
+            case EvTitleText: setLine(strings, e.Tag, s.titleString, s.title); break;
+            case EvCaptionText: setLine(strings, e.Tag, s.captionString, s.caption); break;
             case EvMoveMap:
                 s.centreX = e.X;
                 s.centreY = e.Y;
@@ -73,8 +67,7 @@ TBriefingScene BuildBriefingScene(const TBriefingEventTable& table, const Briefi
                 s.textTags.fill(SceneTextTag{});
                 s.textsClearedHere = s.textsClearedHere || e.Time == t;
                 break;
-            default:
-                break;
+            default: break;
             }
         }
     }

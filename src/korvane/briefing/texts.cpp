@@ -46,7 +46,8 @@ std::vector<std::string> textPositionLines(const TBriefingEventTable& table,
     for (int n = 1; n <= kTagPositions; ++n) {
         const int i = TextTagEventAt(table, n, t);
         const TBriefingTextEntry* entry =
-            i < 0 ? nullptr : briefingTextEntry(tags, table.Events[static_cast<std::size_t>(i)].Tag);
+            i < 0 ? nullptr
+                  : briefingTextEntry(tags, table.Events[static_cast<std::size_t>(i)].Tag);
         lines.push_back(entry ? entry->Text : kUnusedPosition);
     }
     return lines;
@@ -127,7 +128,8 @@ std::string twoDigits(int n) {
 
 BriefingTimeText briefingTimeText(int ticks) {
     const int t = std::max(ticks, 0);
-    return {std::to_string(t / 720), std::to_string((t % 720) / 12), twoDigits(tickHundredths(t % 12))};
+    return {std::to_string(t / 720), std::to_string((t % 720) / 12),
+            twoDigits(tickHundredths(t % 12))};
 }
 
 } // namespace korvane

@@ -23,10 +23,8 @@ struct TypeText {
     const char* text;
 };
 constexpr std::array kNotFileTexts{
-    TypeText{fs::file_type::directory, "a folder"},
-    TypeText{fs::file_type::fifo, "a named pipe"},
-    TypeText{fs::file_type::block, "a device"},
-    TypeText{fs::file_type::character, "a device"},
+    TypeText{fs::file_type::directory, "a folder"}, TypeText{fs::file_type::fifo, "a named pipe"},
+    TypeText{fs::file_type::block, "a device"},     TypeText{fs::file_type::character, "a device"},
     TypeText{fs::file_type::socket, "a socket"},
 };
 
@@ -117,7 +115,9 @@ FileError fileError(const fs::path& path, const std::string& message) {
 
 namespace native {
 
-FileError systemError(const fs::path& path, int code) { return fileError(path, errorText(code)); }
+FileError systemError(const fs::path& path, int code) {
+    return fileError(path, errorText(code));
+}
 
 FileError notAFile(const fs::path& path, fs::file_type type) {
     std::string what = "this";
@@ -144,7 +144,9 @@ void requireFile(const fs::path& path) {
         throw native::notAFile(path, type);
 }
 
-bool fileExists(const fs::path& path) { return native::typeOf(path) == fs::file_type::regular; }
+bool fileExists(const fs::path& path) {
+    return native::typeOf(path) == fs::file_type::regular;
+}
 
 // --- reading --------------------------------------------------------------------------------
 
@@ -204,6 +206,8 @@ void removeFile(const fs::path& path) {
         throw native::systemError(path, code);
 }
 
-void setSaveFaultHook(SaveFaultHook hook) { saveFaultHook = hook; }
+void setSaveFaultHook(SaveFaultHook hook) {
+    saveFaultHook = hook;
+}
 
 } // namespace korvane

@@ -68,7 +68,9 @@ std::string errorText(int code) {
     return std::generic_category().message(code);
 }
 
-bool nameTaken(int code) { return code == EEXIST; }
+bool nameTaken(int code) {
+    return code == EEXIST;
+}
 
 fs::file_type typeOf(const fs::path& path) {
     struct stat st {};
@@ -86,7 +88,9 @@ int probeWritable(const fs::path& path) {
     return 0;
 }
 
-NewFile::~NewFile() { close(); }
+NewFile::~NewFile() {
+    close();
+}
 
 int NewFile::create(const fs::path& path, const fs::path& permissionsFrom) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
@@ -114,7 +118,9 @@ int NewFile::write(std::span<const std::uint8_t> data) {
     return 0;
 }
 
-int NewFile::flush() { return ::fsync(static_cast<int>(handle_)) == 0 ? 0 : errno; }
+int NewFile::flush() {
+    return ::fsync(static_cast<int>(handle_)) == 0 ? 0 : errno;
+}
 
 int NewFile::close() {
     if (handle_ < 0)
@@ -137,7 +143,9 @@ void syncFolder(const fs::path& dir) {
     ::close(fd);
 }
 
-int remove(const fs::path& path) { return ::unlink(path.c_str()) == 0 ? 0 : errno; }
+int remove(const fs::path& path) {
+    return ::unlink(path.c_str()) == 0 ? 0 : errno;
+}
 
 Bytes read(const fs::path& path, const ReadLimit& limit) {
     // Non-blocking: should something other than a file have taken the name since it was

@@ -30,7 +30,9 @@ struct CodeText {
     DWORD code;
     FileError (*error)();
 };
-FileError inUse() { return FileError(kFileInUse); }
+FileError inUse() {
+    return FileError(kFileInUse);
+}
 constexpr std::array kCodeTexts{
     CodeText{ERROR_FILE_NOT_FOUND, &FileError::notFound},
     CodeText{ERROR_PATH_NOT_FOUND, &FileError::notFound},
@@ -58,7 +60,9 @@ bool isDeviceName(const fs::path& path) {
     return std::find(kDeviceNames.begin(), kDeviceNames.end(), name) != kDeviceNames.end();
 }
 
-bool isInUse(int code) { return code == ERROR_SHARING_VIOLATION || code == ERROR_LOCK_VIOLATION; }
+bool isInUse(int code) {
+    return code == ERROR_SHARING_VIOLATION || code == ERROR_LOCK_VIOLATION;
+}
 
 std::wstring winPath(const fs::path& p) {
     std::wstring s = p.wstring();
@@ -75,7 +79,9 @@ std::wstring winPath(const fs::path& p) {
     return L"\\\\?\\" + s;
 }
 
-int lastError() { return static_cast<int>(::GetLastError()); }
+int lastError() {
+    return static_cast<int>(::GetLastError());
+}
 
 template <class F> int retryWhileInUse(F&& attempt) {
     for (int i = 0;; ++i) {
@@ -97,7 +103,9 @@ bool heldOpen(const fs::path& path) {
     return false;
 }
 
-HANDLE toHandle(std::intptr_t h) { return reinterpret_cast<HANDLE>(h); }
+HANDLE toHandle(std::intptr_t h) {
+    return reinterpret_cast<HANDLE>(h);
+}
 
 class Handle {
 public:
@@ -121,13 +129,15 @@ std::string errorText(int code) {
         if (static_cast<int>(c.code) == code)
             return c.error().what();
     std::string text = std::system_category().message(code);
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ' ||
-                             text.back() == '.'))
+    while (!text.empty() &&
+           (text.back() == '\n' || text.back() == '\r' || text.back() == ' ' || text.back() == '.'))
         text.pop_back();
     return text;
 }
 
-bool nameTaken(int code) { return code == ERROR_FILE_EXISTS || code == ERROR_ALREADY_EXISTS; }
+bool nameTaken(int code) {
+    return code == ERROR_FILE_EXISTS || code == ERROR_ALREADY_EXISTS;
+}
 
 fs::file_type typeOf(const fs::path& path) {
     if (isDeviceName(path))
@@ -159,7 +169,9 @@ int probeWritable(const fs::path& path) {
     });
 }
 
-NewFile::~NewFile() { close(); }
+NewFile::~NewFile() {
+    close();
+}
 
 int NewFile::create(const fs::path& path, const fs::path&) {
     // The new file gets the folder's permissions, as every new file there does.
@@ -184,7 +196,9 @@ int NewFile::write(std::span<const std::uint8_t> data) {
     return 0;
 }
 
-int NewFile::flush() { return ::FlushFileBuffers(toHandle(handle_)) ? 0 : lastError(); }
+int NewFile::flush() {
+    return ::FlushFileBuffers(toHandle(handle_)) ? 0 : lastError();
+}
 
 int NewFile::close() {
     if (handle_ == -1)

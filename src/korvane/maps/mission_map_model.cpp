@@ -25,7 +25,8 @@ void MissionMapModel::selectGroup(int index) {
     const TFlightGroup& fg = groups_[static_cast<std::size_t>(filter_.selected)];
     for (int k = kMapPointCount - 1; k >= 0; --k) {
         if (filter_.active[static_cast<std::size_t>(k)] && fg.pointInUse(k)) {
-            view_.centreOnPoint(pointCoord(fg, k, view_.hCoord()), pointCoord(fg, k, view_.vCoord()));
+            view_.centreOnPoint(pointCoord(fg, k, view_.hCoord()),
+                                pointCoord(fg, k, view_.vCoord()));
             return;
         }
     }

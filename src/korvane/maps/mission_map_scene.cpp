@@ -46,7 +46,8 @@ DotHalfSize dotHalfSize(const TFlightGroup& fg, const MissionMapView& view, bool
     if (!relativeDots || !craft)
         return {};
     const double metres = craft->size / 1000.0 / 2;
-    return {std::max(1, rndInt(view.scaleH() * metres)), std::max(1, rndInt(view.scaleV() * metres))};
+    return {std::max(1, rndInt(view.scaleH() * metres)),
+            std::max(1, rndInt(view.scaleV() * metres))};
 }
 
 MapPos pickTolerance(const TFlightGroup& fg, const MissionMapView& view, bool relativeDots) {

@@ -20,9 +20,15 @@ int checkedAxis(int axis) {
 }
 } // namespace
 
-Coord horizontalCoord(int axis) { return kH[checkedAxis(axis)]; }
-Coord verticalCoord(int axis) { return kV[checkedAxis(axis)]; }
-const char* axisName(int axis) { return kAxisNames[checkedAxis(axis)]; }
+Coord horizontalCoord(int axis) {
+    return kH[checkedAxis(axis)];
+}
+Coord verticalCoord(int axis) {
+    return kV[checkedAxis(axis)];
+}
+const char* axisName(int axis) {
+    return kAxisNames[checkedAxis(axis)];
+}
 
 int pointCoord(const TFlightGroup& fg, int k, Coord c) {
     switch (c) {

@@ -39,7 +39,8 @@ void storePointCells(TFlightGroup& fg, const PointCells& cells) {
         for (int col = 0; col < 3; ++col) {
             const std::string& text =
                 cells.cells[static_cast<std::size_t>(k)][static_cast<std::size_t>(col)];
-            std::int16_t& value = values[static_cast<std::size_t>(k)][static_cast<std::size_t>(col)];
+            std::int16_t& value =
+                values[static_cast<std::size_t>(k)][static_cast<std::size_t>(col)];
             // Two decimals cannot show every raw value: an untouched cell keeps its own.
             if (text == coordinateText(shown[col])) {
                 value = shown[col];
@@ -66,9 +67,8 @@ void copyPoints(std::vector<TFlightGroup>& groups, const CopyPointsRequest& requ
     const int n = static_cast<int>(groups.size());
     const int a = request.fromPoint;
     const int b = request.toPoint;
-    if (request.fromEntry < 0 || request.fromEntry > n || a < 0 ||
-        a >= TFlightGroup::PointCount || b < 0 || b >= TFlightGroup::PointCount ||
-        static_cast<int>(request.targets.size()) > n)
+    if (request.fromEntry < 0 || request.fromEntry > n || a < 0 || a >= TFlightGroup::PointCount ||
+        b < 0 || b >= TFlightGroup::PointCount || static_cast<int>(request.targets.size()) > n)
         throw RangeError();
     for (int e = 0; e < static_cast<int>(request.targets.size()); ++e) {
         if (!request.targets[static_cast<std::size_t>(e)])
@@ -79,10 +79,9 @@ void copyPoints(std::vector<TFlightGroup>& groups, const CopyPointsRequest& requ
         target.setPointUsed(b, 1);
         // Read the source after switching the target on: copying a point onto itself
         // then only switches it on.
-        const TFlightGroup& source =
-            request.fromEntry == kAllFlightGroups
-                ? target
-                : groups[static_cast<std::size_t>(request.fromEntry - 1)];
+        const TFlightGroup& source = request.fromEntry == kAllFlightGroups
+                                         ? target
+                                         : groups[static_cast<std::size_t>(request.fromEntry - 1)];
         const std::int16_t x = source.PointX(a), y = source.PointY(a), z = source.PointZ(a);
         target.setPointX(b, x);
         target.setPointY(b, y);

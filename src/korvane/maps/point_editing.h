@@ -70,10 +70,10 @@ void storePointCells(TFlightGroup& fg, const PointCells& cells);
 inline constexpr int kAllFlightGroups = 0;
 
 struct CopyPointsRequest {
-    int fromEntry = 1;           // FromFlightGroup position: 0 all, e + 1 flight group e
-    int fromPoint = 0;           // 0 to 14
-    std::vector<bool> targets;   // ToFlightGroups selection by flight group
-    int toPoint = 0;             // 0 to 14
+    int fromEntry = 1;         // FromFlightGroup position: 0 all, e + 1 flight group e
+    int fromPoint = 0;         // 0 to 14
+    std::vector<bool> targets; // ToFlightGroups selection by flight group
+    int toPoint = 0;           // 0 to 14
     bool overwriteUsed = false;
 };
 

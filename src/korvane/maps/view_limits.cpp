@@ -20,7 +20,9 @@ void clampAndSync(double& origin, int& barPos, int span, const ViewLimits& limit
     origin = barPos * 0.5;
 }
 
-double roundToHalf(double v) { return rnd(v * 2) / 2; }
+double roundToHalf(double v) {
+    return rnd(v * 2) / 2;
+}
 
 std::int16_t rawFromUnits(double units, int rawPerUnit) {
     const double raw = rnd(units * rawPerUnit);

@@ -14,8 +14,8 @@ struct ViewLimits {
     int rawPerUnit; // raw units in one unit of the view
     int spanBase;   // span = spanBase - zoom
     int maxZoom;
-    double bound;   // the view never reaches past +-bound units
-    int scrollMin;  // scroll bar positions count half units
+    double bound;  // the view never reaches past +-bound units
+    int scrollMin; // scroll bar positions count half units
     int scrollMax;
 };
 
@@ -40,9 +40,9 @@ bool insideSpan(int raw, double origin, int span, int rawPerUnit);
 
 // When the grid thins out and gets labels, by zoom.
 struct GridRule {
-    int halfLinesAbove;  // lines between whole units are drawn above this zoom
-    int labelsAbove;     // whole-unit lines carry their value above this zoom
-    int halfStepsAbove;  // lines every half unit above this zoom, else every 5 units
+    int halfLinesAbove; // lines between whole units are drawn above this zoom
+    int labelsAbove;    // whole-unit lines carry their value above this zoom
+    int halfStepsAbove; // lines every half unit above this zoom, else every 5 units
 };
 inline constexpr GridRule kMissionGridRule{85, 88, 70};
 inline constexpr GridRule kBriefingGridRule{200, 241, 230};

@@ -9,7 +9,8 @@ std::string unknownCodeText(std::string_view word, int code) {
 }
 
 std::string CodeTable::text(int code) const {
-    if (auto entry = find(code)) return std::string(*entry);
+    if (auto entry = find(code))
+        return std::string(*entry);
     return unknownCodeText(unknownWord_, code);
 }
 
@@ -157,8 +158,8 @@ constexpr std::array<std::string_view, 15> kPointName{
     "Waypoint 2",    "Waypoint 3",    "Waypoint 4",       "Waypoint 5",       "Waypoint 6",
     "Waypoint 7",    "Waypoint 8",    "Rendezvous Point", "Hyperspace Point", "Breifing Point"};
 // The mission header's briefing officers and a text tag's colour.
-constexpr std::array<std::string_view, 4> kBriefingOfficers{"None", "Both Officers",
-                                                            "Flight Officer", "Secret Order Officer"};
+constexpr std::array<std::string_view, 4> kBriefingOfficers{
+    "None", "Both Officers", "Flight Officer", "Secret Order Officer"};
 constexpr std::array<std::string_view, 8> kTextTagColour{"Green", "Red",       "Purple", "Blue",
                                                          "Red",   "Light Red", "Gray",   "White"};
 constexpr std::array<std::string_view, 15> kPointShortName{"SP1", "SP2", "SP3",  "SP4", "WP1",
@@ -174,7 +175,8 @@ std::span<const CraftTypeInfo> craftTypes() {
 }
 
 const CraftTypeInfo* findCraftType(int code) {
-    if (code < 0 || code >= kCraftTypeCount) return nullptr;
+    if (code < 0 || code >= kCraftTypeCount)
+        return nullptr;
     return &kCraftTypes[static_cast<std::size_t>(code)];
 }
 

@@ -12,14 +12,15 @@ namespace korvane {
 // Texts indexed by a stored code. A code past the end has no entry; text() then names
 // the code ("Status 9") so a file with a stray value still shows something.
 class CodeTable {
-  public:
+public:
     constexpr CodeTable(std::span<const std::string_view> entries, std::string_view unknownWord)
         : entries_(entries), unknownWord_(unknownWord) {}
 
     constexpr int size() const { return static_cast<int>(entries_.size()); }
     constexpr bool has(int code) const { return code >= 0 && code < size(); }
     constexpr std::optional<std::string_view> find(int code) const {
-        if (!has(code)) return std::nullopt;
+        if (!has(code))
+            return std::nullopt;
         return entries_[static_cast<std::size_t>(code)];
     }
     // The entry, or the unknown word and the code in decimal.
@@ -29,7 +30,7 @@ class CodeTable {
     constexpr std::span<const std::string_view> entries() const { return entries_; }
     constexpr std::string_view unknownWord() const { return unknownWord_; }
 
-  private:
+private:
     std::span<const std::string_view> entries_;
     std::string_view unknownWord_;
 };

@@ -226,10 +226,8 @@ MissionNames MissionNames::of(const Mission& mission) {
 
 std::vector<std::string> conditionParameterList(int category, const MissionNames& names) {
     switch (category) {
-    case depend::None:
-        return {"None"};
-    case depend::FlightGroup:
-        return names.flightGroupLines;
+    case depend::None: return {"None"};
+    case depend::FlightGroup: return names.flightGroupLines;
     case depend::ShipType: {
         // Param is the craft type code minus 1: code 0 ("None") is never a parameter.
         std::vector<std::string> list;
@@ -238,16 +236,11 @@ std::vector<std::string> conditionParameterList(int category, const MissionNames
             list.push_back(craftTypeName(code) + "s");
         return list;
     }
-    case depend::ShipCategory:
-        return codes::shipCategory.list();
-    case depend::ObjectCategory:
-        return codes::objectCategory.list();
-    case depend::IffCode:
-        return {names.iffNames.begin(), names.iffNames.end()};
-    case depend::ShipOrders:
-        return codes::orderGroup.list();
-    case depend::Miscellaneous:
-        return codes::miscellaneous.list();
+    case depend::ShipCategory: return codes::shipCategory.list();
+    case depend::ObjectCategory: return codes::objectCategory.list();
+    case depend::IffCode: return {names.iffNames.begin(), names.iffNames.end()};
+    case depend::ShipOrders: return codes::orderGroup.list();
+    case depend::Miscellaneous: return codes::miscellaneous.list();
     default: // 7, 8 and codes past the table have no parameters
         return {};
     }
@@ -257,7 +250,8 @@ std::optional<std::string> conditionParameterText(int category, int param,
                                                   const MissionNames& names) {
     std::vector<std::string> list = conditionParameterList(category, names);
     int position = listPosition(param, static_cast<int>(list.size()));
-    if (position == kNoSelection) return std::nullopt;
+    if (position == kNoSelection)
+        return std::nullopt;
     return list[static_cast<std::size_t>(position)];
 }
 
@@ -306,14 +300,16 @@ ConditionRow fillConditionRow(const TTrigger& trigger, const MissionNames& names
     return row;
 }
 
-UntouchedLists untouchedLists(const ConditionRow& row, const TTrigger& base, const MissionNames& names) {
+UntouchedLists untouchedLists(const ConditionRow& row, const TTrigger& base,
+                              const MissionNames& names) {
     const ConditionRow filled = fillConditionRow(base, names);
     const bool depend = row.depend == filled.depend;
     return {depend, row.amount == filled.amount, depend && row.param == filled.param,
             row.action == filled.action};
 }
 
-TTrigger storeConditionRow(const ConditionRow& row, const TTrigger& base, const MissionNames& names) {
+TTrigger storeConditionRow(const ConditionRow& row, const TTrigger& base,
+                           const MissionNames& names) {
     const UntouchedLists same = untouchedLists(row, base, names);
     std::uint8_t depend = same.depend ? base.Depend() : positionToByte(row.depend);
     std::uint8_t amount = same.amount ? base.Amount() : positionToByte(row.amount);

@@ -98,10 +98,12 @@ ConditionRow fillConditionRow(const TTrigger& trigger, const MissionNames& names
 struct UntouchedLists {
     bool depend, amount, param, action;
 };
-UntouchedLists untouchedLists(const ConditionRow& row, const TTrigger& base, const MissionNames& names);
+UntouchedLists untouchedLists(const ConditionRow& row, const TTrigger& base,
+                              const MissionNames& names);
 
 // Store over base, the condition the row was filled from: untouched lists keep base's
 // bytes, the others are range-tested; a list without a selection raises RangeError.
-TTrigger storeConditionRow(const ConditionRow& row, const TTrigger& base, const MissionNames& names);
+TTrigger storeConditionRow(const ConditionRow& row, const TTrigger& base,
+                           const MissionNames& names);
 
 } // namespace korvane

@@ -42,8 +42,7 @@ consteval BytePlace mothership(const char* what, std::string_view mother,
 }
 consteval BytePlace target(const char* what, std::size_t order, std::string_view depend,
                            std::string_view param) {
-    const std::size_t base =
-        fieldNamed(kFlightGroupFields, "Orders", FieldType::Record).at(order);
+    const std::size_t base = fieldNamed(kFlightGroupFields, "Orders", FieldType::Record).at(order);
     return {what, base + offsetOf(kOrderFields, depend, FieldType::U8), Gate::FlightGroupCategory,
             base + offsetOf(kOrderFields, param, FieldType::U8)};
 }

@@ -20,8 +20,9 @@ std::string ConditionControlNames::where(std::string_view list) const {
     return out;
 }
 
-TTrigger storeConditionFields(const ConditionRow& row, const TTrigger& base, const MissionNames& names,
-                              const ConditionControlNames& controls, ConditionStoreOrder order) {
+TTrigger storeConditionFields(const ConditionRow& row, const TTrigger& base,
+                              const MissionNames& names, const ConditionControlNames& controls,
+                              ConditionStoreOrder order) {
     const UntouchedLists same = untouchedLists(row, base, names);
     TTrigger t = base;
     auto one = [&](bool untouched, const std::string& control, std::string_view word, int position,
@@ -29,10 +30,18 @@ TTrigger storeConditionFields(const ConditionRow& row, const TTrigger& base, con
         if (!untouched)
             (t.*set)(storeListPosition(control, controls.where(word), position));
     };
-    auto depend = [&] { one(same.depend, controls.depend, "category", row.depend, &TTrigger::setDepend); };
-    auto amount = [&] { one(same.amount, controls.amount, "amount", row.amount, &TTrigger::setAmount); };
-    auto param = [&] { one(same.param, controls.param, "parameter", row.param, &TTrigger::setParam); };
-    auto action = [&] { one(same.action, controls.action, "action", row.action, &TTrigger::setAction); };
+    auto depend = [&] {
+        one(same.depend, controls.depend, "category", row.depend, &TTrigger::setDepend);
+    };
+    auto amount = [&] {
+        one(same.amount, controls.amount, "amount", row.amount, &TTrigger::setAmount);
+    };
+    auto param = [&] {
+        one(same.param, controls.param, "parameter", row.param, &TTrigger::setParam);
+    };
+    auto action = [&] {
+        one(same.action, controls.action, "action", row.action, &TTrigger::setAction);
+    };
     if (order == ConditionStoreOrder::DependAmountParamAction) {
         depend();
         amount();
@@ -48,8 +57,12 @@ TTrigger storeConditionFields(const ConditionRow& row, const TTrigger& base, con
 }
 
 namespace order_controls {
-std::string depend(int row) { return "OrdDepend" + std::to_string(row); }
-std::string target(int row) { return "TargParam" + std::to_string(row); }
+std::string depend(int row) {
+    return "OrdDepend" + std::to_string(row);
+}
+std::string target(int row) {
+    return "TargParam" + std::to_string(row);
+}
 } // namespace order_controls
 
 std::string orderPlace(int slot, std::string_view what) {
@@ -71,18 +84,22 @@ TOrder storeOrderFields(const OrderView& view, const TOrder& base, const Mission
         order.setSpeed(storeField(oc::Speed, where("Percent of Full Speed"),
                                   [&] { return orderSpeedFromText(view.speed); }));
     if (!same.rep1)
-        order.setRep1(storeField(oc::Rep1, where("first parameter"), [&] { return byteFromText(view.rep1, 0); }));
+        order.setRep1(storeField(oc::Rep1, where("first parameter"),
+                                 [&] { return byteFromText(view.rep1, 0); }));
     if (!same.rep2)
-        order.setRep2(storeField(oc::Rep2, where("second parameter"), [&] { return byteFromText(view.rep2, 0); }));
+        order.setRep2(storeField(oc::Rep2, where("second parameter"),
+                                 [&] { return byteFromText(view.rep2, 0); }));
     for (int r = 1; r <= kTargetCount; ++r) {
         auto i = static_cast<std::size_t>(r - 1);
         if (!same.depend[i])
-            order.setTargetDepend(r, storeListPosition(oc::depend(r), target(r, "category"), view.rows[i].depend));
+            order.setTargetDepend(
+                r, storeListPosition(oc::depend(r), target(r, "category"), view.rows[i].depend));
     }
     for (int r = 1; r <= kTargetCount; ++r) {
         auto i = static_cast<std::size_t>(r - 1);
         if (!same.target[i])
-            order.setTargetParam(r, storeListPosition(oc::target(r), target(r, "parameter"), view.rows[i].target));
+            order.setTargetParam(
+                r, storeListPosition(oc::target(r), target(r, "parameter"), view.rows[i].target));
     }
     return order;
 }

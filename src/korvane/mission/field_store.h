@@ -81,9 +81,10 @@ enum class ConditionStoreOrder {
 
 // The row stored over base, the condition it was filled from with names: a list still at
 // its filled position keeps base's byte, so an untouched row stores base unchanged.
-TTrigger storeConditionFields(const ConditionRow& row, const TTrigger& base, const MissionNames& names,
-                              const ConditionControlNames& controls,
-                              ConditionStoreOrder order = ConditionStoreOrder::DependAmountParamAction);
+TTrigger
+storeConditionFields(const ConditionRow& row, const TTrigger& base, const MissionNames& names,
+                     const ConditionControlNames& controls,
+                     ConditionStoreOrder order = ConditionStoreOrder::DependAmountParamAction);
 
 // The orders editor's controls, by target row 1 to 4 where they have one.
 namespace order_controls {

@@ -22,7 +22,9 @@ int messageTextLimit(MessageColour colour) {
     return kMessageTextChars - (colour == MessageColour::Red ? 0 : 1);
 }
 
-int delaySeconds(std::uint8_t stored) { return stored * 5; }
+int delaySeconds(std::uint8_t stored) {
+    return stored * 5;
+}
 
 std::uint8_t delayFromText(std::string_view text) {
     const long long seconds = integerText(text, 0);

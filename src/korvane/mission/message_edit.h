@@ -9,7 +9,7 @@ namespace korvane {
 
 enum class MessageColour { Red = 0, Green = 1, Blue = 2, Purple = 3 };
 
-inline constexpr int kMessageTextChars = 63;  // including the colour digit
+inline constexpr int kMessageTextChars = 63; // including the colour digit
 inline constexpr int kShortTextChars = 15;
 
 struct MessageText {

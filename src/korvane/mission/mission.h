@@ -10,7 +10,7 @@
 
 namespace korvane {
 
-inline constexpr int kMaxRecords = 256;     // what a file may hold
+inline constexpr int kMaxRecords = 256;       // what a file may hold
 inline constexpr int kMaxEditorRecords = 255; // what New and Duplicate allow
 inline constexpr int kTagCount = 32;
 inline constexpr int kStringCount = 32;

@@ -6,15 +6,19 @@
 namespace korvane {
 
 std::string GetIFFName(const TMissionHeader& header, int iff) {
-    if (iff == 0) return "Rebel";
-    if (iff == 1) return "Imperial";
+    if (iff == 0)
+        return "Rebel";
+    if (iff == 1)
+        return "Imperial";
     std::string name;
     if (iff >= 2 && iff < kIffCount) {
         name = header.iffName(iff);
         // A leading "1" marks the IFF hostile; it is not part of the name.
-        if (!name.empty() && name.front() == '1') name.erase(0, 1);
+        if (!name.empty() && name.front() == '1')
+            name.erase(0, 1);
     }
-    if (name.empty()) return unknownCodeText("IFF", iff + 1);
+    if (name.empty())
+        return unknownCodeText("IFF", iff + 1);
     return name;
 }
 
@@ -30,7 +34,8 @@ std::string flightGroupLine(const TFlightGroup& fg, const TMissionHeader& header
     line += GetIFFName(header, fg.Iff()) + " ";
     line += craftTypeName(fg.CraftType()) + " ";
     line += fg.Name();
-    if (playerMark && fg.PlayerPosition() != 0) line += "*";
+    if (playerMark && fg.PlayerPosition() != 0)
+        line += "*";
     return line;
 }
 
@@ -44,10 +49,12 @@ std::vector<std::string> flightGroupLines(const Mission& mission, bool playerMar
 
 std::string messageLine(const TMissionMessage& message, bool shortIds) {
     std::string shortText = message.ShortText();
-    if (shortIds && !shortText.empty()) return shortText;
+    if (shortIds && !shortText.empty())
+        return shortText;
     std::string text = message.Text();
     // A leading digit 0 to 3 is the message's colour, not its text.
-    if (!text.empty() && text.front() >= '0' && text.front() <= '3') text.erase(0, 1);
+    if (!text.empty() && text.front() >= '0' && text.front() <= '3')
+        text.erase(0, 1);
     return text;
 }
 

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "korvane/core/bytes.h"
-#include "korvane/core/field_table.h"
 #include "korvane/core/error.h"
+#include "korvane/core/field_table.h"
 
 namespace korvane {
 
@@ -51,22 +51,38 @@ protected:
 #define KORVANE_FIELD_OFFSET(Field, type) fieldNamed(kFields, #Field, FieldType::type).offset
 #define KORVANE_U8(Field)                                                                          \
     static constexpr std::size_t Field##Offset = KORVANE_FIELD_OFFSET(Field, U8);                  \
-    std::uint8_t Field() const { return u8(Field##Offset); }                                       \
-    void set##Field(std::uint8_t v) { setU8(Field##Offset, v); }
+    std::uint8_t Field() const {                                                                   \
+        return u8(Field##Offset);                                                                  \
+    }                                                                                              \
+    void set##Field(std::uint8_t v) {                                                              \
+        setU8(Field##Offset, v);                                                                   \
+    }
 #define KORVANE_U16(Field)                                                                         \
     static constexpr std::size_t Field##Offset = KORVANE_FIELD_OFFSET(Field, U16);                 \
-    std::uint16_t Field() const { return u16(Field##Offset); }                                     \
-    void set##Field(std::uint16_t v) { setU16(Field##Offset, v); }
+    std::uint16_t Field() const {                                                                  \
+        return u16(Field##Offset);                                                                 \
+    }                                                                                              \
+    void set##Field(std::uint16_t v) {                                                             \
+        setU16(Field##Offset, v);                                                                  \
+    }
 #define KORVANE_TEXT(Field)                                                                        \
     static constexpr std::size_t Field##Offset = KORVANE_FIELD_OFFSET(Field, Text);                \
     static constexpr std::size_t Field##Size = fieldNamed(kFields, #Field, FieldType::Text).size;  \
-    std::string Field() const { return text(Field##Offset, Field##Size); }                         \
-    void set##Field(std::string_view v) { setTextField(Field##Offset, Field##Size, v); }
+    std::string Field() const {                                                                    \
+        return text(Field##Offset, Field##Size);                                                   \
+    }                                                                                              \
+    void set##Field(std::string_view v) {                                                          \
+        setTextField(Field##Offset, Field##Size, v);                                               \
+    }
 
 // A record embedded in another (a condition in a flight group, ...).
 #define KORVANE_SUB(Type, Field)                                                                   \
     static constexpr std::size_t Field##Offset = KORVANE_FIELD_OFFSET(Field, Record);              \
-    Type Field() const { return subRecord<Type>(Field##Offset); }                                  \
-    void set##Field(const Type& t) { setSubRecord(Field##Offset, t); }
+    Type Field() const {                                                                           \
+        return subRecord<Type>(Field##Offset);                                                     \
+    }                                                                                              \
+    void set##Field(const Type& t) {                                                               \
+        setSubRecord(Field##Offset, t);                                                            \
+    }
 
 } // namespace korvane

@@ -10,10 +10,18 @@ namespace {
 
 using Fg = TFlightGroup;
 
-std::string decimal(long long v) { return std::to_string(v); }
-std::string decimalEntry(int code) { return decimal(code); }
-std::string craftEntry(int code) { return craftTypeName(code); }
-template <const CodeTable& T> std::string tableEntry(int code) { return T.text(code); }
+std::string decimal(long long v) {
+    return std::to_string(v);
+}
+std::string decimalEntry(int code) {
+    return decimal(code);
+}
+std::string craftEntry(int code) {
+    return craftTypeName(code);
+}
+template <const CodeTable& T> std::string tableEntry(int code) {
+    return T.text(code);
+}
 
 // Step 6 of the store runs through these in this order; Level and Stop come later.
 constexpr std::array<ListField, 10> kLists{{
@@ -25,12 +33,14 @@ constexpr std::array<ListField, 10> kLists{{
      &tableEntry<codes::formation>},
     {"Markings", &ShipForm::markings, &Fg::Markings, &Fg::setMarkings, 4, "Markings (General page)",
      &tableEntry<codes::markings>},
-    {"Side", &ShipForm::side, &Fg::Iff, &Fg::setIff, kIffCount, "Side/IFF (General page)", &decimalEntry},
+    {"Side", &ShipForm::side, &Fg::Iff, &Fg::setIff, kIffCount, "Side/IFF (General page)",
+     &decimalEntry},
     {"Status", &ShipForm::status, &Fg::Status, &Fg::setStatus, 9, "Status (General page)",
      &tableEntry<codes::status>},
     {"Missile", &ShipForm::missile, &Fg::Missile, &Fg::setMissile, 8, "Missile (General page)",
      &tableEntry<codes::missile>},
-    {"Beam", &ShipForm::beam, &Fg::Beam, &Fg::setBeam, 4, "Beam (General page)", &tableEntry<codes::beam>},
+    {"Beam", &ShipForm::beam, &Fg::Beam, &Fg::setBeam, 4, "Beam (General page)",
+     &tableEntry<codes::beam>},
     {"Level", &ShipForm::level, &Fg::ArrivalLevel, &Fg::setArrivalLevel, 6,
      "Difficulty Level (Arrival page)", &tableEntry<codes::arrivalLevel>},
     {"Stop", &ShipForm::stop, &Fg::StopCondition, &Fg::setStopCondition, 6,
@@ -90,12 +100,12 @@ constexpr std::array<MotherField, 4> kMothers{{
 }};
 
 constexpr int kGoalAmountCount = 5; // the Ship Editor offers codes 0 to 4
-constexpr std::array<std::string_view, 4> kGoalNames{"Primary Goal", "Secondary Goal", "Secret Goal",
-                                                     "Bonus Goal"};
-constexpr std::array<std::string_view, 4> kMotherNames{"Arrival Method", "Alternate Arrival Method",
-                                                       "Departure Method", "Alternate Departure Method"};
-constexpr std::array<std::string_view, kNavColumns> kNavColumnNames{"Use This Point", "X Coordinate",
-                                                                    "Y Coordinate", "Z Coordinate"};
+constexpr std::array<std::string_view, 4> kGoalNames{"Primary Goal", "Secondary Goal",
+                                                     "Secret Goal", "Bonus Goal"};
+constexpr std::array<std::string_view, 4> kMotherNames{
+    "Arrival Method", "Alternate Arrival Method", "Departure Method", "Alternate Departure Method"};
+constexpr std::array<std::string_view, kNavColumns> kNavColumnNames{
+    "Use This Point", "X Coordinate", "Y Coordinate", "Z Coordinate"};
 
 // A form and the one its record fills: what the user did not change stores the record's
 // bytes as they were.
@@ -104,7 +114,9 @@ struct Stored {
     const ShipForm& filled;
     const Fg& base;
 
-    template <class T> bool changed(T ShipForm::*member) const { return !(form.*member == filled.*member); }
+    template <class T> bool changed(T ShipForm::*member) const {
+        return !(form.*member == filled.*member);
+    }
 };
 
 const FormField<std::string>& textField(std::string_view control) {
@@ -115,15 +127,17 @@ const FormField<std::string>& textField(std::string_view control) {
 }
 
 // An edit's number, or nothing when the edit is as it was filled.
-template <class Set> void storeByteText(const Stored& s, std::string_view control, long long def, Set set) {
+template <class Set>
+void storeByteText(const Stored& s, std::string_view control, long long def, Set set) {
     const auto& field = textField(control);
     if (s.changed(field.member))
-        set(storeField(control, field.where, [&] { return byteFromText(s.form.*field.member, def); }));
+        set(storeField(control, field.where,
+                       [&] { return byteFromText(s.form.*field.member, def); }));
 }
 
 void storeList(Fg& fg, const Stored& s, const ListField& list) {
-    (fg.*list.set)(storeListByte(list.control, list.where, s.form.*list.member, s.filled.*list.member,
-                                 (s.base.*list.get)()));
+    (fg.*list.set)(storeListByte(list.control, list.where, s.form.*list.member,
+                                 s.filled.*list.member, (s.base.*list.get)()));
 }
 
 std::string goalWhere(std::size_t k, std::string_view list) {
@@ -134,8 +148,8 @@ void storeGoals(Fg& fg, const Stored& s) {
     for (std::size_t k = 0; k < 4; ++k) {
         auto kind = static_cast<GoalKind>(k);
         TGoal goal = fg.goal(kind);
-        goal.setAmount(storeListByte(kGoalAmountLists[k], goalWhere(k, "amount"), s.form.goalAmount[k],
-                                     s.filled.goalAmount[k], goal.Amount()));
+        goal.setAmount(storeListByte(kGoalAmountLists[k], goalWhere(k, "amount"),
+                                     s.form.goalAmount[k], s.filled.goalAmount[k], goal.Amount()));
         goal.setCondition(storeListByte(kGoalConditionLists[k], goalWhere(k, "condition"),
                                         s.form.goalCondition[k], s.filled.goalCondition[k],
                                         goal.Condition()));
@@ -150,8 +164,9 @@ void storeSpecialCraft(Fg& fg, const Stored& s) {
     // A random special craft ignores the (disabled) position edit, so its text cannot fail.
     if (derive && !s.form.randomSpShip) {
         const auto& field = textField("SpecShip");
-        fg.setSpecialCraft(storeField(field.control, field.where,
-                                      [&] { return byteFromText(s.form.specShip, fg.NumCraft()); }));
+        fg.setSpecialCraft(storeField(field.control, field.where, [&] {
+            return byteFromText(s.form.specShip, fg.NumCraft());
+        }));
     }
     storeByteText(s, "Waves", 0, [&](std::uint8_t v) { fg.setWaves(v); });
     if (derive && s.form.randomSpShip)
@@ -174,7 +189,8 @@ void storeOrders(Fg& fg, const ShipForm& form) {
     std::array<TOrder, 3> working = form.orders;
     if (form.shownSlot >= 0 && form.shownSlot < 3) {
         auto slot = static_cast<std::size_t>(form.shownSlot);
-        working[slot] = storeOrderFields(form.shownOrder, working[slot], form.names, form.shownSlot);
+        working[slot] =
+            storeOrderFields(form.shownOrder, working[slot], form.names, form.shownSlot);
     }
     for (int k = 0; k < 3; ++k) {
         TOrder& order = working[static_cast<std::size_t>(k)];
@@ -186,7 +202,8 @@ void storeOrders(Fg& fg, const ShipForm& form) {
 
 std::string navWhere(int point, int column) {
     return codes::pointName.text(point) + ", " +
-           std::string(kNavColumnNames[static_cast<std::size_t>(column - 1)]) + " (Navigation page)";
+           std::string(kNavColumnNames[static_cast<std::size_t>(column - 1)]) +
+           " (Navigation page)";
 }
 
 void storePoints(Fg& fg, const Stored& s) {
@@ -195,8 +212,12 @@ void storePoints(Fg& fg, const Stored& s) {
         const auto& cells = s.form.nav[static_cast<std::size_t>(k)];
         const auto& filledCells = s.filled.nav[static_cast<std::size_t>(k)];
         const int row = k + 1;
-        auto cell = [&](int column) -> const std::string& { return cells[static_cast<std::size_t>(column - 1)]; };
-        auto untouched = [&](int column) { return cell(column) == filledCells[static_cast<std::size_t>(column - 1)]; };
+        auto cell = [&](int column) -> const std::string& {
+            return cells[static_cast<std::size_t>(column - 1)];
+        };
+        auto untouched = [&](int column) {
+            return cell(column) == filledCells[static_cast<std::size_t>(column - 1)];
+        };
         // Two decimals of 1/160 cannot name every raw value: a cell still showing the text
         // it was filled with keeps its raw value, so OK without changes moves no point.
         auto coordinate = [&](int column, std::int16_t raw) {
@@ -204,12 +225,13 @@ void storePoints(Fg& fg, const Stored& s) {
                 return raw;
             return storeField(
                 grid, navWhere(k, column),
-                [&] { return coordinateFromText(cell(column), s.form.decimalSeparator); }, row, column);
+                [&] { return coordinateFromText(cell(column), s.form.decimalSeparator); }, row,
+                column);
         };
         if (!untouched(1))
             fg.setPointUsed(k, storeField(
-                                   grid, navWhere(k, 1), [&] { return toInt16(integerText(cell(1), 0)); },
-                                   row, 1));
+                                   grid, navWhere(k, 1),
+                                   [&] { return toInt16(integerText(cell(1), 0)); }, row, 1));
         fg.setPointX(k, coordinate(2, s.base.PointX(k)));
         fg.setPointY(k, coordinate(3, s.base.PointY(k)));
         fg.setPointZ(k, coordinate(4, s.base.PointZ(k)));
@@ -222,24 +244,34 @@ void storeUnknown(Fg& fg, const Stored& s) {
         if (s.form.unk[i] == s.filled.unk[i])
             continue;
         const std::string where = "Unknown " + std::to_string(k) + " (Unknown page)";
-        setUnknownByte(fg, k, storeField(unknownControl(k), where, [&] { return byteFromText(s.form.unk[i], 0); }));
+        setUnknownByte(fg, k, storeField(unknownControl(k), where, [&] {
+                           return byteFromText(s.form.unk[i], 0);
+                       }));
     }
 }
 
 } // namespace
 
-const ConditionControlNames kArrival1Controls{"Depend1", "Percent1", "Param1", "Action1",
-                                              "Arrival condition 1", "Arrival"};
-const ConditionControlNames kArrival2Controls{"Depend2", "Percent2", "Param2", "Action2",
-                                              "Arrival condition 2", "Arrival"};
-const ConditionControlNames kDepartureControls{"DepartDepend", "DepartPercent", "DepartParam",
+const ConditionControlNames kArrival1Controls{
+    "Depend1", "Percent1", "Param1", "Action1", "Arrival condition 1", "Arrival"};
+const ConditionControlNames kArrival2Controls{
+    "Depend2", "Percent2", "Param2", "Action2", "Arrival condition 2", "Arrival"};
+const ConditionControlNames kDepartureControls{"DepartDepend", "DepartPercent",       "DepartParam",
                                                "DepartAction", "Departure condition", "Departure"};
 
-std::span<const FormField<std::string>> shipFormTexts() { return kTexts; }
-std::span<const FormField<bool>> shipFormChecks() { return kChecks; }
-std::span<const ListField> shipFormLists() { return kLists; }
+std::span<const FormField<std::string>> shipFormTexts() {
+    return kTexts;
+}
+std::span<const FormField<bool>> shipFormChecks() {
+    return kChecks;
+}
+std::span<const ListField> shipFormLists() {
+    return kLists;
+}
 
-std::string unknownControl(int k) { return "Unk" + std::to_string(k); }
+std::string unknownControl(int k) {
+    return "Unk" + std::to_string(k);
+}
 
 std::uint8_t unknownByte(const TFlightGroup& fg, int k) {
     if (k < 1 || k > kShipUnknownCount)
@@ -256,14 +288,15 @@ void setUnknownByte(TFlightGroup& fg, int k, std::uint8_t v) {
 ShipForm fillShipForm(const Mission& mission, int index, char decimalSeparator) {
     if (index < 0 || index >= mission.flightGroupCount())
         throw RangeError();
-    return fillShipForm(mission.flightGroups[static_cast<std::size_t>(index)], MissionNames::of(mission),
-                        mission.flightGroupCount(), decimalSeparator);
+    return fillShipForm(mission.flightGroups[static_cast<std::size_t>(index)],
+                        MissionNames::of(mission), mission.flightGroupCount(), decimalSeparator);
 }
 
 namespace {
 
 // A list's position for a stored code; a code past the list gets the extra entry.
-int fillList(ShipForm& f, std::string_view control, int code, int size, std::string (*extraText)(int)) {
+int fillList(ShipForm& f, std::string_view control, int code, int size,
+             std::string (*extraText)(int)) {
     const int position = extraListPosition(code, size);
     if (position == size)
         f.extras[std::string(control)] = extraText(code);
@@ -307,7 +340,8 @@ ShipForm fillShipForm(const TFlightGroup& fg, const MissionNames& names, int fli
     f.orButton = fg.ArrivalOr() == 1;
     for (std::size_t k = 0; k < 4; ++k) {
         f.byMother[k] = (fg.*kMothers[k].byMother)() != 0;
-        f.mother[k] = fillList(f, kMotherLists[k], (fg.*kMothers[k].mother)(), f.flightGroupCount, &decimalEntry);
+        f.mother[k] = fillList(f, kMotherLists[k], (fg.*kMothers[k].mother)(), f.flightGroupCount,
+                               &decimalEntry);
     }
     for (int k = 0; k < 3; ++k)
         f.orders[static_cast<std::size_t>(k)] = fg.order(k);
@@ -326,13 +360,18 @@ ShipForm fillShipForm(const TFlightGroup& fg, const MissionNames& names, int fli
 }
 
 TFlightGroup storeShipForm(const ShipForm& form, const TFlightGroup& base) {
-    const ShipForm filled = fillShipForm(base, form.names, form.flightGroupCount, form.decimalSeparator);
+    const ShipForm filled =
+        fillShipForm(base, form.names, form.flightGroupCount, form.decimalSeparator);
     const Stored s{form, filled, base};
     TFlightGroup fg = base;
-    if (s.changed(&ShipForm::fgName)) fg.setName(form.fgName);
-    if (s.changed(&ShipForm::pilot)) fg.setPilot(form.pilot);
-    if (s.changed(&ShipForm::cargo)) fg.setCargo(form.cargo);
-    if (s.changed(&ShipForm::special)) fg.setSpecialCargo(form.special);
+    if (s.changed(&ShipForm::fgName))
+        fg.setName(form.fgName);
+    if (s.changed(&ShipForm::pilot))
+        fg.setPilot(form.pilot);
+    if (s.changed(&ShipForm::cargo))
+        fg.setCargo(form.cargo);
+    if (s.changed(&ShipForm::special))
+        fg.setSpecialCargo(form.special);
     storeByteText(s, "NumShips", 1, [&](std::uint8_t v) { fg.setNumCraft(v); });
     storeSpecialCraft(fg, s);
     for (std::size_t k = 0; k < kAttributeListCount; ++k)
@@ -343,15 +382,20 @@ TFlightGroup storeShipForm(const ShipForm& form, const TFlightGroup& base) {
             // Integer division drops the remainder toward zero, so -49 stores 0 and -50 fails.
             return toWord(integerText(form.bonusScore, 0) / 50);
         }));
-    if (s.changed(&ShipForm::radio)) fg.setObeysRadio(form.radio ? 1 : 0);
+    if (s.changed(&ShipForm::radio))
+        fg.setObeysRadio(form.radio ? 1 : 0);
     storeList(fg, s, kLevelList);
-    fg.setArrival1(storeConditionFields(form.arrival1, base.Arrival1(), form.names, kArrival1Controls));
-    fg.setArrival2(storeConditionFields(form.arrival2, base.Arrival2(), form.names, kArrival2Controls));
+    fg.setArrival1(
+        storeConditionFields(form.arrival1, base.Arrival1(), form.names, kArrival1Controls));
+    fg.setArrival2(
+        storeConditionFields(form.arrival2, base.Arrival2(), form.names, kArrival2Controls));
     storeByteText(s, "Min", 0, [&](std::uint8_t v) { fg.setArrivalMinutes(v); });
     storeByteText(s, "Sec", 0, [&](std::uint8_t v) { fg.setArrivalSeconds(v); });
-    if (s.changed(&ShipForm::orButton)) fg.setArrivalOr(form.orButton ? 1 : 0);
+    if (s.changed(&ShipForm::orButton))
+        fg.setArrivalOr(form.orButton ? 1 : 0);
     storeList(fg, s, kStopList);
-    fg.setDeparture(storeConditionFields(form.departure, base.Departure(), form.names, kDepartureControls));
+    fg.setDeparture(
+        storeConditionFields(form.departure, base.Departure(), form.names, kDepartureControls));
     storeMethods(fg, s);
     storeOrders(fg, form);
     storePoints(fg, s);

@@ -34,8 +34,8 @@ struct ShipForm {
 
     // List positions (kNoSelection for none).
     int shipType = kNoSelection, side = kNoSelection, skill = kNoSelection, form = kNoSelection,
-        markings = kNoSelection, status = kNoSelection, missile = kNoSelection,
-        beam = kNoSelection, level = kNoSelection, stop = kNoSelection;
+        markings = kNoSelection, status = kNoSelection, missile = kNoSelection, beam = kNoSelection,
+        level = kNoSelection, stop = kNoSelection;
     // Primary, secondary, secret, bonus.
     std::array<int, 4> goalAmount{kNoSelection, kNoSelection, kNoSelection, kNoSelection};
     std::array<int, 4> goalCondition{kNoSelection, kNoSelection, kNoSelection, kNoSelection};
@@ -93,7 +93,7 @@ std::span<const ListField> shipFormLists();
 // Mothership lists and their radio buttons (Hyperspace, Mothership), in form order.
 inline constexpr std::array<std::string_view, 2> kArrivalOrButtons{"AndButton", "OrButton"};
 inline constexpr std::array<std::string_view, 4> kMotherLists{"ArrMom", "AltArrMom", "DepMom",
-                                                             "AltDepMom"};
+                                                              "AltDepMom"};
 inline constexpr std::array<std::array<std::string_view, 2>, 4> kMotherButtons{{
     {"ArrType1", "ArrType2"},
     {"AltArrType1", "AltArrType2"},
@@ -101,9 +101,9 @@ inline constexpr std::array<std::array<std::string_view, 2>, 4> kMotherButtons{{
     {"AltDepType1", "AltDepType2"},
 }};
 inline constexpr std::array<std::string_view, 4> kGoalAmountLists{"PriModify", "SecModify",
-                                                                 "ScrModify", "BonModify"};
+                                                                  "ScrModify", "BonModify"};
 inline constexpr std::array<std::string_view, 4> kGoalConditionLists{"PriCond", "SecCond",
-                                                                    "ScrCond", "BonCond"};
+                                                                     "ScrCond", "BonCond"};
 extern const ConditionControlNames kArrival1Controls;
 extern const ConditionControlNames kArrival2Controls;
 extern const ConditionControlNames kDepartureControls;

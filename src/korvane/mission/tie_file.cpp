@@ -65,9 +65,8 @@ template <class R> void writeRecords(ByteWriter& w, const std::vector<R>& record
 } // namespace
 
 std::string TrailingBytesWarning(std::size_t count) {
-    return std::to_string(count) + (count == 1 ? " byte" : " bytes") +
-           " after the last question " + (count == 1 ? "is" : "are") +
-           " not part of the mission and will not be saved.";
+    return std::to_string(count) + (count == 1 ? " byte" : " bytes") + " after the last question " +
+           (count == 1 ? "is" : "are") + " not part of the mission and will not be saved.";
 }
 
 Mission readMission(std::span<const std::uint8_t> data, std::vector<std::string>* warnings) {
