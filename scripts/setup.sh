@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
 # Installs the Debian packages (Debian 12, bookworm) that a task needs, when missing:
-#   setup.sh [run] [test] [fuzz] [package] [windows]     (run when none is named)
+#   setup.sh [run] [test] [fuzz] [package] [windows] [lint]     (run when none is named)
 # run: compilers, CMake, Qt 6 Widgets with its X11/Wayland plugins, a font and nlohmann-json
 #      (the text form): building and running the editor. test: GoogleTest, Google Benchmark,
 #      Xvfb (the test command also starts the editor in CI). fuzz: clang and its fuzzer
 #      runtime. package: what makes and checks the .deb. windows: the mingw-w64 build and
-#      wine, which run the library's tests as Windows would. Recommended packages are never pulled in.
+#      wine, which run the library's tests as Windows would. lint: clang-format. Recommended packages are never pulled in.
 set -euo pipefail
 declare -A group=(
   [run]="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev fonts-dejavu-core nlohmann-json3-dev"
   [test]="libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xauth"
   [fuzz]="build-essential cmake ninja-build clang libclang-rt-14-dev nlohmann-json3-dev"
   [package]="dpkg-dev desktop-file-utils appstream shared-mime-info"
+  [lint]="clang-format git"
   [windows]="cmake ninja-build g++-mingw-w64-x86-64-posix googletest wine wine64 nlohmann-json3-dev"
 )
 [ $# -gt 0 ] || set -- run
