@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh run package
 build=${KORVANE_BUILD_DIR:-build}
 [ -f "$build/CPackConfig.cmake" ] || { echo "no build in $build: run scripts/test.sh first"; exit 1; }
-cmake --build "$build" --parallel "$(nproc)" --target korvane_app korvane_cli korvane_man_page korvane_icon_files
+cmake --build "$build" --parallel "$(nproc)" --target korvane_app korvane_cli korvane_cli_render korvane_man_page korvane_icon_files
 rm -rf "$build/package"
 (cd "$build" && cpack -G DEB >/dev/null)
 version=$(sed -n 's/^project(Korvane VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
@@ -16,7 +16,7 @@ deb=$build/package/korvane_${version}_amd64.deb
 
 fail() { echo "package: $*"; exit 1; }
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
-for f in usr/bin/korvane usr/bin/korvane-cli usr/share/applications/org.korvane.Korvane.desktop \
+for f in usr/bin/korvane usr/bin/korvane-cli usr/libexec/korvane/korvane-cli-render usr/share/applications/org.korvane.Korvane.desktop \
          usr/share/metainfo/org.korvane.Korvane.metainfo.xml usr/share/mime/packages/korvane.xml \
          usr/share/icons/hicolor/scalable/apps/korvane.svg usr/share/icons/hicolor/48x48/apps/korvane.png \
          usr/share/icons/hicolor/256x256/apps/korvane.png usr/share/man/man1/korvane-cli.1 \
@@ -38,4 +38,10 @@ for glob in 'application/x-tie-fighter-mission:\*\.tie$' 'application/x-tie-figh
   grep -q ":$glob" "$root/usr/share/mime/globs2" || fail "no case-blind glob $glob"
 done
 "$root/usr/bin/korvane-cli" --help | grep -q '^Usage: korvane-cli' || fail "korvane-cli --help"
+# The render commands run korvane-cli-render, found from where korvane-cli lies.
+"$root/usr/bin/korvane-cli" new "$root/m.tie"
+QT_QPA_PLATFORM=offscreen "$root/usr/bin/korvane-cli" render-map "$root/m.tie" "$root/m.png" >/dev/null ||
+  fail "korvane-cli render-map"
+[ -s "$root/m.png" ] || fail "render-map wrote no picture"
+! ldd "$root/usr/bin/korvane-cli" | grep -q libQt || fail "korvane-cli links Qt"
 echo "package: $deb is whole"
