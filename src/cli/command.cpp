@@ -59,7 +59,8 @@ void printHelp(std::ostream& out) {
     }
     out << "\nExit status: 0 when the command succeeded; 1 when check reports a problem or\n"
            "diff finds a difference; 2 on any error. The error's message goes to standard\n"
-           "error, and no output file is left behind.\n";
+           "error, and no output file is left behind. A command given several files\n"
+           "(FILE...) reports on each under its name and exits with the worst status.\n";
 }
 
 } // namespace
@@ -88,6 +89,52 @@ void refuseOutputOverInput(const std::filesystem::path& output,
                         utf8Path(input) +
                         "; writing it would destroy what is read. Choose "
                         "another output file.");
+}
+
+namespace {
+
+// One line of a file's messages, told among other files': under the name the user gave,
+// which replaces the file's bare name a library message starts with.
+std::string underName(const std::string& file, const std::string& line) {
+    const std::string bare = utf8Path(argPath(file).filename()) + ": ";
+    if (line.rfind(bare, 0) == 0)
+        return file + ": " + line.substr(bare.size());
+    return file + ": " + line;
+}
+
+} // namespace
+
+int reportEach(const std::vector<std::string>& files, std::ostream& out, std::ostream& err,
+               const std::string& nothing, const FileReport& report) {
+    if (files.size() == 1)
+        return report(files.front(), out, err);
+    int worst = 0;
+    std::ostringstream fileOut, fileErr;
+    for (const auto& file : files) {
+        fileOut.str({});
+        fileErr.str({});
+        int status = 0;
+        try {
+            status = report(file, fileOut, fileErr);
+        } catch (const std::exception& e) {
+            fileErr << e.what() << "\n";
+            status = 2;
+        }
+        worst = std::max(worst, status);
+        const std::string text = fileOut.str();
+        if (!text.empty()) {
+            out << file << ":\n";
+            std::istringstream lines(text);
+            for (std::string line; std::getline(lines, line);)
+                out << "  " << line << "\n";
+        } else if (!nothing.empty() && status != 2) {
+            out << file << ": " << nothing << "\n";
+        }
+        std::istringstream lines(fileErr.str());
+        for (std::string line; std::getline(lines, line);)
+            err << underName(file, line) << "\n";
+    }
+    return worst;
 }
 
 int usageError(const Command& c, std::ostream& err) {
