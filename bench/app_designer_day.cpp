@@ -1,6 +1,9 @@
 // What a designer does all day, on the largest mission the editor makes (255 flight
 // groups, 255 messages, a full briefing), offscreen: each step should fit in one frame
 // (16 ms). The steps run through the editor's own commands, as the menus run them.
+// The Cold benchmarks run each first opening in a fresh process, where nothing is made
+// or loaded yet, beside a later opening in the same process: the first should take at
+// most 1.5 times the later one.
 #include <benchmark/benchmark.h>
 
 #include <QAction>
@@ -11,12 +14,17 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QProcess>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/dialog_registry.h"
 #include "app/main_window.h"
@@ -78,6 +86,31 @@ Mission maximalMission() {
     return m;
 }
 
+// The size of a retail mission: 35 flight groups with their waypoints, 20 messages.
+Mission retailMission() {
+    Mission m = Mission::makeNew();
+    for (int i = 0; i < 35; ++i) {
+        TFlightGroup fg = TFlightGroup::makeDefault();
+        fg.setName("Group " + std::to_string(i));
+        fg.setCraftType(static_cast<std::uint8_t>(1 + i % 40));
+        fg.setIff(static_cast<std::uint8_t>(i % 4));
+        for (int k = 0; k < 4; ++k) {
+            fg.setPointX(k, static_cast<std::int16_t>(i * 37 + k * 211));
+            fg.setPointY(k, static_cast<std::int16_t>(i * 53 - k * 97));
+            fg.setPointUsed(k, 1);
+        }
+        m.flightGroups.push_back(fg);
+    }
+    for (int i = 0; i < 20; ++i) {
+        TMissionMessage msg = TMissionMessage::makeDefault();
+        msg.setText("1Message number " + std::to_string(i));
+        m.messages.push_back(msg);
+    }
+    m.flightGroups[0].setPlayerPosition(1);
+    m.syncCounts();
+    return m;
+}
+
 // One started editor with the mission file written once; every benchmark opens it anew.
 // No message box may block: any that shows is an error of the benchmark.
 struct Session {
@@ -86,18 +119,24 @@ struct Session {
     QString file;
     std::unique_ptr<TTIEMainWindow> main;
 
+    qint64 writingNs = 0; // making the mission file: not part of the start
+
     Session() {
+        QElapsedTimer writing;
+        writing.start();
         file = dir.filePath("MAXIMAL.TIE");
         Mission m = maximalMission();
         saveMission(m, std::filesystem::path(file.toStdString()));
+        writingNs = writing.nsecsElapsed();
         main = startEditor(std::make_unique<PreferencesStore>(
             std::make_unique<QSettings>(dir.filePath("prefs.ini"), QSettings::IniFormat)));
         main->resize(1024, 768);
         main->show();
         settle();
     }
-    TTIEMissionWindow* open() {
-        DocumentWindow* doc = main->openPath(file);
+    TTIEMissionWindow* open() { return openFile(file); }
+    TTIEMissionWindow* openFile(const QString& path) {
+        DocumentWindow* doc = main->openPath(path);
         settle();
         return doc ? dynamic_cast<TTIEMissionWindow*>(doc->widget()) : nullptr;
     }
@@ -214,12 +253,154 @@ void BM_MissionMapOpens(benchmark::State& state) {
 }
 BENCHMARK(BM_MissionMapOpens)->Unit(benchmark::kMillisecond);
 
+// --- cold: the first opening in a fresh process -----------------------------------------
+// This program started again as "--cold=STEP": it starts the editor, opens the mission,
+// runs STEP twice and prints how long the first and the later run took and how long the
+// start took until the main window was painted (nanoseconds), then stops.
+QString selfPath;
+
+struct ColdTimes {
+    qint64 first = -1, later = -1, startup = -1;
+};
+
+ColdTimes coldRun(const char* step) {
+    QProcess child;
+    child.start(selfPath, {QString("--cold=") + step});
+    if (!child.waitForFinished(120000) || child.exitStatus() != QProcess::NormalExit ||
+        child.exitCode() != 0)
+        return {};
+    const QStringList parts =
+        QString::fromLatin1(child.readAllStandardOutput()).split(' ', Qt::SkipEmptyParts);
+    if (parts.size() != 3)
+        return {};
+    return {parts[0].toLongLong(), parts[1].toLongLong(), parts[2].toLongLong()};
+}
+
+double median(std::vector<double> v) {
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// Medians over the sessions: first_ms, later_ms, ratio (first over later; the goal is at
+// most 1.5) and over_startup (the first over the start's first paint).
+void coldBenchmark(benchmark::State& state, const char* step) {
+    std::vector<double> first, later, startup;
+    for (auto _ : state) {
+        const ColdTimes t = coldRun(step);
+        if (t.first < 0) {
+            state.SkipWithError("the fresh editor did not finish the step");
+            return;
+        }
+        first.push_back(double(t.first) * 1e-6);
+        later.push_back(double(t.later) * 1e-6);
+        startup.push_back(double(t.startup) * 1e-6);
+        state.SetIterationTime(double(t.first) * 1e-9);
+    }
+    const double f = median(first), l = median(later), s = median(startup);
+    state.counters["first_ms"] = f;
+    state.counters["later_ms"] = l;
+    state.counters["startup_ms"] = s;
+    state.counters["ratio"] = l > 0 ? f / l : 0.0;
+    state.counters["over_startup"] = s > 0 ? f / s : 0.0;
+}
+// Ten sessions each, as a user would start the editor ten times.
+BENCHMARK_CAPTURE(coldBenchmark, ShipEditorOpens, "ship")
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(coldBenchmark, MissionMapOpens, "map")
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(coldBenchmark, BriefingTabShows, "briefing")
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+// File Open until the lists are filled and painted, the largest mission and a retail one.
+BENCHMARK_CAPTURE(coldBenchmark, FileOpenUntilListsPainted, "open")
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(coldBenchmark, RetailFileOpenUntilListsPainted, "open-retail")
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+
+template <class Run> qint64 timed(Run run) {
+    QElapsedTimer t;
+    t.start();
+    run();
+    return t.nsecsElapsed();
+}
+
+int runCold(const std::string& step, const QElapsedTimer& sinceStart) {
+    Session& s = session();
+    ColdTimes t;
+    t.startup = sinceStart.nsecsElapsed() - s.writingNs;
+    ScopedDialogExecutor cancel([](QDialog& d) { return showThen(d, QDialog::Rejected); });
+    if (step == "open" || step == "open-retail") {
+        QString path = s.file;
+        if (step == "open-retail") {
+            path = s.dir.filePath("RETAIL.TIE");
+            Mission m = retailMission();
+            saveMission(m, std::filesystem::path(path.toStdString()));
+        }
+        TTIEMissionWindow* w = nullptr;
+        t.first = timed([&] { w = s.openFile(path); });
+        if (!w)
+            return 1;
+        s.closeAll();
+        t.later = timed([&] { w = s.openFile(path); });
+    } else {
+        TTIEMissionWindow* w = s.open();
+        if (!w)
+            return 1;
+        w->selectFlightGroup(kMaxEditorRecords - 1);
+        auto run = [&] {
+            if (step == "ship")
+                w->runMissionCommand("EditShip1");
+            else if (step == "map")
+                w->runMissionCommand("MissionMap1");
+            else if (step == "briefing")
+                w->PageControl1->setCurrentWidget(w->BreifingSheet);
+            settle();
+        };
+        auto back = [&] {
+            if (step == "briefing") {
+                w->PageControl1->setCurrentWidget(w->ShipSheet);
+                settle();
+            }
+        };
+        t.first = timed(run);
+        back();
+        t.later = timed(run);
+    }
+    if (!s.prompts.shown.isEmpty())
+        return 1;
+    std::printf("%lld %lld %lld", static_cast<long long>(t.first), static_cast<long long>(t.later),
+                static_cast<long long>(t.startup));
+    std::fflush(stdout);
+    // Nothing after the measurement matters; _Exit runs no destructors, so the
+    // mission's folder goes by hand.
+    s.dir.remove();
+    std::_Exit(0);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    QElapsedTimer sinceStart;
+    sinceStart.start();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    for (int i = 1; i < argc; ++i)
+        if (std::string arg = argv[i]; arg.rfind("--cold=", 0) == 0)
+            return runCold(arg.substr(7), sinceStart);
+    selfPath = QCoreApplication::applicationFilePath();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
