@@ -16,12 +16,31 @@ BriefingPageFactory& pageFactory() {
 } // namespace
 
 const QStringList& missionCommandNames() {
-    static const QStringList names{"EditShip1",          "EditMessage1", "SuccessMessages1",
-                                   "IFFCodes1",          "GlobalGoals1", "PlayersFlightGroup1",
-                                   "MissionGoals1",      "MissionMap1",  "Options1",
-                                   "BreifingQuestions1", "EditTags1",    "EditStrings1",
-                                   "BreifingMap1",       "EventEditor1", "VerifyMission1"};
+    static const QStringList names = [] {
+        QStringList out;
+        for (const MissionMenu& menu : missionMenus())
+            for (const MissionCommandRow& row : menu.rows)
+                if (row.id && row.room != CommandRoom::Window)
+                    out << row.id;
+        return out;
+    }();
     return names;
+}
+
+void installCommandsOf(CommandRoom room) {
+    for (const MissionMenu& menu : missionMenus())
+        for (const MissionCommandRow& row : menu.rows) {
+            if (!row.id || row.room != room)
+                continue;
+            if (room == CommandRoom::Window) {
+                if (!row.item)
+                    qFatal("The mission window's item %s has no handler", row.id);
+                continue;
+            }
+            if (!row.handler)
+                qFatal("The mission command %s has no handler", row.id);
+            setMissionCommand(row.id, row.handler);
+        }
 }
 
 void setMissionCommand(const QString& itemName, MissionCommand command) {
