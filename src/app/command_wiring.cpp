@@ -165,7 +165,6 @@ const std::vector<MissionMenu>& missionMenus() {
 }
 
 void installMissionCommands() {
-    installCommandsOf(CommandRoom::Window);
     installCommandsOf(CommandRoom::Editors);
 }
 

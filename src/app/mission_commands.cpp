@@ -27,20 +27,22 @@ const QStringList& missionCommandNames() {
     return names;
 }
 
+QStringList rowsWithoutHandler(const std::vector<MissionMenu>& menus) {
+    QStringList names;
+    for (const MissionMenu& menu : menus)
+        for (const MissionCommandRow& row : menu.rows)
+            if (row.id && !(row.room == CommandRoom::Window ? bool(row.item) : bool(row.handler)))
+                names << row.id;
+    return names;
+}
+
 void installCommandsOf(CommandRoom room) {
+    if (const QStringList idle = rowsWithoutHandler(missionMenus()); !idle.isEmpty())
+        qFatal("Mission commands without a handler: %s", qPrintable(idle.join(", ")));
     for (const MissionMenu& menu : missionMenus())
-        for (const MissionCommandRow& row : menu.rows) {
-            if (!row.id || row.room != room)
-                continue;
-            if (room == CommandRoom::Window) {
-                if (!row.item)
-                    qFatal("The mission window's item %s has no handler", row.id);
-                continue;
-            }
-            if (!row.handler)
-                qFatal("The mission command %s has no handler", row.id);
-            setMissionCommand(row.id, row.handler);
-        }
+        for (const MissionCommandRow& row : menu.rows)
+            if (row.id && row.room == room && room != CommandRoom::Window)
+                setMissionCommand(row.id, row.handler);
 }
 
 void setMissionCommand(const QString& itemName, MissionCommand command) {

@@ -54,8 +54,11 @@ void setMissionCommand(const QString& itemName, MissionCommand command);
 MissionCommand missionCommand(const QString& itemName);
 // Every item name that takes an installed command.
 const QStringList& missionCommandNames();
-// Installs the command of every row of room; a row of it without a handler stops the
-// program, naming the row.
+// The rows of menus that would do nothing: a command without a handler, or a row of the
+// window's own without its handler.
+QStringList rowsWithoutHandler(const std::vector<MissionMenu>& menus);
+// Installs the command of every row of room; a row of the table without a handler stops
+// the program, naming the row.
 void installCommandsOf(CommandRoom room);
 
 // Makes the contents of a new window's "Briefing" page (the briefing canvas,
