@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "app/idle_warmup.h"
 #include "app/startup.h"
 
 int main(int argc, char** argv) {
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     auto window = korvane::ui::startEditor();
     window->show();
+    // While the user looks at the window, the dialogs' first openings are prepared.
+    korvane::ui::startIdleWarmup(window.get());
     // The files named on the command line (a file manager's "Open with"), once the
     // window is up, so their messages show over it.
     const QStringList files = QApplication::arguments().mid(1);
