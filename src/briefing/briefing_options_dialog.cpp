@@ -17,8 +17,8 @@
 #include "korvane/briefing/canvas_edit.h"
 #include "korvane/briefing/dialog_store.h"
 #include "korvane/briefing/texts.h"
+#include "korvane/forms/field_store.h"
 #include "korvane/mission/code_tables.h"
-#include "korvane/mission/field_store.h"
 #include "ui/help.h"
 
 namespace korvane::ui {

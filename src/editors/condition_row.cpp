@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "editors/form_controls.h"
-#include "korvane/mission/message_form.h"
+#include "korvane/forms/message_form.h"
 
 namespace korvane::ui {
 

@@ -12,7 +12,7 @@
 #include "editors/condition_row.h"
 #include "editors/field_focus.h"
 #include "editors/form_controls.h"
-#include "korvane/mission/field_store.h"
+#include "korvane/forms/field_store.h"
 #include "ui/dialog_buttons.h"
 #include "ui/help.h"
 #include "ui/modal.h"

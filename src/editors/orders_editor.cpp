@@ -10,7 +10,7 @@
 
 #include "editors/field_focus.h"
 #include "editors/form_controls.h"
-#include "korvane/mission/field_store.h"
+#include "korvane/forms/field_store.h"
 
 namespace korvane::ui {
 

@@ -2,8 +2,8 @@
 // The Ship Editor: every field of one flight group on eight pages.
 #include <QDialog>
 
+#include "korvane/forms/ship_form.h"
 #include "korvane/mission/mission.h"
-#include "korvane/mission/ship_store.h"
 
 class QTabWidget;
 

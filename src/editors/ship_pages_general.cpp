@@ -9,9 +9,9 @@
 
 #include "editors/form_controls.h"
 #include "editors/ship_pages.h"
+#include "korvane/forms/ship_form.h"
 #include "korvane/mission/code_tables.h"
 #include "korvane/mission/conditions.h"
-#include "korvane/mission/ship_store.h"
 
 namespace korvane::ui::ship_pages {
 

@@ -1,10 +1,10 @@
-// The checks of Verify Mission beyond the one made after saving.
+#include "korvane/checks/reference_check.h"
+
 #include <algorithm>
 #include <utility>
 
-#include "korvane/briefing/event_table.h"
+#include "korvane/mission/event_table.h"
 #include "korvane/mission/fg_references.h"
-#include "korvane/mission/mission_check.h"
 
 namespace korvane {
 
@@ -59,13 +59,6 @@ std::vector<std::string> checkReferences(const Mission& mission) {
     std::stable_sort(briefing.begin(), briefing.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (auto& [index, line] : briefing)
-        report.push_back(std::move(line));
-    return report;
-}
-
-std::vector<std::string> verifyMission(const Mission& mission) {
-    std::vector<std::string> report = checkMission(mission);
-    for (auto& line : checkReferences(mission))
         report.push_back(std::move(line));
     return report;
 }
