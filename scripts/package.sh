@@ -18,7 +18,8 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 build=${KORVANE_BUILD_DIR:-build}
 [ -f "$build/CPackConfig.cmake" ] || { echo "no build in $build: run scripts/test.sh first"; exit 1; }
-cmake --build "$build" --parallel "$(nproc)" --target korvane_app korvane_cli korvane_man_page korvane_icon_files
+cmake --build "$build" --parallel "$(nproc)" --target korvane_app korvane_cli korvane_man_page korvane_icon_files \
+  korvane_changelog
 rm -rf "$build/package"
 log=$(mktemp)
 (cd "$build" && cpack -G DEB >"$log" 2>&1) || { cat "$log" >&2; rm -f "$log"; echo "package: cpack failed" >&2; exit 1; }
@@ -33,7 +34,8 @@ for f in usr/bin/korvane usr/bin/korvane-cli usr/share/applications/org.korvane.
          usr/share/metainfo/org.korvane.Korvane.metainfo.xml usr/share/mime/packages/korvane.xml \
          usr/share/icons/hicolor/scalable/apps/korvane.svg usr/share/icons/hicolor/48x48/apps/korvane.png \
          usr/share/icons/hicolor/256x256/apps/korvane.png usr/share/man/man1/korvane-cli.1.gz \
-         usr/share/man/man1/korvane.1.gz usr/share/doc/korvane/copyright; do
+         usr/share/man/man1/korvane.1.gz usr/share/doc/korvane/copyright \
+         usr/share/doc/korvane/changelog.gz; do
   grep -qx "./$f" <<<"$contents" || fail "$f is missing"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -58,4 +60,8 @@ for page in korvane korvane-cli; do
     fail "$page.1.gz is no manual page"
 done
 "$root/usr/bin/korvane-cli" --help | grep -q '^Usage: korvane-cli' || fail "korvane-cli --help"
+# Debian's own checks, when lintian is installed (it is not set up here: some 130 packages).
+if command -v lintian >/dev/null; then
+  lintian --fail-on error,warning "$deb" || fail "lintian"
+fi
 echo "package: $deb is whole"
