@@ -30,7 +30,8 @@ CommandLine parseCommandLine(const QStringList& args) {
         } else if (options && (a == "-v" || a == "--version")) {
             return {CommandLine::Action::Version, {}, QString(kProgramCaption) + "\n"};
         } else if (options && a.startsWith('-') && a != "-") {
-            return {CommandLine::Action::Error, {},
+            return {CommandLine::Action::Error,
+                    {},
                     "korvane: unknown option '" + a + "'\nTry 'korvane --help'.\n"};
         } else {
             out.files << a;

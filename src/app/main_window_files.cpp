@@ -164,7 +164,9 @@ bool TTIEMainWindow::checkFileOnDisk(DocumentWindow& doc, bool beforeSave) {
     if (change == DiskChange::None)
         return true;
     checkingFile_ = true;
-    // Asked once: whatever the answer, the file as it is now is the one the window knows.
+    // Asked once: once answered, the file as it is now is the one the window knows. A
+    // save cancelled leaves the question open for the next one.
+    const FileStamp seen = *stamp;
     *stamp = FileStamp::of(doc.documentPath());
     bool goOn = true;
     if (change == DiskChange::Removed) {
@@ -181,7 +183,7 @@ bool TTIEMainWindow::checkFileOnDisk(DocumentWindow& doc, bool beforeSave) {
             break;
         case Prompt::Answer::No: break;
         case Prompt::Answer::Cancel:
-            doc.markModified();
+            stamps_.insert(doc.widget(), seen);
             goOn = false;
             break;
         }

@@ -1,10 +1,13 @@
 // One window per file, and a file changed or removed behind its window's back.
 #include "app_fixture.h"
 
+#include <QDropEvent>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMimeData>
 #include <QUndoStack>
+#include <QUrl>
 
 #include "korvane/battle/battle_text.h"
 #include "korvane/battle/lfd_file.h"
@@ -88,6 +91,7 @@ struct BeforeSave {
     int groupsInWindow; // afterwards
     int groupsOnDisk;
     bool undoEmpty;
+    bool asksAgain; // at the next save
 };
 
 class ChangedBeforeSave : public FileOnDiskTest,
@@ -108,17 +112,19 @@ TEST_P(ChangedBeforeSave, AsksAndDoesWhatTheAnswerSays) {
     EXPECT_EQ(loadMission(std::filesystem::path(p.toStdString())).flightGroupCount(),
               c.groupsOnDisk);
     EXPECT_EQ(w->document().undoStack().count() == 0, c.undoEmpty);
-    // Answered once: the next save asks nothing.
+    // Answered: the next save asks nothing. Cancelled: it asks again.
     prompts.shown.clear();
+    prompts.yesNoCancelAnswers = {Prompt::Answer::Cancel};
     main->FileSaveItemClick();
-    EXPECT_TRUE(prompts.shown.isEmpty()) << prompts.texts().join(" | ").toStdString();
+    EXPECT_EQ(prompts.shown.size(), c.asksAgain ? 1 : 0)
+        << prompts.texts().join(" | ").toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, ChangedBeforeSave,
-    ::testing::Values(BeforeSave{"YesReloads", Prompt::Answer::Yes, 3, 3, true},
-                      BeforeSave{"NoSavesOverIt", Prompt::Answer::No, 2, 2, false},
-                      BeforeSave{"CancelSavesNothing", Prompt::Answer::Cancel, 2, 3, false}),
+    ::testing::Values(BeforeSave{"YesReloads", Prompt::Answer::Yes, 3, 3, true, false},
+                      BeforeSave{"NoSavesOverIt", Prompt::Answer::No, 2, 2, false, false},
+                      BeforeSave{"CancelSavesNothing", Prompt::Answer::Cancel, 2, 3, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FileOnDiskTest, NoQuestionWhileTheFileIsUnchanged) {
@@ -212,6 +218,19 @@ TEST_F(FileOnDiskTest, ABattleChangedOnDiskIsAskedAboutBeforeASave) {
     EXPECT_EQ(fileBytes(p), elsewhere);
     EXPECT_EQ(windowCount(), 1);
     EXPECT_EQ(main->openPath(p), doc) << "one window for the battle too";
+}
+
+TEST_F(FileOnDiskTest, ADropOfAVanishedFileSaysSoAfterOpeningTheRest) {
+    const QString good = writeMission("good.tie");
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path("vanished.tie")), QUrl::fromLocalFile(good)});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(main.get(), &enter);
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(main.get(), &drop);
+    EXPECT_EQ(windowCount(), 1);
+    EXPECT_EQ(prompts.texts(), QStringList{"vanished.tie: File not found"});
+    EXPECT_FALSE(dialogsShown.contains("TNewTIEObjectDlg"));
 }
 
 // Records, with each error, how many windows were open when it showed.
