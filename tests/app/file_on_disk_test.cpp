@@ -9,6 +9,7 @@
 #include <QUndoStack>
 #include <QUrl>
 
+#include "battle/battle_window.h"
 #include "korvane/battle/battle_text.h"
 #include "korvane/battle/lfd_file.h"
 #include "korvane/core/file_io.h"
@@ -218,6 +219,15 @@ TEST_F(FileOnDiskTest, ABattleChangedOnDiskIsAskedAboutBeforeASave) {
     EXPECT_EQ(fileBytes(p), elsewhere);
     EXPECT_EQ(windowCount(), 1);
     EXPECT_EQ(main->openPath(p), doc) << "one window for the battle too";
+    // Coming back to the window: Yes reads the battle again, with nothing to undo.
+    prompts.yesNoAnswers = {true};
+    main->checkFileOnDisk(*doc);
+    ASSERT_EQ(prompts.shown.size(), 2);
+    auto* battle = dynamic_cast<TBattleWindow*>(doc->widget());
+    ASSERT_NE(battle, nullptr);
+    EXPECT_EQ(BattleName(battle->storedBattle()), "Changed elsewhere");
+    EXPECT_EQ(doc->undoStack()->count(), 0);
+    EXPECT_FALSE(doc->isModified());
 }
 
 TEST_F(FileOnDiskTest, ADropOfAVanishedFileSaysSoAfterOpeningTheRest) {

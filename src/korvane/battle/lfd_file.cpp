@@ -124,6 +124,9 @@ void checkSectionsWritable(const std::vector<TTextSection>& sections) {
             if (str.find('\0') != std::string::npos)
                 throw FormatError("A battle text holds a zero byte, which would split it in two.");
         }
+        if (s.tail.find('\0') != std::string::npos)
+            throw FormatError("A battle section's tail holds a zero byte, which would make it a "
+                              "text.");
         if (s.byteLength() > MaxSectionBytes)
             throw RangeError();
     }
@@ -308,7 +311,10 @@ Bytes WriteBattleBytes(const TBattleFile& battle, std::string_view textName) {
             updatedEntry(entries[battle.textEntry], textName, true, text.size());
         entries[battle.pictureEntry] =
             updatedEntry(entries[battle.pictureEntry], *pictureName, false, battle.picture.size());
-        w.bytes(battle.directoryHeader.raw);
+        TLfdHeader dir = battle.directoryHeader;
+        dir.setLength(
+            static_cast<std::int32_t>(HeaderSize * entries.size() + battle.afterDirectory.size()));
+        w.bytes(dir.raw);
         for (const TLfdHeader& e : entries)
             w.bytes(e.raw);
         w.bytes(battle.afterDirectory);

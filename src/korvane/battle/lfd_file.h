@@ -95,7 +95,11 @@ struct TBattleFile {
     Bytes afterDirectory; // between the directory and the first resource
     Bytes trailing;       // after the last resource
 
-    bool keepsLayout() const { return !resources.empty() && resources.size() == entries.size(); }
+    bool keepsLayout() const {
+        return !resources.empty() && resources.size() == entries.size() &&
+               textEntry < entries.size() && pictureEntry < entries.size() &&
+               textEntry != pictureEntry;
+    }
     bool operator==(const TBattleFile&) const = default;
 };
 
