@@ -214,10 +214,13 @@ void TTIEMainWindow::FileExitItemClick() {
 }
 
 void TTIEMainWindow::Battles1Click() {
-    if (battleManager())
-        battleManager()(*this);
-    else
+    if (!battleManager()) {
         notAvailable(this, "Battle Manager");
+        return;
+    }
+    battleManager()(*this);
+    // An import may have replaced the file of the window that is still in front.
+    checkActiveFileLater();
 }
 
 void TTIEMainWindow::Preferences1Click() {

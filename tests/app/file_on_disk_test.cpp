@@ -243,6 +243,20 @@ TEST_F(FileOnDiskTest, ADropOfAVanishedFileSaysSoAfterOpeningTheRest) {
     EXPECT_FALSE(dialogsShown.contains("TNewTIEObjectDlg"));
 }
 
+TEST_F(FileOnDiskTest, ABattleManagerImportOverTheWindowInFrontIsNoticedAtOnce) {
+    const QString p = writeMission("m.tie", withGroups(1));
+    openAndEdit(p);
+    const auto installed = TTIEMainWindow::battleManagerCommand();
+    TTIEMainWindow::setBattleManagerCommand([&](TTIEMainWindow&) { changeElsewhere("m.tie", 3); });
+    prompts.yesNoAnswers = {true};
+    main->Battles1Click();
+    TTIEMainWindow::setBattleManagerCommand(installed);
+    flushEvents();
+    ASSERT_EQ(prompts.shown.size(), 1) << prompts.texts().join(" | ").toStdString();
+    EXPECT_TRUE(prompts.shown[0].text.contains("Reload it?"));
+    EXPECT_EQ(activeMission()->document().mission().flightGroupCount(), 3);
+}
+
 // Records, with each error, how many windows were open when it showed.
 class CountingPrompt : public ScriptedPrompt {
 public:
