@@ -100,7 +100,15 @@ TEST(RecordBlock, ABlockWithoutItsSourceDecodesWithNone) {
     EXPECT_EQ(back->flightGroups, ships.flightGroups);
     EXPECT_TRUE(back->outside.empty());
     EXPECT_EQ(back->source, MissionId{});
-    // Outside groups out of order are no block.
+    EXPECT_EQ(encodeBlock(*back), bytes) << "written again as it was";
+    // Outside groups out of order are no block, nor a name with bytes after its end, nor
+    // a tail that says nothing.
+    Bytes tail = encodeBlock(ships);
+    tail[tail.size() - 1] = 'x';
+    EXPECT_FALSE(decodeBlock(tail).has_value());
+    tail = bytes;
+    tail.resize(bytes.size() + 18, 0);
+    EXPECT_FALSE(decodeBlock(tail).has_value());
     bytes = encodeBlock(ships);
     ASSERT_GE(ships.outside.size(), 2u);
     const std::size_t firstOutside = bytes.size() - 16 * ships.outside.size();

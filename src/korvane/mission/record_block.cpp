@@ -138,6 +138,9 @@ Bytes encodeBlock(const RecordBlock& block) {
         writeRecords(w, block.flightGroups);
     else
         writeRecords(w, block.messages);
+    // A block that says nothing of where it came from is written as one without it.
+    if (block.source == MissionId{} && block.outside.empty())
+        return w.buffer();
     w.bytes(block.source);
     w.u16(static_cast<std::uint16_t>(block.outside.size()));
     for (const OutsideGroup& g : block.outside) {
@@ -193,11 +196,13 @@ std::optional<RecordBlock> decodeBlock(std::span<const std::uint8_t> data) {
             const auto name = r.bytes(kNameSize);
             const auto end = std::find(name.begin(), name.end(), 0);
             g.name.assign(name.begin(), end);
-            if (g.index >= kMaxRecords || (k > 0 && g.index <= b.outside.back().index))
+            // One block, one form: nothing after a name's end, indices ascending.
+            if (std::any_of(end, name.end(), [](std::uint8_t c) { return c != 0; }) ||
+                g.index >= kMaxRecords || (k > 0 && g.index <= b.outside.back().index))
                 return std::nullopt;
             b.outside.push_back(std::move(g));
         }
-        if (!r.atEnd())
+        if (!r.atEnd() || (b.source == MissionId{} && b.outside.empty()))
             return std::nullopt;
         return b;
     } catch (const FileError&) {

@@ -70,7 +70,8 @@ RecordBlock copyFlightGroups(const Mission& mission, const std::vector<int>& ind
 RecordBlock copyMessages(const Mission& mission, const std::vector<int>& indices);
 
 // "KVRB", the kind, the count, each record's index, the records whole, then the source
-// mission and the outside groups (a block without these two decodes with none).
+// mission and the outside groups, left out when both are empty (and a block without them
+// decodes with none). Each block has one form: decoding and encoding again gives its bytes.
 Bytes encodeBlock(const RecordBlock& block);
 // nullopt for anything that is not exactly one whole block of one or more records.
 std::optional<RecordBlock> decodeBlock(std::span<const std::uint8_t> data);
