@@ -26,7 +26,7 @@ inline constexpr std::size_t MaxSectionBytes = 16385;
 inline constexpr std::size_t TextEntryLengthPos = 28;
 inline constexpr std::size_t TextHeaderLengthPos = 60;
 // The largest file read as a battle: the directory and the TEXT resource at their
-// largest (about 4.2 MB), and 16 MiB for the picture and the resources passed over,
+// largest (about 4.2 MB), and 16 MiB for the picture and the resources kept unedited,
 // some two thousand times the game's own 91x75 picture.
 inline constexpr std::size_t MaxTextBytes = 2 + MaxSections * (2 + MaxSectionBytes);
 inline constexpr std::size_t MaxFileSize =
