@@ -127,9 +127,7 @@ DocumentWindow* TTIEMainWindow::openPath(const QString& path) {
         throw;
     }
     addDocument(doc);
-    stamps_.insert(doc->widget(), stamp);
-    connect(doc->widget(), &QObject::destroyed, this,
-            [this, w = doc->widget()] { stamps_.remove(w); });
+    stampFile(*doc, &stamp);
     rememberFile(path);
     if (!warnings.isEmpty())
         prompt().info(this, warnings.join('\n'), "Korvane");
@@ -175,10 +173,6 @@ bool TTIEMainWindow::saveDocumentAs(DocumentWindow& doc) {
     if (!kind)
         kind = documentKindById(kMissionKind);
     const QString name = kind ? withKindExtension(typed, *kind, false) : typed;
-    if (name != typed && QFileInfo::exists(name) &&
-        !prompt().askYesNo(this, name + " already exists.\nDo you want to replace it?", "Question"))
-        return false;
-    saveDir_ = QFileInfo(name).absolutePath();
     // Two windows on one file would overwrite each other's edits.
     if (DocumentWindow* other = documentOf(name); other && other != &doc) {
         prompt().error(this, other->documentPath() +
@@ -186,6 +180,10 @@ bool TTIEMainWindow::saveDocumentAs(DocumentWindow& doc) {
                                  "save under another name.");
         return false;
     }
+    if (name != typed && QFileInfo::exists(name) &&
+        !prompt().askYesNo(this, name + " already exists.\nDo you want to replace it?", "Question"))
+        return false;
+    saveDir_ = QFileInfo(name).absolutePath();
     // The caption changes only when the file was written.
     if (!runCommand(this, [&] { doc.save(fullPath(name)); }))
         return false;

@@ -135,8 +135,8 @@ private:
     void saveWindowState();
     // A new document window opens large enough for what it shows.
     void sizeDocument(QMdiSubWindow& sub);
-    // What the document's file held when it was read or saved.
-    void stampFile(DocumentWindow& doc);
+    // What the document's file held when it was read or saved: seen, or the file now.
+    void stampFile(DocumentWindow& doc, const FileStamp* seen = nullptr);
     // The file read again into the same window.
     void reloadDocument(DocumentWindow& doc);
     // When a window comes to the front or the program is switched back to.

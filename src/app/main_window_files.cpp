@@ -134,11 +134,11 @@ void TTIEMainWindow::openFiles(const QStringList& paths) {
     errors.showAll();
 }
 
-void TTIEMainWindow::stampFile(DocumentWindow& doc) {
+void TTIEMainWindow::stampFile(DocumentWindow& doc, const FileStamp* seen) {
     QWidget* w = doc.widget();
     if (!stamps_.contains(w))
         connect(w, &QObject::destroyed, this, [this, w] { stamps_.remove(w); });
-    stamps_.insert(w, FileStamp::of(doc.documentPath()));
+    stamps_.insert(w, seen ? *seen : FileStamp::of(doc.documentPath()));
 }
 
 void TTIEMainWindow::reloadDocument(DocumentWindow& doc) {
