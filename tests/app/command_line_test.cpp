@@ -50,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"ADashAloneIsAFile", {"-"}, Action::Run, {"-"}, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-#ifdef KORVANE_APP_PROGRAM
+// The real program, where a display can be taken away (under an emulator it cannot).
+#if defined(KORVANE_APP_PROGRAM) && !defined(_WIN32)
 struct ProgramRun {
     int status;
     QString out;
