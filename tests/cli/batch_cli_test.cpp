@@ -107,8 +107,12 @@ TEST_F(BatchCli, InfoEventsAndBattleIndentEachReportUnderItsFile) {
 }
 
 TEST_F(BatchCli, WarningsOfOneFileAmongSeveralNameIt) {
-    Bytes b = readFile(dir_ / "good.tie");
-    b.push_back(0); // a byte past the mission's end loads with a warning
+    Mission fresh = Mission::makeNew();
+    Bytes b = writeMission(fresh);
+    // The Zoom Map event's code made one without an argument count: the briefing is cut
+    // there, and the mission loads with a warning.
+    const std::size_t typeWord = tie_layout::HeaderSize + tie_layout::GlobalGoalsSize + 10 + 2 * 5;
+    putU16(b, typeWord, 30);
     writeFileAtomic(dir_ / "long.tie", b);
     const Result r = run({"info", p("long.tie"), p("good.tie")});
     EXPECT_EQ(r.status, 0);
