@@ -17,6 +17,7 @@
 #include "korvane/battle/mission_editor.h"
 #include "ui/battle_document.h"
 #include "ui/command_guard.h"
+#include "ui/prompt.h"
 
 namespace korvane::ui {
 
@@ -183,7 +184,7 @@ void TBattleWindow::setDocumentPath(const QString& path, bool untitled) {
 
 void TBattleWindow::updateCaption() {
     // "[*]" is where the platform puts its mark for unsaved changes.
-    setWindowTitle(path_ + "[*]");
+    setWindowTitle(shownPath(path_) + "[*]");
     setWindowModified(isModified());
 }
 

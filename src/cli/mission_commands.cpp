@@ -6,6 +6,7 @@
 
 #include "cli/command.h"
 #include "korvane/briefing/event_list.h"
+#include "korvane/core/file_io.h"
 #include "korvane/mission/goals_listing.h"
 #include "korvane/mission/mission_check.h"
 #include "korvane/mission/mission_text.h"
@@ -85,7 +86,8 @@ int runGoals(const Args& args, std::ostream& out, std::ostream& err) {
             return 0;
         }
     }
-    err << "unknown goal kind: " << args[1] << " (primary, secondary, bonus or secret)\n";
+    err << "unknown goal kind: " << escapeControls(args[1])
+        << " (primary, secondary, bonus or secret)\n";
     return 2;
 }
 

@@ -126,6 +126,11 @@ void checkSectionsWritable(const std::vector<TTextSection>& sections) {
     }
 }
 
+std::string pictureTooLarge(std::size_t bytes) {
+    return "The battle's picture has " + std::to_string(bytes) + " bytes, more than the " +
+           std::to_string(MaxPictureBytes) + " a battle holds.";
+}
+
 } // namespace
 
 void TLfdHeader::setType(std::string_view t) {
@@ -217,6 +222,8 @@ TBattleFile ReadBattleBytes(std::span<const std::uint8_t> data, std::string_view
     if (delt == b.entries.end())
         readError();
     auto picture = resourceData(r, b, *delt, &header);
+    if (picture.size() > MaxPictureBytes)
+        throw FormatError(pictureTooLarge(picture.size()));
     b.picture.assign(picture.begin(), picture.end());
     return b;
 }
@@ -238,8 +245,8 @@ Bytes WriteBattleBytes(const TBattleFile& battle, std::string_view textName) {
         throw FormatError("The picture name \"" + *pictureName +
                           "\" is longer than 8 characters; the game could not find it.");
     checkSectionsWritable(battle.sections);
-    if (battle.picture.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
-        throw RangeError();
+    if (battle.picture.size() > MaxPictureBytes)
+        throw FormatError(pictureTooLarge(battle.picture.size()));
 
     std::size_t textLength = 2;
     for (const auto& s : battle.sections)
