@@ -63,13 +63,16 @@ TEST_F(FileNaming, AMissingFolderIsNamedInsteadOfTheFile) {
 }
 
 TEST_F(FileNaming, ControlCharactersOfANameAreShownEscaped) {
-    EXPECT_EQ(escapeControls("a\x1b[31mb\n\tc\r\x7f\x01" "d\xC3\xA9"),
+    EXPECT_EQ(escapeControls("a\x1b[31mb\n\tc\r\x7f\x01"
+                             "d\xC3\xA9"),
               "a\\x1b[31mb\\n\\tc\\r\\x7f\\x01d\xC3\xA9");
     const fs::path odd = dir_ / "red\x1b[31m\n.tie";
     EXPECT_EQ(fileLabel(odd), "red\\x1b[31m\\n.tie");
+#ifndef _WIN32 // Windows' file systems take no control characters in names
     EXPECT_EQ(errorOf([&] { readFile(odd); }), "red\\x1b[31m\\n.tie: File not found");
     writeFileAtomic(odd, kNew); // the name itself is kept as it is
     EXPECT_EQ(entries(), std::vector<std::string>{"red\x1b[31m\n.tie"});
+#endif
 }
 
 #ifdef __linux__
@@ -150,11 +153,11 @@ TEST_F(FileNaming, ASaveRemovesOurTemporariesWhoseWriterIsGoneAndNothingElse) {
     };
     const std::string stale = ours(goneProcess());
     const std::vector<std::string> kept = {
-        ours(::getppid()),                             // its writer is still at work
+        ours(::getppid()), // its writer is still at work
         ".korvane-" + std::string(host == "00000000" ? "11111111" : "00000000") + "-" +
             std::to_string(goneProcess()) + "-0123456789ab.tmp", // another machine's
-        ".korvane-0123456789abcdef.tmp",                          // no writer to ask
-        ours(goneProcess(), "notours"),                           // not our naming
+        ".korvane-0123456789abcdef.tmp",                         // no writer to ask
+        ours(goneProcess(), "notours"),                          // not our naming
         "notes.tmp",
     };
     for (const auto& name : kept)

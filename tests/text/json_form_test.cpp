@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(JsonForm, ManyKeysAndManyValuesAreRefused) {
     std::string keys = "{";
-    for (int i = 0; i < 1025; ++i)
+    for (int i = 0; i < 257; ++i)
         keys += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":0";
     keys += "}";
     EXPECT_THROW(text::parseDocument(bytesOf(keys)), text::TextFormError);

@@ -2,6 +2,8 @@
 // own, so every limit is checked as the text is read, in time linear in its size, and
 // every refusal names the place in the document where it happened.
 #include <algorithm>
+#include <string>
+#include <unordered_set>
 
 #include "korvane/battle/lfd_file.h"
 #include "korvane/briefing/event_table.h"
@@ -13,8 +15,8 @@ namespace korvane::text {
 namespace {
 
 constexpr int kMaxDepth = 16;
-// No object of a dump has near this many keys (a flight group has a few hundred).
-constexpr std::size_t kMaxKeys = 1024;
+// No object of a dump has near this many keys (a flight group has some 80).
+constexpr std::size_t kMaxKeys = 256;
 // Lists not named below: the arrays of records, the longest of which has 400 entries.
 constexpr std::size_t kMaxOtherEntries = 4096;
 // Values of every kind together: the largest battle's dump has some 600,000 (its
@@ -35,6 +37,8 @@ struct Frame {
     bool inList = false;
     ListLimit limit{kMaxOtherEntries, "entries", nullptr};
     std::size_t hexBytes = 0; // of the picture's lines, as they come
+    // An object's keys so far: looked up by hash, as the object's own lookup is a scan.
+    std::unordered_set<std::string> keys;
 };
 
 class DocumentBuilder {
@@ -65,12 +69,13 @@ public:
 
     bool key(string_t& k) {
         Frame& f = stack_.back();
-        if (f.value->contains(k))
+        if (f.keys.count(k))
             throw TextFormError(dot(path(), k), "the key is given twice; a key may appear once "
                                                 "in an object");
-        if (f.value->size() == kMaxKeys)
+        if (f.keys.size() == kMaxKeys)
             throw TextFormError(path(), "an object of more than " + std::to_string(kMaxKeys) +
                                             " keys, more than any of a mission or battle has");
+        f.keys.insert(k);
         key_ = std::move(k);
         return true;
     }
@@ -151,8 +156,13 @@ private:
             return &root;
         }
         Frame& f = stack_.back();
-        if (f.value->is_object())
-            return &((*f.value)[key_] = std::move(v));
+        if (f.value->is_object()) {
+            // Appended without the object's own scan for the key: key() has refused a
+            // second one already.
+            auto& members = f.value->get_ref<Json::object_t&>();
+            members.emplace_back(key_, std::move(v));
+            return &members.back().second;
+        }
         if (f.value->size() == f.limit.most) {
             std::string what = "more than " + std::to_string(f.limit.most) + " " + f.limit.what;
             if (f.limit.holder)
@@ -172,7 +182,7 @@ private:
     }
 
     bool open(Json&& container) {
-        Frame f{nullptr, {}, 0, false, limitHere()};
+        Frame f{nullptr, {}, 0, false, limitHere(), 0, {}};
         if (!stack_.empty()) {
             f.inList = stack_.back().value->is_array();
             f.index = stack_.back().value->size();
