@@ -6,7 +6,7 @@
 #include <unordered_set>
 
 #include "korvane/battle/lfd_file.h"
-#include "korvane/briefing/event_table.h"
+#include "korvane/mission/event_table.h"
 #include "korvane/mission/mission.h"
 #include "korvane/text/json_form.h"
 
