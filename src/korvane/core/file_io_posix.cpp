@@ -122,7 +122,9 @@ int NewFile::create(const fs::path& dir, const fs::path& name, const fs::path& o
     int fd = -1;
 #ifdef O_TMPFILE
     // Systems and file systems without it refuse it; the named file below works there.
-    fd = ::open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC | O_NOCTTY, 0666);
+    // Naming it later goes through /proc (see publish), so without /proc it is not used.
+    if (::access("/proc/self/fd", X_OK) == 0)
+        fd = ::open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC | O_NOCTTY, 0666);
     named_ = false;
 #else
     (void)dir;
