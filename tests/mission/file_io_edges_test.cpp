@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <functional>
 
@@ -156,13 +157,17 @@ TEST_F(FileNaming, ASaveRemovesOurTemporariesWhoseWriterIsGoneAndNothingElse) {
         ours(::getppid()), // its writer is still at work
         ".korvane-" + std::string(host == "00000000" ? "11111111" : "00000000") + "-" +
             std::to_string(goneProcess()) + "-0123456789ab.tmp", // another machine's
-        ".korvane-0123456789abcdef.tmp",                         // no writer to ask
-        ours(goneProcess(), "notours"),                          // not our naming
+        ".korvane-0123456789abcdef.tmp", // as earlier versions named them, but new
+        ours(goneProcess(), "notours"),  // not our naming
         "notes.tmp",
     };
     for (const auto& name : kept)
         std::ofstream(dir_ / name) << "x";
     std::ofstream(dir_ / stale) << "x";
+    // Named as earlier versions named them, without the writer: gone once an hour old.
+    const std::string oldStale = ".korvane-fedcba9876543210.tmp";
+    std::ofstream(dir_ / oldStale) << "x";
+    fs::last_write_time(dir_ / oldStale, fs::file_time_type::clock::now() - std::chrono::hours(2));
     const std::string folder = ours(goneProcess(), "abcdefabcdef");
     fs::create_directory(dir_ / folder); // only files go
 

@@ -1,6 +1,7 @@
 #include "korvane/core/file_io.h"
 
 #include <array>
+#include <chrono>
 #include <optional>
 #include <random>
 #include <system_error>
@@ -99,16 +100,31 @@ std::optional<std::uint64_t> writerOf(std::string_view name) {
     return std::stoull(std::string(process));
 }
 
+// Earlier versions named them ".korvane-" RANDOM ".tmp", without the writer; a save takes
+// seconds, so one of those an hour old has no writer any more.
+constexpr auto kOldTemporaryAge = std::chrono::hours(1);
+
+bool oldStaleTemporary(std::string_view name, const fs::directory_entry& e) {
+    if (!name.starts_with(kTemporaryPrefix) || !name.ends_with(kTemporarySuffix) ||
+        name.size() != kTemporaryPrefix.size() + 16 + kTemporarySuffix.size() ||
+        !allHex(name.substr(kTemporaryPrefix.size(), 16)))
+        return false;
+    std::error_code ec;
+    const auto written = e.last_write_time(ec);
+    return !ec && fs::file_time_type::clock::now() - written > kOldTemporaryAge;
+}
+
 // Removes the temporary files of our saves in dir that were killed before they were done
 // (their writer is gone); anything else, another program's file above all, stays.
 void removeStaleTemporaries(const fs::path& dir) {
     std::error_code ec;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        const auto writer = writerOf(utf8Path(it->path().filename()));
-        if (!writer || *writer == native::processId() || !native::processGone(*writer))
-            continue;
+        const std::string name = utf8Path(it->path().filename());
+        const auto writer = writerOf(name);
+        const bool stale = writer ? *writer != native::processId() && native::processGone(*writer)
+                                  : oldStaleTemporary(name, *it);
         std::error_code typeEc;
-        if (it->symlink_status(typeEc).type() == fs::file_type::regular)
+        if (stale && it->symlink_status(typeEc).type() == fs::file_type::regular)
             native::remove(it->path());
     }
 }
