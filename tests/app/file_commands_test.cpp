@@ -53,6 +53,8 @@ TEST_F(FileCommandsTest, SaveAsAddsTheExtensionOfTheDocumentsKind) {
     main->FileNewItemClick();
     prompts.fileNames << path("tour");
     main->FileSaveAsItemClick();
+    // The dialog's first filter is the battle's, so its default suffix is .lfd too.
+    EXPECT_EQ(prompts.fileDialogFilters, QStringList{"TIE battles (*.lfd)"});
     EXPECT_TRUE(QFile::exists(path("tour.lfd")));
     EXPECT_FALSE(QFile::exists(path("tour.tie")));
     EXPECT_EQ(main->activeDocument()->documentPath(), QDir::toNativeSeparators(path("tour.lfd")));
@@ -202,6 +204,24 @@ TEST(FileExtension, TakesTheLastFullStopAfterTheLastSeparator) {
     EXPECT_EQ(fileExtension("trailing."), ".");
 }
 
+// What a file dialog returns: the default suffix it added to a name whose extension only
+// differs in case is dropped; every other name stays as it is.
+TEST(RepeatedExtension, OnlyTheSameExtensionInAnotherCaseIsDropped) {
+    const std::pair<QString, QString> cases[] = {
+        {"c:\\tie\\B2M1FW.TIE.tie", "c:\\tie\\B2M1FW.TIE"},
+        {"/home/x/EXP3.LFD.lfd", "/home/x/EXP3.LFD"},
+        {"TESTBTL.lfd.lfd", "TESTBTL.lfd"},
+        {"TESTBTL.LFD", "TESTBTL.LFD"},
+        {"B2M1FW.TIE.lfd", "B2M1FW.TIE.lfd"},
+        {"a.b\\file.tie", "a.b\\file.tie"},
+        {"tie.tie/name", "tie.tie/name"},
+        {"name..", "name.."},
+        {"plain", "plain"},
+    };
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(withoutRepeatedExtension(in), out) << in.toStdString();
+}
+
 TEST_F(FileCommandsTest, OpeningANameThatDoesNotExistMakesANewMissionCaptionedWithIt) {
     const QString p = path("fresh.tie");
     prompts.fileNames << p;
@@ -258,6 +278,7 @@ TEST_F(FileCommandsTest, SaveAsAddsTheDefaultExtensionAndCancelKeepsTheCaption) 
     EXPECT_EQ(activeMission()->documentPath(), "NONAME1");
     prompts.fileNames << path("plain");
     main->FileSaveAsItemClick();
+    EXPECT_EQ(prompts.fileDialogFilters.last(), "TIE missions (*.tie)");
     EXPECT_TRUE(QFile::exists(path("plain.tie")));
     EXPECT_EQ(activeMission()->documentPath(), QDir::toNativeSeparators(path("plain.tie")));
     EXPECT_EQ(main->saveDirectory(), QFileInfo(path("plain.tie")).absolutePath());

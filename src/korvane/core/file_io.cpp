@@ -116,6 +116,10 @@ FileError fileError(const fs::path& path, const std::string& message) {
 namespace native {
 
 FileError systemError(const fs::path& path, int code) {
+    // The attribute (or the medium) is the user's to change: name the whole path.
+    if (readOnly(code))
+        return FileError(utf8Path(path) + " is read-only, so it was left as it was. Save under "
+                                          "another name, or make the file writable first.");
     return fileError(path, errorText(code));
 }
 

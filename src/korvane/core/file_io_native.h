@@ -14,6 +14,8 @@ namespace korvane::native {
 std::string errorText(int code);
 // The code the system gives for "that name is taken" (a temporary name to try again).
 bool nameTaken(int code);
+// A write refused because the file (or its file system) is read-only.
+bool readOnly(int code);
 
 // What is at path after following links: regular, directory, fifo ..., not_found, or
 // none when the system cannot tell (opening it then reports why). Never opens it.
