@@ -118,10 +118,10 @@ if [ -n "$qt" ]; then
   xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     wine "$1" "$2" >/dev/null 2>&1 &
     for _ in $(seq 90); do
-      xdotool search --name "^Korvane" >/dev/null 2>&1 && break
+      xdotool search --name "^Korvane v" >/dev/null 2>&1 && break
       sleep 1
     done
-    title=$(xdotool search --name "^Korvane" getwindowname 2>/dev/null | head -1)
+    title=$(xdotool search --name "^Korvane v" getwindowname 2>/dev/null | head -1)
     # The window is there; give the file a moment to be read and remembered.
     sleep 3
     wineserver -k
@@ -130,6 +130,8 @@ if [ -n "$qt" ]; then
   wine reg query 'HKCU\Software\Korvane' /s | tr -d '\r' | grep -F 'Editor Start.tie' >/dev/null ||
     { echo "the editor did not open the mission, or keeps its settings elsewhere:";
       wine reg query 'HKCU\Software\Korvane' /s; exit 1; }
+  ! wine reg query 'HKCU\Software\Korvane\OrganizationDefaults' >/dev/null 2>&1 ||
+    { echo "the editor keeps settings under Korvane\OrganizationDefaults"; exit 1; }
 fi
 wineserver -w 2>/dev/null || true
 echo "Windows build: tests, korvane-cli and the editor passed under wine"

@@ -66,6 +66,26 @@ TEST_F(FileCommandsTest, SaveAsAddsTheExtensionOfTheDocumentsKind) {
     EXPECT_TRUE(prompts.texts().filter("Unknown").isEmpty());
 }
 
+// The game's own names are upper case: a battle typed as TESTBTL.LFD and a mission as
+// B2M1FW.TIE are written under those names, neither refused as too long nor given a
+// second extension.
+TEST_F(FileCommandsTest, UpperCaseExtensionsAreTheKindsOwn) {
+    chooseBattle(onDialog);
+    main->FileNewItemClick();
+    prompts.fileNames << path("TESTBTL.LFD");
+    main->FileSaveAsItemClick();
+    onDialog = [](QDialog&) { return int(QDialog::Accepted); };
+    main->FileNewItemClick();
+    prompts.fileNames << path("B2M1FW.TIE");
+    main->FileSaveAsItemClick();
+    EXPECT_TRUE(prompts.texts().join("").trimmed().isEmpty())
+        << prompts.texts().join("; ").toStdString();
+    const QDir dir = QFileInfo(path("TESTBTL.LFD")).dir();
+    EXPECT_EQ(dir.entryList({"TESTBTL*"}, QDir::Files), QStringList{"TESTBTL.LFD"});
+    EXPECT_EQ(dir.entryList({"B2M1FW*"}, QDir::Files), QStringList{"B2M1FW.TIE"});
+    EXPECT_EQ(main->activeDocument()->documentPath(), QDir::toNativeSeparators(path("B2M1FW.TIE")));
+}
+
 TEST_F(FileCommandsTest, SaveAsAsksBeforeReplacingAFileItsExtensionNames) {
     main->FileNewItemClick();
     const QString existing = writeMission("taken.tie");
