@@ -13,9 +13,10 @@
 
 #include "app/dialog_registry.h"
 #include "app/ewh_dialog.h"
-#include "korvane/mission/mission_check.h"
+#include "korvane/checks/mission_check.h"
 #include "korvane/mission/mission_text.h"
 #include "ui/command_guard.h"
+#include "ui/game_text.h"
 #include "ui/help.h"
 #include "ui/modal.h"
 #include "ui/preferences.h"
@@ -69,15 +70,11 @@ ListPage makeListPage(QWidget* parent, const char* sheetName, const char* label,
     return p;
 }
 
-QString latin1(const std::string& s) {
-    return QString::fromLatin1(s.data(), qsizetype(s.size()));
-}
-
 void fillList(QListWidget* list, const std::vector<std::string>& lines) {
     const int row = list->currentRow();
     list->clear();
     for (const auto& line : lines)
-        list->addItem(latin1(line));
+        list->addItem(fromGameText(line));
     // An index past the end leaves no line selected.
     if (row >= 0 && row < list->count())
         list->setCurrentRow(row);
@@ -193,7 +190,7 @@ void TTIEMissionWindow::newDocument() {
 QStringList TTIEMissionWindow::load(const QString& path) {
     QStringList out;
     for (const auto& w : doc_->load(path))
-        out << latin1(w);
+        out << fromGameText(w);
     updateCaption();
     return out;
 }
@@ -205,13 +202,7 @@ void TTIEMissionWindow::save(const QString& path) {
     const std::vector<std::string> report = checkMission(doc_->mission());
     if (report.empty())
         return;
-    QStringList lines;
-    for (const auto& l : report)
-        lines << latin1(l);
-    if (auto* dlg = dialogs().get<TEWHDlg>("TEWHDlg")) {
-        dlg->setReport("Save Mission Results", lines);
-        execDialog(*dlg);
-    }
+    showReport("Save Mission Results", report);
 }
 
 void TTIEMissionWindow::setDocumentPath(const QString& path, bool untitled) {
