@@ -18,6 +18,8 @@ bool nameTaken(int code);
 // The code for "no such file", and whether a code says a path names nothing.
 int notFoundCode();
 bool isNotFound(int code);
+// A write refused because the file (or its file system) is read-only.
+bool readOnly(int code);
 
 // What is at path after following links: regular, directory, fifo ..., not_found, or
 // none when the system cannot tell (opening it then reports why). Never opens it.

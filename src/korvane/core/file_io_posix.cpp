@@ -70,6 +70,10 @@ std::string errorText(int code) {
     return std::generic_category().message(code);
 }
 
+bool readOnly(int code) {
+    return code == EROFS;
+}
+
 bool nameTaken(int code) {
     return code == EEXIST;
 }

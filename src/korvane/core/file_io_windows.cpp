@@ -135,6 +135,10 @@ std::string errorText(int code) {
     return text;
 }
 
+bool readOnly(int code) {
+    return code == ERROR_FILE_READ_ONLY;
+}
+
 bool nameTaken(int code) {
     return code == ERROR_FILE_EXISTS || code == ERROR_ALREADY_EXISTS;
 }
@@ -165,7 +169,7 @@ int probeWritable(const fs::path& path) {
     const std::wstring p = winPath(path);
     const DWORD a = ::GetFileAttributesW(p.c_str());
     if (a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_READONLY))
-        return ERROR_ACCESS_DENIED;
+        return ERROR_FILE_READ_ONLY;
     return retryWhileInUse([&]() -> int {
         HANDLE h = ::CreateFileW(p.c_str(), GENERIC_WRITE,
                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
