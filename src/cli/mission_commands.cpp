@@ -103,7 +103,8 @@ int runGoals(const Args& args, std::ostream& out, std::ostream& err) {
             return 0;
         }
     }
-    err << "unknown goal kind: " << args[1] << " (primary, secondary, bonus or secret)\n";
+    err << "unknown goal kind: " << escapeControls(args[1])
+        << " (primary, secondary, bonus or secret)\n";
     return 2;
 }
 
