@@ -1,6 +1,7 @@
 // The dialogs the mission window's menus open: one command per menu item.
 #include "app/dialog_registry.h"
 #include "app/ewh_dialog.h"
+#include "app/logic_wiring.h"
 #include "app/mission_commands.h"
 #include "app/mission_window.h"
 #include "editors/end_of_mission_dialog.h"
@@ -38,6 +39,7 @@ auto named(const char* text) {
 } // namespace
 
 void installMissionCommands() {
+    installLogicCommands();
     setMissionCommand("SuccessMessages1",
                       editing<TEndofMissionDlg>("TEndofMissionDlg",
                                                 named("Edit End of Mission Messages"),

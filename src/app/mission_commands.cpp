@@ -20,7 +20,8 @@ const QStringList& missionCommandNames() {
                                    "IFFCodes1",          "GlobalGoals1", "PlayersFlightGroup1",
                                    "MissionGoals1",      "MissionMap1",  "Options1",
                                    "BreifingQuestions1", "EditTags1",    "EditStrings1",
-                                   "BreifingMap1",       "EventEditor1", "VerifyMission1"};
+                                   "BreifingMap1",       "EventEditor1", "VerifyMission1",
+                                   "FindReferences1",    "LogicMap1"};
     return names;
 }
 

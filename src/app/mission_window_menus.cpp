@@ -1,6 +1,7 @@
 // The mission window's menus "M&ission", "&Ships", "&Messages" and "&Briefing",
 // which the main window merges into its own while the window is active.
 #include <QAction>
+#include <QListWidget>
 #include <QMenu>
 
 #include "app/menu_table.h"
@@ -27,6 +28,8 @@ const std::vector<MenuDef>& menuTable() {
           {nullptr, nullptr, nullptr},
           {"MissionGoals1", "&View Mission Goals...", "Displayes a listing of mission goals."},
           {"MissionMap1", "Mission &Map...", "Displayes the map of all flight groups."},
+          {"LogicMap1", "&Logic Map...",
+           "Shows who arrives when and why: every condition, mothership and target."},
           {nullptr, nullptr, nullptr},
           {"VerifyMission1", "&Verify Mission...",
            "Checks the mission, and lists every reference that names nothing."}}},
@@ -35,7 +38,10 @@ const std::vector<MenuDef>& menuTable() {
          "",
          {{"NewShip1", "&New Ship", ""},
           {"EditShip1", "&Edit Ship...", ""},
-          {"DeleteShip1", "&Delete Ship", ""}}},
+          {"DeleteShip1", "&Delete Ship", ""},
+          {nullptr, nullptr, nullptr},
+          {"FindReferences1", "&Find References...",
+           "Lists every place that names the selected flight group."}}},
         {"Messages1",
          "&Messages",
          "",
@@ -91,6 +97,16 @@ void TTIEMissionWindow::buildMenus() {
         }
         menus_ << menu;
     }
+    // Find References also from the flight group list's context menu, and by its key.
+    for (QMenu* menu : menus_)
+        for (QAction* a : menu->actions())
+            if (a->objectName() == "FindReferences1") {
+                a->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
+                a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+                addAction(a);
+                ListBox1->setContextMenuPolicy(Qt::ActionsContextMenu);
+                ListBox1->addAction(a);
+            }
 }
 
 QList<QMenu*> TTIEMissionWindow::mergedMenus() const {

@@ -162,13 +162,15 @@ bool TShipDlg::event(QEvent* e) {
     return QDialog::event(e);
 }
 
-bool editShip(TShipDlg& dlg, Mission& mission, int index) {
+bool editShip(TShipDlg& dlg, Mission& mission, int index, int page) {
     try {
         dlg.fill(mission, index);
     } catch (const Error& e) {
         showError(dlg.parentWidget(), e);
         return false;
     }
+    if (page >= 0 && page < dlg.pages()->count())
+        dlg.pages()->setCurrentIndex(page);
     if (execDialog(dlg) != QDialog::Accepted)
         return false;
     const TFlightGroup before = mission.flightGroups[static_cast<std::size_t>(index)];
