@@ -42,7 +42,8 @@ void findReferencesCommand(TTIEMissionWindow& w) {
     }
     TFindReferencesDlg dlg(&w);
     if (const auto place = findReferences(dlg, w.document().mission(), index))
-        openHolder(w, place->ref.holder, place->ref.holderIndex, pageNamed(place->page));
+        openHolder(w, place->ref.holder, place->ref.holderIndex, pageNamed(place->page),
+                   place->order);
 }
 
 // The page that holds what makes a node happen: a flight group's arrival, a message's
@@ -88,13 +89,13 @@ TLogicMapWindow* logicMapOf(TTIEMissionWindow& w) {
     return w.findChild<TLogicMapWindow*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-void openHolder(TTIEMissionWindow& w, ReferenceHolder holder, int index, int page) {
+void openHolder(TTIEMissionWindow& w, ReferenceHolder holder, int index, int page, int order) {
     switch (holder) {
     case ReferenceHolder::FlightGroup:
         selectNode(w, logic::NodeKind::FlightGroup, index);
         if (auto* dlg = dialogs().get<TShipDlg>("TShipDlg"))
             w.document().edit(flightGroupStepText("Edit", w.document().mission(), index),
-                              [&](Mission& m) { editShip(*dlg, m, index, page); });
+                              [&](Mission& m) { editShip(*dlg, m, index, page, order); });
         return;
     case ReferenceHolder::Message:
         selectNode(w, logic::NodeKind::Message, index);

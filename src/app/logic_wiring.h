@@ -12,9 +12,9 @@ class TTIEMissionWindow;
 void installLogicCommands();
 
 // Opens the editor that holds the field: the Ship Editor on page (a TShipDlg::Page, or
-// -1 for the first), the message editor, the global goals, or the briefing at the
-// event's time.
-void openHolder(TTIEMissionWindow& w, ReferenceHolder holder, int index, int page);
+// -1 for the first) and, on the Orders page, the order slot; the message editor, the
+// global goals, or the briefing at the event's time.
+void openHolder(TTIEMissionWindow& w, ReferenceHolder holder, int index, int page, int order = -1);
 
 // The window's Logic Map, or nullptr while it has none.
 TLogicMapWindow* logicMapOf(TTIEMissionWindow& w);

@@ -1,6 +1,7 @@
 #include "editors/ship_dialog.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
 #include <QLocale>
@@ -162,7 +163,7 @@ bool TShipDlg::event(QEvent* e) {
     return QDialog::event(e);
 }
 
-bool editShip(TShipDlg& dlg, Mission& mission, int index, int page) {
+bool editShip(TShipDlg& dlg, Mission& mission, int index, int page, int order) {
     try {
         dlg.fill(mission, index);
     } catch (const Error& e) {
@@ -171,6 +172,8 @@ bool editShip(TShipDlg& dlg, Mission& mission, int index, int page) {
     }
     if (page >= 0 && page < dlg.pages()->count())
         dlg.pages()->setCurrentIndex(page);
+    if (order >= 0 && order < dlg.ordersEditor()->selector()->count())
+        dlg.ordersEditor()->selector()->setCurrentIndex(order);
     if (execDialog(dlg) != QDialog::Accepted)
         return false;
     const TFlightGroup before = mission.flightGroups[static_cast<std::size_t>(index)];

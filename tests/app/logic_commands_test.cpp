@@ -7,6 +7,7 @@
 #include <QSlider>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTreeWidget>
 #include <QUndoStack>
 
@@ -14,10 +15,12 @@
 #include "app/logic_wiring.h"
 #include "briefing/briefing_tab.h"
 #include "editors/find_references_dialog.h"
+#include "editors/orders_editor.h"
 #include "editors/ship_dialog.h"
 #include "logic/logic_fixture.h"
 #include "maps/logic_map_window.h"
 #include "mission/reference_fixture.h"
+#include "ui/help.h"
 
 namespace korvane::ui::test {
 namespace {
@@ -42,6 +45,7 @@ protected:
         QStringList lines; // the list as shown
         QString editor;    // the dialog opened after it, "" for none
         int page = -1;     // the Ship Editor's page
+        int order = -1;    // the order slot its Orders page shows
     };
     Jump findAndGo(TTIEMissionWindow& w, int fg, int row) {
         Jump jump;
@@ -57,8 +61,10 @@ protected:
                 return d.result();
             }
             jump.editor = d.objectName();
-            if (auto* ship = qobject_cast<TShipDlg*>(&d))
+            if (auto* ship = qobject_cast<TShipDlg*>(&d)) {
                 jump.page = ship->pages()->currentIndex();
+                jump.order = ship->ordersEditor()->shownSlot();
+            }
             return int(QDialog::Rejected);
         };
         choose("FindReferences1");
@@ -70,6 +76,7 @@ struct JumpCase {
     int fg, row;
     const char* editor;
     int page;
+    int order = 0; // the Orders page's slot: the first unless the field is another's
 };
 
 TEST_F(LogicCommands, FindReferencesOpensTheEditorOfEachKindOfPlace) {
@@ -82,15 +89,22 @@ TEST_F(LogicCommands, FindReferencesOpensTheEditorOfEachKindOfPlace) {
                            "Message 0 \"Delta under attack\" | condition 1",
                            "Briefing event 1 at time 0 | Flight Group Tag 1"}));
     const std::vector<JumpCase> cases{
-        {4, 0, "TShipDlg", TShipDlg::Arrival},   {4, 1, "TShipDlg", TShipDlg::ArrDepMethods},
-        {4, 2, "TShipDlg", TShipDlg::Orders},    {4, 3, "TMessageEditDlg", -1},
-        {2, 0, "TShipDlg", TShipDlg::Departure}, {2, 2, "TGlobalGoalsDlg", -1},
+        // clang-format off
+        {4, 0, "TShipDlg", TShipDlg::Arrival},
+        {4, 1, "TShipDlg", TShipDlg::ArrDepMethods},
+        {4, 2, "TShipDlg", TShipDlg::Orders, 1},
+        {0, 2, "TShipDlg", TShipDlg::Orders, 2},
+        {4, 3, "TMessageEditDlg", -1, -1},
+        {2, 0, "TShipDlg", TShipDlg::Departure},
+        {2, 2, "TGlobalGoalsDlg", -1, -1},
+        // clang-format on
     };
     for (const JumpCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.fg) + "/" + std::to_string(c.row));
         const Jump jump = findAndGo(*w, c.fg, c.row);
         EXPECT_EQ(jump.editor, c.editor);
         EXPECT_EQ(jump.page, c.page);
+        EXPECT_EQ(jump.order, c.order);
         // The editor opened on the holder: Delta, or message 0 on the Messages page.
         if (jump.editor == "TShipDlg") {
             EXPECT_EQ(w->selectedFlightGroup(), 3);
@@ -266,6 +280,32 @@ TEST_F(LogicMap, FilterAndExportAsPng) {
     prompts.fileNames << path("no/such/folder/map.png");
     map->findChild<QPushButton*>("ExportBtn")->click();
     EXPECT_TRUE(prompts.texts().last().startsWith("The Logic Map could not be written to "));
+}
+
+TEST_F(LogicMap, HelpAndF1OpenTheTopicsOfBothWindows) {
+    TTIEMissionWindow* w = open(korvane::test::referenceMission());
+    ASSERT_NE(w, nullptr);
+    const auto topic = [] {
+        return helpBrowser() ? helpBrowser()->source().fragment() : QString();
+    };
+    w->selectFlightGroup(0);
+    QString findTopic;
+    onDialog = [&](QDialog& d) {
+        d.findChild<QPushButton*>("HelpBtn")->click();
+        findTopic = topic();
+        return int(QDialog::Rejected);
+    };
+    choose("FindReferences1");
+    EXPECT_EQ(findTopic, "ctx123");
+
+    TLogicMapWindow* map = openMap(*w);
+    ASSERT_NE(map, nullptr);
+    map->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(map));
+    map->view()->setFocus();
+    QTest::keyClick(map->view(), Qt::Key_F1);
+    EXPECT_EQ(topic(), "ctx122");
+    helpBrowser()->window()->close();
 }
 
 } // namespace

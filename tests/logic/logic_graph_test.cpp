@@ -84,6 +84,8 @@ TEST(LogicGraph, EdgesCarryTheEditorsWords) {
     EXPECT_FALSE(g.edges[13].ref.has_value());
     ASSERT_TRUE(g.edges[6].ref.has_value());
     EXPECT_EQ(g.edges[6].ref->target, 1);
+    EXPECT_EQ(g.edges[6].order, 0);
+    EXPECT_EQ(g.edges[5].order, -1);
 }
 
 TEST(LogicGraph, NodesAreStartGroupsMessagesGoalSetsThenMissingGroups) {

@@ -27,12 +27,15 @@ ReferencePlace briefingPlace(const Mission& mission, const FlightGroupReference&
     return {ref,
             "Briefing event " + std::to_string(ref.holderIndex) + " at time " +
                 std::to_string(e.Time),
-            "", eventTypeName(e.EventType), flightGroupLine(fg, mission.header, true)};
+            "",
+            eventTypeName(e.EventType),
+            flightGroupLine(fg, mission.header, true),
+            -1};
 }
 
 ReferencePlace recordPlace(const Mission& mission, const Edge& edge) {
     const FlightGroupReference& ref = *edge.ref;
-    ReferencePlace place{ref, "", "", edge.field, edge.words};
+    ReferencePlace place{ref, "", "", edge.field, edge.words, edge.order};
     const std::string number = std::to_string(ref.holderIndex);
     switch (ref.holder) {
     case ReferenceHolder::FlightGroup:

@@ -134,6 +134,7 @@ private:
             const int order = (place - kFirstTarget) / 4;
             const int target = (place - kFirstTarget) % 4 + 1;
             e.kind = EdgeKind::OrderTarget;
+            e.order = order;
             e.label = "order " + std::to_string(order + 1) + " target " + std::to_string(target);
             e.words = orderTargetWords(fg.order(order), target, names_);
         }
