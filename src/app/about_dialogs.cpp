@@ -11,6 +11,7 @@
 #include "app/splash_screen.h"
 #include "ui/deferred_build.h"
 #include "ui/resources.h"
+#include "ui/services.h"
 
 namespace korvane::ui {
 
@@ -39,7 +40,7 @@ QString licenseText() {
 }
 
 TAboutDlg::TAboutDlg(QWidget* parent) : QDialog(parent) {
-    setObjectName("TAboutDlg");
+    setObjectName(dialogName<TAboutDlg>());
     setWindowTitle("About Korvane");
     resize(440, 200);
     buildOnFirstUse(this, [this] {
@@ -66,7 +67,7 @@ TAboutDlg::TAboutDlg(QWidget* parent) : QDialog(parent) {
 }
 
 TLicenseDlg::TLicenseDlg(QWidget* parent) : QDialog(parent) {
-    setObjectName("TLicenseDlg");
+    setObjectName(dialogName<TLicenseDlg>());
     setWindowTitle("License Information");
     resize(560, 400);
     buildOnFirstUse(this, [this] {

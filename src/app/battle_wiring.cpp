@@ -12,7 +12,7 @@ void installBattleCommands() {
     registerDocumentKind(
         {kBattleKind, ".LFD", [](TPreferences& p) { return new TBattleWindow(p); }});
     TTIEMainWindow::setBattleManagerCommand([](TTIEMainWindow& w) {
-        if (auto* dlg = dialogs().get<TBattleDlg>("TBattleDlg"))
+        if (auto* dlg = dialogs().get<TBattleDlg>())
             runBattleManager(*dlg, w.preferences());
     });
 }

@@ -25,21 +25,7 @@ BriefingTab* briefingTabOf(TTIEMissionWindow& window) {
 
 void installBriefingCommands() {
     setBriefingPageFactory([](TTIEMissionWindow& w) -> QWidget* { return makeBriefingTab(w); });
-    using Handler = void (BriefingTab::*)();
-    const std::pair<const char*, Handler> commands[] = {
-        {"Options1", &BriefingTab::Options1Click},
-        {"BreifingQuestions1", &BriefingTab::BreifingQuestions1Click},
-        {"EditTags1", &BriefingTab::EditTags1Click},
-        {"EditStrings1", &BriefingTab::EditStrings1Click},
-        {"EventEditor1", &BriefingTab::EventEditor1Click},
-    };
-    for (const auto& command : commands) {
-        const Handler handler = command.second;
-        setMissionCommand(command.first, [handler](TTIEMissionWindow& w) {
-            if (BriefingTab* tab = briefingTabOf(w))
-                (tab->*handler)();
-        });
-    }
+    installCommandsOf(CommandRoom::Briefing);
 }
 
 } // namespace korvane::ui

@@ -12,9 +12,8 @@ BriefingTab* makeBriefingTab(TTIEMissionWindow& window);
 // The tab on the window's "Briefing" page, or nullptr.
 BriefingTab* briefingTabOf(TTIEMissionWindow& window);
 
-// Registers the page factory and the commands "Options1", "BreifingQuestions1",
-// "EditTags1", "EditStrings1" and "EventEditor1". Call once at start-up, before the
-// first mission window is made.
+// Registers the page factory and the commands of the briefing's rows of the mission
+// menus. Call once at start-up, before the first mission window is made.
 void installBriefingCommands();
 
 } // namespace korvane::ui

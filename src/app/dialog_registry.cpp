@@ -39,37 +39,36 @@ QWidget* makeMapDialog(QWidget* parent) {
 std::vector<DialogSlot> startupTable() {
     using P = Phase;
     return {
-        {"TProgressWin", "", -1, P::BeforeSplash, make<TProgressWin>},
-        {"TBrfEventDlg", "Briefing Event Editor", -1, P::BeforeSplash, make<TBrfEventDlg>},
-        {"TEventEditDlg", "Event Properties", -1, P::BeforeSplash, make<TEventEditDlg>},
-        {"TExportDlg", "Export To", -1, P::BeforeSplash, nullptr},
-        {"TBrfStringPropsDlg", "Breifing String Properties", 4, P::Splash,
-         make<TBrfStringPropsDlg>},
-        {"TShipDlg", "Ship Editor", 8, P::Splash, make<TShipDlg>},
-        {"TPlayerFGDialog", "Player's Flight Group", 12, P::Splash, make<TPlayerFGDialog>},
-        {"TEndofMissionDlg", "End of Mission Messages", 16, P::Splash, make<TEndofMissionDlg>},
-        {"TIFFCodesDlg", "IFF Codes", 20, P::Splash, make<TIFFCodesDlg>},
-        {"TMissionGoalsDlg", "Mission Goals", 24, P::Splash, make<TMissionGoalsDlg>},
-        {"TGlobalGoalsDlg", "Global Mission Goals", 28, P::Splash, make<TGlobalGoalsDlg>},
-        {"TMessageEditDlg", "Message Editor", 32, P::Splash, make<TMessageEditDlg>},
-        {"TBreifingOptionsDialog", "Briefing Options", 36, P::Splash, make<TBreifingOptionsDialog>},
-        {"TTagStrEditDialog", "Tag/Str Editor", 40, P::Splash, make<TTagStrEditDialog>},
-        {"TMapDialog", "Map", 44, P::Splash, makeMapDialog},
-        {"TVisiblePointsDialog", "Visible Points", 48, P::Splash, make<TVisiblePointsDialog>},
-        {"TEditPointSetDialog", "Edit Point Set", 52, P::Splash, make<TEditPointSetDialog>},
-        {"TCopyPointsDlg", "Copy Points", 56, P::Splash, make<TCopyPointsDlg>},
-        {"TEWHDlg", "Save Mission Results", 60, P::Splash, make<TEWHDlg>},
-        {"TBreifingMapDlg", "Briefing Map", 64, P::Splash, make<TBreifingMapDlg>},
-        {"TCaptionTitleDlg", "", 68, P::Splash, make<TCaptionTitleDlg>},
-        {"TBrfChangeZoomDialog", "Change Briefing Zoom", 72, P::Splash, make<TBrfChangeZoomDialog>},
-        {"TTagShipDlg", "Tag Ship", 76, P::Splash, make<TTagShipDlg>},
-        {"TAddTextDlg", "Add Text", 80, P::Splash, make<TAddTextDlg>},
-        {"TAboutDlg", "About Korvane", 84, P::Splash, make<TAboutDlg>},
-        {"TLicenseDlg", "License Information", 88, P::Splash, make<TLicenseDlg>},
-        {"TQuestionDlg", "Briefing Questions", 92, P::Splash, make<TQuestionDlg>},
-        {"TPrefDialog", "Preferences", -1, P::Splash, make<TPrefDialog>},
-        {"TBattleDlg", "Battle Manager", -1, P::Splash, make<TBattleDlg>},
-        {"TNewTIEObjectDlg", "New TIE Object", 100, P::Splash, make<TNewTIEObjectDlg>},
+        dialog<TProgressWin>("", -1, P::BeforeSplash),
+        dialog<TBrfEventDlg>("Briefing Event Editor", -1, P::BeforeSplash),
+        dialog<TEventEditDlg>("Event Properties", -1, P::BeforeSplash),
+        placeholder("TExportDlg", "Export To", -1, P::BeforeSplash),
+        dialog<TBrfStringPropsDlg>("Breifing String Properties", 4, P::Splash),
+        dialog<TShipDlg>("Ship Editor", 8, P::Splash),
+        dialog<TPlayerFGDialog>("Player's Flight Group", 12, P::Splash),
+        dialog<TEndofMissionDlg>("End of Mission Messages", 16, P::Splash),
+        dialog<TIFFCodesDlg>("IFF Codes", 20, P::Splash),
+        dialog<TMissionGoalsDlg>("Mission Goals", 24, P::Splash),
+        dialog<TGlobalGoalsDlg>("Global Mission Goals", 28, P::Splash),
+        dialog<TMessageEditDlg>("Message Editor", 32, P::Splash),
+        dialog<TBreifingOptionsDialog>("Briefing Options", 36, P::Splash),
+        dialog<TTagStrEditDialog>("Tag/Str Editor", 40, P::Splash),
+        dialog<TMapDialog>("Map", 44, P::Splash, makeMapDialog),
+        dialog<TVisiblePointsDialog>("Visible Points", 48, P::Splash),
+        dialog<TEditPointSetDialog>("Edit Point Set", 52, P::Splash),
+        dialog<TCopyPointsDlg>("Copy Points", 56, P::Splash),
+        dialog<TEWHDlg>("Save Mission Results", 60, P::Splash),
+        dialog<TBreifingMapDlg>("Briefing Map", 64, P::Splash),
+        dialog<TCaptionTitleDlg>("", 68, P::Splash),
+        dialog<TBrfChangeZoomDialog>("Change Briefing Zoom", 72, P::Splash),
+        dialog<TTagShipDlg>("Tag Ship", 76, P::Splash),
+        dialog<TAddTextDlg>("Add Text", 80, P::Splash),
+        dialog<TAboutDlg>("About Korvane", 84, P::Splash),
+        dialog<TLicenseDlg>("License Information", 88, P::Splash),
+        dialog<TQuestionDlg>("Briefing Questions", 92, P::Splash),
+        dialog<TPrefDialog>("Preferences", -1, P::Splash),
+        dialog<TBattleDlg>("Battle Manager", -1, P::Splash),
+        dialog<TNewTIEObjectDlg>("New TIE Object", 100, P::Splash),
     };
 }
 
@@ -77,7 +76,20 @@ constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
 } // namespace
 
-DialogRegistry::DialogRegistry() : table_(startupTable()), instances_(table_.size()) {}
+DialogRegistry::DialogRegistry() : table_(startupTable()), instances_(table_.size()) {
+    const QStringList absent = missing(wantedDialogs());
+    if (!absent.isEmpty())
+        qFatal("Dialogs asked for but not in the table of dialog_registry.cpp: %s",
+               qPrintable(absent.join(", ")));
+}
+
+QStringList DialogRegistry::missing(const std::vector<const QMetaObject*>& types) const {
+    QStringList names;
+    for (const QMetaObject* type : types)
+        if (indexOf(*type) == npos && !names.contains(dialogName(*type)))
+            names << dialogName(*type);
+    return names;
+}
 
 void DialogRegistry::setFactory(const QString& className, DialogFactory factory) {
     const std::size_t i = indexOf(className);
@@ -92,12 +104,22 @@ std::size_t DialogRegistry::indexOf(const QString& className) const {
     return npos;
 }
 
+std::size_t DialogRegistry::indexOf(const QMetaObject& type) const {
+    for (std::size_t i = 0; i < table_.size(); ++i)
+        if (table_[i].type == &type)
+            return i;
+    return npos;
+}
+
 QWidget* DialogRegistry::makeOne(std::size_t index, QWidget* owner) {
     const DialogSlot& slot = table_[index];
     Instance& inst = instances_[index];
     QWidget* w = nullptr;
     if (slot.factory) {
         w = slot.factory(owner);
+        if (slot.type && !w->metaObject()->inherits(slot.type))
+            qFatal("The factory of %s made a %s", qPrintable(slot.className),
+                   w->metaObject()->className());
         inst.placeholder = false;
     } else {
         auto* placeholder = new QDialog(owner);
@@ -129,14 +151,14 @@ void DialogRegistry::create(Phase phase, QWidget* owner, const std::function<voi
     }
 }
 
-QWidget* DialogRegistry::widget(const QString& className) {
-    const std::size_t i = indexOf(className);
+QWidget* DialogRegistry::widget(const QMetaObject& type) {
+    const std::size_t i = indexOf(type);
     if (i == npos)
-        return nullptr;
+        qFatal("No dialog %s in the table of dialog_registry.cpp", qPrintable(dialogName(type)));
     if (!instances_[i].widget)
         makeOne(i, owner_);
     if (instances_[i].placeholder)
-        return nullptr;
+        qFatal("The dialog %s has no factory", qPrintable(table_[i].className));
     ensureBuilt(instances_[i].widget);
     return instances_[i].widget.data();
 }

@@ -2,18 +2,18 @@
 // Every dialog of the program, made once at start-up in a fixed order behind the
 // splash screen, and kept until the main window goes.
 //
-// To plug a dialog in, give its line in the table of dialog_registry.cpp a factory
-// (one line, plus the include of its header):
+// To plug a dialog in, give it its line in the table of dialog_registry.cpp (one line,
+// plus the include of its header):
 //
-//   {"TShipDlg", "Ship Editor", 8, Phase::Splash, make<TShipDlg>},
+//   dialog<TShipDlg>("Ship Editor", 8, Phase::Splash),
 //
 // and find the one instance wherever it is needed:
 //
-//   auto* dlg = dialogs().get<TShipDlg>("TShipDlg");   (ui/services.h: features ask there)
+//   auto* dlg = dialogs().get<TShipDlg>();   (ui/services.h: features ask there)
 //
-// A line without a factory makes a placeholder QDialog (its class name as object name,
-// its caption as title) so that the order and the progress values stay whole; get<T>
-// returns nullptr for a placeholder.
+// Its name (object name, the tests' word for it) is its class's name. A line of a form
+// not built yet is a placeholder: a QDialog with the line's name and caption, so that
+// the order and the progress values stay whole; no get<T> can reach it.
 #include <QDialog>
 #include <QPointer>
 #include <QString>
@@ -41,15 +41,31 @@ struct DialogSlot {
     QString caption;
     int progress; // the splash screen's value after this one; -1: no step
     Phase phase;
+    const QMetaObject* type; // nullptr: a placeholder
     DialogFactory factory;
 };
+
+// A line for the dialog class T; factory for one that needs more than its parent.
+template <class T>
+DialogSlot dialog(const QString& caption, int progress, Phase phase,
+                  DialogFactory factory = make<T>) {
+    return {dialogName<T>(), caption, progress, phase, &T::staticMetaObject, std::move(factory)};
+}
+inline DialogSlot placeholder(const QString& className, const QString& caption, int progress,
+                              Phase phase) {
+    return {className, caption, progress, phase, nullptr, nullptr};
+}
 
 class DialogRegistry : public DialogSource {
 public:
     DialogRegistry();
 
     const std::vector<DialogSlot>& table() const { return table_; }
-    // Replaces the factory of a line of the table (for tests and late wiring).
+    // The names of the classes in types that have no line of their own in the table.
+    QStringList missing(const std::vector<const QMetaObject*>& types) const;
+
+    // Replaces the factory of a line of the table (for tests and late wiring); what it
+    // makes must be of the line's class.
     void setFactory(const QString& className, DialogFactory factory);
 
     // Makes every dialog of the phase not yet made, in table order, parented to
@@ -57,8 +73,8 @@ public:
     void create(Phase phase, QWidget* owner, const std::function<void(int)>& progress = {});
 
     // The one instance, made on demand (parented to the last owner) when start-up
-    // has not made it yet; nullptr for an unknown name.
-    QWidget* widget(const QString& className) override;
+    // has not made it yet.
+    QWidget* widget(const QMetaObject& type) override;
     bool isPlaceholder(const QString& className) const;
 
     // How often each dialog was made since the last reset, for tests.
@@ -75,6 +91,7 @@ private:
     };
     QWidget* makeOne(std::size_t index, QWidget* owner);
     std::size_t indexOf(const QString& className) const;
+    std::size_t indexOf(const QMetaObject& type) const;
 
     std::vector<DialogSlot> table_;
     std::vector<Instance> instances_;

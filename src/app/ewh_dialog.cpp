@@ -1,6 +1,9 @@
 #include "app/ewh_dialog.h"
 
 #include "ui/deferred_build.h"
+#include "ui/game_text.h"
+#include "ui/modal.h"
+#include "ui/services.h"
 
 #include <algorithm>
 
@@ -15,7 +18,7 @@
 namespace korvane::ui {
 
 TEWHDlg::TEWHDlg(QWidget* parent) : QDialog(parent) {
-    setObjectName("TEWHDlg");
+    setObjectName(dialogName<TEWHDlg>());
     setWindowTitle("Save Mission Results");
     buildOnFirstUse(this, [this] {
         Data = new QPlainTextEdit(this);
@@ -71,6 +74,17 @@ void TEWHDlg::setReport(const QString& caption, const QStringList& lines) {
 QStringList TEWHDlg::lines() const {
     const QString text = Data->toPlainText();
     return text.isEmpty() ? QStringList() : text.split('\n');
+}
+
+void showReport(const QString& caption, const std::vector<std::string>& lines) {
+    auto* dlg = dialogs().get<TEWHDlg>();
+    if (!dlg)
+        return;
+    QStringList shown;
+    for (const std::string& line : lines)
+        shown << fromGameText(line);
+    dlg->setReport(caption, shown);
+    execDialog(*dlg);
 }
 
 } // namespace korvane::ui

@@ -2,6 +2,8 @@
 // "Save Mission Results": what the check after a save, or Verify Mission, found.
 #include <QDialog>
 #include <QStringList>
+#include <string>
+#include <vector>
 
 class QPlainTextEdit;
 class QPushButton;
@@ -20,5 +22,9 @@ public:
     QPlainTextEdit* Data;
     QPushButton* CloseBtn;
 };
+
+// Shows the lines of a check (the library's 8-bit text) in the program's results dialog,
+// captioned caption, and waits for the user to close it.
+void showReport(const QString& caption, const std::vector<std::string>& lines);
 
 } // namespace korvane::ui

@@ -34,18 +34,6 @@ int pageNamed(const std::string& page) {
     return -1;
 }
 
-void findReferencesCommand(TTIEMissionWindow& w) {
-    const int index = w.selectedFlightGroup();
-    if (index < 0) {
-        prompt().info(&w, kNoShipSelected, kApplicationTitle);
-        return;
-    }
-    TFindReferencesDlg dlg(&w);
-    if (const auto place = findReferences(dlg, w.document().mission(), index))
-        openHolder(w, place->ref.holder, place->ref.holderIndex, pageNamed(place->page),
-                   place->order);
-}
-
 // The page that holds what makes a node happen: a flight group's arrival, a message's
 // conditions, the global goals.
 void openNode(TTIEMissionWindow& w, logic::NodeKind kind, int index) {
@@ -70,19 +58,6 @@ void selectNode(TTIEMissionWindow& w, logic::NodeKind kind, int index) {
     }
 }
 
-void logicMapCommand(TTIEMissionWindow& w) {
-    TLogicMapWindow* map = logicMapOf(w);
-    if (!map) {
-        auto* window = &w;
-        map = new TLogicMapWindow(
-            w.document(), [window](auto kind, int i) { selectNode(*window, kind, i); },
-            [window](auto kind, int i) { openNode(*window, kind, i); }, &w);
-    }
-    map->show();
-    map->raise();
-    map->activateWindow();
-}
-
 } // namespace
 
 TLogicMapWindow* logicMapOf(TTIEMissionWindow& w) {
@@ -93,7 +68,7 @@ void openHolder(TTIEMissionWindow& w, ReferenceHolder holder, int index, int pag
     switch (holder) {
     case ReferenceHolder::FlightGroup:
         selectNode(w, logic::NodeKind::FlightGroup, index);
-        if (auto* dlg = dialogs().get<TShipDlg>("TShipDlg"))
+        if (auto* dlg = dialogs().get<TShipDlg>())
             w.document().edit(flightGroupStepText("Edit", w.document().mission(), index),
                               [&](Mission& m) { editShip(*dlg, m, index, page, order); });
         return;
@@ -110,9 +85,29 @@ void openHolder(TTIEMissionWindow& w, ReferenceHolder holder, int index, int pag
         tab->BrfTracker->setValue(events[static_cast<std::size_t>(index)].Time);
 }
 
-void installLogicCommands() {
-    setMissionCommand("FindReferences1", findReferencesCommand);
-    setMissionCommand("LogicMap1", logicMapCommand);
+void findReferencesCommand(TTIEMissionWindow& w) {
+    const int index = w.selectedFlightGroup();
+    if (index < 0) {
+        prompt().info(&w, kNoShipSelected, kApplicationTitle);
+        return;
+    }
+    TFindReferencesDlg dlg(&w);
+    if (const auto place = findReferences(dlg, w.document().mission(), index))
+        openHolder(w, place->ref.holder, place->ref.holderIndex, pageNamed(place->page),
+                   place->order);
+}
+
+void logicMapCommand(TTIEMissionWindow& w) {
+    TLogicMapWindow* map = logicMapOf(w);
+    if (!map) {
+        auto* window = &w;
+        map = new TLogicMapWindow(
+            w.document(), [window](auto kind, int i) { selectNode(*window, kind, i); },
+            [window](auto kind, int i) { openNode(*window, kind, i); }, &w);
+    }
+    map->show();
+    map->raise();
+    map->activateWindow();
 }
 
 } // namespace korvane::ui

@@ -8,8 +8,9 @@ namespace korvane::ui {
 class TLogicMapWindow;
 class TTIEMissionWindow;
 
-// Registers "FindReferences1" and "LogicMap1".
-void installLogicCommands();
+// The commands of the rows "FindReferences1" and "LogicMap1".
+void findReferencesCommand(TTIEMissionWindow& w);
+void logicMapCommand(TTIEMissionWindow& w);
 
 // Opens the editor that holds the field: the Ship Editor on page (a TShipDlg::Page, or
 // -1 for the first) and, on the Orders page, the order slot; the message editor, the

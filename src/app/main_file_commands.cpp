@@ -36,8 +36,8 @@ QString fullPath(const QString& path) {
     return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
 }
 
-template <class T> void showModal(const char* className) {
-    if (auto* dlg = dialogs().get<T>(className))
+template <class T> void showModal() {
+    if (auto* dlg = dialogs().get<T>())
         execDialog(*dlg);
 }
 
@@ -70,7 +70,7 @@ DocumentWindow* TTIEMainWindow::newDocument(const QString& kindId) {
 }
 
 void TTIEMainWindow::FileNewItemClick() {
-    auto* dlg = dialogs().get<TNewTIEObjectDlg>("TNewTIEObjectDlg");
+    auto* dlg = dialogs().get<TNewTIEObjectDlg>();
     if (!dlg)
         return;
     // A mission is the preselected choice every time.
@@ -195,7 +195,7 @@ void TTIEMainWindow::Battles1Click() {
 }
 
 void TTIEMainWindow::Preferences1Click() {
-    auto* dlg = dialogs().get<TPrefDialog>("TPrefDialog");
+    auto* dlg = dialogs().get<TPrefDialog>();
     if (!dlg)
         return;
     const TPreferences before = prefs_;
@@ -210,11 +210,11 @@ void TTIEMainWindow::HelpContents1Click() {
 }
 
 void TTIEMainWindow::LicenseInformation1Click() {
-    showModal<TLicenseDlg>("TLicenseDlg");
+    showModal<TLicenseDlg>();
 }
 
 void TTIEMainWindow::HelpAboutItemClick() {
-    showModal<TAboutDlg>("TAboutDlg");
+    showModal<TAboutDlg>();
 }
 
 void TTIEMainWindow::WindowCascadeItemClick() {

@@ -18,7 +18,6 @@
 #include <QUndoStack>
 
 #include "app/about_dialogs.h"
-#include "app/menu_table.h"
 #include "ui/command_guard.h"
 #include "ui/document_window.h"
 #include "ui/services.h"
@@ -28,92 +27,84 @@ namespace korvane::ui {
 namespace {
 
 using Handler = void (TTIEMainWindow::*)();
+using W = TTIEMainWindow;
+using K = QKeySequence;
 
-const std::vector<MenuDef>& menuTable() {
-    static const std::vector<MenuDef> table{
+// One item of the main window's menus: a new command is one row here and its handler.
+struct MainCommandRow {
+    const char* name = nullptr; // the item's object name; nullptr: a separator
+    const char* caption = "";
+    const char* hint = "";
+    K::StandardKey key = K::UnknownKey; // the platform's standard key for it, if any
+    Handler handler = nullptr;
+};
+
+struct MainMenu {
+    const char* name;
+    const char* caption;
+    const char* hint;
+    std::vector<MainCommandRow> rows;
+};
+
+const MainCommandRow kSeparator{};
+
+const std::vector<MainMenu>& menuTable() {
+    static const std::vector<MainMenu> table{
         {"File1",
          "&File",
          "File related commands",
-         {{"FileNewItem", "&New", "Create a new file"},
-          {"FileOpenItem", "&Open", "Open an existing file"},
-          {"FileSaveItem", "&Save", "Save current file"},
-          {"FileSaveAsItem", "Save &As...", "Save current file as..."},
-          {"FileCloseItem", "&Close", "Close current file"},
-          {nullptr, nullptr, nullptr},
-          {"Battles1", "&Battle Manager...", ""},
-          {nullptr, nullptr, nullptr},
-          {"Preferences1", "&Preferences...", ""},
-          {nullptr, nullptr, nullptr},
-          {"FileExitItem", "E&xit", "Exit the application"}}},
+         {{"FileNewItem", "&New", "Create a new file", K::New, &W::FileNewItemClick},
+          {"FileOpenItem", "&Open", "Open an existing file", K::Open, &W::FileOpenItemClick},
+          {"FileSaveItem", "&Save", "Save current file", K::Save, &W::FileSaveItemClick},
+          {"FileSaveAsItem", "Save &As...", "Save current file as...", K::SaveAs,
+           &W::FileSaveAsItemClick},
+          {"FileCloseItem", "&Close", "Close current file", K::Close, &W::FileCloseItemClick},
+          kSeparator,
+          {"Battles1", "&Battle Manager...", "", K::UnknownKey, &W::Battles1Click},
+          kSeparator,
+          {"Preferences1", "&Preferences...", "", K::UnknownKey, &W::Preferences1Click},
+          kSeparator,
+          {"FileExitItem", "E&xit", "Exit the application", K::Quit, &W::FileExitItemClick}}},
         // Undo and Redo act on the active document and take their captions from its
         // steps; Cut, Copy and Paste act on the active document window's selection.
         {"Edit1",
          "&Edit",
          "",
-         {{"UndoItem", "&Undo", "Undo the last change"},
-          {"RedoItem", "&Redo", "Redo the last change undone"},
-          {nullptr, nullptr, nullptr},
-          {"CutItem", "Cu&t", "Cut to clipboard"},
-          {"CopyItem", "&Copy", "Copy to clipboard"},
-          {"PasteItem", "&Paste", "Paste from clipboard"}}},
+         {{"UndoItem", "&Undo", "Undo the last change", K::Undo, &W::UndoItemClick},
+          {"RedoItem", "&Redo", "Redo the last change undone", K::Redo, &W::RedoItemClick},
+          kSeparator,
+          {"CutItem", "Cu&t", "Cut to clipboard", K::Cut, &W::CutItemClick},
+          {"CopyItem", "&Copy", "Copy to clipboard", K::Copy, &W::CopyItemClick},
+          {"PasteItem", "&Paste", "Paste from clipboard", K::Paste, &W::PasteItemClick}}},
         {"Window1",
          "&Window",
          "Window related commands such as Tile and Cascade",
-         {{"WindowCascadeItem", "&Cascade", "Arrange windows to overlap"},
-          {"WindowTileItem", "&Tile", "Arrange windows without overlap"},
-          {"WindowArrangeItem", "&Arrange Icons", "Arrange window icons at bottom of main window"},
-          {"WindowMinimizeItem", "&Minimize All", "Minimize all windows"}}},
+         {{"WindowCascadeItem", "&Cascade", "Arrange windows to overlap", K::UnknownKey,
+           &W::WindowCascadeItemClick},
+          {"WindowTileItem", "&Tile", "Arrange windows without overlap", K::UnknownKey,
+           &W::WindowTileItemClick},
+          {"WindowArrangeItem", "&Arrange Icons", "Arrange window icons at bottom of main window",
+           K::UnknownKey, &W::WindowArrangeItemClick},
+          {"WindowMinimizeItem", "&Minimize All", "Minimize all windows", K::UnknownKey,
+           &W::WindowMinimizeItemClick}}},
         {"Help1",
          "&Help",
          "Help topics",
-         {{"HelpContents1", "Help &Contents...", ""},
-          {nullptr, nullptr, nullptr},
-          {"LicenseInformation1", "&License Information...", ""},
-          {nullptr, nullptr, nullptr},
-          {"HelpAboutItem", "&About...", ""}}},
+         {{"HelpContents1", "Help &Contents...", "", K::HelpContents, &W::HelpContents1Click},
+          kSeparator,
+          {"LicenseInformation1", "&License Information...", "", K::UnknownKey,
+           &W::LicenseInformation1Click},
+          kSeparator,
+          {"HelpAboutItem", "&About...", "", K::UnknownKey, &W::HelpAboutItemClick}}},
     };
     return table;
 }
 
-Handler handlerOf(const QString& item) {
-    using W = TTIEMainWindow;
-    static const QHash<QString, Handler> handlers{
-        {"FileNewItem", &W::FileNewItemClick},
-        {"FileOpenItem", &W::FileOpenItemClick},
-        {"FileSaveItem", &W::FileSaveItemClick},
-        {"FileSaveAsItem", &W::FileSaveAsItemClick},
-        {"FileCloseItem", &W::FileCloseItemClick},
-        {"Battles1", &W::Battles1Click},
-        {"Preferences1", &W::Preferences1Click},
-        {"FileExitItem", &W::FileExitItemClick},
-        {"WindowCascadeItem", &W::WindowCascadeItemClick},
-        {"WindowTileItem", &W::WindowTileItemClick},
-        {"WindowArrangeItem", &W::WindowArrangeItemClick},
-        {"WindowMinimizeItem", &W::WindowMinimizeItemClick},
-        {"HelpContents1", &W::HelpContents1Click},
-        {"LicenseInformation1", &W::LicenseInformation1Click},
-        {"HelpAboutItem", &W::HelpAboutItemClick},
-    };
-    return handlers.value(item, nullptr);
-}
-
+// The Edit items enabled while the active document window can run their command.
 const std::array<std::pair<const char*, ClipboardCommand>, 3> kClipboardItems{
     {{"CutItem", ClipboardCommand::Cut},
      {"CopyItem", ClipboardCommand::Copy},
      {"PasteItem", ClipboardCommand::Paste}}};
-
-// The platform's standard keys of the commands every editor has, shown in the menus.
-const QHash<QString, QKeySequence::StandardKey>& shortcutTable() {
-    static const QHash<QString, QKeySequence::StandardKey> keys{
-        {"FileNewItem", QKeySequence::New},     {"FileOpenItem", QKeySequence::Open},
-        {"FileSaveItem", QKeySequence::Save},   {"FileSaveAsItem", QKeySequence::SaveAs},
-        {"FileCloseItem", QKeySequence::Close}, {"FileExitItem", QKeySequence::Quit},
-        {"UndoItem", QKeySequence::Undo},       {"RedoItem", QKeySequence::Redo},
-        {"CutItem", QKeySequence::Cut},         {"CopyItem", QKeySequence::Copy},
-        {"PasteItem", QKeySequence::Paste},     {"HelpContents1", QKeySequence::HelpContents},
-    };
-    return keys;
-}
 
 bool hasOwnHelpKey(QWidget& w) {
     for (QShortcut* s : w.findChildren<QShortcut*>(Qt::FindDirectChildrenOnly))
@@ -171,15 +162,25 @@ TTIEMainWindow::~TTIEMainWindow() {
 }
 
 void TTIEMainWindow::buildMenus() {
-    for (const MenuDef& def : menuTable()) {
+    for (const MainMenu& def : menuTable()) {
         QMenu* menu = menuBar()->addMenu(def.caption);
-        for (QAction* a : fillMenu(*menu, def)) {
-            const auto key = shortcutTable().find(a->objectName());
-            if (key != shortcutTable().end())
-                a->setShortcuts(*key);
-            if (Handler h = handlerOf(a->objectName()))
-                connect(a, &QAction::triggered, this,
-                        [this, h] { runCommand(this, [&] { (this->*h)(); }); });
+        menu->setObjectName(def.name);
+        menu->menuAction()->setObjectName(def.name);
+        menu->menuAction()->setStatusTip(def.hint);
+        for (const MainCommandRow& row : def.rows) {
+            if (!row.name) {
+                menu->addSeparator();
+                continue;
+            }
+            if (!row.handler)
+                qFatal("The main window's item %s has no handler", row.name);
+            QAction* a = menu->addAction(row.caption);
+            a->setObjectName(row.name);
+            a->setStatusTip(row.hint);
+            if (row.key != K::UnknownKey)
+                a->setShortcuts(row.key);
+            connect(a, &QAction::triggered, this,
+                    [this, h = row.handler] { runCommand(this, [&] { (this->*h)(); }); });
         }
         if (QString(def.name) == "Window1")
             windowMenu_ = menu;
@@ -188,13 +189,6 @@ void TTIEMainWindow::buildMenus() {
         if (QString(def.name) == "Edit1")
             connect(menu, &QMenu::aboutToShow, this, &TTIEMainWindow::UpdateMenuItems);
     }
-    for (const auto& [name, command] : kClipboardItems)
-        connect(action(name), &QAction::triggered, this, [this, command = command] {
-            runCommand(this, [&] {
-                if (DocumentWindow* doc = activeDocument(); doc && doc->canRun(command))
-                    doc->run(command);
-            });
-        });
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
             &TTIEMainWindow::UpdateMenuItems);
     connect(windowMenu_, &QMenu::aboutToShow, this, &TTIEMainWindow::buildWindowList);
@@ -202,28 +196,46 @@ void TTIEMainWindow::buildMenus() {
 
 void TTIEMainWindow::buildUndoItems() {
     undoGroup_ = new QUndoGroup(this);
-    QAction* undo = action("UndoItem");
-    QAction* redo = action("RedoItem");
-    auto step = [this](bool forward) {
-        return [this, forward] {
-            runCommand(this, [this, forward] {
-                if (DocumentWindow* doc = activeDocument())
-                    doc->finishEditing();
-                if (forward)
-                    undoGroup_->redo();
-                else
-                    undoGroup_->undo();
-            });
-        };
-    };
-    connect(undo, &QAction::triggered, this, step(false));
-    connect(redo, &QAction::triggered, this, step(true));
     auto update = [this] { UpdateUndoItems(); };
     connect(undoGroup_, &QUndoGroup::canUndoChanged, this, update);
     connect(undoGroup_, &QUndoGroup::canRedoChanged, this, update);
     connect(undoGroup_, &QUndoGroup::undoTextChanged, this, update);
     connect(undoGroup_, &QUndoGroup::redoTextChanged, this, update);
     connect(undoGroup_, &QUndoGroup::activeStackChanged, this, update);
+}
+
+void TTIEMainWindow::undoStep(bool forward) {
+    if (DocumentWindow* doc = activeDocument())
+        doc->finishEditing();
+    if (forward)
+        undoGroup_->redo();
+    else
+        undoGroup_->undo();
+}
+
+void TTIEMainWindow::UndoItemClick() {
+    undoStep(false);
+}
+
+void TTIEMainWindow::RedoItemClick() {
+    undoStep(true);
+}
+
+void TTIEMainWindow::runClipboard(ClipboardCommand command) {
+    if (DocumentWindow* doc = activeDocument(); doc && doc->canRun(command))
+        doc->run(command);
+}
+
+void TTIEMainWindow::CutItemClick() {
+    runClipboard(ClipboardCommand::Cut);
+}
+
+void TTIEMainWindow::CopyItemClick() {
+    runClipboard(ClipboardCommand::Copy);
+}
+
+void TTIEMainWindow::PasteItemClick() {
+    runClipboard(ClipboardCommand::Paste);
 }
 
 void TTIEMainWindow::followActiveStack() {

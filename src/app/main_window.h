@@ -16,6 +16,7 @@ class QUndoGroup;
 namespace korvane::ui {
 
 class DocumentWindow;
+enum class ClipboardCommand;
 
 class TTIEMainWindow : public QMainWindow {
     Q_OBJECT
@@ -50,6 +51,13 @@ public:
     void WindowTileItemClick();
     void WindowArrangeItemClick();
     void WindowMinimizeItemClick();
+    // The Edit menu: Undo and Redo on the active document, Cut, Copy and Paste on the
+    // selection of the active document window.
+    void UndoItemClick();
+    void RedoItemClick();
+    void CutItemClick();
+    void CopyItemClick();
+    void PasteItemClick();
 
     // Opens path as File Open does once a name is chosen (also for dropped files).
     // Returns the new window, or nullptr.
@@ -92,6 +100,8 @@ private:
     void buildMenus();
     void buildWindowList();
     void buildUndoItems();
+    void undoStep(bool forward);
+    void runClipboard(ClipboardCommand command);
     // The undo group follows the active document's stack.
     void followActiveStack();
     void mergeMenus();

@@ -16,13 +16,33 @@ BriefingPageFactory& pageFactory() {
 } // namespace
 
 const QStringList& missionCommandNames() {
-    static const QStringList names{"EditShip1",          "EditMessage1", "SuccessMessages1",
-                                   "IFFCodes1",          "GlobalGoals1", "PlayersFlightGroup1",
-                                   "MissionGoals1",      "MissionMap1",  "Options1",
-                                   "BreifingQuestions1", "EditTags1",    "EditStrings1",
-                                   "BreifingMap1",       "EventEditor1", "VerifyMission1",
-                                   "FindReferences1",    "LogicMap1"};
+    static const QStringList names = [] {
+        QStringList out;
+        for (const MissionMenu& menu : missionMenus())
+            for (const MissionCommandRow& row : menu.rows)
+                if (row.id && row.room != CommandRoom::Window)
+                    out << row.id;
+        return out;
+    }();
     return names;
+}
+
+QStringList rowsWithoutHandler(const std::vector<MissionMenu>& menus) {
+    QStringList names;
+    for (const MissionMenu& menu : menus)
+        for (const MissionCommandRow& row : menu.rows)
+            if (row.id && !(row.room == CommandRoom::Window ? bool(row.item) : bool(row.handler)))
+                names << row.id;
+    return names;
+}
+
+void installCommandsOf(CommandRoom room) {
+    if (const QStringList idle = rowsWithoutHandler(missionMenus()); !idle.isEmpty())
+        qFatal("Mission commands without a handler: %s", qPrintable(idle.join(", ")));
+    for (const MissionMenu& menu : missionMenus())
+        for (const MissionCommandRow& row : menu.rows)
+            if (row.id && row.room == room && room != CommandRoom::Window)
+                setMissionCommand(row.id, row.handler);
 }
 
 void setMissionCommand(const QString& itemName, MissionCommand command) {

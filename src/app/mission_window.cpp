@@ -17,6 +17,7 @@
 #include "korvane/mission/mission_check.h"
 #include "korvane/mission/mission_text.h"
 #include "ui/command_guard.h"
+#include "ui/game_text.h"
 #include "ui/help.h"
 #include "ui/modal.h"
 #include "ui/preferences.h"
@@ -70,15 +71,11 @@ ListPage makeListPage(QWidget* parent, const char* sheetName, const char* label,
     return p;
 }
 
-QString latin1(const std::string& s) {
-    return QString::fromLatin1(s.data(), qsizetype(s.size()));
-}
-
 void fillList(QListWidget* list, const std::vector<std::string>& lines) {
     const int row = list->currentRow();
     list->clear();
     for (const auto& line : lines)
-        list->addItem(latin1(line));
+        list->addItem(fromGameText(line));
     // An index past the end leaves no line selected.
     if (row >= 0 && row < list->count())
         list->setCurrentRow(row);
@@ -194,7 +191,7 @@ void TTIEMissionWindow::newDocument() {
 QStringList TTIEMissionWindow::load(const QString& path) {
     QStringList out;
     for (const auto& w : doc_->load(path))
-        out << latin1(w);
+        out << fromGameText(w);
     updateCaption();
     return out;
 }
@@ -206,13 +203,7 @@ void TTIEMissionWindow::save(const QString& path) {
     const std::vector<std::string> report = checkMission(doc_->mission());
     if (report.empty())
         return;
-    QStringList lines;
-    for (const auto& l : report)
-        lines << latin1(l);
-    if (auto* dlg = dialogs().get<TEWHDlg>("TEWHDlg")) {
-        dlg->setReport("Save Mission Results", lines);
-        execDialog(*dlg);
-    }
+    showReport("Save Mission Results", report);
 }
 
 void TTIEMissionWindow::setDocumentPath(const QString& path, bool untitled) {
@@ -233,7 +224,7 @@ void TTIEMissionWindow::RefreshLists() {
     const logic::ArrivalTimes times = logic::arrivalTimes(m);
     for (int i = 0; i < ListBox1->count(); ++i)
         ListBox1->item(i)->setToolTip(
-            "Arrives: " + latin1(times.flightGroups[static_cast<std::size_t>(i)].text()));
+            "Arrives: " + fromGameText(times.flightGroups[static_cast<std::size_t>(i)].text()));
     fillList(ListBox2, messageLines(m, prefs_.messageShortIDs));
     NumFGs->setText(QString::number(m.flightGroupCount()));
     NumMsgs->setText(QString::number(m.messageCount()));

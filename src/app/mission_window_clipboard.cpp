@@ -9,6 +9,7 @@
 #include "app/mission_window.h"
 #include "korvane/mission/fg_references.h"
 #include "korvane/mission/record_block.h"
+#include "ui/game_text.h"
 #include "ui/prompt.h"
 #include "ui/record_clipboard.h"
 
@@ -61,8 +62,7 @@ QString pasteStep(const RecordBlock& block) {
                                   : QString("Paste %1 Messages").arg(block.count());
     if (block.count() == 1) {
         const std::string name = block.flightGroups.front().Name();
-        return QString("Paste Ship '%1'")
-            .arg(QString::fromLatin1(name.data(), qsizetype(name.size())));
+        return QString("Paste Ship '%1'").arg(fromGameText(name));
     }
     return QString("Paste %1 Ships").arg(block.count());
 }

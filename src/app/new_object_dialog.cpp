@@ -7,11 +7,12 @@
 #include <QVBoxLayout>
 
 #include "ui/dialog_buttons.h"
+#include "ui/services.h"
 
 namespace korvane::ui {
 
 TNewTIEObjectDlg::TNewTIEObjectDlg(QWidget* parent) : QDialog(parent) {
-    setObjectName("TNewTIEObjectDlg");
+    setObjectName(dialogName<TNewTIEObjectDlg>());
     setWindowTitle("New TIE Object");
     buildOnFirstUse(this, [this] {
         auto* group = new QGroupBox("Object", this);

@@ -14,6 +14,7 @@
 #include "ui/dialog_buttons.h"
 #include "ui/help.h"
 #include "ui/modal.h"
+#include "ui/services.h"
 
 namespace korvane::ui {
 
@@ -34,7 +35,7 @@ QCheckBox* namedBox(const char* name, const char* caption, QWidget* parent) {
 } // namespace
 
 TPrefDialog::TPrefDialog(QWidget* parent) : QDialog(parent) {
-    setObjectName("TPrefDialog");
+    setObjectName(dialogName<TPrefDialog>());
     setWindowTitle("Preferences");
     buildOnFirstUse(this, [this] {
         auto* dirs = new QGroupBox("Directories", this);

@@ -12,10 +12,12 @@
 
 #include "korvane/battle/battle_slots.h"
 #include "ui/command_guard.h"
+#include "ui/game_text.h"
 #include "ui/help.h"
 #include "ui/modal.h"
 #include "ui/preferences.h"
 #include "ui/prompt.h"
+#include "ui/services.h"
 
 namespace korvane::ui {
 
@@ -79,7 +81,7 @@ QLabel* wrapped(const char* t, QWidget* parent) {
 } // namespace
 
 TBattleDlg::TBattleDlg(QWidget* parent) : QDialog(parent) {
-    setObjectName("TBattleDlg");
+    setObjectName(dialogName<TBattleDlg>());
     setWindowTitle("Battle Manager");
     buildOnFirstUse(this, [this] {
         auto* battles = new QGroupBox("Battles", this);
@@ -179,7 +181,7 @@ void TBattleDlg::fillList(int rowToSelect) {
     if (!prepared())
         return;
     for (const auto& line : manager_->listLines()) {
-        const QString text = QString::fromLatin1(line.data(), qsizetype(line.size()));
+        const QString text = fromGameText(line);
         BattleBox->addItem(text);
         // A long battle name does not fit the list; the whole line shows on hover.
         BattleBox->item(BattleBox->count() - 1)->setToolTip(text);

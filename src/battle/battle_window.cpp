@@ -17,18 +17,11 @@
 #include "korvane/battle/mission_editor.h"
 #include "ui/battle_document.h"
 #include "ui/command_guard.h"
+#include "ui/game_text.h"
 
 namespace korvane::ui {
 
 namespace {
-
-QString latin1(const std::string& s) {
-    return QString::fromLatin1(s.data(), qsizetype(s.size()));
-}
-
-std::string toLatin1(const QLineEdit* e) {
-    return e->text().toLatin1().toStdString();
-}
 
 std::filesystem::path toPath(const QString& path) {
     return std::filesystem::path(path.toStdU16String());
@@ -247,7 +240,7 @@ void TBattleWindow::FillControls() {
         {Name, &t.name},      {CutName, &t.cutsceneName}, {Title1, &t.title1}, {Title2, &t.title2},
         {Cut1, &t.cutTitle1}, {Cut2, &t.cutTitle2},       {System, &t.system}};
     for (const auto& [edit, text] : edits)
-        edit->setText(latin1(*text));
+        edit->setText(fromGameText(*text));
     filledTexts_ = shownTexts();
     GalaxyBox->setSquare(SquareToBox(BattleGalaxySquare(battle_)));
     filledSquare_ = GalaxyBox->square();
@@ -260,13 +253,13 @@ void TBattleWindow::FillControls() {
 
 BattleTexts TBattleWindow::shownTexts() const {
     BattleTexts t;
-    t.name = toLatin1(Name);
-    t.cutsceneName = toLatin1(CutName);
-    t.title1 = toLatin1(Title1);
-    t.title2 = toLatin1(Title2);
-    t.cutTitle1 = toLatin1(Cut1);
-    t.cutTitle2 = toLatin1(Cut2);
-    t.system = toLatin1(System);
+    t.name = toGameText(Name->text());
+    t.cutsceneName = toGameText(CutName->text());
+    t.title1 = toGameText(Title1->text());
+    t.title2 = toGameText(Title2->text());
+    t.cutTitle1 = toGameText(Cut1->text());
+    t.cutTitle2 = toGameText(Cut2->text());
+    t.system = toGameText(System->text());
     return t;
 }
 
@@ -304,7 +297,7 @@ void TBattleWindow::fillMissionList() {
     MsnBox->clear();
     if (editor_) {
         for (const auto& name : editor_->names())
-            MsnBox->addItem(latin1(name));
+            MsnBox->addItem(fromGameText(name));
         MsnBox->setCurrentRow(editor_->selected());
     }
     filling_ = false;

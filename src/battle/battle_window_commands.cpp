@@ -9,6 +9,7 @@
 #include "korvane/battle/delt.h"
 #include "korvane/battle/mission_editor.h"
 #include "ui/command_guard.h"
+#include "ui/game_text.h"
 #include "ui/preferences.h"
 #include "ui/prompt.h"
 
@@ -69,7 +70,7 @@ void TBattleWindow::AddBtnClick() {
     if (file.isEmpty())
         return;
     const std::string name = MissionNameFromFile(toPath(file));
-    const QString shown = QString::fromLatin1(name.data(), qsizetype(name.size()));
+    const QString shown = fromGameText(name);
     editMissions(QString("Add Mission '%1'").arg(shown),
                  [&](BattleMissionEditor& e) { e.add(name); });
 }

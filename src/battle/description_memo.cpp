@@ -1,4 +1,5 @@
 #include "battle/description_memo.h"
+#include "ui/game_text.h"
 
 #include <QScrollBar>
 #include <QTextBlock>
@@ -9,14 +10,6 @@ namespace korvane::ui {
 namespace {
 
 constexpr int kWrapWidth = 250;
-
-QString latin1(const std::string& s) {
-    return QString::fromLatin1(s.data(), qsizetype(s.size()));
-}
-
-std::string toLatin1(const QString& s) {
-    return s.toLatin1().toStdString();
-}
 
 } // namespace
 
@@ -37,7 +30,7 @@ TDescriptionMemo::TDescriptionMemo(QWidget* parent) : QTextEdit(parent) {
 void TDescriptionMemo::setLines(const std::vector<std::string>& lines) {
     QStringList text;
     for (const auto& l : lines)
-        text << latin1(l);
+        text << fromGameText(l);
     setPlainText(text.join('\n'));
     given_ = lines;
     // The raw text, as the plain text import made it (line breaks inside a line
@@ -78,7 +71,7 @@ std::vector<std::string> TDescriptionMemo::wrappedLines() const {
                 pieces[i].chop(1);
         }
         for (const QString& p : pieces)
-            out.push_back(toLatin1(p));
+            out.push_back(toGameText(p));
     }
     // The caret's place after a final line break is no line of its own.
     if (!out.empty() && out.back().empty())

@@ -12,7 +12,7 @@ namespace korvane::ui {
 TProgressWin::TProgressWin(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowStaysOnTopHint) {
-    setObjectName("TProgressWin");
+    setObjectName(dialogName<TProgressWin>());
     setFixedSize(208, 34);
     Bar = new QProgressBar(this);
     Bar->setObjectName("Bar");
@@ -49,7 +49,7 @@ DeltProgress TProgressWin::progress() {
 }
 
 TProgressWin* progressWindow() {
-    return dialogs().get<TProgressWin>("TProgressWin");
+    return dialogs().get<TProgressWin>();
 }
 
 Bytes encodeWithProgress(const IndexedPicture& picture) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "korvane/briefing/event_table.h"
+#include "ui/game_text.h"
 
 class QComboBox;
 class QDialog;
@@ -19,14 +20,6 @@ namespace korvane::ui {
 
 // The colour names of text tags, by colour index.
 QStringList briefingColorNames();
-
-// Texts of the game's files are 8-bit characters.
-inline QString fromGameText(const std::string& s) {
-    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
-}
-inline std::string toGameText(const QString& s) {
-    return s.toLatin1().toStdString();
-}
 
 // Lines built by the library, for a list.
 QStringList gameTextLines(const std::vector<std::string>& lines);

@@ -46,7 +46,7 @@ void BriefingTab::addTextAt(int x, int y) {
     const int t = currentTime_;
     const TBriefingScene s = scene();
     const MapPoint at = geometry(s).toMap(x, y);
-    auto& dlg = dialog<TAddTextDlg>("TAddTextDlg");
+    auto& dlg = dialog<TAddTextDlg>();
     dlg.fill(textEntryLines(mission().tags),
              gameTextLines(textPositionLines(mission().events, mission().tags, t)),
              FirstFreeTextPosition(mission().events, t));
@@ -105,7 +105,7 @@ bool BriefingTab::doubleClickTexts() {
         any = true;
         const int event = s.textTags[static_cast<std::size_t>(position - 1)].event;
         const TBriefingEvent e = mission().events.Events[static_cast<std::size_t>(event)];
-        auto& dlg = dialog<TBrfStringPropsDlg>("TBrfStringPropsDlg");
+        auto& dlg = dialog<TBrfStringPropsDlg>();
         dlg.fill(textEntryLines(mission().tags), e.Tag, e.Color);
         const int answer = execDialog(dlg);
         if (answer == QDialog::Accepted && !(dlg.form() == dlg.filledForm())) {

@@ -13,13 +13,14 @@
 #include <limits>
 
 #include "briefing/brf_common.h"
-#include "editors/form_controls.h"
 #include "korvane/briefing/canvas_edit.h"
 #include "korvane/briefing/dialog_store.h"
 #include "korvane/briefing/texts.h"
 #include "korvane/mission/code_tables.h"
 #include "korvane/mission/field_store.h"
+#include "ui/form_controls.h"
 #include "ui/help.h"
+#include "ui/services.h"
 
 namespace korvane::ui {
 
@@ -59,7 +60,7 @@ QStringList officerNames() {
 } // namespace
 
 TBreifingOptionsDialog::TBreifingOptionsDialog(QWidget* parent) : QDialog(parent) {
-    setObjectName("TBreifingOptionsDialog");
+    setObjectName(dialogName<TBreifingOptionsDialog>());
     setWindowTitle("Briefing Options");
     buildOnFirstUse(this, [this] {
         auto* layout = new QVBoxLayout(this);

@@ -147,10 +147,10 @@ private:
     void doubleClickFlightGroupTags();
 
     // The program's instance of a dialog when start-up made one, else one of this tab's.
-    template <class T> T& dialog(const char* className);
+    template <class T> T& dialog();
 
     std::unique_ptr<BriefingHost> host_;
-    QHash<QString, QPointer<QWidget>> ownDialogs_;
+    QHash<const QMetaObject*, QPointer<QWidget>> ownDialogs_;
     QButtonGroup* modeGroup_;
     int currentTime_ = 0;
     // Mouse state.

@@ -25,7 +25,7 @@ void BriefingTab::changeMap(bool zoom) {
     const int t = currentTime_;
     const SliderPair now =
         zoom ? currentZoom(mission().events, t) : currentMapCentre(mission().events, t);
-    auto& dlg = dialog<TBrfChangeZoomDialog>("TBrfChangeZoomDialog");
+    auto& dlg = dialog<TBrfChangeZoomDialog>();
     dlg.setPreviewTarget(this);
     dlg.fill(zoom ? TBrfChangeZoomDialog::zoomSetup(now.x, now.y)
                   : TBrfChangeZoomDialog::moveSetup(now.x, now.y));
@@ -56,7 +56,7 @@ void BriefingTab::brfMapMoveClick() {
 }
 
 void BriefingTab::brfTitleCapTextClick(bool caption) {
-    auto& dlg = dialog<TCaptionTitleDlg>("TCaptionTitleDlg");
+    auto& dlg = dialog<TCaptionTitleDlg>();
     dlg.fill(caption ? "Caption Text" : "Title Text", textEntryLines(mission().strings));
     if (execDialog(dlg) != QDialog::Accepted)
         return;
@@ -73,7 +73,7 @@ void BriefingTab::brfTitleCapTextClick(bool caption) {
 }
 
 void BriefingTab::brfAddTagClick() {
-    auto& dlg = dialog<TTagShipDlg>("TTagShipDlg");
+    auto& dlg = dialog<TTagShipDlg>();
     dlg.fill(gameTextLines(flightGroupLines(mission(), true)),
              gameTextLines(flightGroupTagPositionLines(mission(), currentTime_, true)),
              FirstFreeFlightGroupTagPosition(mission().events, currentTime_));
@@ -124,7 +124,7 @@ void BriefingTab::brfClearBrf() {
 }
 
 void BriefingTab::Options1Click() {
-    auto& dlg = dialog<TBreifingOptionsDialog>("TBreifingOptionsDialog");
+    auto& dlg = dialog<TBreifingOptionsDialog>();
     dlg.fill(mission());
     if (execDialog(dlg) != QDialog::Accepted)
         return;
@@ -135,14 +135,14 @@ void BriefingTab::Options1Click() {
 }
 
 void BriefingTab::BreifingQuestions1Click() {
-    auto& dlg = dialog<TQuestionDlg>("TQuestionDlg");
+    auto& dlg = dialog<TQuestionDlg>();
     dlg.fill(mission());
     if (execDialog(dlg) == QDialog::Accepted)
         edit("Edit Briefing Questions", [&](Mission& m) { dlg.store(m); });
 }
 
 void BriefingTab::editTexts(bool tags) {
-    auto& dlg = dialog<TTagStrEditDialog>("TTagStrEditDialog");
+    auto& dlg = dialog<TTagStrEditDialog>();
     dlg.fill(tags ? TTagStrEditDialog::TagCaption : TTagStrEditDialog::StringCaption,
              tags ? mission().tags : mission().strings);
     if (execDialog(dlg) != QDialog::Accepted)
@@ -160,7 +160,7 @@ void BriefingTab::EditStrings1Click() {
 }
 
 void BriefingTab::EventEditor1Click() {
-    auto& dlg = dialog<TBrfEventDlg>("TBrfEventDlg");
+    auto& dlg = dialog<TBrfEventDlg>();
     dlg.fill(mission().events);
     if (execDialog(dlg) != QDialog::Accepted)
         return;

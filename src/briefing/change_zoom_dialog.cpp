@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "briefing/brf_common.h"
+#include "ui/services.h"
 
 namespace korvane::ui {
 
@@ -21,7 +22,7 @@ QSlider* makeTrack(const char* name, QWidget* parent) {
 } // namespace
 
 TBrfChangeZoomDialog::TBrfChangeZoomDialog(QWidget* parent) : QDialog(parent) {
-    setObjectName("TBrfChangeZoomDialog");
+    setObjectName(dialogName<TBrfChangeZoomDialog>());
     setWindowTitle("Change Briefing Zoom");
     buildOnFirstUse(this, [this] {
         auto* layout = new QVBoxLayout(this);

@@ -12,6 +12,7 @@
 #include "briefing/brf_common.h"
 #include "korvane/briefing/dialog_store.h"
 #include "korvane/core/error.h"
+#include "ui/services.h"
 
 namespace korvane::ui {
 
@@ -45,7 +46,7 @@ std::int16_t readWord(const QLineEdit* box) {
 } // namespace
 
 TEventEditDlg::TEventEditDlg(QWidget* parent) : QDialog(parent) {
-    setObjectName("TEventEditDlg");
+    setObjectName(dialogName<TEventEditDlg>());
     setWindowTitle("Event Properties");
     buildOnFirstUse(this, [this] {
         auto* layout = new QVBoxLayout(this);

@@ -51,7 +51,7 @@ int placeByTime(const TBriefingEventTable& table, int time) {
 } // namespace
 
 TBrfEventDlg::TBrfEventDlg(QWidget* parent) : QDialog(parent) {
-    setObjectName("TBrfEventDlg");
+    setObjectName(dialogName<TBrfEventDlg>());
     setWindowTitle("Briefing Event Editor");
     buildOnFirstUse(this, [this] {
         auto* layout = new QVBoxLayout(this);
@@ -152,7 +152,7 @@ void TBrfEventDlg::EditBtnClick() {
     if (index < 0)
         return;
     // The program's event editor when start-up made one.
-    TEventEditDlg* editor = dialogs().get<TEventEditDlg>("TEventEditDlg");
+    TEventEditDlg* editor = dialogs().get<TEventEditDlg>();
     if (!editor)
         editor = editor_;
     editor->fill(table_.Events[static_cast<std::size_t>(index)]);

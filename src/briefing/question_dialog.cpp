@@ -16,6 +16,7 @@
 #include "korvane/briefing/dialog_store.h"
 #include "korvane/briefing/questions.h"
 #include "ui/help.h"
+#include "ui/services.h"
 
 namespace korvane::ui {
 
@@ -30,7 +31,7 @@ QComboBox* makeList(const char* name, QWidget* parent) {
 template <std::size_t N> QStringList namesOf(const std::array<const char*, N>& names) {
     QStringList out;
     for (const char* n : names)
-        out << QString::fromLatin1(n);
+        out << fromGameText(n);
     return out;
 }
 
@@ -46,7 +47,7 @@ std::string answerText(const QPlainTextEdit* data) {
 } // namespace
 
 TQuestionDlg::TQuestionDlg(QWidget* parent) : QDialog(parent) {
-    setObjectName("TQuestionDlg");
+    setObjectName(dialogName<TQuestionDlg>());
     setWindowTitle("Briefing Questions");
     buildOnFirstUse(this, [this] {
         auto* layout = new QVBoxLayout(this);

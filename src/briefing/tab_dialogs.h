@@ -5,10 +5,10 @@
 
 namespace korvane::ui {
 
-template <class T> T& BriefingTab::dialog(const char* className) {
-    if (T* shared = dialogs().get<T>(className))
+template <class T> T& BriefingTab::dialog() {
+    if (T* shared = dialogs().get<T>())
         return *shared;
-    QPointer<QWidget>& own = ownDialogs_[className];
+    QPointer<QWidget>& own = ownDialogs_[&T::staticMetaObject];
     if (!own)
         own = new T(this);
     return *static_cast<T*>(own.data());

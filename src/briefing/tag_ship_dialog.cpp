@@ -9,11 +9,12 @@
 #include <QVBoxLayout>
 
 #include "briefing/brf_common.h"
+#include "ui/services.h"
 
 namespace korvane::ui {
 
 TTagShipDlg::TTagShipDlg(QWidget* parent) : QDialog(parent) {
-    setObjectName("TTagShipDlg");
+    setObjectName(dialogName<TTagShipDlg>());
     setWindowTitle("Tag Ship");
     buildOnFirstUse(this, [this] {
         auto* layout = new QVBoxLayout(this);

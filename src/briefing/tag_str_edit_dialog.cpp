@@ -11,6 +11,7 @@
 
 #include "briefing/brf_common.h"
 #include "korvane/core/error.h"
+#include "ui/services.h"
 
 namespace korvane::ui {
 
@@ -21,7 +22,7 @@ constexpr int kTextColumnWidth = 320;
 } // namespace
 
 TTagStrEditDialog::TTagStrEditDialog(QWidget* parent) : QDialog(parent) {
-    setObjectName("TTagStrEditDialog");
+    setObjectName(dialogName<TTagStrEditDialog>());
     setWindowTitle("Tag/Str Editor");
     buildOnFirstUse(this, [this] {
         auto* layout = new QVBoxLayout(this);

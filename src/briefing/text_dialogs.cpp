@@ -14,6 +14,7 @@
 #include "briefing/brf_common.h"
 #include "korvane/briefing/texts.h"
 #include "ui/prompt.h"
+#include "ui/services.h"
 
 namespace korvane::ui {
 
@@ -54,7 +55,7 @@ QLabel* makeNote(const QString& text, QWidget* parent) {
 } // namespace
 
 TAddTextDlg::TAddTextDlg(QWidget* parent) : QDialog(parent) {
-    setObjectName("TAddTextDlg");
+    setObjectName(dialogName<TAddTextDlg>());
     setWindowTitle("Add Text");
     buildOnFirstUse(this, [this] {
         auto* layout = new QVBoxLayout(this);
@@ -114,7 +115,7 @@ void TAddTextDlg::accept() {
 }
 
 TCaptionTitleDlg::TCaptionTitleDlg(QWidget* parent) : QDialog(parent) {
-    setObjectName("TCaptionTitleDlg");
+    setObjectName(dialogName<TCaptionTitleDlg>());
     buildOnFirstUse(this, [this] {
         auto* layout = new QVBoxLayout(this);
         auto* group = new QGroupBox("Text", this);
@@ -149,7 +150,7 @@ void TCaptionTitleDlg::accept() {
 }
 
 TBrfStringPropsDlg::TBrfStringPropsDlg(QWidget* parent) : QDialog(parent) {
-    setObjectName("TBrfStringPropsDlg");
+    setObjectName(dialogName<TBrfStringPropsDlg>());
     setWindowTitle("Breifing String Properties");
     buildOnFirstUse(this, [this] {
         auto* layout = new QVBoxLayout(this);

@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QWidget>
 
-#include "editors/form_controls.h"
 #include "korvane/mission/message_form.h"
+#include "ui/form_controls.h"
 
 namespace korvane::ui {
 
@@ -79,7 +79,7 @@ ConditionRow ConditionRowControls::row() const {
     r.param = param_->currentIndex();
     r.action = action_->currentIndex();
     for (int i = 0; i < param_->count(); ++i)
-        r.parameters.push_back(toRecordText(param_->itemText(i)));
+        r.parameters.push_back(toGameText(param_->itemText(i)));
     return r;
 }
 

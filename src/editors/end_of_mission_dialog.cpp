@@ -10,10 +10,11 @@
 #include <QVBoxLayout>
 
 #include "editors/editor_common.h"
-#include "editors/form_controls.h"
 #include "korvane/mission/mission_settings.h"
 #include "ui/dialog_buttons.h"
+#include "ui/form_controls.h"
 #include "ui/help.h"
+#include "ui/services.h"
 
 namespace korvane::ui {
 
@@ -41,7 +42,7 @@ const Group kGroups[] = {
 } // namespace
 
 TEndofMissionDlg::TEndofMissionDlg(QWidget* parent) : QDialog(parent) {
-    setObjectName("TEndofMissionDlg");
+    setObjectName(dialogName<TEndofMissionDlg>());
     setWindowTitle("End of Mission Messages");
     buildOnFirstUse(this, [this] {
         auto* layout = new QVBoxLayout(this);
@@ -68,16 +69,15 @@ QLineEdit* TEndofMissionDlg::edit(EndText which) const {
 void TEndofMissionDlg::fill(const Mission& m) {
     ensureBuilt(this);
     for (int k = 0; k < 6; ++k) {
-        setLimitedText(edits_[k], recordText(m.header.endText(static_cast<EndText>(k))),
+        setLimitedText(edits_[k], fromGameText(m.header.endText(static_cast<EndText>(k))),
                        static_cast<int>(TMissionHeader::EndTextSize - 1));
-        filled_[k] = toRecordText(edits_[k]->text());
+        filled_[k] = toGameText(edits_[k]->text());
     }
 }
 
 void TEndofMissionDlg::store(Mission& m) const {
     for (int k = 0; k < 6; ++k)
-        storeEndText(m.header, static_cast<EndText>(k), filled_[k],
-                     toRecordText(edits_[k]->text()));
+        storeEndText(m.header, static_cast<EndText>(k), filled_[k], toGameText(edits_[k]->text()));
 }
 
 bool editEndOfMission(TEndofMissionDlg& dlg, Mission& m) {

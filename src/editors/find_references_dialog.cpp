@@ -8,8 +8,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "editors/form_controls.h"
 #include "korvane/mission/mission_text.h"
+#include "ui/game_text.h"
 #include "ui/help.h"
 #include "ui/modal.h"
 
@@ -59,12 +59,12 @@ void TFindReferencesDlg::fill(const Mission& mission, int index) {
             ? flightGroupLine(mission.flightGroups[static_cast<std::size_t>(index)], mission.header,
                               true)
             : std::string();
-    caption_->setText(places_.empty() ? recordText(logic::noReferencesText(mission, index))
-                                      : "&Places that name " + recordText(line) + ":");
+    caption_->setText(places_.empty() ? fromGameText(logic::noReferencesText(mission, index))
+                                      : "&Places that name " + fromGameText(line) + ":");
     list_->setVisible(!places_.empty());
     for (const logic::ReferencePlace& p : places_)
         list_->addTopLevelItem(new QTreeWidgetItem(
-            QStringList{recordText(p.where), recordText(p.field), recordText(p.words)}));
+            QStringList{fromGameText(p.where), fromGameText(p.field), fromGameText(p.words)}));
     for (int c = 0; c < 2; ++c)
         list_->resizeColumnToContents(c);
     if (!places_.empty())

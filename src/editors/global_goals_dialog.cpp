@@ -11,16 +11,17 @@
 
 #include "editors/condition_row.h"
 #include "editors/field_focus.h"
-#include "editors/form_controls.h"
 #include "korvane/mission/field_store.h"
 #include "ui/dialog_buttons.h"
+#include "ui/form_controls.h"
 #include "ui/help.h"
 #include "ui/modal.h"
+#include "ui/services.h"
 
 namespace korvane::ui {
 
 TGlobalGoalsDlg::TGlobalGoalsDlg(QWidget* parent) : QDialog(parent) {
-    setObjectName("TGlobalGoalsDlg");
+    setObjectName(dialogName<TGlobalGoalsDlg>());
     setWindowTitle("Global Mission Goals");
     buildOnFirstUse(this, [this] {
         auto* layout = new QVBoxLayout(this);

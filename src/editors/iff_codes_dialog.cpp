@@ -9,10 +9,11 @@
 #include <QVBoxLayout>
 
 #include "editors/editor_common.h"
-#include "editors/form_controls.h"
 #include "korvane/mission/mission_settings.h"
 #include "ui/dialog_buttons.h"
+#include "ui/form_controls.h"
 #include "ui/help.h"
+#include "ui/services.h"
 
 namespace korvane::ui {
 
@@ -22,7 +23,7 @@ const char* const kTitles[4] = {"IFF Code 3 - Blue", "IFF Code 4 - Purple", "IFF
 }
 
 TIFFCodesDlg::TIFFCodesDlg(QWidget* parent) : QDialog(parent) {
-    setObjectName("TIFFCodesDlg");
+    setObjectName(dialogName<TIFFCodesDlg>());
     setWindowTitle("IFF Codes");
     buildOnFirstUse(this, [this] {
         auto* layout = new QVBoxLayout(this);
@@ -56,14 +57,14 @@ void TIFFCodesDlg::fill(const Mission& m) {
     for (int slot = 0; slot < 4; ++slot) {
         IffSetting s = iffSettingFromField(m.header.iffName(slot + 2));
         enemies_[slot]->setChecked(s.hostile);
-        setLimitedText(names_[slot], recordText(s.name),
+        setLimitedText(names_[slot], fromGameText(s.name),
                        static_cast<int>(kIffNameChars) - (s.hostile ? 1 : 0));
         filled_[slot] = shown(slot);
     }
 }
 
 IffSetting TIFFCodesDlg::shown(int slot) const {
-    return {enemies_[slot]->isChecked(), toRecordText(names_[slot]->text())};
+    return {enemies_[slot]->isChecked(), toGameText(names_[slot]->text())};
 }
 
 void TIFFCodesDlg::store(Mission& m) const {

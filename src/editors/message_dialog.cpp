@@ -14,12 +14,13 @@
 #include "editors/condition_row.h"
 #include "editors/editor_common.h"
 #include "editors/field_focus.h"
-#include "editors/form_controls.h"
 #include "korvane/mission/field_store.h"
 #include "korvane/mission/message_form.h"
 #include "ui/dialog_buttons.h"
+#include "ui/form_controls.h"
 #include "ui/help.h"
 #include "ui/modal.h"
+#include "ui/services.h"
 
 namespace korvane::ui {
 
@@ -29,7 +30,7 @@ const char* const kColourCaptions[4] = {"Red", "Green", "Blue", "Purple"};
 } // namespace
 
 TMessageEditDlg::TMessageEditDlg(QWidget* parent) : QDialog(parent) {
-    setObjectName("TMessageEditDlg");
+    setObjectName(dialogName<TMessageEditDlg>());
     setWindowTitle("Message Editor");
     buildOnFirstUse(this, [this] {
         auto* layout = new QVBoxLayout(this);
@@ -99,10 +100,10 @@ void TMessageEditDlg::fill(const Mission& m, int index) {
 
 void TMessageEditDlg::applyForm(const MessageForm& f) {
     colours_[static_cast<int>(f.colour)]->setChecked(true);
-    setLimitedText(msg_, recordText(f.msg), messageTextLimit(f.colour));
-    setLimitedText(shortMsg_, recordText(f.shortMsg), kShortTextChars);
+    setLimitedText(msg_, fromGameText(f.msg), messageTextLimit(f.colour));
+    setLimitedText(shortMsg_, fromGameText(f.shortMsg), kShortTextChars);
     (f.orButton ? or_ : and_)->setChecked(true);
-    delay_->setText(recordText(f.delay));
+    delay_->setText(fromGameText(f.delay));
     cond1_->setRow(f.condition1);
     cond2_->setRow(f.condition2);
 }
@@ -113,10 +114,10 @@ MessageForm TMessageEditDlg::form() const {
     for (int c = 0; c < 4; ++c)
         if (colours_[c]->isChecked())
             f.colour = static_cast<MessageColour>(c);
-    f.msg = toRecordText(msg_->text());
-    f.shortMsg = toRecordText(shortMsg_->text());
+    f.msg = toGameText(msg_->text());
+    f.shortMsg = toGameText(shortMsg_->text());
     f.orButton = or_->isChecked();
-    f.delay = toRecordText(delay_->text());
+    f.delay = toGameText(delay_->text());
     f.condition1 = cond1_->row();
     f.condition2 = cond2_->row();
     return f;

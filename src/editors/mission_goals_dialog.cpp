@@ -10,13 +10,14 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "editors/form_controls.h"
+#include "ui/form_controls.h"
 #include "ui/modal.h"
+#include "ui/services.h"
 
 namespace korvane::ui {
 
 TMissionGoalsDlg::TMissionGoalsDlg(QWidget* parent) : QDialog(parent) {
-    setObjectName("TMissionGoalsDlg");
+    setObjectName(dialogName<TMissionGoalsDlg>());
     setWindowTitle("Mission Goals");
     buildOnFirstUse(this, [this] {
         auto* layout = new QVBoxLayout(this);
@@ -57,7 +58,7 @@ void TMissionGoalsDlg::SelectorChange() {
     if (!listing_ || showWhat_->currentIndex() < 0)
         return;
     for (const auto& line : listing_->lines(static_cast<GoalListKind>(showWhat_->currentIndex())))
-        goals_->addItem(recordText(line));
+        goals_->addItem(fromGameText(line));
 }
 
 void showMissionGoals(TMissionGoalsDlg& dlg, const Mission& m) {

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "editors/form_controls.h"
 #include "korvane/mission/code_tables.h"
+#include "ui/form_controls.h"
 
 namespace korvane::ui {
 
@@ -16,11 +16,11 @@ constexpr int kRowHeight = 18;
 
 NavigationGrid::NavigationGrid(QWidget* parent)
     : QTableWidget(TFlightGroup::PointCount, kNavColumns, parent) {
-    setObjectName(recordText(kNavGridControl));
+    setObjectName(fromGameText(kNavGridControl));
     setHorizontalHeaderLabels({"Use This Point", "X Coordinate", "Y Coordinate", "Z Coordinate"});
     QStringList points;
     for (int k = 0; k < TFlightGroup::PointCount; ++k)
-        points << recordText(codes::pointName.text(k));
+        points << fromGameText(codes::pointName.text(k));
     setVerticalHeaderLabels(points);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setDefaultSectionSize(kColumnWidth);
@@ -51,7 +51,7 @@ void NavigationGrid::setCells(const NavCells& cells) {
         for (int c = 1; c <= kNavColumns; ++c)
             setCellText(
                 k, c,
-                recordText(cells[static_cast<std::size_t>(k)][static_cast<std::size_t>(c - 1)]));
+                fromGameText(cells[static_cast<std::size_t>(k)][static_cast<std::size_t>(c - 1)]));
 }
 
 NavCells NavigationGrid::cells() const {
@@ -59,7 +59,7 @@ NavCells NavigationGrid::cells() const {
     for (int k = 0; k < TFlightGroup::PointCount; ++k)
         for (int c = 1; c <= kNavColumns; ++c)
             cells[static_cast<std::size_t>(k)][static_cast<std::size_t>(c - 1)] =
-                toRecordText(cellText(k, c));
+                toGameText(cellText(k, c));
     return cells;
 }
 

@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 
 #include "editors/field_focus.h"
-#include "editors/form_controls.h"
 #include "korvane/mission/field_store.h"
+#include "ui/form_controls.h"
 
 namespace korvane::ui {
 
@@ -21,7 +21,7 @@ OrdersEditor::OrdersEditor(const MissionNames* names, QWidget* parent)
 
     auto* selectorBox = new QGroupBox("Order Selector", this);
     auto* selectorLayout = new QHBoxLayout(selectorBox);
-    selector_ = makeDropDown(selectorBox, recordText(oc::Selector), 8);
+    selector_ = makeDropDown(selectorBox, fromGameText(oc::Selector), 8);
     setEntries(selector_, {"Order 1", "Order 2", "Order 3"});
     selectorLayout->addWidget(new QLabel("Order Number", selectorBox));
     selectorLayout->addWidget(selector_);
@@ -29,23 +29,23 @@ OrdersEditor::OrdersEditor(const MissionNames* names, QWidget* parent)
 
     auto* editorBox = new QGroupBox("Order Editor", this);
     auto* editor = new QGridLayout(editorBox);
-    orderList_ = makeDropDown(editorBox, recordText(oc::Order), 16);
+    orderList_ = makeDropDown(editorBox, fromGameText(oc::Order), 16);
     setEntries(orderList_, orderNameList());
     hint_ = new QLabel(editorBox);
     hint_->setObjectName("OrderHintText");
     hint_->setWordWrap(true);
     hint_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     hint_->setMinimumHeight(hint_->fontMetrics().lineSpacing() * 3);
-    rep1Label_ = new QLabel(recordText(kRep1DefaultLabel), editorBox);
+    rep1Label_ = new QLabel(fromGameText(kRep1DefaultLabel), editorBox);
     rep1Label_->setObjectName("Label41");
-    rep2Label_ = new QLabel(recordText(kRep2DefaultLabel), editorBox);
+    rep2Label_ = new QLabel(fromGameText(kRep2DefaultLabel), editorBox);
     rep2Label_->setObjectName("Label42");
-    QWidget* speed = editWithUpDown(editorBox, recordText(oc::Speed), "UpDown7", 0, 100, 10);
-    QWidget* rep1 = editWithUpDown(editorBox, recordText(oc::Rep1), "UpDown8", 0, 100);
-    QWidget* rep2 = editWithUpDown(editorBox, recordText(oc::Rep2), "UpDown9", 0, 100);
-    speed_ = speed->findChild<QLineEdit*>(recordText(oc::Speed));
-    rep1_ = rep1->findChild<QLineEdit*>(recordText(oc::Rep1));
-    rep2_ = rep2->findChild<QLineEdit*>(recordText(oc::Rep2));
+    QWidget* speed = editWithUpDown(editorBox, fromGameText(oc::Speed), "UpDown7", 0, 100, 10);
+    QWidget* rep1 = editWithUpDown(editorBox, fromGameText(oc::Rep1), "UpDown8", 0, 100);
+    QWidget* rep2 = editWithUpDown(editorBox, fromGameText(oc::Rep2), "UpDown9", 0, 100);
+    speed_ = speed->findChild<QLineEdit*>(fromGameText(oc::Speed));
+    rep1_ = rep1->findChild<QLineEdit*>(fromGameText(oc::Rep1));
+    rep2_ = rep2->findChild<QLineEdit*>(fromGameText(oc::Rep2));
     editor->addWidget(new QLabel("Order", editorBox), 0, 0);
     editor->addWidget(orderList_, 0, 1);
     editor->addWidget(hint_, 1, 0, 1, 2);
@@ -105,14 +105,14 @@ void OrdersEditor::load(const std::array<TOrder, 3>& orders) {
 OrderView OrdersEditor::view() const {
     OrderView v;
     v.order = orderList_->currentIndex();
-    v.speed = toRecordText(speed_->text());
-    v.rep1 = toRecordText(rep1_->text());
-    v.rep2 = toRecordText(rep2_->text());
+    v.speed = toGameText(speed_->text());
+    v.rep1 = toGameText(rep1_->text());
+    v.rep2 = toGameText(rep2_->text());
     for (std::size_t i = 0; i < v.rows.size(); ++i) {
         v.rows[i].depend = depends_[i]->currentIndex();
         v.rows[i].target = targets_[i]->currentIndex();
         for (int k = 0; k < targets_[i]->count(); ++k)
-            v.rows[i].targets.push_back(toRecordText(targets_[i]->itemText(k)));
+            v.rows[i].targets.push_back(toGameText(targets_[i]->itemText(k)));
     }
     return v;
 }
@@ -139,9 +139,9 @@ void OrdersEditor::showSlot(int slot) {
     const OrderView v = showOrder(working_[static_cast<std::size_t>(slot)], *names_);
     setExtraEntry(orderList_, kOrderCount, v.orderExtra);
     selectPosition(orderList_, v.order);
-    speed_->setText(recordText(v.speed));
-    rep1_->setText(recordText(v.rep1));
-    rep2_->setText(recordText(v.rep2));
+    speed_->setText(fromGameText(v.speed));
+    rep1_->setText(fromGameText(v.rep1));
+    rep2_->setText(fromGameText(v.rep2));
     for (std::size_t i = 0; i < v.rows.size(); ++i) {
         setExtraEntry(depends_[i], codes::category.size(), v.rows[i].dependExtra);
         selectPosition(depends_[i], v.rows[i].depend);
@@ -162,9 +162,9 @@ void OrdersEditor::OrdDependChange(int row) {
 
 void OrdersEditor::OrderChange() {
     const int o = orderList_->currentIndex();
-    hint_->setText(recordText(orderHint(o)));
-    rep1Label_->setText(recordText(orderRep1Label(o)));
-    rep2Label_->setText(recordText(orderRep2Label(o)));
+    hint_->setText(fromGameText(orderHint(o)));
+    rep1Label_->setText(fromGameText(orderRep1Label(o)));
+    rep2Label_->setText(fromGameText(orderRep2Label(o)));
 }
 
 } // namespace korvane::ui

@@ -12,12 +12,13 @@
 #include <algorithm>
 
 #include "editors/editor_common.h"
-#include "editors/form_controls.h"
 #include "korvane/mission/mission_settings.h"
 #include "korvane/mission/mission_text.h"
 #include "ui/dialog_buttons.h"
+#include "ui/form_controls.h"
 #include "ui/help.h"
 #include "ui/prompt.h"
+#include "ui/services.h"
 
 namespace korvane::ui {
 
@@ -39,7 +40,7 @@ protected:
 } // namespace
 
 TPlayerFGDialog::TPlayerFGDialog(QWidget* parent) : QDialog(parent) {
-    setObjectName("TPlayerFGDialog");
+    setObjectName(dialogName<TPlayerFGDialog>());
     setWindowTitle("Player's Flight Group");
     buildOnFirstUse(this, [this] {
         auto* layout = new QVBoxLayout(this);
@@ -81,7 +82,7 @@ void TPlayerFGDialog::fill(const Mission& m, const std::vector<std::string>& lin
     current_ = currentPlayerGroup(m);
     flightGroup_->clear();
     for (const auto& l : lines)
-        flightGroup_->addItem(recordText(l));
+        flightGroup_->addItem(fromGameText(l));
     flightGroup_->setCurrentIndex(current_);
     const int pos =
         current_ >= 0 ? m.flightGroups[static_cast<std::size_t>(current_)].PlayerPosition() : 0;

@@ -11,6 +11,7 @@
 #include <QWhatsThis>
 
 #include <array>
+#include <span>
 
 #include "editors/field_focus.h"
 #include "editors/navigation_grid.h"
@@ -21,17 +22,11 @@
 #include "ui/help.h"
 #include "ui/modal.h"
 #include "ui/prompt.h"
+#include "ui/services.h"
 
 namespace korvane::ui {
 
 namespace {
-
-constexpr std::array<int, 8> kPageHelp{
-    help_context::ShipGeneral,       help_context::ShipWinConditions,
-    help_context::ShipArrival,       help_context::ShipDeparture,
-    help_context::ShipArrDepMethods, help_context::ShipOrders,
-    help_context::ShipNavigation,    -1,
-};
 
 // Coordinates are typed in the user's number format.
 char localDecimalSeparator() {
@@ -42,7 +37,7 @@ char localDecimalSeparator() {
 } // namespace
 
 TShipDlg::TShipDlg(QWidget* parent) : QDialog(parent) {
-    setObjectName("TShipDlg");
+    setObjectName(dialogName<TShipDlg>());
     setWindowTitle("Ship Editor");
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
@@ -54,16 +49,49 @@ TShipDlg::TShipDlg(QWidget* parent) : QDialog(parent) {
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(f1, &QShortcut::activated, this, [] { showHelp(help_context::ShipDlg); });
     resize(506, 380);
-    if (!buildsDeferred())
-        buildPages();
+    buildOnFirstUse(this, [this] { buildPages(); });
 }
 
 TShipDlg* TShipDlg::built() const {
     auto* self = const_cast<TShipDlg*>(this);
-    if (pages_)
-        return self;
-    self->buildPages();
+    ensureBuilt(self);
     return self;
+}
+
+// The pages in the order of the Page enum, each with its tab, help topic and builder.
+std::span<const TShipDlg::PageRow> TShipDlg::pageTable() {
+    using H = PageRow;
+    static constexpr std::array<PageRow, 8> table{{
+        {General, "General", help_context::ShipGeneral,
+         [](TShipDlg&, QWidget* p) { return ship_pages::general(p); }},
+        {WinConditions, "Win Conditions", help_context::ShipWinConditions,
+         [](TShipDlg&, QWidget* p) { return ship_pages::winConditions(p); }},
+        {Arrival, "Arrival", help_context::ShipArrival,
+         [](TShipDlg& d, QWidget* p) {
+             return ship_pages::arrival(p, &d.names_, d.arrival1_, d.arrival2_);
+         }},
+        {Departure, "Departure", help_context::ShipDeparture,
+         [](TShipDlg& d, QWidget* p) { return ship_pages::departure(p, &d.names_, d.departure_); }},
+        {ArrDepMethods, "Arr/Dep Methods", help_context::ShipArrDepMethods,
+         [](TShipDlg&, QWidget* p) { return ship_pages::methods(p); }},
+        {Orders, "Orders", help_context::ShipOrders,
+         [](TShipDlg& d, QWidget* p) -> QWidget* {
+             return d.orders_ = new OrdersEditor(&d.names_, p);
+         }},
+        {Navigation, "Navigation", help_context::ShipNavigation,
+         [](TShipDlg& d, QWidget* p) -> QWidget* { return d.nav_ = new NavigationGrid(p); }},
+        {Unknown, "Unknown", H::kNoHelp,
+         [](TShipDlg&, QWidget* p) { return ship_pages::unknown(p); }},
+    }};
+    static_assert(
+        [] {
+            for (std::size_t i = 0; i < table.size(); ++i)
+                if (table[i].page != static_cast<Page>(i))
+                    return false;
+            return true;
+        }(),
+        "the Ship Editor's pages follow the order of TShipDlg::Page");
+    return table;
 }
 
 void TShipDlg::buildPages() {
@@ -71,16 +99,8 @@ void TShipDlg::buildPages() {
     pages_->setObjectName("PageControl");
     // Every page's tab stays in sight.
     pages_->setUsesScrollButtons(false);
-    pages_->addTab(ship_pages::general(pages_), "General");
-    pages_->addTab(ship_pages::winConditions(pages_), "Win Conditions");
-    pages_->addTab(ship_pages::arrival(pages_, &names_, arrival1_, arrival2_), "Arrival");
-    pages_->addTab(ship_pages::departure(pages_, &names_, departure_), "Departure");
-    pages_->addTab(ship_pages::methods(pages_), "Arr/Dep Methods");
-    orders_ = new OrdersEditor(&names_, pages_);
-    pages_->addTab(orders_, "Orders");
-    nav_ = new NavigationGrid(pages_);
-    pages_->addTab(nav_, "Navigation");
-    pages_->addTab(ship_pages::unknown(pages_), "Unknown");
+    for (const PageRow& row : pageTable())
+        pages_->addTab(row.build(*this, pages_), row.caption);
 
     static_cast<QVBoxLayout*>(layout())->insertWidget(0, pages_, 1);
     // The buttons were made first; made again a child, they come after the pages for Tab.
@@ -88,15 +108,11 @@ void TShipDlg::buildPages() {
     buttons_->setParent(this);
     layout()->addWidget(buttons_);
 
-    connect(findChild<QCheckBox*>("RandomSpShip"), &QCheckBox::toggled, this,
-            &TShipDlg::RandomBoxClicked);
+    connect(randomBox(), &QCheckBox::toggled, this, &TShipDlg::RandomBoxClicked);
 }
 
-void TShipDlg::setVisible(bool visible) {
-    // Before the children are shown with it.
-    if (visible)
-        built();
-    QDialog::setVisible(visible);
+QCheckBox* TShipDlg::randomBox() const {
+    return findChild<QCheckBox*>(ship_pages::checkControl(&ShipForm::randomSpShip));
 }
 
 void TShipDlg::fill(const Mission& mission, int index) {
@@ -137,14 +153,15 @@ void TShipDlg::accept() {
 
 void TShipDlg::RandomBoxClicked() {
     built();
-    findChild<QLineEdit*>("SpecShip")
-        ->setEnabled(!findChild<QCheckBox*>("RandomSpShip")->isChecked());
+    findChild<QLineEdit*>(ship_pages::textControl(&ShipForm::specShip))
+        ->setEnabled(!randomBox()->isChecked());
 }
 
 int TShipDlg::pageHelpContext() const {
     const int page = pages()->currentIndex();
-    return page >= 0 && page < static_cast<int>(kPageHelp.size())
-               ? kPageHelp[static_cast<std::size_t>(page)]
+    const std::span<const PageRow> rows = pageTable();
+    return page >= 0 && page < static_cast<int>(rows.size())
+               ? rows[static_cast<std::size_t>(page)].help
                : -1;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 // The Ship Editor: every field of one flight group on eight pages.
 #include <QDialog>
+#include <span>
 
 #include "korvane/mission/mission.h"
 #include "korvane/mission/ship_store.h"
 
+class QCheckBox;
 class QTabWidget;
 
 namespace korvane::ui {
@@ -51,9 +53,6 @@ public:
     // The help topic of the page showing; -1 on the "Unknown" page, which has none.
     int pageHelpContext() const;
 
-    Q_INVOKABLE void ensureBuilt() { built(); }
-    void setVisible(bool visible) override;
-
 public slots:
     // OK: closes only when every field fits; otherwise shows why and stays open.
     void accept() override;
@@ -65,9 +64,19 @@ protected:
     bool event(QEvent* e) override;
 
 private:
+    struct PageRow {
+        static constexpr int kNoHelp = -1;
+        Page page;
+        const char* caption;
+        int help; // kNoHelp: the page has no topic of its own
+        QWidget* (*build)(TShipDlg& dlg, QWidget* pages);
+    };
+    static std::span<const PageRow> pageTable();
+
     // Makes the pages once; everything that touches a control goes through it.
     TShipDlg* built() const;
     void buildPages();
+    QCheckBox* randomBox() const;
     void applyForm(const ShipForm& form);
 
     MissionNames names_;

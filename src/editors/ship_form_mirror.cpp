@@ -5,20 +5,32 @@
 #include <QRadioButton>
 
 #include "editors/condition_row.h"
-#include "editors/form_controls.h"
 #include "editors/navigation_grid.h"
 #include "editors/orders_editor.h"
 #include "editors/ship_dialog.h"
+#include "editors/ship_pages.h"
 #include "korvane/mission/code_tables.h"
+#include "ui/form_controls.h"
 
 namespace korvane::ui {
 
 namespace {
 
+// A name the pages do not have is a fault of this program, in every build.
 template <class W> W* child(const QObject* root, std::string_view objectName) {
-    auto* w = root->findChild<W*>(recordText(objectName));
-    Q_ASSERT(w);
+    auto* w = root->findChild<W*>(fromGameText(objectName));
+    if (!w)
+        qFatal("The Ship Editor has no %s named %.*s", W::staticMetaObject.className(),
+               static_cast<int>(objectName.size()), objectName.data());
     return w;
+}
+
+template <class Field, class Member>
+QString controlIn(std::span<const Field> fields, Member member, const char* kind) {
+    for (const Field& f : fields)
+        if (f.member == member)
+            return fromGameText(f.control);
+    qFatal("The Ship Editor's form names no control for one of its %s fields", kind);
 }
 
 void setRadioPair(const QObject* root, const std::array<std::string_view, 2>& buttons,
@@ -46,14 +58,29 @@ bool secondChecked(const QObject* root, const std::array<std::string_view, 2>& b
 
 } // namespace
 
+namespace ship_pages {
+
+QString textControl(std::string ShipForm::*member) {
+    return controlIn(shipFormTexts(), member, "text");
+}
+QString checkControl(bool ShipForm::*member) {
+    return controlIn(shipFormChecks(), member, "check box");
+}
+QString listControl(int ShipForm::*member) {
+    return controlIn(shipFormLists(), member, "list");
+}
+
+} // namespace ship_pages
+
 void TShipDlg::applyForm(const ShipForm& f) {
     for (const auto& text : shipFormTexts())
-        child<QLineEdit>(this, text.control)->setText(recordText(f.*text.member));
+        child<QLineEdit>(this, text.control)->setText(fromGameText(f.*text.member));
     for (const auto& box : shipFormChecks())
         child<QCheckBox>(this, box.control)->setChecked(f.*box.member);
     RandomBoxClicked();
 
-    setEntries(child<QComboBox>(this, "Side"), {f.names.iffNames.begin(), f.names.iffNames.end()});
+    setEntries(findChild<QComboBox*>(ship_pages::listControl(&ShipForm::side)),
+               {f.names.iffNames.begin(), f.names.iffNames.end()});
     for (const auto& list : shipFormLists())
         selectWithExtra(this, f, list.control, list.size, f.*list.member);
     for (std::size_t k = 0; k < 4; ++k) {
@@ -78,7 +105,7 @@ void TShipDlg::applyForm(const ShipForm& f) {
     nav_->setCells(f.nav);
     for (int k = 1; k <= kShipUnknownCount; ++k)
         child<QLineEdit>(this, unknownControl(k))
-            ->setText(recordText(f.unk[static_cast<std::size_t>(k - 1)]));
+            ->setText(fromGameText(f.unk[static_cast<std::size_t>(k - 1)]));
 }
 
 ShipForm TShipDlg::form() const {
@@ -88,7 +115,7 @@ ShipForm TShipDlg::form() const {
     f.flightGroupCount = flightGroupCount_;
     f.decimalSeparator = decimalSeparator_;
     for (const auto& text : shipFormTexts())
-        f.*text.member = toRecordText(child<QLineEdit>(this, text.control)->text());
+        f.*text.member = toGameText(child<QLineEdit>(this, text.control)->text());
     for (const auto& box : shipFormChecks())
         f.*box.member = child<QCheckBox>(this, box.control)->isChecked();
     for (const auto& list : shipFormLists())
@@ -110,7 +137,7 @@ ShipForm TShipDlg::form() const {
     f.nav = nav_->cells();
     for (int k = 1; k <= kShipUnknownCount; ++k)
         f.unk[static_cast<std::size_t>(k - 1)] =
-            toRecordText(child<QLineEdit>(this, unknownControl(k))->text());
+            toGameText(child<QLineEdit>(this, unknownControl(k))->text());
     return f;
 }
 

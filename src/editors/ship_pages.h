@@ -10,13 +10,20 @@ class QWidget;
 
 namespace korvane {
 struct MissionNames;
-}
+struct ShipForm;
+} // namespace korvane
 
 namespace korvane::ui {
 
 class ConditionRowControls;
 
 namespace ship_pages {
+
+// The name of the control that mirrors a field of the form, from the form's tables (the
+// one place that names them); a field they lack stops the program, naming it.
+QString textControl(std::string ShipForm::*member);
+QString checkControl(bool ShipForm::*member);
+QString listControl(int ShipForm::*member);
 
 QComboBox* fixedList(QWidget* parent, const QString& name, const std::vector<std::string>& entries,
                      int minimumChars = 12);

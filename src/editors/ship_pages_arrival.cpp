@@ -9,10 +9,10 @@
 #include <QVBoxLayout>
 
 #include "editors/condition_row.h"
-#include "editors/form_controls.h"
 #include "editors/ship_pages.h"
 #include "korvane/mission/code_tables.h"
 #include "korvane/mission/ship_store.h"
+#include "ui/form_controls.h"
 
 namespace korvane::ui::ship_pages {
 
@@ -20,7 +20,7 @@ namespace {
 
 QRadioButton* radio(QWidget* parent, std::string_view objectName, const QString& caption) {
     auto* button = new QRadioButton(caption, parent);
-    button->setObjectName(recordText(objectName));
+    button->setObjectName(fromGameText(objectName));
     return button;
 }
 
@@ -41,7 +41,8 @@ QWidget* arrival(QWidget* parent, const MissionNames* names, ConditionRowControl
     auto* levelLayout = new QHBoxLayout(level);
     levelLayout->addWidget(
         new QLabel("Flight Group Arrives Only in This Difficulty Level:", level));
-    levelLayout->addWidget(fixedList(level, "Level", codes::arrivalLevel.list()), 1);
+    levelLayout->addWidget(
+        fixedList(level, listControl(&ShipForm::level), codes::arrivalLevel.list()), 1);
 
     auto* conditions = new QGroupBox("Arrival Conditions", page);
     auto* c = new QVBoxLayout(conditions);
@@ -57,9 +58,9 @@ QWidget* arrival(QWidget* parent, const MissionNames* names, ConditionRowControl
     auto* delay = new QGroupBox("Arrival Delay", page);
     auto* d = new QHBoxLayout(delay);
     d->addWidget(new QLabel("Flight group will arrive", delay));
-    d->addWidget(editWithUpDown(delay, "Min", "UpDown5", 0, 255, 1, 3));
+    d->addWidget(editWithUpDown(delay, textControl(&ShipForm::min), "UpDown5", 0, 255, 1, 3));
     d->addWidget(new QLabel("minutes,", delay));
-    d->addWidget(editWithUpDown(delay, "Sec", "UpDown6", 0, 255, 1, 3));
+    d->addWidget(editWithUpDown(delay, textControl(&ShipForm::sec), "UpDown6", 0, 255, 1, 3));
     d->addWidget(wrapped("seconds after the condition is met.", delay), 1);
 
     auto* layout = new QVBoxLayout(page);
@@ -77,7 +78,7 @@ QWidget* departure(QWidget* parent, const MissionNames* names, ConditionRowContr
     auto* stop = new QGroupBox("Stop Condition", page);
     auto* s = new QHBoxLayout(stop);
     s->addWidget(new QLabel("Flight Group will stop its mission when", stop));
-    s->addWidget(fixedList(stop, "Stop", codes::stopCondition.list()), 1);
+    s->addWidget(fixedList(stop, listControl(&ShipForm::stop), codes::stopCondition.list()), 1);
 
     auto* condition = new QGroupBox("Departure Condition", page);
     auto* c = new QVBoxLayout(condition);
@@ -106,7 +107,7 @@ QWidget* methods(QWidget* parent) {
         g->addWidget(radio(box, kMotherButtons[k][0], "Hyperspace"), 0, 0, 1, 2);
         g->addWidget(radio(box, kMotherButtons[k][1], "Mothership"), 1, 0, 1, 2);
         g->addWidget(new QLabel("Mothership", box), 2, 0);
-        g->addWidget(fixedList(box, recordText(kMotherLists[k]), {}, 14), 2, 1);
+        g->addWidget(fixedList(box, fromGameText(kMotherLists[k]), {}, 14), 2, 1);
         g->setColumnStretch(1, 1);
         g->setRowStretch(3, 1);
         layout->addWidget(box, static_cast<int>(k / 2), static_cast<int>(k % 2));
@@ -123,8 +124,7 @@ QWidget* unknown(QWidget* parent) {
         const int column = (k - 1) / rows * 2;
         const int row = (k - 1) % rows;
         layout->addWidget(new QLabel(QString("Unknown %1").arg(k), page), row, column);
-        layout->addWidget(makeEdit(page, QString::fromStdString(unknownControl(k)), 4), row,
-                          column + 1);
+        layout->addWidget(makeEdit(page, fromGameText(unknownControl(k)), 4), row, column + 1);
     }
     layout->setColumnStretch(6, 1);
     layout->setRowStretch(rows, 1);

@@ -7,11 +7,11 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "editors/form_controls.h"
 #include "editors/ship_pages.h"
 #include "korvane/mission/code_tables.h"
 #include "korvane/mission/conditions.h"
 #include "korvane/mission/ship_store.h"
+#include "ui/form_controls.h"
 
 namespace korvane::ui::ship_pages {
 
@@ -32,13 +32,13 @@ void addLine(QGridLayout* grid, const QString& label, QWidget* control) {
     grid->addWidget(control, row, 1);
 }
 
-QLineEdit* nameEdit(QWidget* parent, const char* objectName) {
+QLineEdit* nameEdit(QWidget* parent, const QString& objectName) {
     QLineEdit* edit = makeEdit(parent, objectName);
     edit->setMaxLength(kNameLength);
     return edit;
 }
 
-QCheckBox* check(QWidget* parent, const char* objectName, const QString& caption) {
+QCheckBox* check(QWidget* parent, const QString& objectName, const QString& caption) {
     auto* box = new QCheckBox(caption, parent);
     box->setObjectName(objectName);
     return box;
@@ -59,37 +59,47 @@ QWidget* general(QWidget* parent) {
 
     auto* names = new QGroupBox("&Names", page);
     QGridLayout* g = formGroup(names);
-    addLine(g, "Flight Group", nameEdit(names, "FGName"));
-    addLine(g, "Pilot", nameEdit(names, "Pilot"));
-    addLine(g, "Cargo", nameEdit(names, "Cargo"));
+    addLine(g, "Flight Group", nameEdit(names, textControl(&ShipForm::fgName)));
+    addLine(g, "Pilot", nameEdit(names, textControl(&ShipForm::pilot)));
+    addLine(g, "Cargo", nameEdit(names, textControl(&ShipForm::cargo)));
 
     auto* special = new QGroupBox("&Special Cargo", page);
     g = formGroup(special);
-    addLine(g, "Cargo Name", nameEdit(special, "Special"));
-    addLine(g, "Special Ship's Position", editWithUpDown(special, "SpecShip", "UpDown1", 0, 255));
-    g->addWidget(check(special, "RandomSpShip", "Random Special Ship Position"), g->rowCount(), 0,
-                 1, 2);
+    addLine(g, "Cargo Name", nameEdit(special, textControl(&ShipForm::special)));
+    addLine(g, "Special Ship's Position",
+            editWithUpDown(special, textControl(&ShipForm::specShip), "UpDown1", 0, 255));
+    g->addWidget(
+        check(special, checkControl(&ShipForm::randomSpShip), "Random Special Ship Position"),
+        g->rowCount(), 0, 1, 2);
 
     auto* numbers = new QGroupBox("&Numbers", page);
     g = formGroup(numbers);
-    addLine(g, "Number of Ships in FG", editWithUpDown(numbers, "NumShips", "UpDown2", 0, 255));
-    addLine(g, "Number of Waves", editWithUpDown(numbers, "Waves", "UpDown3", 0, 255));
+    addLine(g, "Number of Ships in FG",
+            editWithUpDown(numbers, textControl(&ShipForm::numShips), "UpDown2", 0, 255));
+    addLine(g, "Number of Waves",
+            editWithUpDown(numbers, textControl(&ShipForm::waves), "UpDown3", 0, 255));
 
     auto* attributes = new QGroupBox("&Flight Group Attributes", page);
     g = formGroup(attributes);
-    addLine(g, "Ship Type", fixedList(attributes, "ShipType", shipEditorCraftList()));
-    addLine(g, "Side/IFF", fixedList(attributes, "Side", {}));
-    addLine(g, "Pilot Skill", fixedList(attributes, "Skill", codes::skill.list()));
-    addLine(g, "Formation", fixedList(attributes, "Form", codes::formation.list()));
-    addLine(g, "Markings", fixedList(attributes, "Markings", codes::markings.list()));
-    g->addWidget(check(attributes, "Radio", "Group Obeys Player's Radio Orders"), g->rowCount(), 0,
-                 1, 2);
+    addLine(g, "Ship Type",
+            fixedList(attributes, listControl(&ShipForm::shipType), shipEditorCraftList()));
+    addLine(g, "Side/IFF", fixedList(attributes, listControl(&ShipForm::side), {}));
+    addLine(g, "Pilot Skill",
+            fixedList(attributes, listControl(&ShipForm::skill), codes::skill.list()));
+    addLine(g, "Formation",
+            fixedList(attributes, listControl(&ShipForm::form), codes::formation.list()));
+    addLine(g, "Markings",
+            fixedList(attributes, listControl(&ShipForm::markings), codes::markings.list()));
+    g->addWidget(
+        check(attributes, checkControl(&ShipForm::radio), "Group Obeys Player's Radio Orders"),
+        g->rowCount(), 0, 1, 2);
 
     auto* status = new QGroupBox("Ship S&tatus", page);
     g = formGroup(status);
-    addLine(g, "Status", fixedList(status, "Status", codes::status.list()));
-    addLine(g, "Missile", fixedList(status, "Missile", codes::missile.list()));
-    addLine(g, "Beam", fixedList(status, "Beam", codes::beam.list()));
+    addLine(g, "Status", fixedList(status, listControl(&ShipForm::status), codes::status.list()));
+    addLine(g, "Missile",
+            fixedList(status, listControl(&ShipForm::missile), codes::missile.list()));
+    addLine(g, "Beam", fixedList(status, listControl(&ShipForm::beam), codes::beam.list()));
 
     auto* layout = new QGridLayout(page);
     layout->addWidget(names, 0, 0);
@@ -110,12 +120,14 @@ QWidget* winConditions(QWidget* parent) {
         auto* box = new QGroupBox(titles[k], page);
         auto* g = new QVBoxLayout(box);
         g->addWidget(
-            fixedList(box, recordText(kGoalAmountLists[k]), codes::goalAmountEditor.list()));
+            fixedList(box, fromGameText(kGoalAmountLists[k]), codes::goalAmountEditor.list()));
         g->addWidget(new QLabel("of this flight group must", box));
-        g->addWidget(fixedList(box, recordText(kGoalConditionLists[k]), codes::actionGoal.list()));
+        g->addWidget(
+            fixedList(box, fromGameText(kGoalConditionLists[k]), codes::actionGoal.list()));
         if (k == 3) {
             g->addWidget(new QLabel("Points for Completing Bonus Goal", box));
-            g->addWidget(editWithUpDown(box, "BonusScore", "UpDown4", 0, 32767, 50, 6));
+            g->addWidget(editWithUpDown(box, textControl(&ShipForm::bonusScore), "UpDown4", 0,
+                                        32767, 50, 6));
         }
         g->addStretch();
         layout->addWidget(box, static_cast<int>(k / 2), static_cast<int>(k % 2));

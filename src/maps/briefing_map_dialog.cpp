@@ -22,11 +22,12 @@
 #include "ui/dialog_buttons.h"
 #include "ui/help.h"
 #include "ui/prompt.h"
+#include "ui/services.h"
 
 namespace korvane::ui {
 
 TBreifingMapDlg::TBreifingMapDlg(QWidget* parent) : QDialog(parent) {
-    setObjectName("TBreifingMapDlg");
+    setObjectName(dialogName<TBreifingMapDlg>());
     setWindowTitle("Briefing Map");
     buildOnFirstUse(this, [this] {
         // A dialog border with no system menu: OK and Cancel close it.

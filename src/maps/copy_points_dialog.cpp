@@ -13,6 +13,7 @@
 #include "korvane/mission/code_tables.h"
 #include "ui/dialog_buttons.h"
 #include "ui/help.h"
+#include "ui/services.h"
 
 namespace korvane::ui {
 
@@ -27,7 +28,7 @@ QComboBox* pointList(const char* name, QWidget* parent) {
 } // namespace
 
 TCopyPointsDlg::TCopyPointsDlg(QWidget* parent) : QDialog(parent) {
-    setObjectName("TCopyPointsDlg");
+    setObjectName(dialogName<TCopyPointsDlg>());
     setWindowTitle("Copy Points");
     buildOnFirstUse(this, [this] {
         resize(443, 342);

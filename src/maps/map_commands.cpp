@@ -30,10 +30,9 @@ namespace {
 // The dialog start-up made, refilled at each use; one of our own, parented to parent,
 // when start-up has none (a placeholder in its place).
 template <class Dlg, class Make>
-bool runMapDialog(const char* className, Make make, const std::function<void(Dlg&)>& fill,
-                  Mission& mission) {
+bool runMapDialog(Make make, const std::function<void(Dlg&)>& fill, Mission& mission) {
     std::unique_ptr<Dlg> own;
-    Dlg* dlg = dialogs().get<Dlg>(className);
+    Dlg* dlg = dialogs().get<Dlg>();
     if (!dlg) {
         own = make();
         dlg = own.get();
@@ -48,14 +47,13 @@ bool runMapDialog(const char* className, Make make, const std::function<void(Dlg
 
 bool showMissionMap(QWidget* parent, Mission& mission, maps::MapSessionState& session) {
     return runMapDialog<TMapDialog>(
-        "TMapDialog", [&] { return std::make_unique<TMapDialog>(missionMapRunState(), parent); },
+        [&] { return std::make_unique<TMapDialog>(missionMapRunState(), parent); },
         [&](TMapDialog& d) { d.fill(mission, session); }, mission);
 }
 
 bool showBriefingMap(QWidget* parent, Mission& mission) {
-    return runMapDialog<TBreifingMapDlg>(
-        "TBreifingMapDlg", [&] { return std::make_unique<TBreifingMapDlg>(parent); },
-        [&](TBreifingMapDlg& d) { d.fill(mission); }, mission);
+    return runMapDialog<TBreifingMapDlg>([&] { return std::make_unique<TBreifingMapDlg>(parent); },
+                                         [&](TBreifingMapDlg& d) { d.fill(mission); }, mission);
 }
 
 } // namespace korvane::ui

@@ -10,6 +10,7 @@
 #include <QSlider>
 
 #include "korvane/mission/mission_text.h"
+#include "ui/game_text.h"
 
 namespace korvane::ui {
 
@@ -28,7 +29,7 @@ void fillIffBoxes(const IffBoxes& boxes, const TMissionHeader& header) {
     for (int i = 0; i < maps::kMapIffCount; ++i) {
         QCheckBox* box = boxes[static_cast<std::size_t>(i)];
         if (i >= 2)
-            box->setText("Show " + QString::fromLatin1(names[static_cast<std::size_t>(i)].c_str()));
+            box->setText("Show " + fromGameText(names[static_cast<std::size_t>(i)]));
         const QSignalBlocker block(box);
         box->setChecked(true);
     }
@@ -74,7 +75,7 @@ QCheckBox* namedCheckBox(const char* name, const QString& caption, QWidget* pare
 QStringList shipLines(const Mission& mission) {
     QStringList lines;
     for (const std::string& line : flightGroupLines(mission, true))
-        lines << QString::fromLatin1(line.c_str());
+        lines << fromGameText(line);
     return lines;
 }
 

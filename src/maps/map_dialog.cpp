@@ -19,6 +19,7 @@
 #include "ui/deferred_build.h"
 #include "ui/dialog_buttons.h"
 #include "ui/help.h"
+#include "ui/services.h"
 
 namespace korvane::ui {
 
@@ -46,7 +47,7 @@ template <class W> W* packed(W* w) {
 } // namespace
 
 TMapDialog::TMapDialog(maps::MapRunState& run, QWidget* parent) : QDialog(parent), run_(run) {
-    setObjectName("TMapDialog");
+    setObjectName(dialogName<TMapDialog>());
     setWindowTitle("Map");
     buildOnFirstUse(this, [this] {
         auto* grid = new QGridLayout(this);

@@ -120,7 +120,7 @@ void TMapDialog::MapMouseUp(maps::MouseButton button) {
 
 void TMapDialog::ShipPointsClick() {
     const int f = ShipSel->currentIndex();
-    auto* points = dialogs().get<TVisiblePointsDialog>("TVisiblePointsDialog");
+    auto* points = dialogs().get<TVisiblePointsDialog>();
     if (f < 0 || f >= model_.groupCount() || !points)
         return;
     points->setWindowTitle("Points to Use");
@@ -131,7 +131,7 @@ void TMapDialog::ShipPointsClick() {
 }
 
 void TMapDialog::ChSet(int set) {
-    auto* editor = dialogs().get<TEditPointSetDialog>("TEditPointSetDialog");
+    auto* editor = dialogs().get<TEditPointSetDialog>();
     const auto s = static_cast<std::size_t>(set);
     if (editor) {
         maps::PointSet current = run_.sets[s];
@@ -150,7 +150,7 @@ void TMapDialog::Button2Click() {
         prompt().error(this, "There are no ships to copy points from.", "Error");
         return;
     }
-    auto* copy = dialogs().get<TCopyPointsDlg>("TCopyPointsDlg");
+    auto* copy = dialogs().get<TCopyPointsDlg>();
     if (!copy)
         return;
     copy->fill(shipLines_);

@@ -15,8 +15,10 @@
 #include "korvane/mission/code_tables.h"
 #include "maps/map_controls.h"
 #include "ui/dialog_buttons.h"
+#include "ui/game_text.h"
 #include "ui/help.h"
 #include "ui/prompt.h"
+#include "ui/services.h"
 
 namespace korvane::ui {
 
@@ -55,7 +57,7 @@ std::array<QCheckBox*, maps::kMapPointCount> makePointBoxes(QWidget* parent) {
 } // namespace
 
 TVisiblePointsDialog::TVisiblePointsDialog(QWidget* parent) : QDialog(parent) {
-    setObjectName("TVisiblePointsDialog");
+    setObjectName(dialogName<TVisiblePointsDialog>());
     setWindowTitle("Visible Points");
     buildOnFirstUse(this, [this] {
         resize(400, 284);
@@ -133,8 +135,7 @@ maps::PointCells TVisiblePointsDialog::cells() const {
         const auto row = static_cast<std::size_t>(k);
         c.used[row] = CheckBox[row]->isChecked();
         for (int col = 0; col < 3; ++col)
-            c.cells[row][static_cast<std::size_t>(col)] =
-                Grid->item(k, col)->text().toLatin1().toStdString();
+            c.cells[row][static_cast<std::size_t>(col)] = toGameText(Grid->item(k, col)->text());
     }
     return c;
 }
@@ -147,7 +148,7 @@ void TVisiblePointsDialog::accept() {
         maps::storePointCells(scratch, cells());
     } catch (const maps::PointCellError& e) {
         // The error box of every failed store; the message quotes the cell's Latin-1 text.
-        prompt().error(this, QString::fromLatin1(e.what()), kApplicationTitle);
+        prompt().error(this, fromGameText(e.what()), kApplicationTitle);
         Grid->setFocus();
         Grid->setCurrentCell(e.row(), e.column());
         return;
@@ -157,7 +158,7 @@ void TVisiblePointsDialog::accept() {
 }
 
 TEditPointSetDialog::TEditPointSetDialog(QWidget* parent) : QDialog(parent) {
-    setObjectName("TEditPointSetDialog");
+    setObjectName(dialogName<TEditPointSetDialog>());
     setWindowTitle("Edit Point Set");
     buildOnFirstUse(this, [this] {
         resize(299, 346);

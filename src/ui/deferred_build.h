@@ -1,6 +1,6 @@
 #pragma once
 // Start-up makes every dialog once; while it does, a dialog makes only its frame (object
-// name, caption) and builds its contents on first use: shown, filled, or fetched by name.
+// name, caption) and builds its contents on first use: shown, filled, or fetched.
 #include <functional>
 
 class QWidget;

@@ -5,6 +5,7 @@
 
 #include "korvane/core/error.h"
 #include "korvane/mission/tie_file.h"
+#include "ui/game_text.h"
 
 namespace korvane::ui {
 
@@ -47,8 +48,7 @@ QString flightGroupStepText(const char* verb, const Mission& m, int index) {
     if (index < 0 || index >= m.flightGroupCount())
         return QString("%1 Ship").arg(verb);
     const std::string name = m.flightGroups[static_cast<std::size_t>(index)].Name();
-    return QString("%1 Ship '%2'")
-        .arg(verb, QString::fromLatin1(name.data(), qsizetype(name.size())));
+    return QString("%1 Ship '%2'").arg(verb, fromGameText(name));
 }
 
 QString messageStepText(const char* verb, int index) {

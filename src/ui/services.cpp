@@ -1,12 +1,14 @@
 #include "ui/services.h"
 
+#include <QWidget>
+
 namespace korvane::ui {
 
 namespace {
 
 class NoDialogs : public DialogSource {
 public:
-    QWidget* widget(const QString&) override { return nullptr; }
+    QWidget* widget(const QMetaObject&) override { return nullptr; }
 };
 
 DialogSource& noDialogs() {
@@ -24,7 +26,26 @@ ActiveDocumentSource& currentDocumentSource() {
     return source;
 }
 
+std::vector<const QMetaObject*>& wanted() {
+    static std::vector<const QMetaObject*> types;
+    return types;
+}
+
 } // namespace
+
+QString dialogName(const QMetaObject& type) {
+    const QString full = QString::fromLatin1(type.className());
+    return full.mid(full.lastIndexOf(QLatin1Char(':')) + 1);
+}
+
+const std::vector<const QMetaObject*>& wantedDialogs() {
+    return wanted();
+}
+
+bool noteWantedDialog(const QMetaObject& type) {
+    wanted().push_back(&type);
+    return true;
+}
 
 DialogSource& dialogs() {
     return *currentSource();

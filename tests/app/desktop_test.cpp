@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "app/main_window_recent.h"
+#include "editors/ship_dialog.h"
 #include "ui/services.h"
 
 namespace korvane::ui::test {
@@ -201,7 +202,7 @@ TEST_F(DesktopTest, AMissionWindowOpensLargeEnoughForTheWholeBriefingPicture) {
 }
 
 TEST_F(DesktopTest, DropDownsOpenAsScrolledListsOfTheirVisibleLines) {
-    auto* ship = dialogs().get<QDialog>("TShipDlg");
+    auto* ship = dialogs().get<TShipDlg>();
     ASSERT_NE(ship, nullptr);
     auto* craft = ship->findChild<QComboBox*>("ShipType");
     ASSERT_NE(craft, nullptr);

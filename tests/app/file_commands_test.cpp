@@ -14,7 +14,7 @@ namespace {
 using FileCommandsTest = EditorTest;
 
 TEST_F(FileCommandsTest, TieBattleMakesABattleWindowThatSavesAndReopensByItsExtension) {
-    auto* dlg = dialogs().get<TNewTIEObjectDlg>("TNewTIEObjectDlg");
+    auto* dlg = dialogs().get<TNewTIEObjectDlg>();
     onDialog = [&](QDialog& d) {
         if (&d == dlg)
             dlg->BatBtn->setChecked(true);
@@ -140,7 +140,7 @@ TEST_F(FileCommandsTest, KindExtensionIsAddedWhenMissingAndReplacedOnlyWhenAsked
 TEST_F(FileCommandsTest, KindWithoutItsWindowSaysSo) {
     const DocumentKind battle = *documentKindById(kBattleKind);
     registerDocumentKind({kBattleKind, ".LFD", nullptr});
-    auto* dlg = dialogs().get<TNewTIEObjectDlg>("TNewTIEObjectDlg");
+    auto* dlg = dialogs().get<TNewTIEObjectDlg>();
     onDialog = [&](QDialog&) {
         dlg->BatBtn->setChecked(true);
         return int(QDialog::Accepted);

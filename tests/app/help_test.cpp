@@ -75,7 +75,7 @@ TEST(Help, EscapeClosesTheHelpWindow) {
 using HelpButtons = EditorTest;
 
 TEST_F(HelpButtons, PreferencesHelpOpensContext100AndHelpContentsTheContents) {
-    auto* dlg = dialogs().get<TPrefDialog>("TPrefDialog");
+    auto* dlg = dialogs().get<TPrefDialog>();
     auto* help = dlg->findChild<QPushButton*>("HelpBtn");
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->text(), "&Help");
@@ -91,11 +91,11 @@ TEST_F(HelpButtons, AboutAndLicenseShowModally) {
     main->findChild<QAction*>("HelpAboutItem")->trigger();
     main->findChild<QAction*>("LicenseInformation1")->trigger();
     EXPECT_EQ(dialogsShown, (QStringList{"TAboutDlg", "TLicenseDlg"}));
-    auto* license = dialogs().get<TLicenseDlg>("TLicenseDlg");
+    auto* license = dialogs().get<TLicenseDlg>();
     EXPECT_TRUE(license->Terms->toPlainText().startsWith("MIT License"));
     EXPECT_TRUE(license->Terms->toPlainText().contains("WITHOUT WARRANTY OF ANY KIND"));
     EXPECT_TRUE(license->Terms->isReadOnly());
-    EXPECT_EQ(dialogs().get<TAboutDlg>("TAboutDlg")->windowTitle(), "About Korvane");
+    EXPECT_EQ(dialogs().get<TAboutDlg>()->windowTitle(), "About Korvane");
 }
 
 TEST_F(HelpButtons, BattleManagerWithoutItsDialogSaysSo) {

@@ -140,7 +140,7 @@ TEST_F(MainWindowTest, ThreeFileNewGiveThreeUntitledWindows) {
 }
 
 TEST_F(MainWindowTest, NewObjectDialogPreselectsMissionAndCancelMakesNothing) {
-    auto* dlg = dialogs().get<TNewTIEObjectDlg>("TNewTIEObjectDlg");
+    auto* dlg = dialogs().get<TNewTIEObjectDlg>();
     ASSERT_NE(dlg, nullptr);
     dlg->BatBtn->setChecked(true);
     bool missionPreselected = false;

@@ -343,6 +343,27 @@ TEST(MissionWindowFactory, BriefingFactoryFillsEveryNewWindow) {
     EXPECT_NE(w.briefingSheet()->findChild<QLabel*>(), nullptr);
 }
 
+TEST(MissionCommandTable, EveryRowHasItsHandlerAndARowWithoutOneIsNamed) {
+    EXPECT_EQ(rowsWithoutHandler(missionMenus()), QStringList{});
+    QStringList ids;
+    for (const MissionMenu& menu : missionMenus())
+        for (const MissionCommandRow& row : menu.rows)
+            if (row.id && row.room != CommandRoom::Window)
+                ids << row.id;
+    EXPECT_EQ(missionCommandNames(), ids) << "the installed commands are the table's";
+
+    const std::vector<MissionMenu> broken{
+        {"Test1",
+         "&Test",
+         "",
+         {{"Wired1", "&Wired", "", "", CommandRoom::Editors, [](TTIEMissionWindow&) {}},
+          {},
+          {"NoCommand1", "&No Command", "", "", CommandRoom::Briefing, {}, nullptr},
+          {"NoItem1", "N&o Item", "", "", CommandRoom::Window, [](TTIEMissionWindow&) {}},
+          {"Own1", "&Own", "", "", CommandRoom::Window, {}, &TTIEMissionWindow::NewShip1Click}}}};
+    EXPECT_EQ(rowsWithoutHandler(broken), (QStringList{"NoCommand1", "NoItem1"}));
+}
+
 TEST(MissionWindowFactory, StartUpWiresEveryMenuCommand) {
     dialogRegistry().reset();
     QTemporaryDir dir;

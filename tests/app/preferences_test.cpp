@@ -126,7 +126,7 @@ TEST(DefaultSettings, UseTheKorvaneOrganisation) {
 using PrefDialogTest = EditorTest;
 
 TEST_F(PrefDialogTest, OkStoresEveryControlAndResetsTheFileDialogDirectories) {
-    auto* dlg = dialogs().get<TPrefDialog>("TPrefDialog");
+    auto* dlg = dialogs().get<TPrefDialog>();
     ASSERT_NE(dlg, nullptr);
     EXPECT_EQ(dlg->windowTitle(), "Preferences");
     main->openPath(path("missing.tie")); // moves the Open dialog's directory
@@ -161,7 +161,7 @@ TEST_F(PrefDialogTest, OkStoresEveryControlAndResetsTheFileDialogDirectories) {
 }
 
 TEST_F(PrefDialogTest, CancelChangesNothingInMemoryOrStore) {
-    auto* dlg = dialogs().get<TPrefDialog>("TPrefDialog");
+    auto* dlg = dialogs().get<TPrefDialog>();
     onDialog = [&](QDialog&) {
         dlg->TIEDir->setText("elsewhere");
         dlg->msgShortID->setChecked(false);
@@ -175,7 +175,7 @@ TEST_F(PrefDialogTest, CancelChangesNothingInMemoryOrStore) {
 }
 
 TEST_F(PrefDialogTest, DeleteAsksFirstAndYesClosesWithoutSaving) {
-    auto* dlg = dialogs().get<TPrefDialog>("TPrefDialog");
+    auto* dlg = dialogs().get<TPrefDialog>();
     storeAt(path("prefs.ini"))->save(TPreferences{});
     auto storedKeys = [&] { return QSettings(path("prefs.ini"), QSettings::IniFormat).allKeys(); };
     bool stillOpenAfterNo = false;
@@ -206,7 +206,7 @@ TEST_F(PrefDialogTest, DeleteAsksFirstAndYesClosesWithoutSaving) {
 // Deleted settings stay deleted through exit; what the user has recorded after the deletion
 // (preferences confirmed, a file opened) is kept again, with the window's size.
 TEST_F(PrefDialogTest, DeletedSettingsStayDeletedUntilTheUserRecordsSomething) {
-    auto* dlg = dialogs().get<TPrefDialog>("TPrefDialog");
+    auto* dlg = dialogs().get<TPrefDialog>();
     auto storedKeys = [&] { return QSettings(path("prefs.ini"), QSettings::IniFormat).allKeys(); };
     auto deleteSettings = [&] {
         onDialog = [&](QDialog&) {

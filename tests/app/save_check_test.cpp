@@ -15,7 +15,7 @@ protected:
         main->openPath(path("m.tie")); // a new mission that saves under that name
         return activeMission();
     }
-    TEWHDlg* report() { return dialogs().get<TEWHDlg>("TEWHDlg"); }
+    TEWHDlg* report() { return dialogs().get<TEWHDlg>(); }
 };
 
 TEST_F(SaveCheckTest, NewMissionReportsTheMissingPlayer) {

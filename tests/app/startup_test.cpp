@@ -5,7 +5,15 @@
 #include <QProgressBar>
 #include <QProxyStyle>
 
+#include "app/about_dialogs.h"
+#include "app/pref_dialog.h"
 #include "app/splash_screen.h"
+#include "briefing/event_list_dialog.h"
+#include "briefing/question_dialog.h"
+#include "briefing/tag_str_edit_dialog.h"
+#include "editors/message_dialog.h"
+#include "editors/ship_dialog.h"
+#include "maps/map_dialog.h"
 
 namespace korvane::ui::test {
 namespace {
@@ -90,31 +98,39 @@ TEST_F(StartupTest, MakesEveryDialogOnceInTableOrderWithItsProgress) {
 
 TEST_F(StartupTest, LaterUseFindsTheSameInstances) {
     main = startEditor(storeAt(dir.filePath("p.ini")));
-    QWidget* about = dialogs().widget("TAboutDlg");
+    TAboutDlg* about = dialogs().get<TAboutDlg>();
     ASSERT_NE(about, nullptr);
-    EXPECT_EQ(dialogs().widget("TAboutDlg"), about);
+    EXPECT_EQ(about->objectName(), "TAboutDlg");
+    EXPECT_EQ(dialogs().get<TAboutDlg>(), about);
     dialogRegistry().create(Phase::Splash, main.get());
     EXPECT_EQ(dialogRegistry().creationCount("TAboutDlg"), 1);
-    EXPECT_EQ(dialogs().widget("TAboutDlg"), about);
+    EXPECT_EQ(dialogs().get<TAboutDlg>(), about);
 }
 
 // A dialog made at start-up holds only its frame; one of its controls, to show when it is built.
-const std::vector<std::pair<const char*, const char*>> kPutOff{
-    {"TShipDlg", "FGName"},       {"TPrefDialog", "TIEDir"},    {"TTagStrEditDialog", "StrGrid"},
-    {"TBrfEventDlg", "ListBox1"}, {"TMessageEditDlg", "OKBtn"}, {"TQuestionDlg", "OKBtn"},
-    {"TMapDialog", "AxisSel"},    {"TAboutDlg", "ProductName"}, {"TLicenseDlg", "Terms"},
+const std::vector<std::pair<const QMetaObject*, const char*>> kPutOff{
+    {&TShipDlg::staticMetaObject, "FGName"},
+    {&TPrefDialog::staticMetaObject, "TIEDir"},
+    {&TTagStrEditDialog::staticMetaObject, "StrGrid"},
+    {&TBrfEventDlg::staticMetaObject, "ListBox1"},
+    {&TMessageEditDlg::staticMetaObject, "OKBtn"},
+    {&TQuestionDlg::staticMetaObject, "OKBtn"},
+    {&TMapDialog::staticMetaObject, "AxisSel"},
+    {&TAboutDlg::staticMetaObject, "ProductName"},
+    {&TLicenseDlg::staticMetaObject, "Terms"},
 };
 
-TEST_F(StartupTest, DialogsBuildTheirContentsWhenFetchedByName) {
+TEST_F(StartupTest, DialogsBuildTheirContentsWhenFetched) {
     main = startEditor(storeAt(dir.filePath("p.ini")));
     main->show();
     flushEvents();
-    for (const auto& [className, control] : kPutOff) {
-        SCOPED_TRACE(className);
+    for (const auto& [type, control] : kPutOff) {
+        const QString className = dialogName(*type);
+        SCOPED_TRACE(className.toStdString());
         QWidget* frame = main->findChild<QWidget*>(className);
         ASSERT_NE(frame, nullptr);
         EXPECT_EQ(frame->findChild<QWidget*>(control), nullptr) << "built at start-up";
-        ASSERT_EQ(dialogs().widget(className), frame);
+        ASSERT_EQ(dialogs().widget(*type), frame);
         EXPECT_NE(frame->findChild<QWidget*>(control), nullptr);
     }
 }
@@ -193,30 +209,40 @@ TEST_F(StartupTest, TheMenuBarExtensionIconIsTheBaseStylesWhenDrawn) {
 TEST_F(StartupTest, LineWithoutFactoryMakesAPlaceholderUntilOneIsGiven) {
     QWidget owner;
     DialogRegistry empty;
-    empty.setFactory("TShipDlg", nullptr);
-    EXPECT_TRUE(empty.isPlaceholder("TShipDlg"));
-    empty.create(Phase::Splash, &owner);
-    EXPECT_EQ(empty.creationCount("TShipDlg"), 1) << "the order stays whole";
-    EXPECT_EQ(empty.get<QDialog>("TShipDlg"), nullptr) << "a placeholder is no usable dialog";
-    auto* placeholder = owner.findChild<QDialog*>("TShipDlg");
+    EXPECT_TRUE(empty.isPlaceholder("TExportDlg"));
+    EXPECT_FALSE(empty.isPlaceholder("TShipDlg"));
+    empty.create(Phase::BeforeSplash, &owner);
+    EXPECT_EQ(empty.creationCount("TExportDlg"), 1) << "the order stays whole";
+    auto* placeholder = owner.findChild<QDialog*>("TExportDlg");
     ASSERT_NE(placeholder, nullptr);
-    EXPECT_EQ(placeholder->windowTitle(), "Ship Editor");
+    EXPECT_EQ(placeholder->windowTitle(), "Export To");
     empty.reset();
 
     DialogRegistry registry;
     int made = 0;
     registry.setFactory("TShipDlg", [&](QWidget* parent) {
         ++made;
-        return new QDialog(parent);
+        auto* dlg = new TShipDlg(parent);
+        dlg->setObjectName(QString());
+        return dlg;
     });
     registry.create(Phase::Splash, &owner);
     EXPECT_EQ(made, 1);
     EXPECT_FALSE(registry.isPlaceholder("TShipDlg"));
-    QDialog* dlg = registry.get<QDialog>("TShipDlg");
+    TShipDlg* dlg = registry.get<TShipDlg>();
     ASSERT_NE(dlg, nullptr);
     EXPECT_EQ(dlg->objectName(), "TShipDlg") << "named after its class when it is not yet";
-    EXPECT_EQ(registry.widget("TNoSuchDlg"), nullptr);
     registry.reset();
+}
+
+TEST_F(StartupTest, EveryDialogAskedForHasItsLineInTheTable) {
+    const DialogRegistry& registry = dialogRegistry();
+    EXPECT_EQ(registry.missing(wantedDialogs()), QStringList{});
+    EXPECT_GE(wantedDialogs().size(), 20u) << "every get<T> of the program is noted";
+    EXPECT_EQ(registry.missing({&TShipDlg::staticMetaObject, &QDialog::staticMetaObject,
+                                &QDialog::staticMetaObject}),
+              QStringList{"QDialog"})
+        << "a class without a line is named once";
 }
 
 } // namespace

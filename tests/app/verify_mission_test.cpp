@@ -15,7 +15,7 @@ protected:
         dialogsShown.clear();
         return activeMission();
     }
-    TEWHDlg* report() { return dialogs().get<TEWHDlg>("TEWHDlg"); }
+    TEWHDlg* report() { return dialogs().get<TEWHDlg>(); }
     void verify() {
         QAction* item = menuItem(*main, "VerifyMission1");
         ASSERT_NE(item, nullptr);

@@ -60,7 +60,7 @@ TEST_P(HostileNameTest, TheCommandIsRefusedWithTheNameAndNothingChanges) {
     writeMissionFile(root() / "tours" / "fine.tie", "tour fine");
     writeMissionFile(root() / "game" / "mission" / "fine.tie", "game fine");
 
-    auto* dlg = dialogs().get<TBattleDlg>("TBattleDlg");
+    auto* dlg = dialogs().get<TBattleDlg>();
     ASSERT_TRUE(dlg);
     dlg->prepare(prefs);
     const auto before = snapshot();

@@ -24,7 +24,7 @@ protected:
         fs::create_directories(tours());
         prefs.resourceDirectory = qpath(resources());
         prefs.missionDirectory = qpath(missions());
-        dlg = dialogs().get<TBattleDlg>("TBattleDlg");
+        dlg = dialogs().get<TBattleDlg>();
         ASSERT_TRUE(dlg);
     }
 

@@ -245,7 +245,7 @@ TEST_F(BattleMainWindowTest, TheBattleManagerItemShowsThePreparedDialog) {
     writeBattle(res / "battle1.lfd", makeBattle("Listed"));
     main->preferences().resourceDirectory = qpath(res);
     main->preferences().missionDirectory = qpath(root() / "mission");
-    auto* dlg = dialogs().get<TBattleDlg>("TBattleDlg");
+    auto* dlg = dialogs().get<TBattleDlg>();
     ASSERT_TRUE(dlg);
     QString firstLine;
     ScopedDialogExecutor inner([&](QDialog& d) {

@@ -5,7 +5,7 @@
 #include "briefing/briefing_options_dialog.h"
 #include "briefing_ui_fixture.h"
 #include "case_name.h"
-#include "editors/form_controls.h"
+#include "ui/form_controls.h"
 #include "ui/prompt.h"
 
 using namespace korvane;

@@ -5,7 +5,7 @@
 #include <QComboBox>
 #include <QWidget>
 
-#include "editors/form_controls.h"
+#include "ui/form_controls.h"
 
 namespace korvane::ui {
 namespace {

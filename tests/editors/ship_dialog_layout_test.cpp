@@ -9,10 +9,10 @@
 #include <QTextBrowser>
 
 #include "case_name.h"
-#include "editors/form_controls.h"
 #include "editors/navigation_grid.h"
 #include "editors/ship_dialog.h"
 #include "ship_test_support.h"
+#include "ui/form_controls.h"
 #include "ui/help.h"
 #include "ui/modal.h"
 #include "ui/prompt.h"

@@ -47,8 +47,15 @@ constexpr std::array<ListField, 10> kLists{{
      "Stop Condition (Departure page)", &tableEntry<codes::stopCondition>},
 }};
 constexpr std::size_t kAttributeListCount = 8;
-const ListField& kLevelList = kLists[8];
-const ListField& kStopList = kLists[9];
+// Found by the field they edit, so reordering the table cannot pick the wrong one.
+consteval std::size_t listIndex(int ShipForm::*member) {
+    for (std::size_t i = 0; i < kLists.size(); ++i)
+        if (kLists[i].member == member)
+            return i;
+    throw "no list edits this field";
+}
+const ListField& kLevelList = kLists[listIndex(&ShipForm::level)];
+const ListField& kStopList = kLists[listIndex(&ShipForm::stop)];
 
 constexpr std::array<FormField<std::string>, 10> kTexts{{
     {"FGName", &ShipForm::fgName, "Flight Group (General page)"},

@@ -1,11 +1,13 @@
 #pragma once
-// Controls shared by the flight group editors: drop-down lists whose position is the
-// stored code, and edits with up-down buttons that leave the typed text alone.
+// Controls shared by the editors (flight groups, briefing options): drop-down lists whose position
+// is the stored code, and edits with up-down buttons that leave the typed text alone.
 #include <QString>
 #include <QWidget>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "ui/game_text.h"
 
 class QComboBox;
 class QHBoxLayout;
@@ -14,10 +16,6 @@ class QLineEdit;
 class QToolButton;
 
 namespace korvane::ui {
-
-// Record texts are 8-bit characters.
-QString recordText(std::string_view text);
-std::string toRecordText(const QString& text);
 
 // A drop-down list that accepts only its entries, named for findChild. It keeps a small
 // width however long its entries are (flight group lines), so pages keep their layout.

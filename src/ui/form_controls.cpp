@@ -1,4 +1,4 @@
-#include "editors/form_controls.h"
+#include "ui/form_controls.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -19,14 +19,6 @@
 #include "korvane/mission/coordinates.h"
 
 namespace korvane::ui {
-
-QString recordText(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string toRecordText(const QString& text) {
-    return text.toLatin1().toStdString();
-}
 
 namespace {
 
@@ -73,7 +65,7 @@ void setEntries(QComboBox* list, const std::vector<std::string>& entries) {
     QSignalBlocker block(list);
     list->clear();
     for (const std::string& e : entries)
-        list->addItem(recordText(e));
+        list->addItem(fromGameText(e));
     list->setCurrentIndex(-1);
 }
 
@@ -87,7 +79,7 @@ void setExtraEntry(QComboBox* list, int ownCount, const std::string& extra) {
     while (list->count() > ownCount)
         list->removeItem(list->count() - 1);
     if (!extra.empty())
-        list->addItem(recordText(extra));
+        list->addItem(fromGameText(extra));
 }
 
 QLineEdit* makeEdit(QWidget* parent, const QString& name, int widthChars) {
