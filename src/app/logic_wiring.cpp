@@ -9,6 +9,7 @@
 #include "app/mission_window.h"
 #include "briefing/briefing_tab.h"
 #include "editors/find_references_dialog.h"
+#include "editors/global_goals_dialog.h"
 #include "editors/ship_dialog.h"
 #include "korvane/logic/find_references.h"
 #include "maps/logic_map_window.h"
@@ -42,7 +43,10 @@ void openNode(TTIEMissionWindow& w, logic::NodeKind kind, int index) {
         openHolder(w, ReferenceHolder::FlightGroup, index, TShipDlg::Arrival);
         return;
     case logic::NodeKind::Message: openHolder(w, ReferenceHolder::Message, index, -1); return;
-    case logic::NodeKind::GoalSet: openHolder(w, ReferenceHolder::GlobalGoals, 0, -1); return;
+    case logic::NodeKind::GoalSet:
+        // The flight groups' secret goals have no global set: the goals open on the first.
+        openHolder(w, ReferenceHolder::GlobalGoals, 0, -1, index < 3 ? index : -1);
+        return;
     case logic::NodeKind::Start:
     case logic::NodeKind::Missing: return;
     }
@@ -64,19 +68,23 @@ TLogicMapWindow* logicMapOf(TTIEMissionWindow& w) {
     return w.findChild<TLogicMapWindow*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-void openHolder(TTIEMissionWindow& w, ReferenceHolder holder, int index, int page, int order) {
+void openHolder(TTIEMissionWindow& w, ReferenceHolder holder, int index, int page, int slot) {
     switch (holder) {
     case ReferenceHolder::FlightGroup:
         selectNode(w, logic::NodeKind::FlightGroup, index);
         if (auto* dlg = dialogs().get<TShipDlg>())
             w.document().edit(flightGroupStepText("Edit", w.document().mission(), index),
-                              [&](Mission& m) { editShip(*dlg, m, index, page, order); });
+                              [&](Mission& m) { editShip(*dlg, m, index, page, slot); });
         return;
     case ReferenceHolder::Message:
         selectNode(w, logic::NodeKind::Message, index);
         w.runMissionCommand("EditMessage1");
         return;
-    case ReferenceHolder::GlobalGoals: w.runMissionCommand("GlobalGoals1"); return;
+    case ReferenceHolder::GlobalGoals:
+        if (auto* dlg = dialogs().get<TGlobalGoalsDlg>())
+            w.document().edit("Edit Global Goals",
+                              [&](Mission& m) { editGlobalGoals(*dlg, m, slot); });
+        return;
     case ReferenceHolder::Briefing: break;
     }
     w.PageControl1->setCurrentWidget(w.BreifingSheet);
@@ -94,7 +102,7 @@ void findReferencesCommand(TTIEMissionWindow& w) {
     TFindReferencesDlg dlg(&w);
     if (const auto place = findReferences(dlg, w.document().mission(), index))
         openHolder(w, place->ref.holder, place->ref.holderIndex, pageNamed(place->page),
-                   place->order);
+                   place->slot);
 }
 
 void logicMapCommand(TTIEMissionWindow& w) {

@@ -13,9 +13,9 @@ void findReferencesCommand(TTIEMissionWindow& w);
 void logicMapCommand(TTIEMissionWindow& w);
 
 // Opens the editor that holds the field: the Ship Editor on page (a TShipDlg::Page, or
-// -1 for the first) and, on the Orders page, the order slot; the message editor, the
-// global goals, or the briefing at the event's time.
-void openHolder(TTIEMissionWindow& w, ReferenceHolder holder, int index, int page, int order = -1);
+// -1 for the first) showing order slot on its Orders page; the message editor; the
+// global goals showing goal set slot; or the briefing at the event's time.
+void openHolder(TTIEMissionWindow& w, ReferenceHolder holder, int index, int page, int slot = -1);
 
 // The window's Logic Map, or nullptr while it has none.
 TLogicMapWindow* logicMapOf(TTIEMissionWindow& w);

@@ -15,6 +15,7 @@
 #include "app/logic_wiring.h"
 #include "briefing/briefing_tab.h"
 #include "editors/find_references_dialog.h"
+#include "editors/global_goals_dialog.h"
 #include "editors/orders_editor.h"
 #include "editors/ship_dialog.h"
 #include "logic/logic_fixture.h"
@@ -45,7 +46,7 @@ protected:
         QStringList lines; // the list as shown
         QString editor;    // the dialog opened after it, "" for none
         int page = -1;     // the Ship Editor's page
-        int order = -1;    // the order slot its Orders page shows
+        int order = -1;    // the Orders page's slot, or the global goals' set shown
     };
     Jump findAndGo(TTIEMissionWindow& w, int fg, int row) {
         Jump jump;
@@ -65,6 +66,8 @@ protected:
                 jump.page = ship->pages()->currentIndex();
                 jump.order = ship->ordersEditor()->shownSlot();
             }
+            if (auto* goals = qobject_cast<TGlobalGoalsDlg*>(&d))
+                jump.order = goals->shownSet();
             return int(QDialog::Rejected);
         };
         choose("FindReferences1");
@@ -96,7 +99,8 @@ TEST_F(LogicCommands, FindReferencesOpensTheEditorOfEachKindOfPlace) {
         {0, 2, "TShipDlg", TShipDlg::Orders, 2},
         {4, 3, "TMessageEditDlg", -1, -1},
         {2, 0, "TShipDlg", TShipDlg::Departure},
-        {2, 2, "TGlobalGoalsDlg", -1, -1},
+        {2, 2, "TGlobalGoalsDlg", -1, 0},
+        {3, 1, "TGlobalGoalsDlg", -1, 2},
         // clang-format on
     };
     for (const JumpCase& c : cases) {
@@ -232,10 +236,12 @@ TEST_F(LogicMap, ClickSelectsInTheListsAndEnterOpensTheArrivalPage) {
     QTest::mouseClick(view, Qt::LeftButton, {}, view->toWidget(charlie.center()).toPoint());
     EXPECT_EQ(view->selectedNode(), g.flightGroupNode(2));
     EXPECT_EQ(w->selectedFlightGroup(), 2);
-    int page = -1;
+    int page = -1, set = -1;
     onDialog = [&](QDialog& d) {
         if (auto* ship = qobject_cast<TShipDlg*>(&d))
             page = ship->pages()->currentIndex();
+        if (auto* goals = qobject_cast<TGlobalGoalsDlg*>(&d))
+            set = goals->shownSet();
         return int(QDialog::Rejected);
     };
     QTest::keyClick(view, Qt::Key_Return);
@@ -245,9 +251,11 @@ TEST_F(LogicMap, ClickSelectsInTheListsAndEnterOpensTheArrivalPage) {
     view->setSelectedNode(g.messageNode(1));
     EXPECT_EQ(w->PageControl1->currentWidget(), w->MessageSheet);
     EXPECT_EQ(w->selectedMessage(), 1);
-    const QRectF goals = map->scene().nodes[static_cast<std::size_t>(g.goalSetNode(0))];
+    // The bonus goals: the global goals open on the bonus set.
+    const QRectF goals = map->scene().nodes[static_cast<std::size_t>(g.goalSetNode(2))];
     QTest::mouseDClick(view, Qt::LeftButton, {}, view->toWidget(goals.center()).toPoint());
     EXPECT_EQ(dialogsShown, (QStringList{"TShipDlg", "TGlobalGoalsDlg"}));
+    EXPECT_EQ(set, 2);
     // The arrow keys walk from box to box.
     view->setSelectedNode(g.startNode());
     QTest::keyClick(view, Qt::Key_Right);

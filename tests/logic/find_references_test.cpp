@@ -39,8 +39,8 @@ TEST(FindReferences, ListsEveryPlaceThatNamesTheGroupInMissionOrder) {
     EXPECT_EQ(places[1].page, "Arr/Dep Methods");
     EXPECT_EQ(places[2].page, "Orders");
     EXPECT_EQ(places[2].field, "order 3, target 4");
-    EXPECT_EQ(places[2].order, 2);
-    EXPECT_EQ(places[0].order, -1);
+    EXPECT_EQ(places[2].slot, 2);
+    EXPECT_EQ(places[0].slot, -1);
     EXPECT_EQ(places[3].where, "Briefing event 2 at time 12");
     EXPECT_EQ(places[3].field, "Flight Group Tag 2");
     EXPECT_EQ(places[3].ref.holder, ReferenceHolder::Briefing);
@@ -56,6 +56,7 @@ TEST(FindReferences, GlobalGoalsAndDepartures) {
     EXPECT_EQ(places[2].line(), "Global goals: primary condition 1: 100% of all (1) Rebel "
                                 "X-Wing Charlie must be destroyed");
     EXPECT_EQ(places[2].page, "");
+    EXPECT_EQ(places[2].slot, 0);
 }
 
 TEST(FindReferences, NothingFoundSaysSoInTheGroupsOwnLine) {

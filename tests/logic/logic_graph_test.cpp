@@ -84,8 +84,9 @@ TEST(LogicGraph, EdgesCarryTheEditorsWords) {
     EXPECT_FALSE(g.edges[13].ref.has_value());
     ASSERT_TRUE(g.edges[6].ref.has_value());
     EXPECT_EQ(g.edges[6].ref->target, 1);
-    EXPECT_EQ(g.edges[6].order, 0);
-    EXPECT_EQ(g.edges[5].order, -1);
+    EXPECT_EQ(g.edges[6].slot, 0);
+    EXPECT_EQ(g.edges[5].slot, -1);
+    EXPECT_EQ(g.edges[12].slot, 2); // the bonus set
 }
 
 TEST(LogicGraph, NodesAreStartGroupsMessagesGoalSetsThenMissingGroups) {

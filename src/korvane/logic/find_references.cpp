@@ -35,7 +35,7 @@ ReferencePlace briefingPlace(const Mission& mission, const FlightGroupReference&
 
 ReferencePlace recordPlace(const Mission& mission, const Edge& edge) {
     const FlightGroupReference& ref = *edge.ref;
-    ReferencePlace place{ref, "", "", edge.field, edge.words, edge.order};
+    ReferencePlace place{ref, "", "", edge.field, edge.words, edge.slot};
     const std::string number = std::to_string(ref.holderIndex);
     switch (ref.holder) {
     case ReferenceHolder::FlightGroup:

@@ -16,7 +16,7 @@ struct ReferencePlace {
     std::string page;  // the Ship Editor page for a flight group's field, else ""
     std::string field; // "arrival condition 1", "order 2, target 1", "Flight Group Tag 2"
     std::string words; // the condition, mothership, target or tag as the editors read it
-    int order = -1;    // for an order target, its order (0 to 2) on the Orders page
+    int slot = -1;     // the order of an order target, the set of a global goal (0 to 2)
 
     // "where: field: words"
     std::string line() const;

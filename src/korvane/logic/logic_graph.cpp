@@ -134,7 +134,7 @@ private:
             const int order = (place - kFirstTarget) / 4;
             const int target = (place - kFirstTarget) % 4 + 1;
             e.kind = EdgeKind::OrderTarget;
-            e.order = order;
+            e.slot = order;
             e.label = "order " + std::to_string(order + 1) + " target " + std::to_string(target);
             e.words = orderTargetWords(fg.order(order), target, names_);
         }
@@ -151,6 +151,7 @@ private:
         const int set = ref.place / 2;
         const TGoalSet s = mission_.globalGoals.set(static_cast<GoalSetKind>(set));
         e.to = graph_.goalSetNode(set);
+        e.slot = set;
         conditionEdge(e, ref.place % 2 == 0 ? s.Condition1() : s.Condition2(),
                       EdgeKind::GoalCondition, joinText(s.isOr()), 0);
     }

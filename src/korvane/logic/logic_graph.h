@@ -45,7 +45,9 @@ struct Edge {
     std::string label; // short: "destroyed +0:30", "order 2 target 1"
     std::string join;  // "AND" or "OR" between a record's two conditions, else ""
     int delaySeconds = 0;
-    int order = -1; // an order target's order, 0 to 2
+    // Which part of the holder's editor shows the field: an order target's order (0 to 2),
+    // a global goal condition's goal set (0 to 2); -1 for the others.
+    int slot = -1;
     // The record that holds the field, and so the editor that shows it: for an own goal
     // the flight group itself, for a global goal condition the global goals (index 0).
     ReferenceHolder holder = ReferenceHolder::FlightGroup;
