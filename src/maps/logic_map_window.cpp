@@ -82,7 +82,8 @@ void LogicMapView::paintEvent(QPaintEvent*) {
     p.save();
     p.translate(pan_);
     p.scale(zoom_, zoom_);
-    render::paintLogicMap(p, *graph_, *scene_, selected_);
+    render::paintLogicMap(p, *graph_, *scene_, selected_,
+                          QRectF(toScene({0, 0}), toScene(QPointF(width(), height()))));
     p.restore();
     render::paintLogicLegend(p, QPointF(8, height() - render::logicLegendSize().height() - 8));
 }
@@ -205,7 +206,8 @@ TLogicMapWindow::TLogicMapWindow(MissionDocument& doc, NodeHook select, NodeHook
     filter_ = new QComboBox(this);
     filter_->setObjectName("Filter");
     filter_->addItems({"Arrivals only", "All references"});
-    filter_->setCurrentIndex(1);
+    // Who arrives when and why first; the rest is a choice away.
+    filter_->setCurrentIndex(0);
     show->setBuddy(filter_);
     const auto button = [this, bar](const char* name, const QString& text, auto slot) {
         auto* b = new QPushButton(text, this);
@@ -275,9 +277,18 @@ void TLogicMapWindow::ExportClick() {
     // Written beside the target and renamed over it, so a failed export leaves no half file.
     QSaveFile file(path);
     const QImage image = render::renderLogicMap(graph_, scene_);
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
         prompt().error(this, "The Logic Map could not be written to " + path + ".",
                        kApplicationTitle);
+        return;
+    }
+    if (const double scale = render::logicImageScale(scene_); scale < 1)
+        prompt().info(this,
+                      QString("The map is too large for one image at full size; %1 shows it at "
+                              "%2%.")
+                          .arg(path)
+                          .arg(qRound(scale * 100)),
+                      kApplicationTitle);
 }
 
 } // namespace korvane::ui

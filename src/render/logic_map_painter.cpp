@@ -3,6 +3,7 @@
 #include <QPainterPath>
 #include <array>
 #include <cmath>
+#include <map>
 
 #include "render/mission_map_painter.h"
 
@@ -18,22 +19,24 @@ using logic::NodeKind;
 constexpr double kNodeWidth = 220, kNodeHeight = 40, kColumnGap = 130, kRowGap = 22;
 constexpr double kMargin = 24;
 
+// Kinds differ by colour and weight, not by dashes: a dash pattern along a long edge of
+// a big mission costs the painter more than everything else together.
 struct KindStyle {
     EdgeKind kind;
     QColor colour;
-    Qt::PenStyle pen;
+    double width;
     const char* legend;
 };
 
 const std::array<KindStyle, 7>& edgeStyles() {
     static const std::array<KindStyle, 7> styles{{
-        {EdgeKind::Arrival, QColor(30, 70, 170), Qt::SolidLine, "arrival condition"},
-        {EdgeKind::MessageCondition, QColor(0, 130, 130), Qt::SolidLine, "message condition"},
-        {EdgeKind::Departure, QColor(200, 110, 0), Qt::SolidLine, "departure condition"},
-        {EdgeKind::Mothership, QColor(40, 140, 40), Qt::DashLine, "mothership"},
-        {EdgeKind::OrderTarget, QColor(130, 60, 160), Qt::DotLine, "order target"},
-        {EdgeKind::GoalCondition, QColor(180, 30, 30), Qt::SolidLine, "global goal condition"},
-        {EdgeKind::OwnGoal, QColor(180, 30, 30), Qt::DashDotLine, "flight group's own goal"},
+        {EdgeKind::Arrival, QColor(30, 70, 170), 1.8, "arrival condition"},
+        {EdgeKind::MessageCondition, QColor(0, 130, 130), 1.8, "message condition"},
+        {EdgeKind::Departure, QColor(200, 110, 0), 1.4, "departure condition"},
+        {EdgeKind::Mothership, QColor(40, 140, 40), 1.0, "mothership"},
+        {EdgeKind::OrderTarget, QColor(150, 90, 180), 1.0, "order target"},
+        {EdgeKind::GoalCondition, QColor(180, 30, 30), 1.4, "global goal condition"},
+        {EdgeKind::OwnGoal, QColor(210, 90, 140), 1.0, "flight group's own goal"},
     }};
     return styles;
 }
@@ -143,8 +146,7 @@ void arrowHead(QPainter& p, QPointF tip, QPointF from) {
 // Forward edges run right to left border; an edge back or within a column loops above.
 void paintEdge(QPainter& p, const Edge& e, const QRectF& from, const QRectF& to, int parallel) {
     const KindStyle& style = styleOf(e.kind);
-    QPen pen(style.colour, 1.4, style.pen);
-    p.setPen(pen);
+    p.setPen(QPen(style.colour, style.width));
     p.setBrush(Qt::NoBrush);
     QPainterPath path;
     QPointF a, b, c1, c2;
@@ -241,23 +243,28 @@ LogicMapScene layoutLogicMap(const logic::Graph& graph, bool arrivalsOnly) {
     return scene;
 }
 
-void paintLogicMap(QPainter& p, const logic::Graph& graph, const LogicMapScene& scene,
-                   int selected) {
+void paintLogicMap(QPainter& p, const logic::Graph& graph, const LogicMapScene& scene, int selected,
+                   const QRectF& visible) {
     p.setRenderHint(QPainter::Antialiasing);
     // Several edges between the same two nodes are drawn side by side.
-    std::vector<std::pair<int, int>> seen;
+    std::map<std::pair<int, int>, int> seen;
     for (std::size_t i = 0; i < graph.edges.size(); ++i) {
         if (!scene.edges[i])
             continue;
         const Edge& e = graph.edges[i];
-        const int parallel =
-            static_cast<int>(std::count(seen.begin(), seen.end(), std::make_pair(e.from, e.to)));
-        seen.emplace_back(e.from, e.to);
-        paintEdge(p, e, scene.nodes[static_cast<std::size_t>(e.from)],
-                  scene.nodes[static_cast<std::size_t>(e.to)], parallel);
+        const int parallel = seen[{e.from, e.to}]++;
+        const QRectF& from = scene.nodes[static_cast<std::size_t>(e.from)];
+        const QRectF& to = scene.nodes[static_cast<std::size_t>(e.to)];
+        // What the edge can reach: both boxes, and the loop an edge back rises to.
+        const QRectF reach = from.united(to);
+        if (!visible.isNull() &&
+            !reach.adjusted(-20, -(60 + reach.width() / 6 + 8 * parallel), 20, 20)
+                 .intersects(visible))
+            continue;
+        paintEdge(p, e, from, to, parallel);
     }
     for (std::size_t i = 0; i < graph.nodes.size(); ++i)
-        if (!scene.nodes[i].isNull())
+        if (!scene.nodes[i].isNull() && (visible.isNull() || scene.nodes[i].intersects(visible)))
             paintNode(p, graph, graph.nodes[i], scene.nodes[i], static_cast<int>(i) == selected);
 }
 
@@ -276,11 +283,18 @@ void paintLogicLegend(QPainter& p, QPointF topLeft) {
     p.drawText(QPointF(box.left() + 8, y), "Legend (cause \u2192 effect)");
     for (const KindStyle& s : edgeStyles()) {
         y += 22;
-        p.setPen(QPen(s.colour, 2, s.pen));
+        p.setPen(QPen(s.colour, s.width + 1));
         p.drawLine(QPointF(box.left() + 8, y - 4), QPointF(box.left() + 48, y - 4));
         p.setPen(Qt::black);
         p.drawText(QPointF(box.left() + 56, y), s.legend);
     }
+}
+
+double logicImageScale(const LogicMapScene& scene) {
+    const QSizeF legend = logicLegendSize();
+    const double side = std::max(
+        {scene.bounds.width(), legend.width() + 16, scene.bounds.height() + legend.height() + 16});
+    return side > kMaxImageSide ? kMaxImageSide / side : 1.0;
 }
 
 QImage renderLogicMap(const logic::Graph& graph, const LogicMapScene& scene) {
@@ -288,9 +302,11 @@ QImage renderLogicMap(const logic::Graph& graph, const LogicMapScene& scene) {
     const QRectF area(scene.bounds.topLeft(),
                       QSizeF(std::max(scene.bounds.width(), legend.width() + 16),
                              scene.bounds.height() + legend.height() + 16));
-    QImage image(area.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    const double scale = logicImageScale(scene);
+    QImage image((area.size() * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter p(&image);
+    p.scale(scale, scale);
     p.translate(-area.topLeft());
     paintLogicMap(p, graph, scene, -1);
     paintLogicLegend(p, QPointF(area.left() + 8, scene.bounds.bottom() + 8));

@@ -23,14 +23,19 @@ struct LogicMapScene {
 // groups that do not exist are shown only when an edge shown reaches them.
 LogicMapScene layoutLogicMap(const logic::Graph& graph, bool arrivalsOnly);
 
-// selected: a node index, or -1. The painter's transform maps scene units.
-void paintLogicMap(QPainter& p, const logic::Graph& graph, const LogicMapScene& scene,
-                   int selected);
+// selected: a node index, or -1. The painter's transform maps scene units; only what
+// may meet visible (scene units; a null rect for everything) is drawn.
+void paintLogicMap(QPainter& p, const logic::Graph& graph, const LogicMapScene& scene, int selected,
+                   const QRectF& visible = QRectF());
 // The legend at its top left corner, in the painter's current units.
 void paintLogicLegend(QPainter& p, QPointF topLeft);
 QSizeF logicLegendSize();
 
-// The whole map with its legend, at zoom 1, on white.
+// An image side no viewer or PNG writer chokes on.
+inline constexpr double kMaxImageSide = 16384;
+// 1, or the zoom at which the whole map fits kMaxImageSide.
+double logicImageScale(const LogicMapScene& scene);
+// The whole map with its legend on white, at zoom 1 or smaller as logicImageScale says.
 QImage renderLogicMap(const logic::Graph& graph, const LogicMapScene& scene);
 
 // The node under a scene point, or -1.

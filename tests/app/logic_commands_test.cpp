@@ -229,6 +229,7 @@ TEST_F(LogicMap, ClickSelectsInTheListsAndEnterOpensTheArrivalPage) {
     TLogicMapWindow* map = openMap(*w);
     ASSERT_NE(map, nullptr);
     LogicMapView* view = map->view();
+    map->filter()->setCurrentIndex(1); // all references: the goal sets too
     view->fitToWindow();
     const logic::Graph& g = map->graph();
     // A click on Charlie's box selects it in the ship list.
@@ -272,11 +273,13 @@ TEST_F(LogicMap, FilterAndExportAsPng) {
     const auto shown = [&] {
         return std::count(map->scene().edges.begin(), map->scene().edges.end(), true);
     };
-    EXPECT_EQ(shown(), static_cast<long>(map->graph().edges.size()));
-    map->filter()->setCurrentIndex(0);
+    // Arrivals first: goal sets only appear when an arrow shown reaches them.
     EXPECT_EQ(shown(), 10);
-    // Goal sets only appear when an arrow shown reaches them.
     EXPECT_TRUE(map->scene().nodes[static_cast<std::size_t>(map->graph().goalSetNode(0))].isNull());
+    map->filter()->setCurrentIndex(1);
+    EXPECT_EQ(shown(), static_cast<long>(map->graph().edges.size()));
+    EXPECT_FALSE(
+        map->scene().nodes[static_cast<std::size_t>(map->graph().goalSetNode(0))].isNull());
 
     const QString png = path("map.png");
     prompts.fileNames << png;
@@ -288,6 +291,35 @@ TEST_F(LogicMap, FilterAndExportAsPng) {
     prompts.fileNames << path("no/such/folder/map.png");
     map->findChild<QPushButton*>("ExportBtn")->click();
     EXPECT_TRUE(prompts.texts().last().startsWith("The Logic Map could not be written to "));
+}
+
+// A chain of 200 groups is 200 columns wide: the PNG is made smaller to fit one image,
+// and the user is told.
+TEST_F(LogicMap, AMapTooWideForOneImageIsExportedSmallerAndSaysSo) {
+    Mission m = Mission::makeNew();
+    for (int i = 0; i < 200; ++i) {
+        TFlightGroup fg = TFlightGroup::makeDefault();
+        if (i > 0)
+            fg.setArrival1(korvane::test::when(korvane::test::kCreated, i - 1));
+        m.flightGroups.push_back(fg);
+    }
+    m.syncCounts();
+    TTIEMissionWindow* w = open(m);
+    ASSERT_NE(w, nullptr);
+    TLogicMapWindow* map = openMap(*w);
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->scene().layout.layers, 201);
+    const QString png = path("wide.png");
+    prompts.fileNames << png;
+    map->findChild<QPushButton*>("ExportBtn")->click();
+    const QImage image(png);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_LE(std::max(image.width(), image.height()), 16384);
+    EXPECT_GT(image.width(), 16000);
+    ASSERT_FALSE(prompts.texts().isEmpty());
+    EXPECT_TRUE(prompts.texts().last().startsWith("The map is too large for one image at full "
+                                                  "size; "));
+    EXPECT_TRUE(prompts.texts().last().endsWith("%."));
 }
 
 TEST_F(LogicMap, HelpAndF1OpenTheTopicsOfBothWindows) {

@@ -11,6 +11,11 @@ namespace korvane::logic {
 namespace {
 
 std::string parameterWords(int category, int param, const MissionNames& names) {
+    // A flight group's line straight from the names: building the whole list for every
+    // condition of a 255-group mission would cost more than the rest of the graph.
+    if (category == depend::FlightGroup && param >= 0 &&
+        param < static_cast<int>(names.flightGroupLines.size()))
+        return names.flightGroupLines[static_cast<std::size_t>(param)];
     if (auto text = conditionParameterText(category, param, names))
         return *text;
     if (category == depend::FlightGroup)
@@ -37,10 +42,13 @@ std::string ownGoalWords(const TGoal& goal) {
 std::string orderTargetWords(const TOrder& order, int target, const MissionNames& names) {
     const int category = order.targetDepend(target);
     const int param = order.targetParam(target);
+    // Only category 7 lists its own targets; the others are the conditions' parameters.
+    if (category != depend::Unknown7)
+        return orderName(order.Order()) + ": " + parameterWords(category, param, names);
     const std::vector<std::string> list = orderTargetList(category, names);
     const std::string what = param >= 0 && param < static_cast<int>(list.size())
                                  ? list[static_cast<std::size_t>(param)]
-                                 : parameterWords(category, param, names);
+                                 : extraEntryText(param);
     return orderName(order.Order()) + ": " + what;
 }
 
