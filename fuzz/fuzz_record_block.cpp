@@ -5,9 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "korvane/checks/verify_mission.h"
 #include "korvane/mission/fg_references.h"
 #include "korvane/mission/mission.h"
-#include "korvane/mission/mission_check.h"
 #include "korvane/mission/record_block.h"
 
 namespace {

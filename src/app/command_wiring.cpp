@@ -13,7 +13,7 @@
 #include "editors/mission_goals_dialog.h"
 #include "editors/player_fg_dialog.h"
 #include "editors/ship_dialog.h"
-#include "korvane/mission/mission_check.h"
+#include "korvane/checks/verify_mission.h"
 #include "korvane/mission/mission_text.h"
 #include "maps/map_commands.h"
 #include "ui/modal.h"

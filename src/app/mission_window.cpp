@@ -13,8 +13,8 @@
 
 #include "app/dialog_registry.h"
 #include "app/ewh_dialog.h"
+#include "korvane/checks/mission_check.h"
 #include "korvane/logic/arrival_times.h"
-#include "korvane/mission/mission_check.h"
 #include "korvane/mission/mission_text.h"
 #include "ui/command_guard.h"
 #include "ui/game_text.h"

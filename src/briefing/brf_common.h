@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "korvane/briefing/event_table.h"
+#include "korvane/mission/event_table.h"
 #include "ui/game_text.h"
 
 class QComboBox;

@@ -3,7 +3,7 @@
 #include <QDialog>
 
 #include "korvane/briefing/dialog_store.h"
-#include "korvane/briefing/event_table.h"
+#include "korvane/mission/event_table.h"
 
 class QComboBox;
 class QLineEdit;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "korvane/briefing/event_list.h"
-#include "korvane/briefing/event_table.h"
+#include "korvane/mission/event_table.h"
 
 class QLabel;
 class QListWidget;

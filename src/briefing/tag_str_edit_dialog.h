@@ -5,7 +5,7 @@
 #include <array>
 
 #include "korvane/briefing/dialog_store.h"
-#include "korvane/briefing/event_table.h"
+#include "korvane/mission/event_table.h"
 
 class QTableWidget;
 

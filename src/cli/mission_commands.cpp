@@ -6,8 +6,9 @@
 
 #include "cli/command.h"
 #include "korvane/briefing/event_list.h"
-#include "korvane/mission/goals_listing.h"
-#include "korvane/mission/mission_check.h"
+#include "korvane/checks/goals_listing.h"
+#include "korvane/checks/mission_check.h"
+#include "korvane/checks/verify_mission.h"
 #include "korvane/mission/mission_text.h"
 #include "korvane/mission/tie_file.h"
 

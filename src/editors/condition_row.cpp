@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QWidget>
 
-#include "korvane/mission/message_form.h"
+#include "korvane/forms/message_form.h"
 #include "ui/form_controls.h"
 
 namespace korvane::ui {

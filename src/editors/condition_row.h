@@ -23,8 +23,8 @@
 #include <QObject>
 #include <QString>
 
+#include "korvane/forms/field_store.h"
 #include "korvane/mission/conditions.h"
-#include "korvane/mission/field_store.h"
 
 class QComboBox;
 class QGridLayout;

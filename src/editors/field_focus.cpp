@@ -5,7 +5,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
-#include "korvane/mission/field_store.h"
+#include "korvane/forms/field_store.h"
 #include "ui/prompt.h"
 
 namespace korvane::ui {

@@ -11,7 +11,7 @@
 
 #include "editors/condition_row.h"
 #include "editors/field_focus.h"
-#include "korvane/mission/field_store.h"
+#include "korvane/forms/field_store.h"
 #include "ui/dialog_buttons.h"
 #include "ui/form_controls.h"
 #include "ui/help.h"

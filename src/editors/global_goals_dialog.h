@@ -2,7 +2,7 @@
 #include <QDialog>
 #include <array>
 
-#include "korvane/mission/goals_form.h"
+#include "korvane/forms/goals_form.h"
 #include "korvane/mission/mission.h"
 
 class QComboBox;

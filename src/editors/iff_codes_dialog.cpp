@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "editors/editor_common.h"
-#include "korvane/mission/mission_settings.h"
+#include "korvane/forms/mission_settings.h"
 #include "ui/dialog_buttons.h"
 #include "ui/form_controls.h"
 #include "ui/help.h"

@@ -1,8 +1,8 @@
 #pragma once
 #include <QDialog>
 
+#include "korvane/forms/mission_settings.h"
 #include "korvane/mission/mission.h"
-#include "korvane/mission/mission_settings.h"
 
 class QCheckBox;
 class QLineEdit;

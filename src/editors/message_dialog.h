@@ -1,8 +1,8 @@
 #pragma once
 #include <QDialog>
 
+#include "korvane/forms/message_form.h"
 #include "korvane/mission/conditions.h"
-#include "korvane/mission/message_form.h"
 #include "korvane/mission/mission.h"
 
 class QLineEdit;

@@ -2,7 +2,7 @@
 #include <QDialog>
 #include <memory>
 
-#include "korvane/mission/goals_listing.h"
+#include "korvane/checks/goals_listing.h"
 
 class QComboBox;
 class QListWidget;

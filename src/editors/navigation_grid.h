@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "korvane/mission/ship_store.h"
+#include "korvane/forms/ship_form.h"
 
 namespace korvane::ui {
 

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "editors/field_focus.h"
-#include "korvane/mission/field_store.h"
+#include "korvane/forms/field_store.h"
 #include "ui/form_controls.h"
 
 namespace korvane::ui {

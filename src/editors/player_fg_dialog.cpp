@@ -12,7 +12,7 @@
 #include <algorithm>
 
 #include "editors/editor_common.h"
-#include "korvane/mission/mission_settings.h"
+#include "korvane/forms/mission_settings.h"
 #include "korvane/mission/mission_text.h"
 #include "ui/dialog_buttons.h"
 #include "ui/form_controls.h"

@@ -3,8 +3,8 @@
 #include <QDialog>
 #include <span>
 
+#include "korvane/forms/ship_form.h"
 #include "korvane/mission/mission.h"
-#include "korvane/mission/ship_store.h"
 
 class QCheckBox;
 class QTabWidget;

@@ -10,8 +10,8 @@
 
 #include "editors/condition_row.h"
 #include "editors/ship_pages.h"
+#include "korvane/forms/ship_form.h"
 #include "korvane/mission/code_tables.h"
-#include "korvane/mission/ship_store.h"
 #include "ui/form_controls.h"
 
 namespace korvane::ui::ship_pages {

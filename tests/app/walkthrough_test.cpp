@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "korvane/briefing/event_table.h"
+#include "korvane/mission/event_table.h"
 #include "mission/hostile_mission.h"
 
 namespace korvane::ui::test {

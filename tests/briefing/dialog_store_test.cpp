@@ -6,7 +6,7 @@
 
 #include "korvane/briefing/questions.h"
 #include "korvane/briefing/texts.h"
-#include "korvane/mission/field_store.h"
+#include "korvane/forms/field_store.h"
 
 namespace korvane {
 namespace {

@@ -1,5 +1,5 @@
 #include "case_name.h"
-#include "korvane/briefing/event_table.h"
+#include "korvane/mission/event_table.h"
 
 #include <gtest/gtest.h>
 

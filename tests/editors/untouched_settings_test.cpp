@@ -11,7 +11,7 @@
 #include "editors/end_of_mission_dialog.h"
 #include "editors/iff_codes_dialog.h"
 #include "editors/player_fg_dialog.h"
-#include "korvane/mission/mission_settings.h"
+#include "korvane/forms/mission_settings.h"
 #include "korvane/mission/mission_text.h"
 
 using namespace korvane;

@@ -1,4 +1,4 @@
-#include "korvane/mission/goals_listing.h"
+#include "korvane/checks/goals_listing.h"
 
 #include <gtest/gtest.h>
 

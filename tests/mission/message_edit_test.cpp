@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "korvane/mission/message_edit.h"
+#include "korvane/forms/message_edit.h"
 
 using namespace korvane;
 

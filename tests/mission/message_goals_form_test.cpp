@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "korvane/mission/goals_form.h"
-#include "korvane/mission/message_form.h"
+#include "korvane/forms/goals_form.h"
+#include "korvane/forms/message_form.h"
 #include "korvane/mission/mission.h"
 
 namespace korvane {

@@ -1,4 +1,4 @@
-#include "korvane/mission/mission_check.h"
+#include "korvane/checks/mission_check.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "case_name.h"
-#include "korvane/mission/mission_settings.h"
+#include "korvane/forms/mission_settings.h"
 
 using namespace korvane;
 

@@ -2,7 +2,8 @@
 
 #include <functional>
 
-#include "korvane/mission/mission_check.h"
+#include "korvane/checks/reference_check.h"
+#include "korvane/checks/verify_mission.h"
 #include "mission/reference_fixture.h"
 
 namespace korvane {

@@ -3,9 +3,9 @@
 // changes only its own bytes.
 #include <gtest/gtest.h>
 
-#include "korvane/mission/goals_form.h"
-#include "korvane/mission/message_form.h"
-#include "korvane/mission/ship_store.h"
+#include "korvane/forms/goals_form.h"
+#include "korvane/forms/message_form.h"
+#include "korvane/forms/ship_form.h"
 #include "mission/hostile_mission.h"
 
 namespace korvane {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "korvane/battle/lfd_file.h"
-#include "korvane/briefing/event_table.h"
+#include "korvane/mission/event_table.h"
 #include "korvane/mission/flight_group.h"
 #include "korvane/mission/message.h"
 #include "korvane/mission/mission_header.h"

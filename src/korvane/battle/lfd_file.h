@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "korvane/mission/record.h"
+#include "korvane/core/record.h"
 
 namespace korvane {
 

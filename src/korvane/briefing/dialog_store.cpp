@@ -4,8 +4,8 @@
 
 #include "korvane/briefing/questions.h"
 #include "korvane/briefing/texts.h"
+#include "korvane/forms/field_store.h"
 #include "korvane/mission/coordinates.h"
-#include "korvane/mission/field_store.h"
 
 namespace korvane {
 

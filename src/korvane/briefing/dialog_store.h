@@ -7,7 +7,7 @@
 #include <string>
 
 #include "korvane/briefing/canvas_edit.h"
-#include "korvane/briefing/event_table.h"
+#include "korvane/mission/event_table.h"
 #include "korvane/mission/mission.h"
 
 namespace korvane {

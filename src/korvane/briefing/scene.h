@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "korvane/briefing/event_table.h"
+#include "korvane/mission/event_table.h"
 
 namespace korvane {
 

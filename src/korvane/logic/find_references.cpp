@@ -3,8 +3,8 @@
 #include <map>
 #include <tuple>
 
-#include "korvane/briefing/event_table.h"
 #include "korvane/logic/logic_graph.h"
+#include "korvane/mission/event_table.h"
 #include "korvane/mission/mission_text.h"
 
 namespace korvane::logic {

@@ -3,9 +3,9 @@
 #include <array>
 #include <map>
 
+#include "korvane/checks/goals_listing.h"
 #include "korvane/logic/condition_words.h"
 #include "korvane/mission/code_tables.h"
-#include "korvane/mission/goals_listing.h"
 #include "korvane/mission/mission_text.h"
 
 namespace korvane::logic {

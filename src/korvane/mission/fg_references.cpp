@@ -5,8 +5,8 @@
 #include <limits>
 #include <span>
 
-#include "korvane/briefing/event_table.h"
 #include "korvane/mission/conditions.h"
+#include "korvane/mission/event_table.h"
 #include "korvane/mission/mission.h"
 #include "korvane/mission/mission_text.h"
 

@@ -2,7 +2,7 @@
 // The 458-byte file header of a mission.
 #include <array>
 
-#include "korvane/mission/record.h"
+#include "korvane/core/record.h"
 
 namespace korvane {
 

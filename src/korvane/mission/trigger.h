@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <array>
 
-#include "korvane/mission/record.h"
+#include "korvane/core/record.h"
 
 namespace korvane {
 

@@ -1,4 +1,4 @@
-#include "korvane/mission/field_store.h"
+#include "korvane/forms/field_store.h"
 
 #include "korvane/mission/coordinates.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "korvane/forms/field_store.h"
 #include "korvane/mission/conditions.h"
-#include "korvane/mission/field_store.h"
 #include "korvane/mission/flight_group.h"
 #include "korvane/mission/orders.h"
 

@@ -14,12 +14,4 @@ inline constexpr int kMaxNumberedCraft = 9;
 // not changed, and a craft type the table does not hold is named by its code.
 std::vector<std::string> checkMission(const Mission& mission);
 
-// What Verify Mission finds beyond that, in mission order: every reference that names a
-// flight group at or past the last one, and every briefing text event whose tag or
-// string is empty or past the 32 entries. Empty when nothing was found.
-std::vector<std::string> checkReferences(const Mission& mission);
-
-// checkMission's lines, then checkReferences'.
-std::vector<std::string> verifyMission(const Mission& mission);
-
 } // namespace korvane

@@ -3,9 +3,9 @@
 // into a copy of it. What the user did not change stores the bytes it was filled from.
 #include <string>
 
+#include "korvane/forms/field_store.h"
+#include "korvane/forms/message_edit.h"
 #include "korvane/mission/conditions.h"
-#include "korvane/mission/field_store.h"
-#include "korvane/mission/message_edit.h"
 
 namespace korvane {
 

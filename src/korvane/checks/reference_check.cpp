@@ -1,16 +1,15 @@
-// The checks of Verify Mission beyond the one made after saving.
+#include "korvane/checks/reference_check.h"
+
 #include <algorithm>
 #include <utility>
 
-#include "korvane/briefing/event_table.h"
+#include "korvane/checks/report_lines.h"
+#include "korvane/mission/event_table.h"
 #include "korvane/mission/fg_references.h"
-#include "korvane/mission/mission_check.h"
 
 namespace korvane {
 
 namespace {
-
-const std::string kWarning = "WARNING:  ";
 
 bool isTitleOrCaption(int type) {
     return type == EvTitleText || type == EvCaptionText;
@@ -25,9 +24,10 @@ std::optional<std::string> textProblem(const Mission& m, int index) {
     const bool tag = isTextTag(e.EventType);
     if (!tag && !isTitleOrCaption(e.EventType))
         return std::nullopt;
-    const std::string where = kWarning + "Briefing event " + std::to_string(index) + " (" +
-                              eventTypeName(e.EventType) + " at time " + std::to_string(e.Time) +
-                              ") names " + (tag ? "tag " : "string ") + std::to_string(e.Tag);
+    const std::string where = std::string(kWarningPrefix) + "Briefing event " +
+                              std::to_string(index) + " (" + eventTypeName(e.EventType) +
+                              " at time " + std::to_string(e.Time) + ") names " +
+                              (tag ? "tag " : "string ") + std::to_string(e.Tag);
     if (e.Tag < 0 || e.Tag >= (tag ? kTagCount : kStringCount))
         return where + ", which does not exist.";
     const auto& entries = tag ? m.tags : m.strings;
@@ -45,8 +45,9 @@ std::vector<std::string> checkReferences(const Mission& mission) {
     for (const FlightGroupReference& ref : flightGroupReferences(mission)) {
         if (ref.target >= 0 && ref.target < mission.flightGroupCount())
             continue;
-        std::string line = kWarning + referenceWhere(mission, ref) + " names flight group " +
-                           std::to_string(ref.target) + ", which does not exist.";
+        std::string line = std::string(kWarningPrefix) + referenceWhere(mission, ref) +
+                           " names flight group " + std::to_string(ref.target) +
+                           ", which does not exist.";
         if (ref.holder == ReferenceHolder::Briefing)
             briefing.emplace_back(ref.holderIndex, std::move(line));
         else
@@ -59,13 +60,6 @@ std::vector<std::string> checkReferences(const Mission& mission) {
     std::stable_sort(briefing.begin(), briefing.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (auto& [index, line] : briefing)
-        report.push_back(std::move(line));
-    return report;
-}
-
-std::vector<std::string> verifyMission(const Mission& mission) {
-    std::vector<std::string> report = checkMission(mission);
-    for (auto& line : checkReferences(mission))
         report.push_back(std::move(line));
     return report;
 }

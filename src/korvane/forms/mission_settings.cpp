@@ -1,4 +1,4 @@
-#include "korvane/mission/mission_settings.h"
+#include "korvane/forms/mission_settings.h"
 
 #include <charconv>
 

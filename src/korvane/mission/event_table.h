@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "korvane/mission/record.h"
+#include "korvane/core/record.h"
 
 namespace korvane {
 

@@ -4,8 +4,8 @@
 // was filled from.
 #include <array>
 
+#include "korvane/forms/field_store.h"
 #include "korvane/mission/conditions.h"
-#include "korvane/mission/field_store.h"
 #include "korvane/mission/message.h"
 
 namespace korvane {

@@ -1,5 +1,6 @@
-#include "korvane/mission/mission_check.h"
+#include "korvane/checks/mission_check.h"
 
+#include "korvane/checks/report_lines.h"
 #include "korvane/mission/code_tables.h"
 
 namespace korvane {
@@ -8,8 +9,9 @@ namespace {
 
 // One paragraph of the report; each continuation line begins with ten spaces.
 const std::vector<std::string> kArenaWarning{
-    "WARNING:  Number of ships may exceed maximum (28).  Only 28 ships can be in the mission "
-    "arena",
+    std::string(kWarningPrefix) +
+        "Number of ships may exceed maximum (28).  Only 28 ships can be in the mission "
+        "arena",
     "          concurrently.  However, more ships can be created and used, as long as they do "
     "not",
     "          cause the number of ships in the arena to go over 28.  Attempting to have more "
@@ -28,8 +30,9 @@ std::vector<std::string> checkMission(const Mission& mission) {
     for (const auto& fg : mission.flightGroups) {
         if (fg.NumCraft() <= kMaxNumberedCraft)
             continue;
-        report.push_back("WARNING:  The flight group " + craftTypeName(fg.CraftType()) + " \"" +
-                         fg.Name() + "\" has more than 9 ships.  The additional ships");
+        report.push_back(std::string(kWarningPrefix) + "The flight group " +
+                         craftTypeName(fg.CraftType()) + " \"" + fg.Name() +
+                         "\" has more than 9 ships.  The additional ships");
         report.push_back("          will not be numbered properly in the CMD.");
     }
     int players = 0;

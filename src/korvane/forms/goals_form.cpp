@@ -1,4 +1,4 @@
-#include "korvane/mission/goals_form.h"
+#include "korvane/forms/goals_form.h"
 
 namespace korvane {
 

@@ -1,4 +1,4 @@
-#include "korvane/mission/ship_store.h"
+#include "korvane/forms/ship_form.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "korvane/mission/ship_store.h"
+#include "korvane/forms/ship_form.h"
 
 #include "korvane/mission/code_tables.h"
 #include "korvane/mission/coordinates.h"

@@ -1,4 +1,4 @@
-#include "korvane/mission/message_edit.h"
+#include "korvane/forms/message_edit.h"
 
 #include "korvane/mission/coordinates.h"
 

@@ -1,4 +1,4 @@
-#include "korvane/mission/message_form.h"
+#include "korvane/forms/message_form.h"
 
 namespace korvane {
 

@@ -1,4 +1,4 @@
-#include "korvane/briefing/event_table.h"
+#include "korvane/mission/event_table.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,0 +1,15 @@
+#pragma once
+// What Verify Mission checks beyond the check made after saving: the references.
+#include <string>
+#include <vector>
+
+#include "korvane/mission/mission.h"
+
+namespace korvane {
+
+// What Verify Mission finds beyond checkMission, in mission order: every reference that
+// names a flight group at or past the last one, and every briefing text event whose tag
+// or string is empty or past the 32 entries. Empty when nothing was found.
+std::vector<std::string> checkReferences(const Mission& mission);
+
+} // namespace korvane

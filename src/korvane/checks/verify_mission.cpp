@@ -1,0 +1,17 @@
+#include "korvane/checks/verify_mission.h"
+
+#include <utility>
+
+#include "korvane/checks/mission_check.h"
+#include "korvane/checks/reference_check.h"
+
+namespace korvane {
+
+std::vector<std::string> verifyMission(const Mission& mission) {
+    std::vector<std::string> report = checkMission(mission);
+    for (auto& line : checkReferences(mission))
+        report.push_back(std::move(line));
+    return report;
+}
+
+} // namespace korvane

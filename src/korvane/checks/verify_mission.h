@@ -1,0 +1,13 @@
+#pragma once
+// Verify Mission and `check --strict`: every check of the library in one report.
+#include <string>
+#include <vector>
+
+#include "korvane/mission/mission.h"
+
+namespace korvane {
+
+// checkMission's lines, then checkReferences'.
+std::vector<std::string> verifyMission(const Mission& mission);
+
+} // namespace korvane
