@@ -138,6 +138,11 @@ TEST_F(LogicCommands, FindReferencesWithNothingFoundSaysSo) {
     m.syncCounts();
     TTIEMissionWindow* w = open(m);
     ASSERT_NE(w, nullptr);
+    // Without a selected group there is nothing to look for, and the user is told.
+    w->selectFlightGroup(-1);
+    choose("FindReferences1");
+    EXPECT_EQ(prompts.texts().value(prompts.texts().size() - 1), "Select a flight group first.");
+    EXPECT_TRUE(dialogsShown.isEmpty());
     w->selectFlightGroup(0);
     QString caption;
     bool listShown = true;
