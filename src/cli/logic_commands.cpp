@@ -34,8 +34,11 @@ int runRefs(const Args& args, std::ostream& out, std::ostream& err) {
     const Mission m = load(args[0], err);
     const int n = flightGroupNumber(args[1]);
     if (n < 0 || n >= m.flightGroupCount()) {
-        err << "no flight group " << args[1] << ": the mission has " << m.flightGroupCount()
-            << " flight groups, numbered from 0\n";
+        err << "no flight group " << args[1] << ": the mission has ";
+        if (m.flightGroupCount() == 0)
+            err << "none\n";
+        else
+            err << m.flightGroupCount() << " flight groups, numbered from 0\n";
         return 2;
     }
     for (const logic::ReferencePlace& place : logic::findReferences(m, n))

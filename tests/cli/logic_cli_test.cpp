@@ -59,6 +59,9 @@ TEST_F(LogicCli, RefsRefusesNumbersOutsideTheListAndBadFiles) {
                              ": the mission has 4 flight groups, numbered from 0\n");
     }
     EXPECT_EQ(test::runCliArgs({"refs", p}).status, 2);
+    const auto empty = test::runCliArgs({"refs", save(Mission::makeNew(), "empty.tie"), "0"});
+    EXPECT_EQ(empty.status, 2);
+    EXPECT_EQ(empty.err, "no flight group 0: the mission has none\n");
     const auto missing = test::runCliArgs({"refs", (dir_ / "none.tie").string(), "0"});
     EXPECT_EQ(missing.status, 2);
     EXPECT_THAT(missing.err, HasSubstr("File not found"));
