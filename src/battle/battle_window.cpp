@@ -18,6 +18,7 @@
 #include "ui/battle_document.h"
 #include "ui/command_guard.h"
 #include "ui/game_text.h"
+#include "ui/prompt.h"
 
 namespace korvane::ui {
 
@@ -176,7 +177,7 @@ void TBattleWindow::setDocumentPath(const QString& path, bool untitled) {
 
 void TBattleWindow::updateCaption() {
     // "[*]" is where the platform puts its mark for unsaved changes.
-    setWindowTitle(path_ + "[*]");
+    setWindowTitle(shownPath(path_) + "[*]");
     setWindowModified(isModified());
 }
 

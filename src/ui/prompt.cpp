@@ -4,7 +4,14 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include "korvane/core/file_io.h"
+
 namespace korvane::ui {
+
+QString shownPath(const QString& path) {
+    const QByteArray utf8 = path.toUtf8();
+    return QString::fromStdString(escapeControls(std::string_view(utf8.data(), utf8.size())));
+}
 
 namespace {
 

@@ -12,6 +12,10 @@ namespace korvane::ui {
 // The caption of the application as a whole (message boxes, the error box).
 inline constexpr const char* kApplicationTitle = "Korvane";
 
+// A path as messages, captions and menus show it: control characters written out
+// ("\x1b", "\n"), so a file's name cannot break a line or a caption.
+QString shownPath(const QString& path);
+
 class Prompt {
 public:
     enum class Answer { Yes, No, Cancel };

@@ -49,7 +49,8 @@ TEST_F(TieFiles, MissingFileIsFileNotFound) {
 
 TEST_F(TieFiles, SaveIntoAMissingDirectoryLeavesNothing) {
     Mission m = Mission::makeNew();
-    expectErrorText([&] { saveMission(m, dir_ / "no" / "such.tie"); }, "such.tie: File not found");
+    expectErrorText([&] { saveMission(m, dir_ / "no" / "such.tie"); },
+                    shownPath(dir_ / "no") + ": no such folder");
     EXPECT_TRUE(entries().empty());
 }
 
