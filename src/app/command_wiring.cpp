@@ -2,6 +2,7 @@
 #include "app/briefing_wiring.h"
 #include "app/dialog_registry.h"
 #include "app/ewh_dialog.h"
+#include "app/logic_wiring.h"
 #include "app/mission_commands.h"
 #include "app/mission_window.h"
 #include "briefing/briefing_tab.h"
@@ -94,6 +95,9 @@ std::vector<MissionMenu> menus() {
                   w.document().edit("Move Points",
                                     [&](Mission& m) { showMissionMap(&w, m, mapSessionFor(&w)); });
               }},
+             {"LogicMap1", "&Logic Map...",
+              "Shows who arrives when and why: every condition, mothership and target.", "",
+              R::Editors, logicMapCommand},
              kSeparator,
              {"VerifyMission1", "&Verify Mission...",
               "Checks the mission, and lists every reference that names nothing.", "", R::Editors,
@@ -116,6 +120,10 @@ std::vector<MissionMenu> menus() {
                   }),
               &W::DblClickHandle},
              {"DeleteShip1", "&Delete Ship", "", "", R::Window, {}, &W::DeleteShip1Click},
+             kSeparator,
+             {"FindReferences1", "&Find References...",
+              "Lists every place that names the selected flight group.", "Ctrl+Shift+F", R::Editors,
+              findReferencesCommand},
          }},
         {"Messages1",
          "&Messages",

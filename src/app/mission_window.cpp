@@ -14,6 +14,7 @@
 #include "app/dialog_registry.h"
 #include "app/ewh_dialog.h"
 #include "korvane/checks/mission_check.h"
+#include "korvane/logic/arrival_times.h"
 #include "korvane/mission/mission_text.h"
 #include "ui/command_guard.h"
 #include "ui/game_text.h"
@@ -220,6 +221,11 @@ void TTIEMissionWindow::updateCaption() {
 void TTIEMissionWindow::RefreshLists() {
     const Mission& m = doc_->mission();
     fillList(ListBox1, flightGroupLines(m, true));
+    // When each group comes in, without opening it.
+    const logic::ArrivalTimes times = logic::arrivalTimes(m);
+    for (int i = 0; i < ListBox1->count(); ++i)
+        ListBox1->item(i)->setToolTip(
+            "Arrives: " + fromGameText(times.flightGroups[static_cast<std::size_t>(i)].text()));
     fillList(ListBox2, messageLines(m, prefs_.messageShortIDs));
     NumFGs->setText(QString::number(m.flightGroupCount()));
     NumMsgs->setText(QString::number(m.messageCount()));

@@ -1,6 +1,7 @@
 #include "editors/ship_dialog.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
 #include <QLocale>
@@ -179,13 +180,17 @@ bool TShipDlg::event(QEvent* e) {
     return QDialog::event(e);
 }
 
-bool editShip(TShipDlg& dlg, Mission& mission, int index) {
+bool editShip(TShipDlg& dlg, Mission& mission, int index, int page, int order) {
     try {
         dlg.fill(mission, index);
     } catch (const Error& e) {
         showError(dlg.parentWidget(), e);
         return false;
     }
+    if (page >= 0 && page < dlg.pages()->count())
+        dlg.pages()->setCurrentIndex(page);
+    if (order >= 0 && order < dlg.ordersEditor()->selector()->count())
+        dlg.ordersEditor()->selector()->setCurrentIndex(order);
     if (execDialog(dlg) != QDialog::Accepted)
         return false;
     const TFlightGroup before = mission.flightGroups[static_cast<std::size_t>(index)];

@@ -95,7 +95,9 @@ private:
 // Opens the Ship Editor on flight group index: fill, show modally, store on OK.
 // True when OK changed the record; the caller then refreshes its lists. An index the
 // mission does not have is reported in the error box and changes nothing.
-bool editShip(TShipDlg& dlg, Mission& mission, int index);
+// page: the TShipDlg::Page to open on, the "General" page when it is -1; order: the order
+// slot the Orders page shows first (0 to 2), the first when it is -1.
+bool editShip(TShipDlg& dlg, Mission& mission, int index, int page = -1, int order = -1);
 bool editShip(QWidget* parent, Mission& mission, int index);
 
 } // namespace korvane::ui

@@ -33,6 +33,8 @@ inline constexpr int VisiblePointsDialog = 118;
 inline constexpr int BreifingMapDlg = 119;
 inline constexpr int EditPointSetDialog = 120;
 inline constexpr int TIEMissionWindow = 121;
+inline constexpr int LogicMap = 122;
+inline constexpr int FindReferences = 123;
 } // namespace help_context
 
 // Opens (or raises) the help window at the topic of context; 0 or an unknown

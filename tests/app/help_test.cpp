@@ -24,9 +24,9 @@ QString manual() {
 
 TEST(Help, EveryContextHasItsOwnSectionWithText) {
     const QString html = manual();
-    ASSERT_EQ(helpContexts().size(), 22);
+    ASSERT_EQ(helpContexts().size(), 24);
     EXPECT_EQ(helpContexts().front(), 100);
-    EXPECT_EQ(helpContexts().back(), 121);
+    EXPECT_EQ(helpContexts().back(), 123);
     for (int c : helpContexts()) {
         SCOPED_TRACE(c);
         const QString anchor = QString("<a name=\"ctx%1\"></a>").arg(c);

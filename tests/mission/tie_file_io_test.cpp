@@ -136,14 +136,10 @@ TEST_F(TieFiles, AReadOnlyFileIsNotReplaced) {
     const Bytes before = readFile(p);
     fs::permissions(p, fs::perms::owner_read);
     Mission other = readMission(build(fullFixture()));
-#ifdef _WIN32
-    // The read-only attribute is the user's to clear: the message says so, with the path.
+    // Read-only is the user's to change: the message says so, with the path.
     expectErrorText([&] { saveMission(other, p); },
                     utf8Path(p) + " is read-only, so it was left as it was. Save under another "
                                   "name, or make the file writable first.");
-#else
-    expectErrorText([&] { saveMission(other, p); }, "locked.tie: File access denied");
-#endif
     EXPECT_EQ(readFile(p), before);
     EXPECT_EQ(entries(), std::vector<std::string>{"locked.tie"});
     fs::permissions(p, fs::perms::owner_write, fs::perm_options::add);

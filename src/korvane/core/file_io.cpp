@@ -232,8 +232,8 @@ FileError systemError(const fs::path& path, int code) {
             return *folder;
     // The attribute (or the medium) is the user's to change: name the whole path.
     if (readOnly(code))
-        return FileError(utf8Path(path) + " is read-only, so it was left as it was. Save under "
-                                          "another name, or make the file writable first.");
+        return FileError(shownPath(path) + " is read-only, so it was left as it was. Save under "
+                                           "another name, or make the file writable first.");
     return fileError(path, errorText(code));
 }
 

@@ -96,8 +96,16 @@ fs::file_type typeOf(const fs::path& path) {
 int probeWritable(const fs::path& path) {
     // Non-blocking, so that nothing can hold the open up.
     const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return errno;
+    if (fd < 0) {
+        const int code = errno;
+        // A file nobody may write (chmod a-w) is read-only in the user's words, not a matter
+        // of access rights.
+        struct stat st {};
+        if (code == EACCES && ::stat(path.c_str(), &st) == 0 &&
+            (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+            return EROFS;
+        return code;
+    }
     ::close(fd);
     return 0;
 }
