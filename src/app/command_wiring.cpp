@@ -108,11 +108,18 @@ std::vector<MissionMenu> menus() {
              {"EditShip1", "&Edit Ship...", "", "", R::Editors,
               editing<TShipDlg>(
                   [](TTIEMissionWindow& w) {
+                      const std::vector<int> rows = w.selectedFlightGroups();
+                      if (rows.size() > 1)
+                          return QString("Edit %1 Ships").arg(rows.size());
                       return flightGroupStepText("Edit", w.document().mission(),
                                                  w.selectedFlightGroup());
                   },
                   [](auto& dlg, Mission& m, TTIEMissionWindow& w) {
-                      editShip(dlg, m, w.selectedFlightGroup());
+                      const std::vector<int> rows = w.selectedFlightGroups();
+                      if (rows.size() > 1)
+                          editShips(dlg, m, rows);
+                      else
+                          editShip(dlg, m, w.selectedFlightGroup());
                   }),
               &W::DblClickHandle},
              {"DeleteShip1", "&Delete Ship", "", "", R::Window, {}, &W::DeleteShip1Click},
@@ -124,9 +131,18 @@ std::vector<MissionMenu> menus() {
              {"NewMessage1", "&New Message", "", "", R::Window, {}, &W::NewMessage1Click},
              {"EditMessage1", "&Edit Message...", "", "", R::Editors,
               editing<TMessageEditDlg>(
-                  [](TTIEMissionWindow& w) { return messageStepText("Edit", w.selectedMessage()); },
+                  [](TTIEMissionWindow& w) {
+                      const std::vector<int> rows = w.selectedMessages();
+                      if (rows.size() > 1)
+                          return QString("Edit %1 Messages").arg(rows.size());
+                      return messageStepText("Edit", w.selectedMessage());
+                  },
                   [](auto& dlg, Mission& m, TTIEMissionWindow& w) {
-                      editMessage(dlg, m, w.selectedMessage());
+                      const std::vector<int> rows = w.selectedMessages();
+                      if (rows.size() > 1)
+                          editMessages(dlg, m, rows);
+                      else
+                          editMessage(dlg, m, w.selectedMessage());
                   }),
               &W::MsgDblClick},
              {"DeleteMessage1", "&Delete Message", "", "", R::Window, {}, &W::DeleteMessage1Click},

@@ -167,7 +167,8 @@ void TTIEMissionWindow::CutItemClick() {
 
 void TTIEMissionWindow::PasteItemClick() {
     const std::optional<RecordBlock> block = recordsOnClipboard();
-    if (!block)
+    // An order pastes in the Ship Editor only.
+    if (!block || block->kind == RecordKind::Orders)
         return;
     const bool ships = block->kind == RecordKind::FlightGroups;
     const Mission& m = doc_->mission();
@@ -183,8 +184,10 @@ void TTIEMissionWindow::PasteItemClick() {
 }
 
 bool TTIEMissionWindow::canRun(ClipboardCommand command) const {
-    if (command == ClipboardCommand::Paste)
-        return recordsOnClipboard().has_value();
+    if (command == ClipboardCommand::Paste) {
+        const std::optional<RecordBlock> block = recordsOnClipboard();
+        return block && block->kind != RecordKind::Orders;
+    }
     return (shipsPageShowing() && !selectedFlightGroups().empty()) ||
            (messagesPageShowing() && !selectedMessages().empty());
 }

@@ -34,7 +34,12 @@ template <class Record> std::vector<Record> readRecords(ByteReader& r, int count
 }
 
 std::size_t recordSize(RecordKind kind) {
-    return kind == RecordKind::FlightGroups ? TFlightGroup::Size : TMissionMessage::Size;
+    switch (kind) {
+    case RecordKind::FlightGroups: return TFlightGroup::Size;
+    case RecordKind::Messages: return TMissionMessage::Size;
+    case RecordKind::Orders: return TOrder::Size;
+    }
+    return 0;
 }
 
 } // namespace
@@ -55,6 +60,26 @@ RecordBlock copyMessages(const Mission& mission, const std::vector<int>& indices
     return b;
 }
 
+RecordBlock copyOrder(const TOrder& order, int index) {
+    RecordBlock b;
+    b.kind = RecordKind::Orders;
+    b.sourceIndices = {index};
+    b.orders = {order};
+    return b;
+}
+
+std::optional<TOrder> pastedOrder(const RecordBlock& block, int into) {
+    if (block.kind != RecordKind::Orders || block.orders.size() != 1 || block.count() != 1)
+        return std::nullopt;
+    // A group with nothing but the order names flight groups only by its targets.
+    TFlightGroup scratch{};
+    scratch.setOrder(0, block.orders.front());
+    for (const FlightGroupReference& ref : recordReferences(scratch, into))
+        if (ref.target == block.sourceIndices.front())
+            retarget(scratch, ref, into);
+    return scratch.order(0);
+}
+
 Bytes encodeBlock(const RecordBlock& block) {
     ByteWriter w;
     w.bytes(kMagic);
@@ -64,8 +89,10 @@ Bytes encodeBlock(const RecordBlock& block) {
         w.u16(static_cast<std::uint16_t>(i));
     if (block.kind == RecordKind::FlightGroups)
         writeRecords(w, block.flightGroups);
-    else
+    else if (block.kind == RecordKind::Messages)
         writeRecords(w, block.messages);
+    else
+        writeRecords(w, block.orders);
     return w.buffer();
 }
 
@@ -77,8 +104,8 @@ std::optional<RecordBlock> decodeBlock(std::span<const std::uint8_t> data) {
             return std::nullopt;
         RecordBlock b;
         const std::uint8_t kind = r.u8();
-        if (kind != static_cast<std::uint8_t>(RecordKind::FlightGroups) &&
-            kind != static_cast<std::uint8_t>(RecordKind::Messages))
+        if (kind < static_cast<std::uint8_t>(RecordKind::FlightGroups) ||
+            kind > static_cast<std::uint8_t>(RecordKind::Orders))
             return std::nullopt;
         b.kind = static_cast<RecordKind>(kind);
         const int count = r.u16();
@@ -94,8 +121,10 @@ std::optional<RecordBlock> decodeBlock(std::span<const std::uint8_t> data) {
         }
         if (b.kind == RecordKind::FlightGroups)
             b.flightGroups = readRecords<TFlightGroup>(r, count);
-        else
+        else if (b.kind == RecordKind::Messages)
             b.messages = readRecords<TMissionMessage>(r, count);
+        else
+            b.orders = readRecords<TOrder>(r, count);
         if (!r.atEnd())
             return std::nullopt;
         return b;
@@ -105,6 +134,8 @@ std::optional<RecordBlock> decodeBlock(std::span<const std::uint8_t> data) {
 }
 
 bool pasteBlock(Mission& mission, const RecordBlock& block) {
+    if (block.kind == RecordKind::Orders)
+        return false;
     const bool ships = block.kind == RecordKind::FlightGroups;
     const int have = ships ? mission.flightGroupCount() : mission.messageCount();
     if (have + block.count() > kMaxEditorRecords)
