@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
     Spoilt, RecordBlockRefuses,
     ::testing::Values(BadBlock{"Empty", [](Bytes& b) { b.clear(); }},
                       BadBlock{"Magic", [](Bytes& b) { b[0] = 'X'; }},
-                      BadBlock{"Kind", [](Bytes& b) { b[4] = 3; }},
+                      BadBlock{"Kind", [](Bytes& b) { b[4] = 4; }},
                       BadBlock{"NoRecords", [](Bytes& b) { b[5] = 0; }},
                       BadBlock{"CountPastTheData", [](Bytes& b) { b[5] = 3; }},
                       BadBlock{"HugeCount", [](Bytes& b) { b[6] = 0xFF; }},
@@ -84,6 +84,44 @@ TEST(RecordBlock, PasteAppendsAndRenumbersGroupsThatNamedEachOther) {
     EXPECT_EQ(target.flightGroups[4].Departure().Param(), 2);
     EXPECT_EQ(target.messages, before.messages);
     EXPECT_TRUE(target.events == before.events);
+}
+
+// Order 2 of group 2: targets naming group 2 itself follow the order to the group it is
+// pasted into; a target naming another group, or a byte of another category, stays.
+TEST(RecordBlock, AnOrderTravelsWholeAndItsSelfTargetsFollowIt) {
+    TOrder o;
+    o.setOrder(13);
+    o.setOrdUnk4(0x44);
+    o.setTargetDepend(1, depend::FlightGroup);
+    o.setTargetParam(1, 2);
+    o.setTargetDepend(2, depend::FlightGroup);
+    o.setTargetParam(2, 1);
+    o.setTargetDepend(3, 2); // a craft type: 2 names no flight group
+    o.setTargetParam(3, 2);
+    o.setTargetDepend(4, depend::FlightGroup);
+    o.setTargetParam(4, 2);
+    const RecordBlock block = copyOrder(o, 2);
+    const Bytes bytes = encodeBlock(block);
+    ASSERT_EQ(bytes.size(), 4u + 1 + 2 + 2 + TOrder::Size);
+    EXPECT_EQ(bytes[4], 3);
+    const auto back = decodeBlock(bytes);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(*back, block);
+
+    const std::optional<TOrder> into7 = pastedOrder(*back, 7);
+    ASSERT_TRUE(into7.has_value());
+    TOrder expected = o;
+    expected.setTargetParam(1, 7);
+    expected.setTargetParam(4, 7);
+    EXPECT_EQ(into7->raw, expected.raw);
+    EXPECT_EQ(pastedOrder(*back, 2)->raw, o.raw) << "back into its own group";
+
+    EXPECT_FALSE(pastedOrder(copyFlightGroups(referenceMission(), {0}), 1).has_value());
+    // The mission's Paste takes flight groups and messages only.
+    Mission m = referenceMission();
+    const Mission before = m;
+    EXPECT_FALSE(pasteBlock(m, block));
+    EXPECT_EQ(m, before);
 }
 
 TEST(RecordBlock, MessagesPasteAsTheyWere) {

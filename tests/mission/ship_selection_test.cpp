@@ -108,123 +108,144 @@ std::function<void(ShipForm&)> viewSet(std::function<void(OrderView&, const Miss
 
 std::vector<ControlCase> namedCases() {
     using F = ShipForm;
-    std::vector<ControlCase> c = {
-        {"FGName", [](Fg& f) { f.setName("Rho"); }, formSet(&F::fgName, std::string("Ace\xE9")),
-         [](Fg& f) { f.setName("Ace\xE9"); }},
-        {"Pilot", [](Fg& f) { f.setPilot("Vx"); }, formSet(&F::pilot, std::string("Maarek")),
-         [](Fg& f) { f.setPilot("Maarek"); }},
-        {"Cargo", [](Fg& f) { f.setCargo("Ore"); }, formSet(&F::cargo, std::string("Spice")),
-         [](Fg& f) { f.setCargo("Spice"); }},
-        {"Special", [](Fg& f) { f.setSpecialCargo("Key"); },
-         formSet(&F::special, std::string("Plans")), [](Fg& f) { f.setSpecialCargo("Plans"); }},
-        {"NumShips", setter(&Fg::setNumCraft, 6), formSet(&F::numShips, std::string("9")),
-         [](Fg& f) { setCraft(f, 9); }},
-        {"SpecShip", setter(&Fg::setSpecialCraft, 2), formSet(&F::specShip, std::string("2")),
-         setter(&Fg::setSpecialCraft, 2)},
-        {"Waves", setter(&Fg::setWaves, 4), formSet(&F::waves, std::string("3")),
-         setter(&Fg::setWaves, 3)},
-        {"BonusScore", [](Fg& f) { f.setBonusPoints(7); },
-         formSet(&F::bonusScore, std::string("250")), [](Fg& f) { f.setBonusPoints(5); }},
-        {"Min", setter(&Fg::setArrivalMinutes, 8), formSet(&F::min, std::string("12")),
-         setter(&Fg::setArrivalMinutes, 12)},
-        {"Sec", setter(&Fg::setArrivalSeconds, 8), formSet(&F::sec, std::string("59")),
-         setter(&Fg::setArrivalSeconds, 59)},
-        {"RandomSpShip", setter(&Fg::setRandomSpecial, 1), formSet(&F::randomSpShip, true),
-         [](Fg& f) {
-             if (f.RandomSpecial() != 1) {
-                 f.setRandomSpecial(1);
-                 f.setSpecialCraft(f.NumCraft());
-             }
-         }},
-        // 5 reads as ticked too, and stays 5 where it was.
-        {"Radio", setter(&Fg::setObeysRadio, 5), formSet(&F::radio, true),
-         [](Fg& f) {
-             if (!f.ObeysRadio())
-                 f.setObeysRadio(1);
-         }},
-        {"AndButton", setter(&Fg::setArrivalOr, 1), formSet(&F::orButton, true),
-         [](Fg& f) {
-             if (f.ArrivalOr() != 1)
-                 f.setArrivalOr(1);
-         }},
-        // Codes past the lists differ as extra entries.
-        {"ShipType", setter(&Fg::setCraftType, 200), formSet(&F::shipType, 20),
-         setter(&Fg::setCraftType, 20)},
-        {"Skill", setter(&Fg::setSkill, 9), formSet(&F::skill, 4), setter(&Fg::setSkill, 4)},
-        {"Form", setter(&Fg::setFormation, 2), formSet(&F::form, 11), setter(&Fg::setFormation, 11)},
-        {"Markings", setter(&Fg::setMarkings, 1), formSet(&F::markings, 2),
-         setter(&Fg::setMarkings, 2)},
-        {"Side", setter(&Fg::setIff, 2), formSet(&F::side, 3), setter(&Fg::setIff, 3)},
-        {"Status", setter(&Fg::setStatus, 99), formSet(&F::status, 8), setter(&Fg::setStatus, 8)},
-        {"Missile", setter(&Fg::setMissile, 1), formSet(&F::missile, 7), setter(&Fg::setMissile, 7)},
-        {"Beam", setter(&Fg::setBeam, 1), formSet(&F::beam, 3), setter(&Fg::setBeam, 3)},
-        {"Level", setter(&Fg::setArrivalLevel, 3), formSet(&F::level, 5),
-         setter(&Fg::setArrivalLevel, 5)},
-        {"Stop", setter(&Fg::setStopCondition, 1), formSet(&F::stop, 4),
-         setter(&Fg::setStopCondition, 4)},
-        {"PriModify", goalSet(GoalKind::Primary, true, 9), [](F& f) { f.goalAmount[0] = 3; },
-         goalSet(GoalKind::Primary, true, 3)},
-        {"BonCond", goalSet(GoalKind::Bonus, false, 1), [](F& f) { f.goalCondition[3] = 5; },
-         goalSet(GoalKind::Bonus, false, 5)},
-        {"ArrMom", setter(&Fg::setArrivalMother, 3),
-         [](F& f) { f.mother[0] = 1; }, setter(&Fg::setArrivalMother, 1)},
-        {"DepMom", setter(&Fg::setDepartureMother, 250),
-         [](F& f) { f.mother[2] = 2; }, setter(&Fg::setDepartureMother, 2)},
-        {"ArrType1", setter(&Fg::setArrivalByMother, 3), [](F& f) { f.byMother[0] = true; },
-         [](Fg& f) {
-             if (!f.ArrivalByMother())
-                 f.setArrivalByMother(1);
-         }},
-        {"AltDepType1", setter(&Fg::setAltDepartureByMother, 1),
-         [](F& f) { f.byMother[3] = true; },
-         [](Fg& f) {
-             if (!f.AltDepartureByMother())
-                 f.setAltDepartureByMother(1);
-         }},
-        // Condition rows: a row differing anywhere shows "(various)" in all its lists and
-        // only the list changed is written; a category change rebuilds the parameters.
-        {"Percent1", triggerSet(&Fg::Arrival1, &Fg::setArrival1, &TTrigger::setParam, 3),
-         [](F& f) { f.arrival1.amount = 6; },
-         triggerSet(&Fg::Arrival1, &Fg::setArrival1, &TTrigger::setAmount, 6)},
-        {"Depend2", triggerSet(&Fg::Arrival2, &Fg::setArrival2, &TTrigger::setAmount, 4),
-         [](F& f) { f.arrival2.rebuild(1, f.names); },
-         [](Fg& f) {
-             TTrigger t = f.Arrival2();
-             t.setDepend(1);
-             t.setParam(0);
-             f.setArrival2(t);
-         }},
-        {"DepartParam", nullptr, [](F& f) { f.departure.param = 0; },
-         triggerSet(&Fg::Departure, &Fg::setDeparture, &TTrigger::setParam, 0), false},
-        {"DepartAction", triggerSet(&Fg::Departure, &Fg::setDeparture, &TTrigger::setDepend, 3),
-         [](F& f) { f.departure.action = 3; },
-         triggerSet(&Fg::Departure, &Fg::setDeparture, &TTrigger::setAction, 3)},
-        // Orders: slot 1 is shown; a slot differing anywhere is various as a whole.
-        {"OrderList", orderSet(0, [](TOrder& o) { o.setRep2(9); }),
-         viewSet([](OrderView& v, auto&) { v.order = 12; }),
-         orderSet(0, [](TOrder& o) { o.setOrder(12); })},
-        {"OrdSpeed", orderSet(0, [](TOrder& o) { o.setSpeed(3); }),
-         viewSet([](OrderView& v, auto&) { v.speed = "55"; }),
-         orderSet(0, [](TOrder& o) { o.setSpeed(5); })},
-        {"Rep1", orderSet(0, [](TOrder& o) { o.setOrdUnk5(1); }),
-         viewSet([](OrderView& v, auto&) { v.rep1 = "200"; }),
-         orderSet(0, [](TOrder& o) { o.setRep1(200); })},
-        {"OrdDepend3", orderSet(0, [](TOrder& o) { o.setTargetParam(3, 7); }),
-         viewSet([](OrderView& v, const MissionNames& n) { v.rows[2].rebuild(1, n); }),
-         orderSet(0, [](TOrder& o) {
-             o.setTargetDepend(3, 1);
-             o.setTargetParam(3, 0);
-         })},
-        // Slot 2 is not showing: its working copy, or its various view, says the change.
-        {"OrderList slot 2", orderSet(1, [](TOrder& o) { o.setSpeed(1); }),
-         [](F& f) {
-             if (f.variousOrders[1])
-                 f.variousOrders[1]->order = 3;
-             else
-                 f.orders[1].setOrder(3);
-         },
-         orderSet(1, [](TOrder& o) { o.setOrder(3); })},
-    };
+    std::
+        vector<ControlCase>
+            c =
+                {
+                    {"FGName", [](Fg& f) { f.setName("Rho"); },
+                     formSet(&F::fgName, std::string("Ace\xE9")),
+                     [](Fg& f) { f.setName("Ace\xE9"); }},
+                    {"Pilot", [](Fg& f) { f.setPilot("Vx"); },
+                     formSet(&F::pilot, std::string("Maarek")),
+                     [](Fg& f) { f.setPilot("Maarek"); }},
+                    {"Cargo", [](Fg& f) { f.setCargo("Ore"); },
+                     formSet(&F::cargo, std::string("Spice")), [](Fg& f) { f.setCargo("Spice"); }},
+                    {"Special", [](Fg& f) { f.setSpecialCargo("Key"); },
+                     formSet(&F::special, std::string("Plans")),
+                     [](Fg& f) { f.setSpecialCargo("Plans"); }},
+                    {"NumShips", setter(&Fg::setNumCraft, 6),
+                     formSet(&F::numShips, std::string("9")), [](Fg& f) { setCraft(f, 9); }},
+                    {"SpecShip", setter(&Fg::setSpecialCraft, 2),
+                     formSet(&F::specShip, std::string("2")), setter(&Fg::setSpecialCraft, 2)},
+                    {"Waves", setter(&Fg::setWaves, 4), formSet(&F::waves, std::string("3")),
+                     setter(&Fg::setWaves, 3)},
+                    {"BonusScore", [](Fg& f) { f.setBonusPoints(7); },
+                     formSet(&F::bonusScore, std::string("250")),
+                     [](Fg& f) { f.setBonusPoints(5); }},
+                    {"Min", setter(&Fg::setArrivalMinutes, 8), formSet(&F::min, std::string("12")),
+                     setter(&Fg::setArrivalMinutes, 12)},
+                    {"Sec", setter(&Fg::setArrivalSeconds, 8), formSet(&F::sec, std::string("59")),
+                     setter(&Fg::setArrivalSeconds, 59)},
+                    {"RandomSpShip", setter(&Fg::setRandomSpecial, 1),
+                     formSet(&F::randomSpShip, true),
+                     [](Fg& f) {
+                         if (f.RandomSpecial() != 1) {
+                             f.setRandomSpecial(1);
+                             f.setSpecialCraft(f.NumCraft());
+                         }
+                     }},
+                    // 5 reads as ticked too, and stays 5 where it was.
+                    {"Radio", setter(&Fg::setObeysRadio, 5), formSet(&F::radio, true),
+                     [](Fg& f) {
+                         if (!f.ObeysRadio())
+                             f.setObeysRadio(1);
+                     }},
+                    {"AndButton", setter(&Fg::setArrivalOr, 1), formSet(&F::orButton, true),
+                     [](Fg& f) {
+                         if (f.ArrivalOr() != 1)
+                             f.setArrivalOr(1);
+                     }},
+                    // Codes past the lists differ as extra entries.
+                    {"ShipType", setter(&Fg::setCraftType, 200), formSet(&F::shipType, 20),
+                     setter(&Fg::setCraftType, 20)},
+                    {"Skill", setter(&Fg::setSkill, 9), formSet(&F::skill, 4),
+                     setter(&Fg::setSkill, 4)},
+                    {"Form", setter(&Fg::setFormation, 2), formSet(&F::form, 11),
+                     setter(&Fg::setFormation, 11)},
+                    {"Markings", setter(&Fg::setMarkings, 1), formSet(&F::markings, 2),
+                     setter(&Fg::setMarkings, 2)},
+                    {"Side", setter(&Fg::setIff, 2), formSet(&F::side, 3), setter(&Fg::setIff, 3)},
+                    {"Status", setter(&Fg::setStatus, 99), formSet(&F::status, 8),
+                     setter(&Fg::setStatus, 8)},
+                    {"Missile", setter(&Fg::setMissile, 1), formSet(&F::missile, 7),
+                     setter(&Fg::setMissile, 7)},
+                    {"Beam", setter(&Fg::setBeam, 1), formSet(&F::beam, 3),
+                     setter(&Fg::setBeam, 3)},
+                    {"Level", setter(&Fg::setArrivalLevel, 3), formSet(&F::level, 5),
+                     setter(&Fg::setArrivalLevel, 5)},
+                    {"Stop", setter(&Fg::setStopCondition, 1), formSet(&F::stop, 4),
+                     setter(&Fg::setStopCondition, 4)},
+                    {"PriModify", goalSet(GoalKind::Primary, true, 9),
+                     [](F& f) { f.goalAmount[0] = 3; }, goalSet(GoalKind::Primary, true, 3)},
+                    {"BonCond", goalSet(GoalKind::Bonus, false, 1),
+                     [](F& f) { f.goalCondition[3] = 5; }, goalSet(GoalKind::Bonus, false, 5)},
+                    {"ArrMom", setter(&Fg::setArrivalMother, 3), [](F& f) { f.mother[0] = 1; },
+                     setter(&Fg::setArrivalMother, 1)},
+                    {"DepMom", setter(&Fg::setDepartureMother, 250), [](F& f) { f.mother[2] = 2; },
+                     setter(&Fg::setDepartureMother, 2)},
+                    {"ArrType1", setter(&Fg::setArrivalByMother, 3),
+                     [](F& f) { f.byMother[0] = true; },
+                     [](Fg& f) {
+                         if (!f.ArrivalByMother())
+                             f.setArrivalByMother(1);
+                     }},
+                    {"AltDepType1", setter(&Fg::setAltDepartureByMother, 1),
+                     [](F& f) { f.byMother[3] = true; },
+                     [](Fg& f) {
+                         if (!f.AltDepartureByMother())
+                             f.setAltDepartureByMother(1);
+                     }},
+                    // Condition rows: a row differing anywhere shows "(various)" in all its lists
+                    // and only the list changed is written; a category change rebuilds the
+                    // parameters.
+                    {"Percent1",
+                     triggerSet(&Fg::Arrival1, &Fg::setArrival1, &TTrigger::setParam, 3),
+                     [](F& f) { f.arrival1.amount = 6; },
+                     triggerSet(&Fg::Arrival1, &Fg::setArrival1, &TTrigger::setAmount, 6)},
+                    {"Depend2",
+                     triggerSet(&Fg::Arrival2, &Fg::setArrival2, &TTrigger::setAmount, 4),
+                     [](F& f) { f.arrival2.rebuild(1, f.names); },
+                     [](Fg& f) {
+                         TTrigger t = f.Arrival2();
+                         t.setDepend(1);
+                         t.setParam(0);
+                         f.setArrival2(t);
+                     }},
+                    {"DepartParam", nullptr, [](F& f) { f.departure.param = 0; },
+                     triggerSet(&Fg::Departure, &Fg::setDeparture, &TTrigger::setParam, 0), false},
+                    {"DepartAction",
+                     triggerSet(&Fg::Departure, &Fg::setDeparture, &TTrigger::setDepend, 3),
+                     [](F& f) { f.departure.action = 3; },
+                     triggerSet(&Fg::Departure, &Fg::setDeparture, &TTrigger::setAction, 3)},
+                    // Orders: slot 1 is shown; a slot differing anywhere is various as a whole.
+                    {"OrderList", orderSet(0, [](TOrder& o) { o.setRep2(9); }),
+                     viewSet([](OrderView& v, auto&) { v.order = 12; }),
+                     orderSet(0, [](TOrder& o) { o.setOrder(12); })},
+                    {"OrdSpeed", orderSet(0, [](TOrder& o) { o.setSpeed(3); }),
+                     viewSet([](OrderView& v, auto&) { v.speed = "55"; }),
+                     orderSet(0, [](TOrder& o) { o.setSpeed(5); })},
+                    {"Rep1", orderSet(0, [](TOrder& o) { o.setOrdUnk5(1); }),
+                     viewSet([](OrderView& v, auto&) { v.rep1 = "200"; }),
+                     orderSet(0, [](TOrder& o) { o.setRep1(200); })},
+                    {"OrdDepend3", orderSet(0, [](TOrder& o) { o.setTargetParam(3, 7); }),
+                     viewSet([](OrderView& v, const MissionNames& n) { v.rows[2].rebuild(1, n); }),
+                     orderSet(0,
+                              [](TOrder& o) {
+                                  o.setTargetDepend(3, 1);
+                                  o.setTargetParam(3, 0);
+                              })},
+                    // Slot 2 is not showing: its working copy, or its various view, says the
+                    // change.
+                    {
+                        "OrderList slot 2", orderSet(1, [](TOrder& o) { o.setSpeed(1); }),
+                        [](F& f) {
+                            if (f.variousOrders[1])
+                                f.variousOrders[1]->order = 3;
+                            else
+                                f.orders[1].setOrder(3);
+                        },
+                        orderSet(1, [](TOrder& o) { o.setOrder(3); })},
+                };
     return c;
 }
 
@@ -282,6 +303,7 @@ TEST_P(ShipSelectionControl, ShowsAgreementAndStoresOnlyWhatChanged) {
             SCOPED_TRACE(control + (differ ? ", groups differ" : ", groups agree") +
                          (change ? ", changed" : ", unchanged"));
             ShipForm form = sel.shown;
+            form.extras.clear(); // as the dialog's form: the lists only say their positions
             if (change) {
                 c.change(form);
                 form.various.erase(control);

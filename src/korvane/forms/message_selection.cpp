@@ -41,7 +41,9 @@ MessageSelection fillMessageSelection(const Mission& mission, const std::vector<
                             [&](const MessageForm& f) { return same(f, fills.front()); });
     };
     auto text = [&](std::string MessageForm::*member, std::string_view control) {
-        if (differ([&](const MessageForm& a, const MessageForm& b) { return a.*member == b.*member; })) {
+        if (differ([&](const MessageForm& a, const MessageForm& b) {
+                return a.*member == b.*member;
+            })) {
             s.*member = {};
             s.various.insert(std::string(control));
         }
@@ -63,8 +65,8 @@ MessageSelection fillMessageSelection(const Mission& mission, const std::vector<
             });
         if (!agree) {
             s.*kRows[r].first = variousConditionRow();
-            for (const std::string* n : {&names2[r]->depend, &names2[r]->amount,
-                                         &names2[r]->param, &names2[r]->action})
+            for (const std::string* n :
+                 {&names2[r]->depend, &names2[r]->amount, &names2[r]->param, &names2[r]->action})
                 s.various.insert(*n);
         }
     }

@@ -22,8 +22,9 @@ struct Control {
     std::function<void(ShipForm&)> blank;
     std::function<void(const ShipForm& from, ShipForm& to)> copy;
     // Whether two records agree on the bytes the control fills from; unset: their forms
-    // agree on it.
+    // agree on it (by fillsAgree, else same).
     std::function<bool(const Fg&, const Fg&)> agree = {};
+    std::function<bool(const ShipForm&, const ShipForm&)> fillsAgree = {};
 };
 
 std::string extraOf(const ShipForm& f, std::string_view control) {
@@ -56,10 +57,12 @@ Control tickControl(std::string_view name, At<bool> at) {
 }
 
 // A list at a position: "(various)" is one entry after the list's own.
-Control listControl(std::string_view control, At<int> at, std::function<int(const ShipForm&)> size) {
+Control listControl(std::string_view control, At<int> at,
+                    std::function<int(const ShipForm&)> size) {
     Control c = fieldControl<int>(control, at);
     const std::string name(control);
-    c.same = [name, at](const ShipForm& a, const ShipForm& b) {
+    // The dialog's form has no extra entries: a changed list says it by its position.
+    c.fillsAgree = [name, at](const ShipForm& a, const ShipForm& b) {
         return at(mut(a)) == at(mut(b)) && extraOf(a, name) == extraOf(b, name);
     };
     c.blank = [name, at, size](ShipForm& f) {
@@ -103,8 +106,8 @@ std::vector<Control> makeControls() {
         out.push_back(listControl(
             kMotherLists[k], [k](ShipForm& f) -> int& { return f.mother[k]; },
             [](const ShipForm& f) { return f.flightGroupCount; }));
-        out.push_back(tickControl(kMotherButtons[k][0],
-                                  [k](ShipForm& f) -> bool& { return f.byMother[k]; }));
+        out.push_back(
+            tickControl(kMotherButtons[k][0], [k](ShipForm& f) -> bool& { return f.byMother[k]; }));
     }
     out.push_back(
         tickControl(kArrivalOrButtons[0], [](ShipForm& f) -> bool& { return f.orButton; }));
@@ -187,8 +190,8 @@ void storeOrdersInto(ShipForm& gf, const ShipForm& form, const ShipSelection& se
         const auto slot = static_cast<std::size_t>(s);
         const OrderView* edited = editedView(form, s);
         if (sel.shown.variousOrders[slot]) {
-            const OrderView merged =
-                mergedOrderView(edited ? *edited : variousOrderView(), showOrder(g.order(s), form.names));
+            const OrderView merged = mergedOrderView(edited ? *edited : variousOrderView(),
+                                                     showOrder(g.order(s), form.names));
             gf.orders[slot] = storeOrderFields(merged, g.order(s), form.names, s);
         } else {
             // The groups agreed on every byte of the slot, so its working copy is theirs.
@@ -219,8 +222,9 @@ ShipSelection fillShipSelection(const Mission& mission, const std::vector<int>& 
     for (const Control& c : controls()) {
         bool agree = true;
         for (std::size_t g = 1; g < fills.size() && agree; ++g)
-            agree = c.agree ? c.agree(sel.groups.front(), sel.groups[g])
-                            : c.same(fills.front(), fills[g]);
+            agree = c.agree        ? c.agree(sel.groups.front(), sel.groups[g])
+                    : c.fillsAgree ? c.fillsAgree(fills.front(), fills[g])
+                                   : c.same(fills.front(), fills[g]);
         if (!agree) {
             c.blank(sel.shown);
             sel.shown.various.insert(c.name);
@@ -244,8 +248,9 @@ ShipSelection fillShipSelection(const Mission& mission, const std::vector<int>& 
         if (!agree)
             sel.shown.variousOrders[static_cast<std::size_t>(s)] = variousOrderView();
     }
-    sel.shown.shownOrder = sel.shown.variousOrders[0] ? *sel.shown.variousOrders[0]
-                                                      : showOrder(sel.shown.orders[0], sel.shown.names);
+    sel.shown.shownOrder = sel.shown.variousOrders[0]
+                               ? *sel.shown.variousOrders[0]
+                               : showOrder(sel.shown.orders[0], sel.shown.names);
     return sel;
 }
 

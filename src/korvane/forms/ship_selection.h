@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "korvane/mission/flight_group.h"
 #include "korvane/forms/ship_form.h"
 #include "korvane/forms/various.h"
+#include "korvane/mission/flight_group.h"
 
 namespace korvane {
 
@@ -32,8 +32,7 @@ ShipSelection fillShipSelection(const Mission& mission, const std::vector<int>& 
 
 // Whether a control of form stands as the selection showed it, by its control name.
 // Navigation cells are named by navCellControl().
-bool controlChanged(const ShipForm& form, const ShipSelection& selection,
-                    std::string_view control);
+bool controlChanged(const ShipForm& form, const ShipSelection& selection, std::string_view control);
 std::string navCellControl(int point, int column); // "NavGrid[3,2]": point 3, X
 // Whether the selection shows the control indeterminate, its groups differing on it.
 bool showsVarious(const ShipSelection& selection, std::string_view control);
