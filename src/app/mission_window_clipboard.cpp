@@ -2,6 +2,7 @@
 // about references), Duplicate, and the Edit menu's Cut, Copy and Paste.
 #include <algorithm>
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QTabWidget>
@@ -75,6 +76,27 @@ QString deleteQuestion(const DeleteImpact& impact) {
 }
 
 } // namespace
+
+void TTIEMissionWindow::rememberSelection(const QListWidget* list, SelectionMemory& memory) {
+    memory.before = std::move(memory.now);
+    memory.now = selectedRows(list);
+    memory.changedAt = std::chrono::steady_clock::now();
+}
+
+void TTIEMissionWindow::restoreSelectionBeforeClick(QListWidget* list,
+                                                    const SelectionMemory& memory) {
+    const int row = list->currentRow();
+    const auto since = std::chrono::steady_clock::now() - memory.changedAt;
+    if (memory.now != std::vector<int>{row} || memory.before.size() < 2 ||
+        !std::binary_search(memory.before.begin(), memory.before.end(), row) ||
+        since > std::chrono::milliseconds(QApplication::doubleClickInterval()))
+        return;
+    // Each selection changes the memory, so walk a copy.
+    const std::vector<int> rows = memory.before;
+    for (int r : rows)
+        if (QListWidgetItem* item = list->item(r))
+            item->setSelected(true);
+}
 
 std::vector<int> TTIEMissionWindow::selectedFlightGroups() const {
     return selectedRows(ListBox1);

@@ -45,9 +45,10 @@ void recolour(Msg& m, MessageColour c) {
 
 std::vector<MessageCase> cases() {
     return {
-        {"Msg", [](Msg& m) { m.setText("2Break off"); },
-         [](MessageForm& f) { f.msg = "Attack"; },
-         [](Msg& m) { m.setText(messageFieldFromText({MessageColour::Blue, "Attack"})); }},
+        {"Msg", [](Msg& m) { m.setText("2Break off"); }, [](MessageForm& f) { f.msg = "Attack"; },
+         [](Msg& m) {
+             m.setText(messageFieldFromText({MessageColour::Blue, "Attack"}));
+         }},
         {"ShortMsg", [](Msg& m) { m.setShortText("Go"); },
          [](MessageForm& f) { f.shortMsg = "Now"; }, [](Msg& m) { m.setShortText("Now"); }},
         {"Delay", [](Msg& m) { m.setDelay(9); }, [](MessageForm& f) { f.delay = "25"; },
