@@ -8,10 +8,12 @@
 #      wine, which run the library's tests as Windows would. lint: clang-format. Recommended packages are never pulled in.
 set -euo pipefail
 declare -A group=(
-  [run]="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev fonts-dejavu-core nlohmann-json3-dev"
+  # libxkbcommon-dev: Qt's CMake files look for it ("Could NOT find XKB" otherwise).
+  [run]="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxkbcommon-dev fonts-dejavu-core nlohmann-json3-dev"
   [test]="libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xauth"
   [fuzz]="build-essential cmake ninja-build clang libclang-rt-14-dev nlohmann-json3-dev"
-  [package]="dpkg-dev desktop-file-utils appstream shared-mime-info"
+  # file: CPack's scan of the programs for the package's library dependencies needs it.
+  [package]="dpkg-dev file desktop-file-utils appstream shared-mime-info"
   [lint]="clang-format git"
   [windows]="cmake ninja-build g++-mingw-w64-x86-64-posix googletest wine wine64 nlohmann-json3-dev"
 )
@@ -36,5 +38,6 @@ else
   exit 1
 fi
 echo "Installing: ${missing[*]}"
-"${as_root[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" "${install[@]}"
+# Through env: sudo does not pass the caller's environment on.
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive "${install[@]}"

@@ -136,10 +136,18 @@ TTIEMainWindow::TTIEMainWindow(std::unique_ptr<PreferencesStore> store, QWidget*
     statusBar()->setSizeGripEnabled(true);
     buildMenus();
     setAcceptDrops(true);
-    connect(mdi_, &QMdiArea::subWindowActivated, this, [this] {
+    connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
         UpdateMenuItems();
         mergeMenus();
+        if (sub)
+            checkActiveFileLater();
     });
+    // Back from another program, which may have changed the file the window shows.
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState s) {
+                if (s == Qt::ApplicationActive)
+                    checkActiveFileLater();
+            });
     if (!store_)
         store_ = std::make_unique<PreferencesStore>();
     buildUndoItems();
@@ -413,10 +421,12 @@ void TTIEMainWindow::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void TTIEMainWindow::dropEvent(QDropEvent* event) {
+    QStringList files;
     for (const QUrl& url : event->mimeData()->urls())
         if (url.isLocalFile() && droppable(url.toLocalFile()))
-            runCommand(this, [&] { openPath(url.toLocalFile()); });
+            files << url.toLocalFile();
     event->acceptProposedAction();
+    openFiles(files);
 }
 
 } // namespace korvane::ui

@@ -28,11 +28,6 @@ QString menuText(int n, const QString& path) {
 
 } // namespace
 
-void TTIEMainWindow::openFiles(const QStringList& paths) {
-    for (const QString& p : paths)
-        runCommand(this, [&] { openPath(p); });
-}
-
 void TTIEMainWindow::buildRecentMenu(QMenu& fileMenu) {
     QAction* exit = nullptr;
     for (QAction* a : fileMenu.actions())
@@ -68,10 +63,17 @@ void TTIEMainWindow::openRecentFile(const QString& path) {
     if (!QFileInfo::exists(path)) {
         RecentFiles(store_->settings()).remove(path);
         refreshRecentMenu();
-        prompt().error(this, path + "\nno longer exists; it has been removed from Recent Files.");
+        // The error every other way of opening it gives, and what became of the entry.
+        try {
+            openFile(path);
+        } catch (const std::exception& e) {
+            prompt().error(this,
+                           QString::fromUtf8(e.what()) + "\nIt has been removed from Recent Files.",
+                           kApplicationTitle);
+        }
         return;
     }
-    runCommand(this, [&] { openPath(path); });
+    runCommand(this, [&] { openFile(path); });
 }
 
 void TTIEMainWindow::restoreWindowState() {

@@ -192,6 +192,11 @@ bool TBattleWindow::isModified() const {
     return pending_ || !doc_->undoStack().isClean();
 }
 
+void TBattleWindow::markModified() {
+    doc_->markUnsaved();
+    updateCaption();
+}
+
 void TBattleWindow::markPending() {
     if (filling_)
         return;

@@ -45,6 +45,10 @@ int runInfo(const Args& args, std::ostream& out, std::ostream& err) {
     printLines(flightGroupLines(m, true), out);
     out << "Messages: " << m.messageCount() << "\n";
     printLines(messageLines(m, shortIds), out);
+    // Kept on every save; shown so that a file's size holds no mystery.
+    if (const std::size_t n = m.trailing.size(); n != 0)
+        out << n << (n == 1 ? " byte" : " bytes")
+            << " after the last question, not part of the mission, kept as they are\n";
     return 0;
 }
 

@@ -21,11 +21,24 @@ bool parseFlag(const QString& text, bool defaultValue) {
 
 namespace {
 
+// The one place that decides where the settings live.
 std::unique_ptr<QSettings> openDefaultSettings() {
-    auto s =
-        std::make_unique<QSettings>(QSettings::defaultFormat(), QSettings::UserScope, "Korvane");
+#if defined(Q_OS_WIN)
+    auto s = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, "Korvane");
     // Only the user's own key counts; no machine-wide values leak in.
     s->setFallbacksEnabled(false);
+#else
+    // Organisation and application both: a folder of the program's own under ~/.config
+    // (~/.config/Korvane/Korvane.conf), as desktop programs keep theirs.
+    auto s = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, "Korvane",
+                                         "Korvane");
+    // Only the user's own file counts: no machine-wide values, nor the old file below.
+    s->setFallbacksEnabled(false);
+    // The first builds of Korvane 2.0 named only the organisation: ~/.config/Korvane.conf.
+    QSettings old(QSettings::NativeFormat, QSettings::UserScope, "Korvane");
+    old.setFallbacksEnabled(false);
+    adoptOldSettings(old, *s);
+#endif
     return s;
 }
 
@@ -45,6 +58,21 @@ bool readFlag(const QSettings& s, const char* name, bool defaultValue) {
 }
 
 } // namespace
+
+bool adoptOldSettings(const QSettings& old, QSettings& current) {
+    const QString oldFile = old.fileName();
+    if (oldFile == current.fileName() || !QFile::exists(oldFile) ||
+        old.status() != QSettings::NoError || !current.allKeys().isEmpty())
+        return false;
+    for (const QString& key : old.allKeys())
+        current.setValue(key, old.value(key));
+    current.sync();
+    // Kept when the copy could not be written, so nothing is lost.
+    if (current.status() != QSettings::NoError)
+        return false;
+    QFile::remove(oldFile);
+    return true;
+}
 
 PreferencesStore::PreferencesStore() : settings_(openDefaultSettings()) {}
 

@@ -67,7 +67,8 @@ TEST(MissionDocument, SaveAndLoadTrackPathAndModified) {
 }
 
 // A briefing with an event code the editor does not know, and bytes after the last
-// question: opening tells of both, and an edit elsewhere saves the briefing as it was read.
+// question: opening tells of the code, and an edit elsewhere saves the briefing as it was
+// read and the bytes after the last question where they were.
 TEST(MissionDocument, AnUnknownEventCodeSurvivesOpenEditAndSave) {
     QTemporaryDir dir;
     const QString p = dir.filePath("cut.tie");
@@ -82,18 +83,17 @@ TEST(MissionDocument, AnUnknownEventCodeSurvivesOpenEditAndSave) {
 
     MissionDocument doc;
     const auto warnings = doc.load(p);
-    ASSERT_EQ(warnings.size(), 2u);
+    ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("event code 30"), std::string::npos) << warnings[0];
-    EXPECT_EQ(warnings[1], "2 bytes after the last question are not part of the mission and "
-                           "will not be saved.");
     EXPECT_TRUE(doc.addFlightGroup());
     doc.save(p);
     const Bytes saved = readFile(std::filesystem::path(p.toStdU16String()));
-    ASSERT_EQ(saved.size(), file.size() - 2 + TFlightGroup::Size);
+    ASSERT_EQ(saved.size(), file.size() + TFlightGroup::Size);
     const std::size_t briefingAt =
         tie_layout::HeaderSize + TFlightGroup::Size + tie_layout::GlobalGoalsSize;
     EXPECT_TRUE(std::equal(stored.raw.begin(), stored.raw.end(),
                            saved.begin() + static_cast<std::ptrdiff_t>(briefingAt)));
+    EXPECT_EQ(Bytes(saved.end() - 2, saved.end()), (Bytes{9, 9}));
 }
 
 TEST(MissionDocument, FailedLoadKeepsTheDocument) {

@@ -105,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, SquareTextTest,
                                            SquareCase{"", {100, 100, 120, 120}},
                                            SquareCase{"1 2", {2, 4, 120, 120}}),
                          namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
-                             return caseName(p.text);
+                             // A name of digits alone would read as the case's number.
+                             return caseName("Square", p.text);
                          }));
 
 TEST_F(BattleUiTest, StoringOddBoxCoordinatesHalvesThemDownward) {

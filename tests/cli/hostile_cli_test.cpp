@@ -216,7 +216,7 @@ const HostileCliCase kCases[] = {
      0,
      "",
      "written to o.png"},
-    {"InfoTellsOfBytesAfterTheLastQuestion",
+    {"InfoTellsOfBytesAfterTheLastQuestionAsKept",
      [](const fs::path& d) {
          Bytes b = readFile(d / "m.tie");
          b.insert(b.end(), {1, 2, 3});
@@ -224,9 +224,19 @@ const HostileCliCase kCases[] = {
      },
      {"info", "t.tie"},
      0,
-     "warning: 3 bytes after the last question are not part of the mission and will not be "
-     "saved.\n",
-     "Flight Groups: 0"},
+     "",
+     "3 bytes after the last question, not part of the mission, kept as they are\n"},
+    {"RoundtripKeepsBytesAfterTheLastQuestion",
+     [](const fs::path& d) {
+         Bytes b = readFile(d / "m.tie");
+         b.insert(b.end(), {1, 2, 3});
+         writeFileAtomic(d / "t.tie", b);
+     },
+     {"roundtrip", "t.tie", "u.tie"},
+     0,
+     "",
+     "",
+     [](const fs::path& d) { EXPECT_EQ(slurp(d / "u.tie"), slurp(d / "t.tie")); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, HostileCli, ::testing::ValuesIn(kCases),

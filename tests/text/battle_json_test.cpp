@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "battle/battle_fixtures.h"
 #include "korvane/text/battle_json.h"
 
 namespace korvane {
@@ -50,6 +51,62 @@ TEST(BattleJson, HoldsSectionsAsStringsAndThePictureAsHex) {
     EXPECT_EQ(j["sections"][3], (Json{"rim1", "RIM2", "rim3", ""}));
     EXPECT_EQ(j["sections"][5][2], "\u00A9 Imperial Navy");
     EXPECT_EQ(j["picture"], (Json{"000000000200010007000100000005ff0000ab"}));
+}
+
+// A battle file with more than the editor edits: other resources around its two, bytes after
+// a section's last text and after the last section, padding at the end.
+Bytes busyFile() {
+    Bytes text = test::textData(test::battleSections("Busy"));
+    text[0] = 5;
+    const Bytes fifth{5, 0, 'a', 'b', 0, 'c', 'd'};
+    text.insert(text.end(), fifth.begin(), fifth.end());
+    text.insert(text.end(), {0xEE});
+    Bytes file = test::lfdBytes({{"PANL", "panel", Bytes{1, 2, 3}},
+                                 {"TEXT", "battle3", text},
+                                 {"DELT", "batlbmp", test::someDelt(4)}});
+    file.insert(file.end(), {0, 0x1A});
+    return file;
+}
+
+TEST(BattleJson, CarriesWhatTheFileKeepsOnlyWhenItHasAny) {
+    const Bytes file = busyFile();
+    const TBattleFile b = ReadBattleBytes(file, "battle3");
+    const Json j = text::dumpBattle(b);
+    ASSERT_TRUE(j.contains("kept"));
+    EXPECT_EQ(j["kept"]["textEntry"], 1);
+    EXPECT_EQ(j["sectionTails"][4], "6364");
+    EXPECT_EQ(j["afterSections"], "ee");
+    const TBattleFile built = text::buildBattle(test::reparse(j));
+    EXPECT_EQ(WriteBattleBytes(built, "battle3"), file);
+
+    const Json plain = text::dumpBattle(loaded(test::tourBattle()));
+    for (const char* key : {"kept", "sectionTails", "afterSections"})
+        EXPECT_FALSE(plain.contains(key)) << key;
+}
+
+TEST(BattleJson, KeptPartsThatCannotBeWrittenAreRefused) {
+    const Json good = text::dumpBattle(ReadBattleBytes(busyFile(), "battle3"));
+    const std::vector<std::pair<std::function<void(Json&)>, std::string>> faults{
+        {[](Json& j) { j["kept"]["textEntry"] = 7; }, "kept.textEntry: 7 is out of range 0 to 2"},
+        {[](Json& j) { j["kept"]["pictureEntry"] = 0; },
+         "kept.pictureEntry: entry 0 is not of type DELT"},
+        {[](Json& j) { j["kept"]["resources"].erase(0); },
+         "kept.resources: one resource for each of the 3 directory entries"},
+        {[](Json& j) { j["kept"]["afterDirectory"] = std::string(32, '0'); },
+         "kept.afterDirectory: at most 15 bytes"},
+        {[](Json& j) { j["sectionTails"][4] = "00"; },
+         "sectionTails[4]: a zero byte would make it a string"},
+    };
+    for (const auto& [spoil, message] : faults) {
+        Json j = good;
+        spoil(j);
+        try {
+            text::buildBattle(j);
+            ADD_FAILURE() << "built: " << message;
+        } catch (const text::TextFormError& e) {
+            EXPECT_EQ(e.what(), message);
+        }
+    }
 }
 
 struct BattleErrorCase {

@@ -78,7 +78,12 @@ std::vector<RoundTripCase> roundTripCases() {
                                      {"Escort", [] { return test::escortMission(); }},
                                      {"AllBytesSet", allBytesSet},
                                      {"TextsWithTails", textsWithTails},
-                                     {"CutBriefing", cutBriefing}};
+                                     {"CutBriefing", cutBriefing},
+                                     {"BytesAfterTheLastQuestion", [] {
+                                          Mission m = test::escortMission();
+                                          m.trailing = {1, 2, 0, 0xFF};
+                                          return m;
+                                      }}};
     for (const auto& c : test::hostileMissions())
         cases.push_back({c.name, c.make});
     return cases;
@@ -132,6 +137,15 @@ TEST(MissionJson, CarriesTheBytesAfterATextsZero) {
     EXPECT_EQ(j["flightGroups"][0]["NameTail"], "697000007e00"); // "ip" of "New Ship"
     EXPECT_EQ(j["flightGroups"][2]["Name"], "\u00D1and\u00FA");
     EXPECT_FALSE(j["flightGroups"][3].contains("CargoTail"));
+}
+
+TEST(MissionJson, CarriesBytesAfterTheLastQuestionOnlyWhenThereAreAny) {
+    Mission m = test::escortMission();
+    EXPECT_FALSE(text::dumpMission(m).contains("trailing"));
+    m.trailing = {0x1A, 0};
+    const Json j = text::dumpMission(m);
+    EXPECT_EQ(j["trailing"], (Json{"1a00"}));
+    EXPECT_EQ(text::buildMission(test::reparse(j)).trailing, m.trailing);
 }
 
 TEST(MissionJson, EditsBuildTheEditedMission) {
