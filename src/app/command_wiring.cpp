@@ -10,6 +10,7 @@
 #include "editors/iff_codes_dialog.h"
 #include "editors/message_dialog.h"
 #include "editors/mission_goals_dialog.h"
+#include "editors/orders_editor.h"
 #include "editors/player_fg_dialog.h"
 #include "editors/ship_dialog.h"
 #include "korvane/checks/verify_mission.h"
@@ -115,6 +116,7 @@ std::vector<MissionMenu> menus() {
                                                  w.selectedFlightGroup());
                   },
                   [](auto& dlg, Mission& m, TTIEMissionWindow& w) {
+                      dlg.ordersEditor()->setMissionId(w.document().id());
                       const std::vector<int> rows = w.selectedFlightGroups();
                       if (rows.size() > 1)
                           editShips(dlg, m, rows);

@@ -189,19 +189,54 @@ bool OrdersEditor::CopyOrderClick() {
     if (!storeShown())
         return false;
     const TOrder& order = working_[static_cast<std::size_t>(shown_)];
+    RecordBlock block = copyOrder(mission_, group_, order);
+    block.source = missionId_;
     copyToClipboard(
-        copyOrder(order, group_),
+        block,
         {QString("Order %1: %2").arg(shown_ + 1).arg(fromGameText(orderName(order.Order())))});
     return true;
 }
 
+void OrdersEditor::setMission(const Mission& mission, int group) {
+    mission_ = mission;
+    group_ = group;
+}
+
+namespace {
+
+QString pasteOrderQuestion(const OutsideReferences& outside) {
+    return QString("The pasted order has %1 target(s) naming %2 other flight group(s) of the "
+                   "mission it was copied from.\n\n"
+                   "Yes: each names this mission's flight group of the same name, craft and IFF "
+                   "where there is exactly one, and no flight group otherwise.\n"
+                   "No: they keep their numbers, which here may name other flight groups.\n"
+                   "Cancel: nothing is pasted.")
+        .arg(outside.references)
+        .arg(outside.groups);
+}
+
+} // namespace
+
 bool OrdersEditor::PasteOrderClick() {
     const std::optional<RecordBlock> block = recordsOnClipboard();
-    const std::optional<TOrder> order = block ? pastedOrder(*block, group_) : std::nullopt;
-    if (!order || shown_ < 0 || shown_ >= 3) {
+    if (!block || block->kind != RecordKind::Orders || shown_ < 0 || shown_ >= 3) {
         prompt().error(this, "The clipboard holds no order to paste. Copy one with Copy Order.");
         return false;
     }
+    // From another mission, as Paste does with flight groups.
+    OutsideRule rule = OutsideRule::Keep;
+    if (const OutsideReferences outside = outsideReferences(*block);
+        block->source != missionId_ && outside.any()) {
+        switch (prompt().askYesNoCancel(this, pasteOrderQuestion(outside))) {
+        case Prompt::Answer::Yes: rule = OutsideRule::SameGroup; break;
+        case Prompt::Answer::No: break;
+        case Prompt::Answer::Cancel: return false;
+        }
+    }
+    PasteReport report;
+    const std::optional<TOrder> order = pastedOrder(*block, group_, &mission_, rule, &report);
+    if (!order)
+        return false;
     const auto slot = static_cast<std::size_t>(shown_);
     if (various_[slot]) {
         // Every control now says the pasted order, so OK writes it into each group.
@@ -214,11 +249,17 @@ bool OrdersEditor::PasteOrderClick() {
         working_[slot] = *order;
     }
     showSlot(shown_);
-    if (!(*order == block->orders.front()))
-        prompt().info(this,
-                      "Targets that named the flight group the order was copied from now name "
-                      "this flight group.",
-                      "Paste Order");
+    QStringList news;
+    if (!(*pastedOrder(*block, group_) == block->orders.front()))
+        news << "Targets that named the flight group the order was copied from now name this "
+                "flight group.";
+    if (rule == OutsideRule::SameGroup)
+        news << QString("%1 target(s) now name this mission's flight group of the same name; %2 "
+                        "name no flight group.")
+                    .arg(report.matched)
+                    .arg(report.unmatched);
+    if (!news.isEmpty())
+        prompt().info(this, news.join("  "), "Paste Order");
     return true;
 }
 

@@ -5,7 +5,9 @@
 #include <array>
 #include <optional>
 
+#include "korvane/mission/mission.h"
 #include "korvane/mission/orders.h"
+#include "korvane/mission/record_block.h"
 
 class QComboBox;
 class QLabel;
@@ -35,9 +37,13 @@ public:
     // The controls as they stand (not yet stored into the working copy).
     OrderView view() const;
 
-    // The flight group the orders belong to: Copy Order names it as where the order stood,
-    // Paste Order renumbers targets that named the group the order came from to it.
-    void setFlightGroup(int index) { group_ = index; }
+    // The mission as at opening and the flight group the orders belong to: Copy Order names
+    // them as where the order stood, Paste Order renumbers targets that named the group the
+    // order came from to it and, from another mission, may look for the other groups its
+    // targets name by name, craft and IFF here.
+    void setMission(const Mission& mission, int group);
+    // The open mission's own mark, which tells a paste from another mission.
+    void setMissionId(const MissionId& id) { missionId_ = id; }
 
     QComboBox* selector() const { return selector_; }
     // The selector's context menu: "Copy Order", "Paste Order".
@@ -73,6 +79,8 @@ private:
     VariousViews various_{};
     int shown_ = -1;
     int group_ = 0;
+    Mission mission_;
+    MissionId missionId_{};
     QMenu* menu_;
     QComboBox* selector_;
     QComboBox* orderList_;

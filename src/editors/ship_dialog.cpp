@@ -122,7 +122,7 @@ void TShipDlg::fill(const Mission& mission, int index) {
     indices_ = {index};
     selection_.reset();
     setWindowTitle("Ship Editor");
-    orders_->setFlightGroup(index);
+    orders_->setMission(mission, index);
     names_ = f.names;
     flightGroupCount_ = f.flightGroupCount;
     applyForm(f);
@@ -143,7 +143,7 @@ void TShipDlg::fill(const Mission& mission, const std::vector<int>& indices) {
     selection_ = std::move(selection);
     applyForm(selection_->shown);
     // Paste Order renumbers for the first group; the groups agree on a slot it can copy.
-    orders_->setFlightGroup(indices_.front());
+    orders_->setMission(mission, indices_.front());
     setWindowTitle(QString("Ship Editor - %1 flight groups").arg(indices_.size()));
     pages_->setCurrentIndex(General);
 }

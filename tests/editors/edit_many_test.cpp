@@ -243,6 +243,40 @@ TEST_F(EditMany, CopyOrderAndPasteItOverAnotherGroupsOrderAtOk) {
     }
 }
 
+// From another open mission the other groups the targets name are looked for by name,
+// craft and IFF when the user says yes, as Paste does.
+TEST_F(EditMany, PasteOrderFromAnotherMissionAsksAboutTheOtherTargets) {
+    const Mission m = orderedShips();
+    Mission other = threeShipMission();
+    other.flightGroups[0].setName("Beta"); // Beta's craft and IFF, first here
+    other.flightGroups[0].setCraftType(m.flightGroups[1].CraftType());
+    other.flightGroups[1].setName("Zeta");
+    TShipDlg from;
+    from.ordersEditor()->setMissionId(MissionId{1});
+    from.fill(m, 0);
+    ASSERT_TRUE(from.ordersEditor()->CopyOrderClick());
+    for (const auto answer : {Prompt::Answer::Yes, Prompt::Answer::No, Prompt::Answer::Cancel}) {
+        TShipDlg dlg;
+        dlg.ordersEditor()->setMissionId(MissionId{2});
+        dlg.fill(other, 2);
+        ScopedScriptedPrompt prompt;
+        prompt.yesNoCancelAnswers = {answer};
+        EXPECT_EQ(dlg.ordersEditor()->PasteOrderClick(), answer != Prompt::Answer::Cancel);
+        ASSERT_GE(prompt.shown.size(), 1);
+        EXPECT_EQ(prompt.shown[0].kind, "yesnocancel");
+        Mission into = other;
+        ASSERT_TRUE(dlg.store(into, 2));
+        const TOrder o = into.flightGroups[2].order(0);
+        if (answer == Prompt::Answer::Cancel) {
+            EXPECT_EQ(o.Order(), other.flightGroups[2].order(0).Order()) << "nothing pasted";
+            continue;
+        }
+        EXPECT_EQ(o.Order(), 13);
+        EXPECT_EQ(o.targetParam(1), 2) << "itself";
+        EXPECT_EQ(o.targetParam(2), answer == Prompt::Answer::Yes ? 0 : 1);
+    }
+}
+
 TEST_F(EditMany, PasteOrderWithoutAnOrderAndCopyOfADifferingOrderSaySo) {
     Mission m = differingShips();
     copyToClipboard(copyFlightGroups(m, {0}), {"Alpha"});
@@ -268,7 +302,8 @@ TEST_F(EditMany, PasteOrderOverADifferingOrderWritesItIntoEveryGroup) {
     TOrder o = m.flightGroups[2].order(0);
     o.setOrdUnk4(0x77);
     m.flightGroups[2].setOrder(0, o);
-    copyToClipboard(copyOrder(orderedShips().flightGroups[0].order(0), 0), {"Order 1"});
+    const Mission source = orderedShips();
+    copyToClipboard(copyOrder(source, 0, source.flightGroups[0].order(0)), {"Order 1"});
     TShipDlg dlg;
     dlg.fill(m, {0, 2});
     ScopedScriptedPrompt prompt;

@@ -104,7 +104,7 @@ TEST(RecordBlock, AnOrderTravelsWholeAndItsSelfTargetsFollowIt) {
     o.setTargetParam(3, 2);
     o.setTargetDepend(4, depend::FlightGroup);
     o.setTargetParam(4, 2);
-    const RecordBlock block = copyOrder(o, 2);
+    const RecordBlock block = copyOrder(Mission::makeNew(), 2, o);
     const Bytes bytes = encodeBlock(block);
     ASSERT_EQ(bytes.size(), 4u + 1 + 2 + 2 + TOrder::Size);
     EXPECT_EQ(bytes[4], 3);
@@ -126,6 +126,44 @@ TEST(RecordBlock, AnOrderTravelsWholeAndItsSelfTargetsFollowIt) {
     const Mission before = m;
     EXPECT_FALSE(pasteBlock(m, block));
     EXPECT_EQ(m, before);
+}
+
+// From another mission, the other groups an order's targets name are looked for by name,
+// craft and IFF when the user says so, as Paste does for flight groups.
+TEST(RecordBlock, AnOrdersOtherTargetsFollowTheRuleOfPaste) {
+    Mission from = withGroups(3);
+    from.flightGroups[1].setName("Beta");
+    from.flightGroups[1].setCraftType(5);
+    from.flightGroups[2].setName("Lone");
+    TOrder o;
+    o.setTargetDepend(1, depend::FlightGroup);
+    o.setTargetParam(1, 1);
+    o.setTargetDepend(2, depend::FlightGroup);
+    o.setTargetParam(2, 2);
+    o.setTargetDepend(3, depend::FlightGroup);
+    o.setTargetParam(3, 0); // itself
+    const RecordBlock block = copyOrder(from, 0, o);
+    ASSERT_EQ(block.outside.size(), 2u);
+    EXPECT_EQ(block.outside[0].name, "Beta");
+    EXPECT_EQ(outsideReferences(block).references, 2);
+    const auto back = decodeBlock(encodeBlock(block));
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(*back, block);
+
+    Mission into = withGroups(4);
+    into.flightGroups[3].setName("Beta");
+    into.flightGroups[3].setCraftType(5);
+    PasteReport report;
+    const auto same = pastedOrder(block, 2, &into, OutsideRule::SameGroup, &report);
+    ASSERT_TRUE(same.has_value());
+    EXPECT_EQ(same->targetParam(1), 3);
+    EXPECT_EQ(same->targetParam(2), kNoFlightGroup) << "no Lone here";
+    EXPECT_EQ(same->targetParam(3), 2);
+    EXPECT_EQ(report.matched, 1);
+    EXPECT_EQ(report.unmatched, 1);
+    const auto kept = pastedOrder(block, 2, &into, OutsideRule::Keep);
+    EXPECT_EQ(kept->targetParam(1), 1);
+    EXPECT_EQ(kept->targetParam(2), 2);
 }
 
 TEST(RecordBlock, ABlockWithoutItsSourceDecodesWithNone) {

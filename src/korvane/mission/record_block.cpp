@@ -52,14 +52,23 @@ bool contains(const std::vector<int>& sorted, int value) {
 
 // The references the records hold, each with the record (0 to count - 1) holding it. A
 // scratch mission of the records alone finds them as the mission's table does.
+// A group with nothing but the order names flight groups only by its targets.
+TFlightGroup orderHolder(const TOrder& order) {
+    TFlightGroup scratch{};
+    scratch.setOrder(0, order);
+    return scratch;
+}
+
 std::vector<std::pair<int, FlightGroupReference>> blockReferences(const RecordBlock& block) {
     Mission scratch;
     scratch.flightGroups = block.flightGroups;
     scratch.messages = block.messages;
+    for (const TOrder& order : block.orders)
+        scratch.flightGroups.push_back(orderHolder(order));
     std::vector<std::pair<int, FlightGroupReference>> out;
-    const ReferenceHolder holder = block.kind == RecordKind::FlightGroups
-                                       ? ReferenceHolder::FlightGroup
-                                       : ReferenceHolder::Message;
+    const ReferenceHolder holder = block.kind == RecordKind::Messages
+                                       ? ReferenceHolder::Message
+                                       : ReferenceHolder::FlightGroup;
     for (const FlightGroupReference& ref : flightGroupReferences(scratch))
         if (ref.holder == holder)
             out.emplace_back(ref.holderIndex, ref);
@@ -132,23 +141,33 @@ RecordBlock copyMessages(const Mission& mission, const std::vector<int>& indices
     return b;
 }
 
-RecordBlock copyOrder(const TOrder& order, int index) {
+RecordBlock copyOrder(const Mission& mission, int index, const TOrder& order) {
     RecordBlock b;
     b.kind = RecordKind::Orders;
     b.sourceIndices = {index};
     b.orders = {order};
+    b.outside = outsideGroups(mission, b);
     return b;
 }
 
-std::optional<TOrder> pastedOrder(const RecordBlock& block, int into) {
+std::optional<TOrder> pastedOrder(const RecordBlock& block, int into, const Mission* target,
+                                  OutsideRule rule, PasteReport* report) {
     if (block.kind != RecordKind::Orders || block.orders.size() != 1 || block.count() != 1)
         return std::nullopt;
-    // A group with nothing but the order names flight groups only by its targets.
-    TFlightGroup scratch{};
-    scratch.setOrder(0, block.orders.front());
-    for (const FlightGroupReference& ref : recordReferences(scratch, into))
-        if (ref.target == block.sourceIndices.front())
+    TFlightGroup scratch = orderHolder(block.orders.front());
+    PasteReport done;
+    for (const FlightGroupReference& ref : recordReferences(scratch, into)) {
+        if (ref.target == block.sourceIndices.front()) {
             retarget(scratch, ref, into);
+        } else if (const OutsideGroup* g = findOutside(block, ref.target);
+                   g && target && rule == OutsideRule::SameGroup) {
+            const int found = sameGroupIn(*target, *g);
+            retarget(scratch, ref, found);
+            ++(found == kNoFlightGroup ? done.unmatched : done.matched);
+        }
+    }
+    if (report)
+        *report = done;
     return scratch.order(0);
 }
 

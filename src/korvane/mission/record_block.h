@@ -71,12 +71,17 @@ struct PasteReport {
 RecordBlock copyFlightGroups(const Mission& mission, const std::vector<int>& indices);
 RecordBlock copyMessages(const Mission& mission, const std::vector<int>& indices);
 
-// An order of flight group index, with that group as where it stood.
-RecordBlock copyOrder(const TOrder& order, int index);
-// The one order of a block of kind Orders pasted into flight group into: a target that
-// named the group it was copied from names into, as Paste renumbers flight groups that
-// named each other; every other target is kept as it is. nullopt for another block.
-std::optional<TOrder> pastedOrder(const RecordBlock& block, int into);
+// An order of flight group index of mission, with that group as where it stood and the
+// other groups its targets name as outside groups.
+RecordBlock copyOrder(const Mission& mission, int index, const TOrder& order);
+// The one order of a block of kind Orders pasted into flight group into of target: a target
+// that named the group it was copied from names into, as Paste renumbers flight groups that
+// named each other; targets naming outside groups follow rule (SameGroup looks in target),
+// and report counts them. nullopt for another block.
+std::optional<TOrder> pastedOrder(const RecordBlock& block, int into,
+                                  const Mission* target = nullptr,
+                                  OutsideRule rule = OutsideRule::Keep,
+                                  PasteReport* report = nullptr);
 
 // "KVRB", the kind, the count, each record's index, the records whole, then the source
 // mission and the outside groups, left out when both are empty (and a block without them
