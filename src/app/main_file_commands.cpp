@@ -23,6 +23,13 @@ const QString kOpenFilter = "All files (*.*);;TIE files (*.tie *.lfd)";
 const QString kTieFilter = "TIE files (*.tie *.lfd)";
 const QString kUntitled = "NONAME1";
 
+// A kind's own filter, shown first: the save dialog takes its default suffix from it, so a
+// battle named without extension is written as .lfd, a mission as .tie.
+QString kindFilter(const DocumentKind& kind) {
+    const QString what = kind.id == kBattleKind ? "TIE battles" : "TIE missions";
+    return what + " (*" + kind.extension.toLower() + ")";
+}
+
 std::function<void(TTIEMainWindow&)>& battleManager() {
     static std::function<void(TTIEMainWindow&)> command;
     return command;
@@ -165,13 +172,15 @@ bool TTIEMainWindow::saveDocumentAs(DocumentWindow& doc) {
     const QString folder =
         saveDir_.isEmpty() && !doc.isUntitled() ? current.absolutePath() : saveDir_;
     const QString proposed = QDir(folder).filePath(current.fileName());
-    const QString typed = prompt().saveFileName(this, "Save As", proposed, kOpenFilter, kTieFilter);
-    if (typed.isEmpty())
-        return false;
-    // A name typed without extension gets the one of its kind, so it reopens as that kind.
     const DocumentKind* kind = documentKindOf(doc);
     if (!kind)
         kind = documentKindById(kMissionKind);
+    const QString filter = kind ? kindFilter(*kind) : kTieFilter;
+    const QString typed =
+        prompt().saveFileName(this, "Save As", proposed, filter + ";;All files (*.*)", filter);
+    if (typed.isEmpty())
+        return false;
+    // A name typed without extension gets the one of its kind, so it reopens as that kind.
     const QString name = kind ? withKindExtension(typed, *kind, false) : typed;
     // Two windows on one file would overwrite each other's edits.
     if (DocumentWindow* other = documentOf(name); other && other != &doc) {

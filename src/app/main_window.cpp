@@ -20,6 +20,7 @@
 #include "app/about_dialogs.h"
 #include "ui/command_guard.h"
 #include "ui/document_window.h"
+#include "ui/prompt.h"
 #include "ui/services.h"
 
 namespace korvane::ui {
@@ -335,7 +336,7 @@ void TTIEMainWindow::buildWindowList() {
     int n = 0;
     for (DocumentWindow* d : docs) {
         ++n;
-        const QString title = d->documentPath() + (d->isModified() ? " *" : "");
+        const QString title = shownPath(d->documentPath()) + (d->isModified() ? " *" : "");
         QAction* a = windowMenu_->addAction(n < 10 ? QString("&%1 %2").arg(n).arg(title) : title);
         a->setProperty("windowListItem", true);
         a->setCheckable(true);
@@ -372,7 +373,8 @@ QMdiSubWindow* TTIEMainWindow::addDocument(DocumentWindow* doc) {
 bool TTIEMainWindow::confirmClose(DocumentWindow& doc) {
     if (!doc.isModified())
         return true;
-    switch (prompt().askYesNoCancel(doc.widget(), "Save changes to " + doc.documentPath() + "?")) {
+    switch (prompt().askYesNoCancel(doc.widget(),
+                                    "Save changes to " + shownPath(doc.documentPath()) + "?")) {
     case Prompt::Answer::Yes: return saveDocument(doc);
     case Prompt::Answer::No: return true;
     case Prompt::Answer::Cancel: break;

@@ -11,6 +11,7 @@
 #include "app/main_window.h"
 #include "app/main_window_recent.h"
 #include "ui/command_guard.h"
+#include "ui/prompt.h"
 
 namespace korvane::ui {
 
@@ -21,7 +22,7 @@ const char* kState = "Main Window State";
 constexpr QSize kBriefingPicture(384, 283);
 
 QString menuText(int n, const QString& path) {
-    QString escaped = path;
+    QString escaped = shownPath(path);
     escaped.replace('&', "&&");
     return QString("&%1 %2").arg(n).arg(escaped);
 }

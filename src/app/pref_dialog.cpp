@@ -106,7 +106,7 @@ void TPrefDialog::store(TPreferences& p) const {
 }
 
 void TPrefDialog::Button1Click() {
-    if (!prompt().askYesNo(this, "Are you sure you want to delete all registry entries for the "
+    if (!prompt().askYesNo(this, "Are you sure you want to delete all registry entries for "
                                  "Korvane?"))
         return;
     if (deleteHandler_ && !runCommand(this, deleteHandler_))

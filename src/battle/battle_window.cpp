@@ -1,5 +1,6 @@
 #include "battle/battle_window.h"
 
+#include <QDir>
 #include <QEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,6 +19,7 @@
 #include "ui/battle_document.h"
 #include "ui/command_guard.h"
 #include "ui/game_text.h"
+#include "ui/prompt.h"
 
 namespace korvane::ui {
 
@@ -140,7 +142,7 @@ QStringList TBattleWindow::load(const QString& path) {
     TBattleFile b = ReadBattleFile(toPath(path));
     // The main window captions the window with the full path before it loads.
     if (path_.isEmpty())
-        path_ = path;
+        path_ = QDir::toNativeSeparators(path);
     untitled_ = false;
     showBattle(std::move(b));
     return {};
@@ -163,20 +165,21 @@ void TBattleWindow::save(const QString& path) {
     // The editor refers to battle_, which stays the same object.
     battle_ = std::move(now.battle);
     doc_->markSaved();
-    path_ = path;
+    path_ = QDir::toNativeSeparators(path);
     untitled_ = false;
     updateCaption();
 }
 
 void TBattleWindow::setDocumentPath(const QString& path, bool untitled) {
-    path_ = path;
+    // Shown in the caption and the questions: in the platform's own form.
+    path_ = QDir::toNativeSeparators(path);
     untitled_ = untitled;
     updateCaption();
 }
 
 void TBattleWindow::updateCaption() {
     // "[*]" is where the platform puts its mark for unsaved changes.
-    setWindowTitle(path_ + "[*]");
+    setWindowTitle(shownPath(path_) + "[*]");
     setWindowModified(isModified());
 }
 

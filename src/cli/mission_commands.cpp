@@ -9,6 +9,7 @@
 #include "korvane/checks/goals_listing.h"
 #include "korvane/checks/mission_check.h"
 #include "korvane/checks/verify_mission.h"
+#include "korvane/core/file_io.h"
 #include "korvane/mission/mission_text.h"
 #include "korvane/mission/tie_file.h"
 
@@ -90,7 +91,8 @@ int runGoals(const Args& args, std::ostream& out, std::ostream& err) {
             return 0;
         }
     }
-    err << "unknown goal kind: " << args[1] << " (primary, secondary, bonus or secret)\n";
+    err << "unknown goal kind: " << escapeControls(args[1])
+        << " (primary, secondary, bonus or secret)\n";
     return 2;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/mission_document.h"
 
+#include <QDir>
 #include <QUndoStack>
 #include <QUuid>
 #include <algorithm>
@@ -139,9 +140,11 @@ void MissionDocument::save(const QString& path) {
 
 void MissionDocument::setPath(const QString& path, bool untitled) {
     untitled_ = untitled;
-    if (path == path_)
+    // Captions, the Window menu and every question show it: in the platform's own form.
+    const QString native = QDir::toNativeSeparators(path);
+    if (native == path_)
         return;
-    path_ = path;
+    path_ = native;
     emit pathChanged(path_);
 }
 

@@ -3,6 +3,10 @@
 #include <QFile>
 #include <QSettings>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 #include "korvane/core/error.h"
 
 namespace korvane::ui {
@@ -24,7 +28,14 @@ namespace {
 // The one place that decides where the settings live.
 std::unique_ptr<QSettings> openDefaultSettings() {
 #if defined(Q_OS_WIN)
-    auto s = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, "Korvane");
+    std::unique_ptr<QSettings> s;
+    // By organisation alone Qt would file the values under Korvane\OrganizationDefaults;
+    // they belong in the key itself.
+    if (QSettings::defaultFormat() == QSettings::NativeFormat)
+        s = std::make_unique<QSettings>(QString::fromLatin1(kRegistryKey), QSettings::NativeFormat);
+    else
+        s = std::make_unique<QSettings>(QSettings::defaultFormat(), QSettings::UserScope,
+                                        "Korvane");
     // Only the user's own key counts; no machine-wide values leak in.
     s->setFallbacksEnabled(false);
 #else
@@ -122,6 +133,19 @@ void PreferencesStore::remove() {
     s.clear();
     s.sync();
     removed_ = true;
+#ifdef Q_OS_WIN
+    // clear() empties the key but leaves it, and the keys of older versions, in place.
+    const QString user = QStringLiteral("\\HKEY_CURRENT_USER\\");
+    if (s.format() == QSettings::NativeFormat && s.fileName().startsWith(user)) {
+        const std::wstring key = s.fileName().mid(user.size()).toStdWString();
+        RegDeleteTreeW(HKEY_CURRENT_USER, key.c_str());
+        RegDeleteKeyW(HKEY_CURRENT_USER, key.c_str());
+        // The open handle points at the deleted key: what is written later makes it anew.
+        settings_ = std::make_unique<QSettings>(s.fileName().mid(1), QSettings::NativeFormat);
+        settings_->setFallbacksEnabled(false);
+        return;
+    }
+#endif
     // An ini file would stay behind, empty; the registry key is gone with its values.
     if (s.format() == QSettings::IniFormat || s.format() == QSettings::NativeFormat) {
         const QString file = s.fileName();

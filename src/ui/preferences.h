@@ -23,6 +23,9 @@ struct TPreferences {
     bool operator==(const TPreferences&) const = default;
 };
 
+// Where the settings live on Windows (the native format there).
+inline constexpr const char* kRegistryKey = "HKEY_CURRENT_USER\\Software\\Korvane";
+
 namespace pref_names {
 inline constexpr const char* TIEDirectory = "Default TIE Directory";
 inline constexpr const char* ResourceDirectory = "TIE Resource Directory";
@@ -58,7 +61,7 @@ public:
     TPreferences load() const;
     // Writes all eight values; a failed write throws "Failed to set data for '<name>'".
     void save(const TPreferences& prefs);
-    // Deletes every value of the program.
+    // Deletes every value of the program; a registry key goes with its values.
     void remove();
     // From remove() until the user has the program record something again (save(), or
     // used() for what else is kept here, such as Recent Files): what the program would

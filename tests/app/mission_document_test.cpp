@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -57,7 +58,8 @@ TEST(MissionDocument, SaveAndLoadTrackPathAndModified) {
     EXPECT_TRUE(doc.isUntitled());
     doc.addFlightGroup();
     doc.save(p);
-    EXPECT_EQ(doc.path(), p);
+    // Kept, and shown, in the platform's own form.
+    EXPECT_EQ(doc.path(), QDir::toNativeSeparators(p));
     EXPECT_FALSE(doc.isUntitled());
     EXPECT_FALSE(doc.isModified());
     MissionDocument other;

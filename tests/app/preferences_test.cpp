@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 
@@ -217,6 +218,40 @@ TEST_F(DefaultSettingsFolder, AnOlderFileIsReadOnceAndDeletedPreferencesStayDele
 }
 #endif
 
+#ifdef Q_OS_WIN
+// On Windows the values are the registry key's own (no OrganizationDefaults below it), and
+// deleting them takes the key away, as `reg query` sees it.
+TEST(RegistrySettings, LiveInTheKeyItselfAndDeletingTakesTheKey) {
+    const QSettings::Format format = QSettings::defaultFormat();
+    QSettings::setDefaultFormat(QSettings::NativeFormat);
+    const PreferencesStore real;
+    QSettings::setDefaultFormat(format);
+    EXPECT_EQ(const_cast<PreferencesStore&>(real).settings().fileName(),
+              "\\HKEY_CURRENT_USER\\Software\\Korvane");
+
+    const QString parent = "HKEY_CURRENT_USER\\Software\\KorvaneTests";
+    const QString key = parent + "\\Preferences";
+    auto regQuery = [](const QString& k) {
+        QProcess reg;
+        reg.start("reg", {"query", k});
+        EXPECT_TRUE(reg.waitForFinished(60000));
+        return reg.exitCode();
+    };
+    PreferencesStore store(std::make_unique<QSettings>(key, QSettings::NativeFormat));
+    store.save(TPreferences{});
+    EXPECT_EQ(QSettings(key, QSettings::NativeFormat).allKeys().size(), 8);
+    EXPECT_TRUE(QSettings(parent, QSettings::NativeFormat).childGroups().contains("Preferences"));
+    EXPECT_EQ(regQuery(key), 0);
+    store.remove();
+    EXPECT_NE(regQuery(key), 0) << "the key is still there";
+    // Confirming again later writes a new key.
+    store.save(TPreferences{});
+    EXPECT_EQ(QSettings(key, QSettings::NativeFormat).allKeys().size(), 8);
+    PreferencesStore(std::make_unique<QSettings>(parent, QSettings::NativeFormat)).remove();
+    EXPECT_NE(regQuery(parent), 0);
+}
+#endif
+
 using PrefDialogTest = EditorTest;
 
 TEST_F(PrefDialogTest, OkStoresEveryControlAndResetsTheFileDialogDirectories) {
@@ -292,7 +327,7 @@ TEST_F(PrefDialogTest, DeleteAsksFirstAndYesClosesWithoutSaving) {
     EXPECT_EQ(prompts.shown[0].kind, "yesno");
     EXPECT_EQ(prompts.shown[0].caption, "Confirmation");
     EXPECT_EQ(prompts.shown[0].text,
-              "Are you sure you want to delete all registry entries for the Korvane?");
+              "Are you sure you want to delete all registry entries for Korvane?");
     EXPECT_TRUE(storedKeys().isEmpty()) << "the key is gone and nothing was written back";
     EXPECT_EQ(main->preferences().tieDirectory, "") << "memory keeps its values";
 }

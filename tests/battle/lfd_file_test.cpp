@@ -148,6 +148,22 @@ TEST(LfdFile, WhatTheEditorDoesNotEditIsWrittenBackAsRead) {
     EXPECT_EQ(renamed.entries.size(), 5u);
 }
 
+TEST(LfdFile, KeptResourcesAndTheLargestPictureAreRefusedRatherThanWrittenUnreadable) {
+    // The kept resources and a picture at its own limit would make a file past the size a
+    // battle is read at: refused at write, never written unreadable.
+    TBattleFile b = ReadBattleBytes(busyBattle(), "battle2");
+    ASSERT_TRUE(b.keepsLayout());
+    b.picture.assign(lfd_layout::MaxPictureBytes, 1);
+    b.trailing.assign(lfd_layout::MaxFileSize, 0);
+    try {
+        (void)WriteBattleBytes(b, "battle2");
+        FAIL() << "written past the size it is read at";
+    } catch (const FormatError& e) {
+        EXPECT_NE(std::string(e.what()).find("with the resources it keeps"), std::string::npos)
+            << e.what();
+    }
+}
+
 TEST(LfdFile, ADirectoryLengthBetweenEntriesKeepsTheBytesItCovers) {
     // 2.5 entries long: the resources start 8 bytes after the second entry.
     Bytes file = battleBytes("battle1", battleSections());

@@ -121,7 +121,7 @@ TEST_P(BattleJsonErrors, NameTheirPath) {
     Json j = text::dumpBattle(loaded(test::tourBattle()));
     GetParam().edit(j);
     try {
-        text::buildBattle(j);
+        text::buildBattle(test::reparse(j));
         FAIL() << "built";
     } catch (const text::TextFormError& e) {
         EXPECT_STREQ(e.what(), GetParam().message);
@@ -139,13 +139,39 @@ INSTANTIATE_TEST_SUITE_P(
                         "sections[1]: expected a list, found a string"},
         BattleErrorCase{"TooManyStrings",
                         [](Json& j) { j["sections"][4] = Json(std::vector<std::string>(256, "")); },
-                        "sections[4]: 256 strings where a battle holds at most 255"},
+                        "sections[4]: more than 255 strings; a battle's section holds at most "
+                        "255"},
         BattleErrorCase{"TooManySections",
                         [](Json& j) {
                             while (j["sections"].size() < 257)
                                 j["sections"].push_back(Json::array());
                         },
-                        "sections: 257 sections where a battle holds at most 256"},
+                        "sections: more than 256 sections; a battle holds at most 256"},
+        BattleErrorCase{"SectionPastItsBytes",
+                        [](Json& j) {
+                            j["sections"][4] =
+                                Json(std::vector<std::string>(70, std::string(255, 'x')));
+                        },
+                        "sections[4]: 17920 bytes of strings and their ending zeros where a "
+                        "section holds at most 16385"},
+        BattleErrorCase{"LongPictureName", [](Json& j) { j["sections"][2][0] = "galaxymap"; },
+                        "sections[2][0]: the picture name \"galaxymap\" is longer than 8 "
+                        "characters; the game could not find it"},
+        BattleErrorCase{"NoSections", [](Json& j) { j["sections"] = Json::array(); },
+                        "sections: the first string of section 2 names the picture, so a battle "
+                        "needs at least three sections and section 2 a string"},
+        BattleErrorCase{"EmptySectionTwo", [](Json& j) { j["sections"][2] = Json::array(); },
+                        "sections[2]: the first string of section 2 names the picture, so a "
+                        "battle needs at least three sections and section 2 a string"},
+        BattleErrorCase{"NestedInAField",
+                        [](Json& j) {
+                            Json deep = 1;
+                            for (int i = 0; i < 16; ++i)
+                                deep = Json::array({deep});
+                            j["directory"]["Name"] = deep;
+                        },
+                        "directory.Name[0][0][0][0][0][0][0][0][0][0][0][0][0]: nests deeper "
+                        "than a mission or battle does (more than 16 levels)"},
         BattleErrorCase{"LongName", [](Json& j) { j["directory"]["Name"] = "Resources"; },
                         "directory.Name: a text of 9 characters does not fit the field's 8"},
         BattleErrorCase{"OddHex", [](Json& j) { j["picture"][0] = "abc"; },
@@ -154,6 +180,60 @@ INSTANTIATE_TEST_SUITE_P(
         BattleErrorCase{"Kind", [](Json& j) { j["kind"] = "mission"; },
                         "kind: expected \"battle\", found \"mission\""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace korvane
+
+namespace korvane {
+namespace {
+
+// Every limit at once, with texts of characters that take the most room escaped: what
+// build writes reads back, and what dump writes build reads.
+TEST(LargestDocuments, ABattleAtEveryLimitDumpsWithinTheLimitAndComesBack) {
+    using namespace lfd_layout;
+    TBattleFile b = NewBattle();
+    b.sections.assign(MaxSections, {});
+    for (auto& s : b.sections) {
+        s.strings.assign(MaxStrings, "");
+        std::size_t room = MaxSectionBytes - MaxStrings;
+        for (auto& str : s.strings) {
+            str.assign(std::min(room, MaxStringLength), '\x01');
+            room -= str.size();
+        }
+    }
+    b.sections[2].strings[0] = "picture";
+    b.picture.assign(MaxPictureBytes, 0xA5);
+    const Bytes file = WriteBattleBytes(b, "battle1");
+    EXPECT_LE(file.size(), MaxFileSize);
+    const TBattleFile read = ReadBattleBytes(file, "battle1");
+    const std::string dump = text::dumpBattle(read).dump(2);
+    EXPECT_LE(dump.size(), text::kMaxDocumentBytes);
+    const Json parsed =
+        text::parseDocument({reinterpret_cast<const std::uint8_t*>(dump.data()), dump.size()});
+    EXPECT_EQ(WriteBattleBytes(text::buildBattle(parsed), "battle1"), file);
+}
+
+TEST(LargestDocuments, APictureLargerThanABattleHoldsIsNeitherWrittenNorRead) {
+    TBattleFile b = NewBattle();
+    b.picture.assign(lfd_layout::MaxPictureBytes + 1, 0);
+    EXPECT_THROW(WriteBattleBytes(b, "battle1"), FormatError);
+    b.picture.pop_back();
+    Bytes file = WriteBattleBytes(b, "battle1");
+    // The picture's resource grown by a byte in its entry, its header and its data.
+    file.push_back(0);
+    for (std::size_t at : {std::size_t{44}, file.size() - lfd_layout::MaxPictureBytes - 1 - 4})
+        putU32(file, at, static_cast<std::uint32_t>(lfd_layout::MaxPictureBytes + 1));
+    try {
+        ReadBattleBytes(file, "battle1");
+        FAIL() << "read";
+    } catch (const FormatError& e) {
+        EXPECT_STREQ(e.what(), "The battle's picture has 16777217 bytes, more than the "
+                               "16777216 a battle holds.");
+    }
+    Json j = text::dumpBattle(NewBattle());
+    j["picture"] = Json::array({std::string(2 * (lfd_layout::MaxPictureBytes + 1), '0')});
+    EXPECT_THROW(text::buildBattle(j), text::TextFormError);
+}
 
 } // namespace
 } // namespace korvane

@@ -186,6 +186,11 @@ void keepLayout(TBattleFile& b, std::span<const std::uint8_t> data, std::size_t 
     b.pictureEntry = pictureEntry;
 }
 
+std::string pictureTooLarge(std::size_t bytes) {
+    return "The battle's picture has " + std::to_string(bytes) + " bytes, more than the " +
+           std::to_string(MaxPictureBytes) + " a battle holds.";
+}
+
 } // namespace
 
 void TLfdHeader::setType(std::string_view t) {
@@ -277,6 +282,8 @@ TBattleFile ReadBattleBytes(std::span<const std::uint8_t> data, std::string_view
     if (delt == b.entries.end())
         readError();
     auto picture = resourceData(r, b, *delt, &header);
+    if (picture.size() > MaxPictureBytes)
+        throw FormatError(pictureTooLarge(picture.size()));
     b.picture.assign(picture.begin(), picture.end());
     keepLayout(b, data, static_cast<std::size_t>(text - b.entries.begin()),
                static_cast<std::size_t>(delt - b.entries.begin()));
@@ -300,8 +307,8 @@ Bytes WriteBattleBytes(const TBattleFile& battle, std::string_view textName) {
         throw FormatError("The picture name \"" + *pictureName +
                           "\" is longer than 8 characters; the game could not find it.");
     checkSectionsWritable(battle.sections);
-    if (battle.picture.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
-        throw RangeError();
+    if (battle.picture.size() > MaxPictureBytes)
+        throw FormatError(pictureTooLarge(battle.picture.size()));
 
     const Bytes text = textData(battle.sections, battle.afterSections);
     ByteWriter w;
@@ -328,6 +335,12 @@ Bytes WriteBattleBytes(const TBattleFile& battle, std::string_view textName) {
             }
         }
         w.bytes(battle.trailing);
+        // The resources kept as read count towards the size a battle is read at: what is
+        // written must read back.
+        if (w.buffer().size() > MaxFileSize)
+            throw FormatError("The battle would be " + std::to_string(w.buffer().size()) +
+                              " bytes with the resources it keeps, more than the " +
+                              std::to_string(MaxFileSize) + " a battle file is read at.");
         return std::move(w.buffer());
     }
     const auto textEntry =

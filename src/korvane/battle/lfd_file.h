@@ -29,8 +29,9 @@ inline constexpr std::size_t TextHeaderLengthPos = 60;
 // largest (about 4.2 MB), and 16 MiB for the picture and the resources kept unedited,
 // some two thousand times the game's own 91x75 picture.
 inline constexpr std::size_t MaxTextBytes = 2 + MaxSections * (2 + MaxSectionBytes);
+inline constexpr std::size_t MaxPictureBytes = std::size_t{16} << 20;
 inline constexpr std::size_t MaxFileSize =
-    HeaderSize * (1 + MaxEntries) + HeaderSize + MaxTextBytes + (std::size_t{16} << 20);
+    HeaderSize * (1 + MaxEntries) + HeaderSize + MaxTextBytes + MaxPictureBytes;
 } // namespace lfd_layout
 
 // The text of every read failure the format itself detects.

@@ -88,6 +88,18 @@ void keptFromJson(const Json& j, TBattleFile& b) {
 std::string limit(std::size_t n, const char* what, std::size_t most) {
     return std::to_string(n) + " " + what + " where a battle holds at most " + std::to_string(most);
 }
+// Section 2's first string names the picture's resource; the writer needs it.
+void checkPictureName(const TBattleFile& b) {
+    const auto name = BattlePictureName(b);
+    if (!name)
+        throw TextFormError(b.sections.size() < 3 ? "sections" : "sections[2]",
+                            "the first string of section 2 names the picture, so a battle "
+                            "needs at least three sections and section 2 a string");
+    if (name->size() > lfd_layout::NameSize)
+        throw TextFormError("sections[2][0]", "the picture name \"" + *name + "\" is longer than " +
+                                                  std::to_string(lfd_layout::NameSize) +
+                                                  " characters; the game could not find it");
+}
 } // namespace
 
 Json dumpBattle(const TBattleFile& battle) {
@@ -150,9 +162,17 @@ TBattleFile buildBattle(const Json& j) {
                 throw TextFormError(p, "a zero character would end the string there");
             section.strings.push_back(std::move(text));
         }
+        if (section.byteLength() > MaxSectionBytes)
+            throw TextFormError(path, std::to_string(section.byteLength()) +
+                                          " bytes of strings and their ending zeros where a "
+                                          "section holds at most " +
+                                          std::to_string(MaxSectionBytes));
         b.sections.push_back(std::move(section));
     }
+    checkPictureName(b);
     b.picture = fromHexLines(member(j, "picture", ""), "picture");
+    if (b.picture.size() > MaxPictureBytes)
+        throw TextFormError("picture", limit(b.picture.size(), "bytes", MaxPictureBytes));
     if (j.contains("sectionTails")) {
         const Json& tails = arrayFromJson(j["sectionTails"], "sectionTails");
         if (tails.size() != b.sections.size())
