@@ -11,6 +11,7 @@
 #include "editors/iff_codes_dialog.h"
 #include "editors/message_dialog.h"
 #include "editors/mission_goals_dialog.h"
+#include "editors/orders_editor.h"
 #include "editors/player_fg_dialog.h"
 #include "editors/ship_dialog.h"
 #include "korvane/checks/verify_mission.h"
@@ -112,11 +113,19 @@ std::vector<MissionMenu> menus() {
              {"EditShip1", "&Edit Ship...", "", "", R::Editors,
               editing<TShipDlg>(
                   [](TTIEMissionWindow& w) {
+                      const std::vector<int> rows = w.selectedFlightGroups();
+                      if (rows.size() > 1)
+                          return QString("Edit %1 Ships").arg(rows.size());
                       return flightGroupStepText("Edit", w.document().mission(),
                                                  w.selectedFlightGroup());
                   },
                   [](auto& dlg, Mission& m, TTIEMissionWindow& w) {
-                      editShip(dlg, m, w.selectedFlightGroup());
+                      dlg.ordersEditor()->setMissionId(w.document().id());
+                      const std::vector<int> rows = w.selectedFlightGroups();
+                      if (rows.size() > 1)
+                          editShips(dlg, m, rows);
+                      else
+                          editShip(dlg, m, w.selectedFlightGroup());
                   }),
               &W::DblClickHandle},
              {"DeleteShip1", "&Delete Ship", "", "", R::Window, {}, &W::DeleteShip1Click},
@@ -132,9 +141,18 @@ std::vector<MissionMenu> menus() {
              {"NewMessage1", "&New Message", "", "", R::Window, {}, &W::NewMessage1Click},
              {"EditMessage1", "&Edit Message...", "", "", R::Editors,
               editing<TMessageEditDlg>(
-                  [](TTIEMissionWindow& w) { return messageStepText("Edit", w.selectedMessage()); },
+                  [](TTIEMissionWindow& w) {
+                      const std::vector<int> rows = w.selectedMessages();
+                      if (rows.size() > 1)
+                          return QString("Edit %1 Messages").arg(rows.size());
+                      return messageStepText("Edit", w.selectedMessage());
+                  },
                   [](auto& dlg, Mission& m, TTIEMissionWindow& w) {
-                      editMessage(dlg, m, w.selectedMessage());
+                      const std::vector<int> rows = w.selectedMessages();
+                      if (rows.size() > 1)
+                          editMessages(dlg, m, rows);
+                      else
+                          editMessage(dlg, m, w.selectedMessage());
                   }),
               &W::MsgDblClick},
              {"DeleteMessage1", "&Delete Message", "", "", R::Window, {}, &W::DeleteMessage1Click},

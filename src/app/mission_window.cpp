@@ -165,15 +165,24 @@ void TTIEMissionWindow::buildPages() {
     connect(msgs.dupBtn, &QPushButton::clicked, this,
             guarded(&TTIEMissionWindow::DupMessage1Click));
     connect(ListBox1, &QListWidget::itemDoubleClicked, this,
-            guarded(&TTIEMissionWindow::DblClickHandle));
+            [this, edit = guarded(&TTIEMissionWindow::DblClickHandle)] {
+                restoreSelectionBeforeClick(ListBox1, shipLines_);
+                edit();
+            });
     connect(ListBox2, &QListWidget::itemDoubleClicked, this,
-            guarded(&TTIEMissionWindow::MsgDblClick));
+            [this, edit = guarded(&TTIEMissionWindow::MsgDblClick)] {
+                restoreSelectionBeforeClick(ListBox2, messageLines_);
+                edit();
+            });
     ListBox1->installEventFilter(this);
     ListBox2->installEventFilter(this);
     for (QListWidget* list : {ListBox1, ListBox2}) {
         list->setSelectionMode(QAbstractItemView::ExtendedSelection);
         connect(list, &QListWidget::itemSelectionChanged, this,
                 &TTIEMissionWindow::clipboardStateChanged);
+        SelectionMemory* memory = list == ListBox1 ? &shipLines_ : &messageLines_;
+        connect(list, &QListWidget::itemSelectionChanged, this,
+                [list, memory] { rememberSelection(list, *memory); });
     }
     connect(PageControl1, &QTabWidget::currentChanged, this,
             &TTIEMissionWindow::clipboardStateChanged);
