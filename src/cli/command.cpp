@@ -97,11 +97,12 @@ namespace {
 
 // One line of a file's messages, told among other files': under the name the user gave,
 // which replaces the file's bare name a library message starts with.
+// Both escaped, as every message shows a name.
 std::string underName(const std::string& file, const std::string& line) {
-    const std::string bare = utf8Path(argPath(file).filename()) + ": ";
+    const std::string bare = fileLabel(argPath(file)) + ": ";
     if (line.rfind(bare, 0) == 0)
-        return file + ": " + line.substr(bare.size());
-    return file + ": " + line;
+        return escapeControls(file) + ": " + line.substr(bare.size());
+    return escapeControls(file) + ": " + line;
 }
 
 } // namespace
@@ -125,12 +126,12 @@ int reportEach(const std::vector<std::string>& files, std::ostream& out, std::os
         worst = std::max(worst, status);
         const std::string text = fileOut.str();
         if (!text.empty()) {
-            out << file << ":\n";
+            out << escapeControls(file) << ":\n";
             std::istringstream lines(text);
             for (std::string line; std::getline(lines, line);)
                 out << "  " << line << "\n";
         } else if (!nothing.empty() && status != 2) {
-            out << file << ": " << nothing << "\n";
+            out << escapeControls(file) << ": " << nothing << "\n";
         }
         std::istringstream lines(fileErr.str());
         for (std::string line; std::getline(lines, line);)

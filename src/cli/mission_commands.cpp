@@ -126,7 +126,7 @@ int runRoundtrip(const Args& args, std::ostream& out, std::ostream& err) {
     const fs::path folder = argPath(args.back());
     std::error_code ec;
     if (!fs::is_directory(folder, ec))
-        throw Error("The folder " + args.back() +
+        throw Error("The folder " + escapeControls(args.back()) +
                     " does not exist; with several missions the last argument names the folder "
                     "they are saved in.");
     const std::vector<std::string> inputs(args.begin(), args.end() - 1);
@@ -134,8 +134,8 @@ int runRoundtrip(const Args& args, std::ostream& out, std::ostream& err) {
     std::set<fs::path> names;
     for (const auto& in : inputs)
         if (!names.insert(argPath(in).filename()).second)
-            throw Error("Two of the missions are named " + utf8Path(argPath(in).filename()) +
-                        "; in " + args.back() +
+            throw Error("Two of the missions are named " + fileLabel(argPath(in)) + "; in " +
+                        escapeControls(args.back()) +
                         " one would be saved over the other. Nothing was saved.");
     return reportEach(inputs, out, err, "", [&](const std::string& in, auto&, auto& err) {
         roundtripOne(in, folder / argPath(in).filename(), err);

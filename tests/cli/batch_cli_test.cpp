@@ -77,6 +77,16 @@ TEST_F(BatchCli, CheckReportsEachFileUnderItsNameAndExitsWithTheWorst) {
     }
 }
 
+// A name cannot make a line of its own or move the terminal's cursor.
+TEST_F(BatchCli, NamesAreShownWithTheirControlCharactersEscaped) {
+    const std::string odd = p("odd\nname\x1b[2J.tie");
+    fs::copy_file(dir_ / "good.tie", odd);
+    const Result r = run({"check", odd, p("missing\n.tie")});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, p("odd\\nname\\x1b[2J.tie") + ": nothing to report\n");
+    EXPECT_EQ(r.err, p("missing\\n.tie") + ": File not found\n");
+}
+
 TEST_F(BatchCli, InfoEventsAndBattleIndentEachReportUnderItsFile) {
     WriteBattleFile(NewBattle(), dir_ / "tour.lfd");
     for (const char* command : {"info", "events", "battle"}) {
