@@ -13,7 +13,7 @@ bash scripts/setup.sh windows
 build=${KORVANE_WINDOWS_BUILD_DIR:-build-windows}
 [ -f "$build/build.ninja" ] && [ -f "$build/Qt6Core.dll" ] ||
   { echo "no Windows build with Qt in $build: run scripts/windows.sh first"; exit 1; }
-cmake --build "$build" --parallel "${KORVANE_JOBS:-$(nproc)}" --target korvane_app korvane_cli
+cmake --build "$build" --parallel "${KORVANE_JOBS:-$(nproc)}" --target korvane_app korvane_cli korvane_cli_render
 build=$(cd "$build" && pwd)
 version=$(sed -n 's/^project(Korvane VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 package=$build/package
@@ -21,12 +21,12 @@ rm -rf "$package"
 stage=$package/stage/Korvane
 mkdir -p "$stage/platforms" "$stage/styles"
 
-cp "$build/korvane.exe" "$build/korvane-cli.exe" "$build/Qt6Core.dll" "$build/Qt6Gui.dll" \
+cp "$build/korvane.exe" "$build/korvane-cli.exe" "$build/korvane-cli-render.exe" "$build/Qt6Core.dll" "$build/Qt6Gui.dll" \
    "$build/Qt6Widgets.dll" "$build/libstdc++-6.dll" "$build/libgcc_s_seh-1.dll" \
    "$build/libwinpthread-1.dll" "$stage/"
 # The editor draws with the windows platform and the Vista style; its pictures are BMP,
-# which Qt reads without a plugin.
-cp "$build/platforms/qwindows.dll" "$stage/platforms/"
+# which Qt reads without a plugin. korvane-cli's render commands draw with the offscreen one.
+cp "$build/platforms/qwindows.dll" "$build/platforms/qoffscreen.dll" "$stage/platforms/"
 cp "$build/styles/qwindowsvistastyle.dll" "$stage/styles/"
 x86_64-w64-mingw32-strip --strip-unneeded "$stage"/*.exe "$stage"/*.dll "$stage"/*/*.dll
 
@@ -74,9 +74,10 @@ rm -rf "$package/stage"
 
 # Nothing but what a user needs: no test program or DLL, no import library.
 unzip -Z1 "$zip" | sort >"$package/contents"
-expected=$(printf '%s\n' Korvane/ Korvane/korvane.exe Korvane/korvane-cli.exe Korvane/Qt6Core.dll \
+expected=$(printf '%s\n' Korvane/ Korvane/korvane.exe Korvane/korvane-cli.exe Korvane/korvane-cli-render.exe Korvane/Qt6Core.dll \
   Korvane/Qt6Gui.dll Korvane/Qt6Widgets.dll Korvane/libstdc++-6.dll Korvane/libgcc_s_seh-1.dll \
-  Korvane/libwinpthread-1.dll Korvane/platforms/ Korvane/platforms/qwindows.dll Korvane/styles/ \
+  Korvane/libwinpthread-1.dll Korvane/platforms/ Korvane/platforms/qoffscreen.dll \
+  Korvane/platforms/qwindows.dll Korvane/styles/ \
   Korvane/styles/qwindowsvistastyle.dll Korvane/LICENSE.txt Korvane/Qt-LICENSE.txt \
   Korvane/README.txt | sort)
 diff <(echo "$expected") "$package/contents" || { echo "package-windows: the zip holds other files"; exit 1; }
@@ -109,6 +110,10 @@ if [ -x "$linux" ]; then
   "$linux" info test.tie >info-linux.txt
   diff info-linux.txt info-windows.txt || fail "korvane-cli info differs from the Linux build's"
 fi
+# The render commands run the helper beside it, with the platform the zip ships.
+win portable/Korvane/korvane-cli.exe render-map test.tie map.png | has ", 384x283" ||
+  fail "korvane-cli render-map from the zip"
+[ -s map.png ] || fail "korvane-cli render-map wrote no picture"
 
 # Another program owns .lfd: the installer leaves it so and offers Korvane under Open with.
 wine reg add 'HKLM\Software\Classes\.lfd' /ve /d OtherProgram.lfd /f >/dev/null

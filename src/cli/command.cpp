@@ -7,6 +7,7 @@
 
 #include "korvane/core/error.h"
 #include "korvane/core/file_io.h"
+#include "korvane/mission/tie_file.h"
 
 namespace korvane::cli {
 
@@ -19,6 +20,14 @@ std::filesystem::path argPath(const std::string& arg) {
     if (arg.empty())
         throw FileError("An empty file name names no file");
     return pathFromUtf8(arg);
+}
+
+Mission loadMissionArg(const std::string& arg, std::ostream& err) {
+    std::vector<std::string> warnings;
+    Mission m = loadMission(argPath(arg), &warnings);
+    for (const auto& w : warnings)
+        err << "warning: " << w << "\n";
+    return m;
 }
 
 namespace {

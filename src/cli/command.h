@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+namespace korvane {
+struct Mission;
+}
+
 namespace korvane::cli {
 
 using Args = std::vector<std::string>;
@@ -24,6 +28,9 @@ std::vector<Command>& commands();
 
 // Arguments are UTF-8 (main converts them on Windows); paths are made from them here.
 std::filesystem::path argPath(const std::string& arg);
+
+// The mission named by arg; a briefing cut short still loads, and the user is told on err.
+Mission loadMissionArg(const std::string& arg, std::ostream& err);
 
 struct CommandRegistrar {
     explicit CommandRegistrar(Command c) { commands().push_back(std::move(c)); }

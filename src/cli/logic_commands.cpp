@@ -13,14 +13,6 @@
 namespace korvane::cli {
 namespace {
 
-Mission load(const std::string& path, std::ostream& err) {
-    std::vector<std::string> warnings;
-    Mission m = loadMission(argPath(path), &warnings);
-    for (const auto& w : warnings)
-        err << "warning: " << w << "\n";
-    return m;
-}
-
 // The whole argument as a decimal number, or -1.
 int flightGroupNumber(const std::string& text) {
     int n = -1;
@@ -31,7 +23,7 @@ int flightGroupNumber(const std::string& text) {
 int runRefs(const Args& args, std::ostream& out, std::ostream& err) {
     if (args.size() != 2)
         return usageError("refs", err);
-    const Mission m = load(args[0], err);
+    const Mission m = loadMissionArg(args[0], err);
     const int n = flightGroupNumber(args[1]);
     if (n < 0 || n >= m.flightGroupCount()) {
         err << "no flight group " << args[1] << ": the mission has ";
@@ -59,7 +51,7 @@ int runGraph(const Args& args, std::ostream& out, std::ostream& err) {
     }
     if (files.size() != 1 || files[0].starts_with("--"))
         return usageError("graph", err);
-    const logic::Graph g = logic::buildGraph(load(files[0], err));
+    const logic::Graph g = logic::buildGraph(loadMissionArg(files[0], err));
     out << (json ? logic::graphJson(g) : logic::graphDot(g));
     return 0;
 }

@@ -20,15 +20,6 @@ namespace korvane::cli {
 namespace {
 namespace fs = std::filesystem;
 
-// A briefing cut short still loads; the user is told on stderr.
-Mission load(const std::string& path, std::ostream& err) {
-    std::vector<std::string> warnings;
-    Mission m = loadMission(argPath(path), &warnings);
-    for (const auto& w : warnings)
-        err << "warning: " << w << "\n";
-    return m;
-}
-
 void printLines(const std::vector<std::string>& lines, std::ostream& out) {
     for (const auto& line : lines)
         out << line << "\n";
@@ -46,7 +37,7 @@ int runInfo(const Args& args, std::ostream& out, std::ostream& err) {
     if (files.empty())
         return usageError("info", err);
     return reportEach(files, out, err, "", [&](const std::string& file, auto& out, auto& err) {
-        const Mission m = load(file, err);
+        const Mission m = loadMissionArg(file, err);
         out << "Flight Groups: " << m.flightGroupCount() << "\n";
         printLines(flightGroupLines(m, true), out);
         out << "Messages: " << m.messageCount() << "\n";
@@ -72,7 +63,7 @@ int runCheck(const Args& args, std::ostream& out, std::ostream& err) {
         return usageError("check", err);
     return reportEach(files, out, err, "nothing to report",
                       [&](const std::string& file, auto& out, auto& err) {
-                          const Mission m = load(file, err);
+                          const Mission m = loadMissionArg(file, err);
                           const auto report = strict ? verifyMission(m) : checkMission(m);
                           printLines(report, out);
                           return report.empty() ? 0 : 1;
@@ -84,7 +75,7 @@ int runEvents(const Args& args, std::ostream& out, std::ostream& err) {
         return usageError("events", err);
     return reportEach(args, out, err, "no events",
                       [&](const std::string& file, auto& out, auto& err) {
-                          printLines(eventListLines(load(file, err).events), out);
+                          printLines(eventListLines(loadMissionArg(file, err).events), out);
                           return 0;
                       });
 }
@@ -99,7 +90,7 @@ int runGoals(const Args& args, std::ostream& out, std::ostream& err) {
         return usageError("goals", err);
     for (const auto& [word, kind] : kinds) {
         if (args[1] == word) {
-            printLines(goalListingLines(load(args[0], err), kind), out);
+            printLines(goalListingLines(loadMissionArg(args[0], err), kind), out);
             return 0;
         }
     }
@@ -110,7 +101,7 @@ int runGoals(const Args& args, std::ostream& out, std::ostream& err) {
 
 void roundtripOne(const std::string& in, const fs::path& out, std::ostream& err) {
     refuseOutputOverInput(out, {argPath(in)});
-    Mission m = load(in, err);
+    Mission m = loadMissionArg(in, err);
     saveMission(m, out);
 }
 

@@ -100,10 +100,7 @@ int runRenderBriefing(const Args& args, std::ostream& out, std::ostream& err) {
     if (names || types || noLabels)
         options = {names, types};
 
-    std::vector<std::string> warnings;
-    const Mission mission = loadMission(argPath(positional[0]), &warnings);
-    for (const auto& w : warnings)
-        err << "warning: " << w << "\n";
+    const Mission mission = loadMissionArg(positional[0], err);
 
     ensureGuiApplication();
     const QImage image = render::DrawBreifing(mission, t, size, options);

@@ -1,7 +1,12 @@
 #include "cli/render_gui_app.h"
 
 #include <QGuiApplication>
+#include <QString>
 #include <QtGlobal>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace korvane::cli {
 namespace {
@@ -25,6 +30,17 @@ void ensureGuiApplication() {
         return;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifdef _WIN32
+    // The offscreen platform finds fonts only in one folder, Qt's own by default, which a
+    // Windows installation does not have: without this, pictures would have no text.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_FONTDIR")) {
+        wchar_t dir[MAX_PATH];
+        const UINT n = GetWindowsDirectoryW(dir, MAX_PATH);
+        if (n > 0 && n < MAX_PATH)
+            qputenv("QT_QPA_FONTDIR",
+                    (QString::fromWCharArray(dir, static_cast<int>(n)) + "\\Fonts").toUtf8());
+    }
+#endif
     previousHandler = qInstallMessageHandler(quietHandler);
     static QGuiApplication app(argc, argv);
 }
