@@ -79,6 +79,9 @@ TEST_F(BatchCli, CheckReportsEachFileUnderItsNameAndExitsWithTheWorst) {
 
 // A name cannot make a line of its own or move the terminal's cursor.
 TEST_F(BatchCli, NamesAreShownWithTheirControlCharactersEscaped) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows file names cannot hold control characters";
+#endif
     const std::string odd = p("odd\nname\x1b[2J.tie");
     fs::copy_file(dir_ / "good.tie", odd);
     const Result r = run({"check", odd, p("missing\n.tie")});
