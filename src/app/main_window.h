@@ -51,6 +51,8 @@ public:
     void WindowTileItemClick();
     void WindowArrangeItemClick();
     void WindowMinimizeItemClick();
+    void WindowNextItemClick();
+    void WindowPreviousItemClick();
     // The Edit menu: Undo and Redo on the active document, Cut, Copy and Paste on the
     // selection of the active document window.
     void UndoItemClick();
@@ -105,6 +107,8 @@ private:
     // The undo group follows the active document's stack.
     void followActiveStack();
     void mergeMenus();
+    // "B2M1FW.TIE - Korvane", with the mark of unsaved changes; "Korvane" with no document.
+    void updateTitle();
     QMdiSubWindow* addDocument(DocumentWindow* doc);
     // Asks about unsaved changes; false when the user cancelled (or the save failed).
     bool confirmClose(DocumentWindow& doc);

@@ -18,6 +18,7 @@
 #include "ui/command_guard.h"
 #include "ui/game_text.h"
 #include "ui/help.h"
+#include "ui/keyboard.h"
 #include "ui/modal.h"
 #include "ui/preferences.h"
 
@@ -111,9 +112,7 @@ TTIEMissionWindow::TTIEMissionWindow(TPreferences& prefs, QWidget* parent)
     connect(doc_, &MissionDocument::restored, this, &TTIEMissionWindow::selectRestored);
     connect(doc_, &MissionDocument::pathChanged, this, &TTIEMissionWindow::updateCaption);
     connect(doc_, &MissionDocument::modifiedChanged, this, &TTIEMissionWindow::updateCaption);
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this, nullptr, nullptr,
-                             Qt::WidgetWithChildrenShortcut);
-    connect(f1, &QShortcut::activated, this, [] { showHelp(help_context::TIEMissionWindow); });
+    setHelpTopic(this, help_context::TIEMissionWindow);
     if (const auto& factory = briefingPageFactory())
         if (QWidget* page = factory(*this))
             installBriefingWidget(page);

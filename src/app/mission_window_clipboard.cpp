@@ -67,11 +67,15 @@ QString pasteStep(const RecordBlock& block) {
     return QString("Paste %1 Ships").arg(block.count());
 }
 
-QString deleteQuestion(const DeleteImpact& impact) {
-    return QString("%1 references name flight groups after the deleted one(s); %2 name the "
-                   "deleted one(s). Keep every reference on the flight group it names?")
-        .arg(impact.later)
-        .arg(impact.deleted);
+QString deleteQuestion(const DeleteImpact& impact, std::size_t count) {
+    const QString deleted = count == 1 ? QString("the deleted flight group")
+                                       : QString("the %1 deleted flight groups").arg(count);
+    auto references = [](int n) {
+        return n == 1 ? QString("1 reference names") : QString("%1 references name").arg(n);
+    };
+    return QString("%1 flight groups after %2; %3 %2. Keep every reference on the flight group "
+                   "it names?")
+        .arg(references(impact.later), deleted, references(impact.deleted));
 }
 
 } // namespace
@@ -95,7 +99,7 @@ bool TTIEMissionWindow::deleteShips(const std::vector<int>& rows, const char* ve
     bool keep = false;
     const DeleteImpact impact = deleteImpact(doc_->mission(), rows);
     if (impact.any()) {
-        switch (prompt().askYesNoCancel(this, deleteQuestion(impact))) {
+        switch (prompt().askYesNoCancelSafely(this, deleteQuestion(impact, rows.size()))) {
         case Prompt::Answer::Yes: keep = true; break;
         case Prompt::Answer::No: break;
         case Prompt::Answer::Cancel: return false;

@@ -49,9 +49,9 @@ TPrefDialog::TPrefDialog(QWidget* parent) : QDialog(parent) {
 
         auto* options = new QGroupBox("Options", this);
         auto* optLayout = new QVBoxLayout(options);
-        brfShowNames = namedBox("brfShowNames", "Display FG Names in Breifing", options);
-        BrfShowType = namedBox("BrfShowType", "Display FG Types in Breifing", options);
-        brfStopOnPts = namedBox("brfStopOnPts", "Stop Breifing Playback on Stop Points", options);
+        brfShowNames = namedBox("brfShowNames", "Display FG Names in Briefing", options);
+        BrfShowType = namedBox("BrfShowType", "Display FG Types in Briefing", options);
+        brfStopOnPts = namedBox("brfStopOnPts", "Stop Briefing Playback on Stop Points", options);
         CheckMsn = namedBox("CheckMsn", "Check Mission for Errors during Save", options);
         msgShortID =
             namedBox("msgShortID", "Use Short IDs in Message List Box when available", options);

@@ -33,6 +33,22 @@ inline constexpr int VisiblePointsDialog = 118;
 inline constexpr int BreifingMapDlg = 119;
 inline constexpr int EditPointSetDialog = 120;
 inline constexpr int TIEMissionWindow = 121;
+inline constexpr int BriefingPage = 122;
+inline constexpr int AddTextDlg = 123;
+inline constexpr int CaptionTitleDlg = 124;
+inline constexpr int BrfStringPropsDlg = 125;
+inline constexpr int TagStrEditDialog = 126;
+inline constexpr int TagShipDlg = 127;
+inline constexpr int BrfEventDlg = 128;
+inline constexpr int EventEditDlg = 129;
+inline constexpr int BrfChangeZoomDialog = 130;
+inline constexpr int MissionGoalsDlg = 131;
+inline constexpr int EWHDlg = 132;
+inline constexpr int BattleDlg = 133;
+inline constexpr int BattleWindow = 134;
+inline constexpr int NewTIEObjectDlg = 135;
+inline constexpr int AboutDlg = 136;
+inline constexpr int Last = AboutDlg;
 } // namespace help_context
 
 // Opens (or raises) the help window at the topic of context; 0 or an unknown

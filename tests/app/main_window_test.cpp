@@ -248,3 +248,30 @@ TEST_F(MainWindowTest, LoadingWarningsShowInOneInformationBox) {
 
 } // namespace
 } // namespace korvane::ui::test
+
+namespace korvane::ui::test {
+namespace {
+
+TEST_F(MainWindowTest, TitleNamesTheActiveDocumentAndItsUnsavedChanges) {
+    EXPECT_EQ(main->windowTitle(), "Korvane");
+    const QString first = writeMission("B2M1FW.TIE");
+    const QString second = writeMission("B1M2FW.TIE");
+    main->openFiles({first});
+    EXPECT_EQ(main->windowTitle(), "B2M1FW.TIE[*] - Korvane");
+    EXPECT_FALSE(main->isWindowModified());
+    main->openFiles({second});
+    EXPECT_EQ(main->windowTitle(), "B1M2FW.TIE[*] - Korvane");
+    activeMission()->document().edit("Edit", [](Mission& m) { m.header.setBriefingOfficers(1); });
+    EXPECT_TRUE(main->isWindowModified()) << "a change shows the mark at once";
+    main->WindowNextItemClick();
+    EXPECT_EQ(main->windowTitle(), "B2M1FW.TIE[*] - Korvane");
+    EXPECT_FALSE(main->isWindowModified());
+    for (QMdiSubWindow* sub : main->findChild<QMdiArea*>("MdiArea")->subWindowList())
+        sub->setProperty("korvaneConfirmed", true);
+    main->findChild<QMdiArea*>("MdiArea")->closeAllSubWindows();
+    flushEvents();
+    EXPECT_EQ(main->windowTitle(), "Korvane");
+}
+
+} // namespace
+} // namespace korvane::ui::test

@@ -126,8 +126,10 @@ TEST_F(MissionWindowTest, DeleteMovesLaterRecordsUpWithoutRenumbering) {
     prompts.yesNoCancelAnswers = {Prompt::Answer::No};
     window.DeleteShip1Click();
     EXPECT_EQ(prompts.texts(),
-              QStringList{"1 references name flight groups after the deleted one(s); 0 name the "
-                          "deleted one(s). Keep every reference on the flight group it names?"});
+              QStringList{"1 reference names flight groups after the deleted flight group; 0 "
+                          "references name the deleted flight group. Keep every reference on "
+                          "the flight group it names?"});
+    EXPECT_TRUE(prompts.shown.value(0).safeDefault) << "Return must not delete";
     const Mission& m = window.document().mission();
     ASSERT_EQ(m.flightGroupCount(), 4);
     EXPECT_EQ(m.header.NumFlightGroups(), 4);

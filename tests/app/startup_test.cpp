@@ -30,7 +30,7 @@ const std::vector<Expected> kStartupOrder{
     {"TBrfEventDlg", "Briefing Event Editor", -1},
     {"TEventEditDlg", "Event Properties", -1},
     {"TExportDlg", "Export To", -1},
-    {"TBrfStringPropsDlg", "Breifing String Properties", 4},
+    {"TBrfStringPropsDlg", "Briefing String Properties", 4},
     {"TShipDlg", "Ship Editor", 8},
     {"TPlayerFGDialog", "Player's Flight Group", 12},
     {"TEndofMissionDlg", "End of Mission Messages", 16},
@@ -152,7 +152,7 @@ TEST_F(StartupTest, ADialogShownBeforeItIsFetchedShowsItsContents) {
 
 TEST_F(StartupTest, SplashIsGoneAndTitlesAreSet) {
     main = startEditor(storeAt(dir.filePath("p.ini")));
-    EXPECT_EQ(main->windowTitle(), "Korvane v2.0 beta 1");
+    EXPECT_EQ(main->windowTitle(), "Korvane");
     EXPECT_EQ(QCoreApplication::applicationName(), "Korvane");
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_EQ(qobject_cast<TSplashScreen*>(w), nullptr);

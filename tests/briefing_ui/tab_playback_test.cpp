@@ -161,7 +161,7 @@ TEST_F(TabTest, ToolBarCarriesItsHints) {
         {"ClearTextBtn", "Clear Text Tags"},
         {"ClearTagsBtn", "Clear Flight Group Tags"},
         {"SetBreakBtn", "Set/Clear Breakpoint"},
-        {"OptionsBtn", "Breifing Options"},
+        {"OptionsBtn", "Briefing Options"},
         {"ClearBrfBtn", ""},
     };
     int lastX = -1;

@@ -209,7 +209,7 @@ TEST_F(MapPointEditing, CopyWithAllFlightGroupsThenTheNextOpeningOffersGroupZero
         EXPECT_EQ(d.FromFlightGroup->itemText(0), "All Flight Groups");
         EXPECT_EQ(d.FromFlightGroup->currentIndex(), 1);
         EXPECT_EQ(d.FromPoint->count(), 15);
-        EXPECT_EQ(d.ToPoint->itemText(14), "Breifing Point");
+        EXPECT_EQ(d.ToPoint->itemText(14), "Briefing Point");
         EXPECT_TRUE(d.ToFlightGroups->isEnabled());
         EXPECT_EQ(d.ToFlightGroups->selectedItems().size(), 1);
         EXPECT_FALSE(d.OverwriteUsed->isChecked());

@@ -242,7 +242,7 @@ void BattleManager::deleteBattle(int n, BattlePrompter& p) {
         requireMissionDirectory();
     }
     const DeletePlan plan = s.state == SlotState::Loaded ? planDelete(n) : DeletePlan{};
-    if (!p.ask(DeleteConfirmation(plan, s.file.filename().string()), ConfirmCaption))
+    if (!p.askDestructive(DeleteConfirmation(plan, s.file.filename().string()), ConfirmCaption))
         return;
     if (s.state == SlotState::Loaded) {
         for (const auto& m : plan.deleted) {
