@@ -39,8 +39,7 @@ const KeyCase kKeys[] = {
     {"Tab", Qt::Key_Tab, Qt::NoModifier, PageKey::None},
     {"PageDown", Qt::Key_PageDown, Qt::NoModifier, PageKey::None},
     {"ShiftPageDown", Qt::Key_PageDown, Qt::ShiftModifier, PageKey::None},
-    {"CtrlShiftPageDown", Qt::Key_PageDown, Qt::ControlModifier | Qt::ShiftModifier,
-     PageKey::None},
+    {"CtrlShiftPageDown", Qt::Key_PageDown, Qt::ControlModifier | Qt::ShiftModifier, PageKey::None},
     {"CtrlAltTab", Qt::Key_Tab, Qt::ControlModifier | Qt::AltModifier, PageKey::None},
     {"CtrlDown", Qt::Key_Down, Qt::ControlModifier, PageKey::None},
 };
@@ -79,11 +78,10 @@ void walkPages(QTabWidget* tabs, const std::function<QWidget*(QWidget* page)>& c
         Qt::KeyboardModifiers mods;
         bool ahead;
     };
-    const PageStroke strokes[] = {
-        {Qt::Key_Tab, Qt::ControlModifier, true},
-        {Qt::Key_PageDown, Qt::ControlModifier, true},
-        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, false},
-        {Qt::Key_PageUp, Qt::ControlModifier, false}};
+    const PageStroke strokes[] = {{Qt::Key_Tab, Qt::ControlModifier, true},
+                                  {Qt::Key_PageDown, Qt::ControlModifier, true},
+                                  {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, false},
+                                  {Qt::Key_PageUp, Qt::ControlModifier, false}};
     {
         for (const auto& [key, mods, ahead] : strokes) {
             tabs->setCurrentIndex(0);
@@ -98,8 +96,8 @@ void walkPages(QTabWidget* tabs, const std::function<QWidget*(QWidget* page)>& c
                 QTest::keyClick(control, Qt::Key(key), mods);
                 const int expected = ((from + (ahead ? 1 : -1)) % n + n) % n;
                 ASSERT_EQ(tabs->currentIndex(), expected)
-                    << "from page " << from << " with " << control->metaObject()->className()
-                    << " " << control->objectName().toStdString() << ", key " << key;
+                    << "from page " << from << " with " << control->metaObject()->className() << " "
+                    << control->objectName().toStdString() << ", key " << key;
                 EXPECT_EQ(valueOf(control), before)
                     << control->objectName().toStdString() << " changed on a page key";
                 EXPECT_TRUE(QApplication::focusWidget() == nullptr ||
