@@ -268,9 +268,14 @@ void BriefingTab::setTime(int t) {
 void BriefingTab::BrfTrackerChange() {
     currentTime_ = BrfTracker->value();
     const BriefingTimeText text = briefingTimeText(currentTime_);
-    Min->setText(QString::fromStdString(text.minutes));
-    Sec->setText(QString::fromStdString(text.seconds));
-    HSec->setText(QString::fromStdString(text.hundredths));
+    // Two digits each, as the boxes start: "00 : 08 . 33" at start, while playing and after
+    // a rewind alike.
+    auto twoWide = [](const std::string& s) {
+        return QString::fromStdString(s).rightJustified(2, '0');
+    };
+    Min->setText(twoWide(text.minutes));
+    Sec->setText(twoWide(text.seconds));
+    HSec->setText(twoWide(text.hundredths));
     DrawBreifing();
 }
 
