@@ -1,11 +1,13 @@
 #include "ui/keyboard.h"
 
+#include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QObject>
 #include <QPointer>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 
 #include "ui/help.h"
 
@@ -54,6 +56,41 @@ QWidget* firstControl(QWidget* page) {
     return nullptr;
 }
 
+bool isReturn(const QKeyEvent& e) {
+    return (e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter) &&
+           (e.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+// The grid w is, or whose cell editor holds w (then *editor is that editor); nullptr
+// when w is in no grid.
+QTableView* gridAround(QWidget* w, QWidget** editor) {
+    *editor = nullptr;
+    if (auto* grid = qobject_cast<QTableView*>(w))
+        return grid;
+    for (QWidget* child = w; child && !child->isWindow(); child = child->parentWidget()) {
+        QWidget* up = child->parentWidget();
+        auto* grid = up ? qobject_cast<QTableView*>(up->parentWidget()) : nullptr;
+        if (grid && grid->viewport() == up) {
+            // The view's editor of the current cell (the editors are the view's index widgets).
+            if (grid->indexWidget(grid->currentIndex()) != child)
+                return nullptr;
+            *editor = child;
+            return grid;
+        }
+    }
+    return nullptr;
+}
+
+// Return in a cell commits it there and then, and keeps the dialog open; the view would
+// otherwise commit later, after the dialog's default button has closed it.
+void commitCell(QTableView* grid, QWidget* editor) {
+    if (!editor)
+        return;
+    QAbstractItemDelegate* delegate = grid->itemDelegateForIndex(grid->currentIndex());
+    emit delegate->commitData(editor);
+    emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
 QWidget* receiverWidget(QObject* watched) {
     if (auto* w = qobject_cast<QWidget*>(watched))
         return w;
@@ -73,6 +110,16 @@ protected:
         QWidget* w = receiverWidget(watched);
         if (!w)
             return false;
+        if (isReturn(*key)) {
+            QWidget* editor = nullptr;
+            QTableView* grid = gridAround(w, &editor);
+            if (!grid)
+                return false;
+            if (type == QEvent::KeyPress)
+                commitCell(grid, editor);
+            event->accept();
+            return true;
+        }
         const PageKey page = pageKey(*key);
         const bool help = isHelpKey(*key) && helpTopicFor(w) >= 0;
         if (page == PageKey::None && !help)

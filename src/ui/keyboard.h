@@ -3,7 +3,8 @@
 // F1 opens the help topic of the window or dialog the focus is in, and Ctrl+Tab,
 // Ctrl+Shift+Tab, Ctrl+PageDown and Ctrl+PageUp turn the pages of the nearest set of
 // pages. They are taken before the focused control sees them, so a list or a combo box
-// never changes its value on them.
+// never changes its value on them. Return in a grid's cell commits the cell and stays in
+// the dialog; Return elsewhere presses the default button as usual.
 #include <functional>
 
 class QKeyEvent;

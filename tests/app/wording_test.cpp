@@ -65,8 +65,7 @@ void expectSpeltRight(const QStringList& texts, const std::string& where) {
     for (const QString& t : texts)
         for (const QString& bad : kMisspelt)
             EXPECT_FALSE(t.contains(bad, Qt::CaseInsensitive))
-                << where << ": \"" << t.toStdString() << "\" has \"" << bad.toStdString()
-                << "\"";
+                << where << ": \"" << t.toStdString() << "\" has \"" << bad.toStdString() << "\"";
 }
 
 using Wording = EditorTest;
