@@ -248,14 +248,23 @@ bool TTIEMissionWindow::messagesPageShowing() const {
     return PageControl1->currentWidget() == MessageSheet;
 }
 
+// The new line is selected and shown, ready for Edit.
 void TTIEMissionWindow::NewShip1Click() {
-    if (shipsPageShowing() && !doc_->addFlightGroup())
+    if (!shipsPageShowing())
+        return;
+    if (!doc_->addFlightGroup())
         prompt().error(this, kTooManyShips);
+    else
+        selectFlightGroups(doc_->mission().flightGroupCount() - 1, 1);
 }
 
 void TTIEMissionWindow::NewMessage1Click() {
-    if (messagesPageShowing() && !doc_->addMessage())
+    if (!messagesPageShowing())
+        return;
+    if (!doc_->addMessage())
         prompt().error(this, kTooManyMessages);
+    else
+        selectMessages(doc_->mission().messageCount() - 1, 1);
 }
 
 void TTIEMissionWindow::DblClickHandle() {

@@ -32,8 +32,12 @@ void selectRows(QListWidget* list, int first, int count) {
         return;
     }
     list->setCurrentRow(first, QItemSelectionModel::ClearAndSelect);
-    for (int row = first + 1; row < std::min(first + count, list->count()); ++row)
+    const int last = std::min(first + count, list->count()) - 1;
+    for (int row = first + 1; row <= last; ++row)
         list->item(row)->setSelected(true);
+    // The lines are shown, the first of them above all.
+    list->scrollToItem(list->item(last));
+    list->scrollToItem(list->item(first));
 }
 
 QStringList linesOf(const QListWidget* list, const std::vector<int>& rows) {
@@ -133,10 +137,13 @@ void TTIEMissionWindow::DupShip1Click() {
     if (!shipsPageShowing() || rows.empty())
         return;
     bool added = false;
+    const int first = doc_->mission().flightGroupCount();
     doc_->edit(shipsStep("Duplicate", doc_->mission(), rows),
                [&](Mission& m) { added = duplicateRecords(m, RecordKind::FlightGroups, rows); });
     if (!added)
         prompt().error(this, kTooManyShips);
+    else
+        selectFlightGroups(first, static_cast<int>(rows.size()));
 }
 
 void TTIEMissionWindow::DupMessage1Click() {
@@ -144,10 +151,13 @@ void TTIEMissionWindow::DupMessage1Click() {
     if (!messagesPageShowing() || rows.empty())
         return;
     bool added = false;
+    const int first = doc_->mission().messageCount();
     doc_->edit(messagesStep("Duplicate", rows),
                [&](Mission& m) { added = duplicateRecords(m, RecordKind::Messages, rows); });
     if (!added)
         prompt().error(this, kTooManyMessages);
+    else
+        selectMessages(first, static_cast<int>(rows.size()));
 }
 
 void TTIEMissionWindow::CopyItemClick() {

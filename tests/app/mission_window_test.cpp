@@ -105,8 +105,11 @@ TEST_F(MissionWindowTest, RefreshKeepsTheSelectedIndex) {
     window.selectFlightGroup(1);
     window.RefreshLists();
     EXPECT_EQ(window.selectedFlightGroup(), 1);
+    // New selects the line it adds (tests/app/new_line_test.cpp); a refresh after keeps it.
     window.NewShip1Click();
-    EXPECT_EQ(window.selectedFlightGroup(), 1);
+    EXPECT_EQ(window.selectedFlightGroup(), 3);
+    window.RefreshLists();
+    EXPECT_EQ(window.selectedFlightGroup(), 3);
     EXPECT_EQ(window.ListBox1->count(), 4);
 }
 
