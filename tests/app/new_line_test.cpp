@@ -57,17 +57,13 @@ TEST_P(NewLines, AreSelectedAndShown) {
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, NewLines,
-    ::testing::Values(NewLineCase{"NewShip", true, &TTIEMissionWindow::NewShip1Click, false, false},
-                      NewLineCase{"NewMessage", false, &TTIEMissionWindow::NewMessage1Click, false,
-                                  false},
-                      NewLineCase{"DuplicateShip", true, &TTIEMissionWindow::DupShip1Click, true,
-                                  false},
-                      NewLineCase{"DuplicateMessage", false, &TTIEMissionWindow::DupMessage1Click,
-                                  true, false},
-                      NewLineCase{"PasteShip", true, &TTIEMissionWindow::PasteItemClick, false,
-                                  true},
-                      NewLineCase{"PasteMessage", false, &TTIEMissionWindow::PasteItemClick, false,
-                                  true}),
+    ::testing::Values(
+        NewLineCase{"NewShip", true, &TTIEMissionWindow::NewShip1Click, false, false},
+        NewLineCase{"NewMessage", false, &TTIEMissionWindow::NewMessage1Click, false, false},
+        NewLineCase{"DuplicateShip", true, &TTIEMissionWindow::DupShip1Click, true, false},
+        NewLineCase{"DuplicateMessage", false, &TTIEMissionWindow::DupMessage1Click, true, false},
+        NewLineCase{"PasteShip", true, &TTIEMissionWindow::PasteItemClick, false, true},
+        NewLineCase{"PasteMessage", false, &TTIEMissionWindow::PasteItemClick, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
