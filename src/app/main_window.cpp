@@ -144,6 +144,9 @@ TTIEMainWindow::TTIEMainWindow(std::unique_ptr<PreferencesStore> store, QWidget*
     mdi_ = new QMdiArea(this);
     mdi_->setObjectName("MdiArea");
     mdi_->setBackground(palette().brush(QPalette::Dark));
+    // A window moved partly outside stays in reach.
+    mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdi_);
     // One simple panel; the status tips of the menu items land there.
     statusBar()->setObjectName("StatusBar");

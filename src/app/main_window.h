@@ -18,6 +18,11 @@ namespace korvane::ui {
 class DocumentWindow;
 enum class ClipboardCommand;
 
+// Where the index-th document window (counting from 0) of size window opens in a workspace
+// of size area: cascaded step by step from the top left, starting over at the top left
+// before it would reach past the workspace's edge.
+QPoint cascadePosition(int index, QSize window, QSize area, int step);
+
 class TTIEMainWindow : public QMainWindow {
     Q_OBJECT
 public:

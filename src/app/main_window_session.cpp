@@ -7,6 +7,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
+#include <QStyle>
+#include <algorithm>
 
 #include "app/main_window.h"
 #include "app/main_window_recent.h"
@@ -91,6 +93,14 @@ void TTIEMainWindow::saveWindowState() {
     s.sync();
 }
 
+QPoint cascadePosition(int index, QSize window, QSize area, int step) {
+    const int room = std::min(area.width() - window.width(), area.height() - window.height());
+    if (room < 0 || step <= 0)
+        return {0, 0};
+    const int k = std::max(index, 0) % (room / step + 1);
+    return {k * step, k * step};
+}
+
 void TTIEMainWindow::sizeDocument(QMdiSubWindow& sub) {
     // Every page whole, and the briefing picture (drawn at its box's size) at least as
     // large as the Briefing Map shows it; within the frame's area.
@@ -98,6 +108,11 @@ void TTIEMainWindow::sizeDocument(QMdiSubWindow& sub) {
     if (const auto* box = sub.widget()->findChild<QWidget*>("BrfPaintBox"))
         wanted += (kBriefingPicture - box->minimumSize()).expandedTo(QSize(0, 0));
     sub.resize(wanted.boundedTo(mdi_->viewport()->size()).expandedTo(sub.minimumSize()));
+    // Cascaded from the top left, one title bar apart, inside the workspace.
+    const int step =
+        std::max(1, sub.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &sub));
+    const auto others = static_cast<int>(mdi_->subWindowList().size()) - 1;
+    sub.move(cascadePosition(others, sub.size(), mdi_->viewport()->size(), step));
     // The window's own menu closes with Ctrl+F4 as File Close does; one owner per key,
     // or the key does nothing.
     if (QMenu* system = sub.systemMenu())
