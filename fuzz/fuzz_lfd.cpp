@@ -1,12 +1,13 @@
 // Battle files and DELT pictures from arbitrary bytes: reading must end in a
 // korvane::Error or a battle, never a crash, and any battle read must write and
-// read back unchanged.
+// read back unchanged, and its dump, as text, build the file it writes.
 #include <cstddef>
 #include <cstdint>
 
 #include "korvane/battle/bmp.h"
 #include "korvane/battle/delt.h"
 #include "korvane/battle/lfd_file.h"
+#include "korvane/text/battle_json.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace korvane;
@@ -20,6 +21,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (back.sections != b.sections || back.picture != b.picture ||
             WriteBattleBytes(back, name) != written)
             __builtin_trap();
+        const std::string dump = text::dumpBattle(back).dump(2);
+        try {
+            const TBattleFile built = text::buildBattle(text::parseDocument(
+                std::span(reinterpret_cast<const std::uint8_t*>(dump.data()), dump.size())));
+            if (WriteBattleBytes(built, name) != written)
+                __builtin_trap();
+        } catch (const Error&) {
+            __builtin_trap(); // a battle read and written must come back from its dump
+        }
         DecodeDelt(b.picture);
     } catch (const Error&) {
     }

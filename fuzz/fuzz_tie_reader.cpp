@@ -1,5 +1,6 @@
 // Arbitrary bytes as a .tie file: reading either gives a mission or a korvane::Error, and
-// whatever was read can be written again and reads back as the same mission.
+// whatever was read can be written again and reads back as the same mission; its dump,
+// as text, builds the file the mission writes.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "korvane/mission/tie_file.h"
+#include "korvane/text/mission_json.h"
 
 namespace {
 
@@ -40,6 +42,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (auto cut = korvane::UnpackBriefing(m.briefing, table))
             expected.push_back(*cut);
         if (again != expected || !sameMission(back, m) || korvane::writeMission(m) != out)
+            __builtin_trap();
+        const std::string dump = korvane::text::dumpMission(back).dump(2);
+        korvane::Mission built = korvane::text::buildMission(korvane::text::parseDocument(
+            std::span(reinterpret_cast<const std::uint8_t*>(dump.data()), dump.size())));
+        korvane::Mission saved = back;
+        if (korvane::writeMission(built) != korvane::writeMission(saved))
             __builtin_trap();
     } catch (const korvane::Error&) {
         __builtin_trap();

@@ -5,11 +5,25 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh run package
+# What each step below runs, with the Debian package that brings it: a machine set up some
+# other way is told what it lacks instead of getting CPack's failure without its cause.
+missing=()
+for need in file:file dpkg-shlibdeps:dpkg-dev dpkg-deb:dpkg desktop-file-validate:desktop-file-utils \
+            appstreamcli:appstream update-mime-database:shared-mime-info; do
+  command -v "${need%%:*}" >/dev/null || missing+=("${need%%:*} (Debian package ${need#*:})")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "package: missing programs: ${missing[*]}; scripts/setup.sh package installs them" >&2
+  exit 1
+fi
 build=${KORVANE_BUILD_DIR:-build}
 [ -f "$build/CPackConfig.cmake" ] || { echo "no build in $build: run scripts/test.sh first"; exit 1; }
-cmake --build "$build" --parallel "$(nproc)" --target korvane_app korvane_cli korvane_man_page korvane_icon_files
+cmake --build "$build" --parallel "$(nproc)" --target korvane_app korvane_cli korvane_man_page korvane_icon_files \
+  korvane_changelog
 rm -rf "$build/package"
-(cd "$build" && cpack -G DEB >/dev/null)
+log=$(mktemp)
+(cd "$build" && cpack -G DEB >"$log" 2>&1) || { cat "$log" >&2; rm -f "$log"; echo "package: cpack failed" >&2; exit 1; }
+rm -f "$log"
 version=$(sed -n 's/^project(Korvane VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 deb=$build/package/korvane_${version}_amd64.deb
 [ -f "$deb" ] || { echo "no $deb"; ls "$build/package"; exit 1; }
@@ -19,8 +33,9 @@ contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for f in usr/bin/korvane usr/bin/korvane-cli usr/share/applications/org.korvane.Korvane.desktop \
          usr/share/metainfo/org.korvane.Korvane.metainfo.xml usr/share/mime/packages/korvane.xml \
          usr/share/icons/hicolor/scalable/apps/korvane.svg usr/share/icons/hicolor/48x48/apps/korvane.png \
-         usr/share/icons/hicolor/256x256/apps/korvane.png usr/share/man/man1/korvane-cli.1 \
-         usr/share/doc/korvane/copyright; do
+         usr/share/icons/hicolor/256x256/apps/korvane.png usr/share/man/man1/korvane-cli.1.gz \
+         usr/share/man/man1/korvane.1.gz usr/share/doc/korvane/copyright \
+         usr/share/doc/korvane/changelog.gz; do
   grep -qx "./$f" <<<"$contents" || fail "$f is missing"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -37,5 +52,16 @@ update-mime-database "$root/usr/share/mime" >/dev/null 2>&1 || fail "update-mime
 for glob in 'application/x-tie-fighter-mission:\*\.tie$' 'application/x-tie-fighter-battle:\*\.lfd$'; do
   grep -q ":$glob" "$root/usr/share/mime/globs2" || fail "no case-blind glob $glob"
 done
+for program in korvane korvane-cli; do
+  file -b "$root/usr/bin/$program" | grep -q ', stripped' || fail "$program is not stripped"
+done
+for page in korvane korvane-cli; do
+  gzip -dc "$root/usr/share/man/man1/$page.1.gz" | grep -q '^\.TH ' ||
+    fail "$page.1.gz is no manual page"
+done
 "$root/usr/bin/korvane-cli" --help | grep -q '^Usage: korvane-cli' || fail "korvane-cli --help"
+# Debian's own checks, when lintian is installed (it is not set up here: some 130 packages).
+if command -v lintian >/dev/null; then
+  lintian --fail-on error,warning "$deb" || fail "lintian"
+fi
 echo "package: $deb is whole"

@@ -4,16 +4,20 @@
 # run: compilers, CMake, Qt 6 Widgets with its X11/Wayland plugins, a font and nlohmann-json
 #      (the text form): building and running the editor. test: GoogleTest, Google Benchmark,
 #      Xvfb (the test command also starts the editor in CI). fuzz: clang and its fuzzer
-#      runtime. package: what makes and checks the .deb. windows: the mingw-w64 build and
-#      wine, which run the library's tests as Windows would. lint: clang-format. Recommended packages are never pulled in.
+#      runtime. package: what makes and checks the .deb. windows: the mingw-w64 build (with
+#      Debian's moc, rcc and uic for the Qt for mingw), wine, Xvfb and xdotool, which run the
+#      tests and the editor as Windows would, the fonts the tests draw with, NSIS and zip for
+#      the packages. lint: clang-format. Recommended packages are never pulled in.
 set -euo pipefail
 declare -A group=(
-  [run]="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev fonts-dejavu-core nlohmann-json3-dev"
+  # libxkbcommon-dev: Qt's CMake files look for it ("Could NOT find XKB" otherwise).
+  [run]="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxkbcommon-dev fonts-dejavu-core nlohmann-json3-dev"
   [test]="libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xauth"
   [fuzz]="build-essential cmake ninja-build clang libclang-rt-14-dev nlohmann-json3-dev"
-  [package]="dpkg-dev desktop-file-utils appstream shared-mime-info"
+  # file: CPack's scan of the programs for the package's library dependencies needs it.
+  [package]="dpkg-dev file desktop-file-utils appstream shared-mime-info"
   [lint]="clang-format git"
-  [windows]="cmake ninja-build g++-mingw-w64-x86-64-posix googletest wine wine64 nlohmann-json3-dev"
+  [windows]="cmake ninja-build g++-mingw-w64-x86-64-posix googletest wine wine64 nlohmann-json3-dev qt6-base-dev-tools xz-utils fonts-dejavu-core fonts-wine fontconfig xvfb xauth xdotool nsis zip unzip"
 )
 [ $# -gt 0 ] || set -- run
 missing=()
@@ -36,5 +40,6 @@ else
   exit 1
 fi
 echo "Installing: ${missing[*]}"
-"${as_root[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" "${install[@]}"
+# Through env: sudo does not pass the caller's environment on.
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive "${install[@]}"

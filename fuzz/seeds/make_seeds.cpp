@@ -112,6 +112,36 @@ void textSeeds(const fs::path& dir) {
     putText(dir, "tour.json", text::dumpBattle(tour).dump(2));
     // A kind that is not a string once stopped the harness itself.
     putText(dir, "kind-number.json", R"({"kind":2})");
+
+    // What hostile documents once got through: lists past their limit (the parser once
+    // took quadratic time on long lists of objects), keys given twice, a length below
+    // its text, nesting inside a field, a section past its bytes, a long picture name,
+    // no sections at all.
+    text::Json busy = text::dumpMission(busyMission());
+    std::string groups = R"({"kind":"mission","flightGroups":[{})";
+    for (int i = 0; i < 300; ++i)
+        groups += ",{}";
+    putText(dir, "long-list.json", groups + "]}");
+    putText(dir, "key-twice.json", R"({"kind":"mission","header":{"Name":1,"Name":2}})");
+    text::Json shortLength = busy;
+    shortLength["tags"][0] = {{"Text", "Ripoblus Convoy"}, {"Length", 4}};
+    putText(dir, "length-below-text.json", shortLength.dump());
+    text::Json emptyQuestion = busy;
+    emptyQuestion["preQuestions"][0] = {{"Text", "Why?"}, {"Length", 0}};
+    putText(dir, "question-length-zero.json", emptyQuestion.dump());
+    putText(
+        dir, "deep-field.json",
+        R"({"kind":"battle","directory":{"Type":"RMAP","Name":[[[[[[[[[[[[[[[[1]]]]]]]]]]]]]]]]}})");
+    text::Json battle = text::dumpBattle(tour);
+    text::Json longSection = battle;
+    longSection["sections"][0] = text::Json(std::vector<std::string>(70, std::string(255, 'x')));
+    putText(dir, "long-section.json", longSection.dump());
+    text::Json longName = battle;
+    longName["sections"][2][0] = "galaxymap";
+    putText(dir, "long-picture-name.json", longName.dump());
+    text::Json noSections = battle;
+    noSections["sections"] = text::Json::array();
+    putText(dir, "no-sections.json", noSections.dump());
 }
 
 } // namespace

@@ -6,8 +6,9 @@ class QPlainTextEdit;
 
 namespace korvane::ui {
 
-// The program's version as the package names it ("2.0").
+// The program's version as the package names it ("2.0"), and with its name.
 QString programVersion();
+inline constexpr const char* kProgramCaption = "Korvane " KORVANE_VERSION;
 
 class TAboutDlg : public QDialog {
     Q_OBJECT

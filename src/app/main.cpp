@@ -3,19 +3,44 @@
 
 #include <cstdio>
 
+#include "app/command_line.h"
 #include "app/startup.h"
 
+namespace {
+
+// Help and the version are answered on the terminal, without a display; an unknown
+// option is an error before any window shows.
+int answered(const korvane::ui::CommandLine& line) {
+    using Action = korvane::ui::CommandLine::Action;
+    const QByteArray text = line.text.toLocal8Bit();
+    std::fputs(text.constData(), line.action == Action::Error ? stderr : stdout);
+    return line.action == Action::Error ? 2 : 0;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    using Action = korvane::ui::CommandLine::Action;
+    QStringList raw;
+    for (int i = 1; i < argc; ++i)
+        raw << QString::fromLocal8Bit(argv[i]);
+    // Qt's own options (-platform, -style ...) are not known yet: only help and version
+    // are answered before the application takes them out.
+    if (const auto early = korvane::ui::parseCommandLine(raw);
+        early.action == Action::Help || early.action == Action::Version)
+        return answered(early);
     if (const std::string problem = korvane::ui::displayProblem(); !problem.empty()) {
         std::fprintf(stderr, "%s\n", problem.c_str());
         return 1;
     }
     QApplication app(argc, argv);
+    const auto line = korvane::ui::parseCommandLine(QApplication::arguments().mid(1));
+    if (line.action != Action::Run)
+        return answered(line);
     auto window = korvane::ui::startEditor();
     window->show();
     // The files named on the command line (a file manager's "Open with"), once the
     // window is up, so their messages show over it.
-    const QStringList files = QApplication::arguments().mid(1);
-    QTimer::singleShot(0, window.get(), [&] { window->openFiles(files); });
+    QTimer::singleShot(0, window.get(), [&] { window->openFiles(line.files); });
     return app.exec();
 }

@@ -23,6 +23,13 @@ const QString kOpenFilter = "All files (*.*);;TIE files (*.tie *.lfd)";
 const QString kTieFilter = "TIE files (*.tie *.lfd)";
 const QString kUntitled = "NONAME1";
 
+// A kind's own filter, shown first: the save dialog takes its default suffix from it, so a
+// battle named without extension is written as .lfd, a mission as .tie.
+QString kindFilter(const DocumentKind& kind) {
+    const QString what = kind.id == kBattleKind ? "TIE battles" : "TIE missions";
+    return what + " (*" + kind.extension.toLower() + ")";
+}
+
 std::function<void(TTIEMainWindow&)>& battleManager() {
     static std::function<void(TTIEMainWindow&)> command;
     return command;
@@ -81,6 +88,13 @@ void TTIEMainWindow::FileNewItemClick() {
 }
 
 DocumentWindow* TTIEMainWindow::openPath(const QString& path) {
+    // One window per file: two would overwrite each other's edits.
+    if (DocumentWindow* open = documentOf(path)) {
+        activateDocument(*open);
+        if (QFileInfo::exists(path))
+            rememberFile(path);
+        return open;
+    }
     if (!QFileInfo::exists(path)) {
         // A typed name that does not exist: a new document that Save writes there.
         const int before = static_cast<int>(documents().size());
@@ -94,6 +108,8 @@ DocumentWindow* TTIEMainWindow::openPath(const QString& path) {
             target = withKindExtension(path, *kind, true);
         // A name changed that way may be a file already there: Save then asks for a name.
         doc->setDocumentPath(fullPath(target), target != path && QFileInfo::exists(target));
+        // Nothing there yet: a file that appears before the first save is a change.
+        stampFile(*doc);
         return doc;
     }
     const QString ext = fileExtension(path);
@@ -107,6 +123,8 @@ DocumentWindow* TTIEMainWindow::openPath(const QString& path) {
     }
     DocumentWindow* doc = createDocument(*kind, prefs_);
     doc->setDocumentPath(fullPath(path), false);
+    // Taken before reading, so a change made while the file is read is seen as one.
+    const FileStamp stamp = FileStamp::of(path);
     QStringList warnings;
     try {
         warnings = doc->load(path);
@@ -116,6 +134,7 @@ DocumentWindow* TTIEMainWindow::openPath(const QString& path) {
         throw;
     }
     addDocument(doc);
+    stampFile(*doc, &stamp);
     rememberFile(path);
     if (!warnings.isEmpty())
         prompt().info(this, warnings.join('\n'), "Korvane");
@@ -136,8 +155,12 @@ bool TTIEMainWindow::saveDocument(DocumentWindow& doc) {
     // A document never saved has no file yet; writing "NONAME1" somewhere is no save.
     if (doc.isUntitled())
         return saveDocumentAs(doc);
+    // Never over a file changed since it was read without asking.
+    if (!checkFileOnDisk(doc, true))
+        return false;
     if (!runCommand(this, [&] { doc.save(doc.documentPath()); }))
         return false;
+    stampFile(doc);
     rememberFile(doc.documentPath());
     return true;
 }
@@ -149,14 +172,23 @@ bool TTIEMainWindow::saveDocumentAs(DocumentWindow& doc) {
     const QString folder =
         saveDir_.isEmpty() && !doc.isUntitled() ? current.absolutePath() : saveDir_;
     const QString proposed = QDir(folder).filePath(current.fileName());
-    const QString typed = prompt().saveFileName(this, "Save As", proposed, kOpenFilter, kTieFilter);
-    if (typed.isEmpty())
-        return false;
-    // A name typed without extension gets the one of its kind, so it reopens as that kind.
     const DocumentKind* kind = documentKindOf(doc);
     if (!kind)
         kind = documentKindById(kMissionKind);
+    const QString filter = kind ? kindFilter(*kind) : kTieFilter;
+    const QString typed =
+        prompt().saveFileName(this, "Save As", proposed, filter + ";;All files (*.*)", filter);
+    if (typed.isEmpty())
+        return false;
+    // A name typed without extension gets the one of its kind, so it reopens as that kind.
     const QString name = kind ? withKindExtension(typed, *kind, false) : typed;
+    // Two windows on one file would overwrite each other's edits.
+    if (DocumentWindow* other = documentOf(name); other && other != &doc) {
+        prompt().error(this, other->documentPath() +
+                                 "\nis open in another window. Close that window first, or "
+                                 "save under another name.");
+        return false;
+    }
     if (name != typed && QFileInfo::exists(name) &&
         !prompt().askYesNo(this, name + " already exists.\nDo you want to replace it?", "Question"))
         return false;
@@ -164,6 +196,7 @@ bool TTIEMainWindow::saveDocumentAs(DocumentWindow& doc) {
     // The caption changes only when the file was written.
     if (!runCommand(this, [&] { doc.save(fullPath(name)); }))
         return false;
+    stampFile(doc);
     rememberFile(name);
     return true;
 }
@@ -188,10 +221,13 @@ void TTIEMainWindow::FileExitItemClick() {
 }
 
 void TTIEMainWindow::Battles1Click() {
-    if (battleManager())
-        battleManager()(*this);
-    else
+    if (!battleManager()) {
         notAvailable(this, "Battle Manager");
+        return;
+    }
+    battleManager()(*this);
+    // An import may have replaced the file of the window that is still in front.
+    checkActiveFileLater();
 }
 
 void TTIEMainWindow::Preferences1Click() {

@@ -21,6 +21,7 @@
 #include "ui/command_guard.h"
 #include "ui/document_window.h"
 #include "ui/keyboard.h"
+#include "ui/prompt.h"
 #include "ui/services.h"
 
 namespace korvane::ui {
@@ -153,10 +154,18 @@ TTIEMainWindow::TTIEMainWindow(std::unique_ptr<PreferencesStore> store, QWidget*
     statusBar()->setSizeGripEnabled(true);
     buildMenus();
     setAcceptDrops(true);
-    connect(mdi_, &QMdiArea::subWindowActivated, this, [this] {
+    connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
         UpdateMenuItems();
         mergeMenus();
+        if (sub)
+            checkActiveFileLater();
     });
+    // Back from another program, which may have changed the file the window shows.
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState s) {
+                if (s == Qt::ApplicationActive)
+                    checkActiveFileLater();
+            });
     if (!store_)
         store_ = std::make_unique<PreferencesStore>();
     buildUndoItems();
@@ -345,7 +354,7 @@ void TTIEMainWindow::buildWindowList() {
     int n = 0;
     for (DocumentWindow* d : docs) {
         ++n;
-        const QString title = d->documentPath() + (d->isModified() ? " *" : "");
+        const QString title = shownPath(d->documentPath()) + (d->isModified() ? " *" : "");
         QAction* a = windowMenu_->addAction(n < 10 ? QString("&%1 %2").arg(n).arg(title) : title);
         a->setProperty("windowListItem", true);
         a->setCheckable(true);
@@ -384,7 +393,8 @@ QMdiSubWindow* TTIEMainWindow::addDocument(DocumentWindow* doc) {
 bool TTIEMainWindow::confirmClose(DocumentWindow& doc) {
     if (!doc.isModified())
         return true;
-    switch (prompt().askYesNoCancel(doc.widget(), "Save changes to " + doc.documentPath() + "?")) {
+    switch (prompt().askYesNoCancel(doc.widget(),
+                                    "Save changes to " + shownPath(doc.documentPath()) + "?")) {
     case Prompt::Answer::Yes: return saveDocument(doc);
     case Prompt::Answer::No: return true;
     case Prompt::Answer::Cancel: break;
@@ -449,10 +459,12 @@ void TTIEMainWindow::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void TTIEMainWindow::dropEvent(QDropEvent* event) {
+    QStringList files;
     for (const QUrl& url : event->mimeData()->urls())
         if (url.isLocalFile() && droppable(url.toLocalFile()))
-            runCommand(this, [&] { openPath(url.toLocalFile()); });
+            files << url.toLocalFile();
     event->acceptProposedAction();
+    openFiles(files);
 }
 
 } // namespace korvane::ui

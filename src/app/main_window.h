@@ -1,11 +1,13 @@
 #pragma once
 // TTIEMainWindow: the MDI frame. Owns the preferences, hosts the document windows
 // and routes the File menu to the active one according to its kind.
+#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
 #include <memory>
 
+#include "ui/file_stamp.h"
 #include "ui/preferences.h"
 
 class QMdiArea;
@@ -66,18 +68,34 @@ public:
     void CopyItemClick();
     void PasteItemClick();
 
-    // Opens path as File Open does once a name is chosen (also for dropped files).
-    // Returns the new window, or nullptr.
+    // Opens path as File Open does once a name is chosen: a name where no file is makes
+    // a new document that Save writes there. A file that is open already brings its
+    // window to the front instead. Returns the window, or nullptr.
     DocumentWindow* openPath(const QString& path);
+    // Opens a file that must be there (the command line, Recent Files, a drop): a
+    // missing one throws "NAME: File not found".
+    DocumentWindow* openFile(const QString& path);
+    // The window that shows the file at path (through links, and on Windows in any
+    // case), or nullptr.
+    DocumentWindow* documentOf(const QString& path) const;
+    // Brings the document's window to the front.
+    void activateDocument(DocumentWindow& doc);
     // File New for a kind ("TIE Mission", "TIE Battle"); nullptr when none was made.
     DocumentWindow* newDocument(const QString& kindId);
     // Save, or Save As when the document has no file yet. False when nothing was saved.
     bool saveDocument(DocumentWindow& doc);
     bool saveDocumentAs(DocumentWindow& doc);
 
-    // Opens each file as File Open does, in order; a file that fails is reported and
-    // the rest are still opened (the command line).
+    // Opens each file (openFile), in order; a file that fails does not stop the rest,
+    // and the errors show in order once every window that could open is open (the
+    // command line, a drop of several files).
     void openFiles(const QStringList& paths);
+
+    // Looks whether the document's file has changed on disk or gone since it was read or
+    // saved, and if so asks: reload it (the window's changes and undo history are lost)
+    // or keep the window's version. beforeSave: the save's own question, whose No saves
+    // over the file and whose Cancel saves nothing. Returns whether a save may go on.
+    bool checkFileOnDisk(DocumentWindow& doc, bool beforeSave = false);
     // "Recent Files" in the File menu: the last files opened or saved, newest first.
     QMenu* recentFilesMenu() const { return recentMenu_; }
     // Opens a recent file; one that no longer exists leaves the list with a message.
@@ -126,6 +144,12 @@ private:
     void saveWindowState();
     // A new document window opens large enough for what it shows.
     void sizeDocument(QMdiSubWindow& sub);
+    // What the document's file held when it was read or saved: seen, or the file now.
+    void stampFile(DocumentWindow& doc, const FileStamp* seen = nullptr);
+    // The file read again into the same window.
+    void reloadDocument(DocumentWindow& doc);
+    // When a window comes to the front or the program is switched back to.
+    void checkActiveFileLater();
 
     TPreferences prefs_;
     std::unique_ptr<PreferencesStore> store_;
@@ -136,6 +160,8 @@ private:
     QList<QPointer<QAction>> merged_;
     QString openDir_;
     QString saveDir_;
+    QHash<const QWidget*, FileStamp> stamps_;
+    bool checkingFile_ = false;
 };
 
 } // namespace korvane::ui

@@ -13,6 +13,7 @@
 #include "app/main_window.h"
 #include "app/main_window_recent.h"
 #include "ui/command_guard.h"
+#include "ui/prompt.h"
 
 namespace korvane::ui {
 
@@ -23,17 +24,12 @@ const char* kState = "Main Window State";
 constexpr QSize kBriefingPicture(384, 283);
 
 QString menuText(int n, const QString& path) {
-    QString escaped = path;
+    QString escaped = shownPath(path);
     escaped.replace('&', "&&");
     return QString("&%1 %2").arg(n).arg(escaped);
 }
 
 } // namespace
-
-void TTIEMainWindow::openFiles(const QStringList& paths) {
-    for (const QString& p : paths)
-        runCommand(this, [&] { openPath(p); });
-}
 
 void TTIEMainWindow::buildRecentMenu(QMenu& fileMenu) {
     QAction* exit = nullptr;
@@ -70,10 +66,17 @@ void TTIEMainWindow::openRecentFile(const QString& path) {
     if (!QFileInfo::exists(path)) {
         RecentFiles(store_->settings()).remove(path);
         refreshRecentMenu();
-        prompt().error(this, path + "\nno longer exists; it has been removed from Recent Files.");
+        // The error every other way of opening it gives, and what became of the entry.
+        try {
+            openFile(path);
+        } catch (const std::exception& e) {
+            prompt().error(this,
+                           QString::fromUtf8(e.what()) + "\nIt has been removed from Recent Files.",
+                           kApplicationTitle);
+        }
         return;
     }
-    runCommand(this, [&] { openPath(path); });
+    runCommand(this, [&] { openFile(path); });
 }
 
 void TTIEMainWindow::restoreWindowState() {

@@ -21,6 +21,7 @@
 #include "ui/keyboard.h"
 #include "ui/modal.h"
 #include "ui/preferences.h"
+#include "ui/prompt.h"
 
 namespace korvane::ui {
 
@@ -211,7 +212,7 @@ void TTIEMissionWindow::setDocumentPath(const QString& path, bool untitled) {
 
 void TTIEMissionWindow::updateCaption() {
     // "[*]" is where the platform puts its mark for unsaved changes.
-    setWindowTitle(doc_->path() + "[*]");
+    setWindowTitle(shownPath(doc_->path()) + "[*]");
     setWindowModified(doc_->isModified());
 }
 

@@ -41,6 +41,7 @@ public:
     void setDocumentPath(const QString& path, bool untitled) override;
     bool isUntitled() const override { return doc_->isUntitled(); }
     bool isModified() const override { return doc_->isModified(); }
+    void markModified() override { doc_->setModified(true); }
     QList<QMenu*> mergedMenus() const override;
     QUndoStack* undoStack() const override { return &doc_->undoStack(); }
     bool canRun(ClipboardCommand command) const override;

@@ -4,6 +4,8 @@
 
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QStatusBar>
 #include <QTabWidget>
 
 #include "app/mission_window.h"
@@ -69,6 +71,33 @@ QString pasteStep(const RecordBlock& block) {
         return QString("Paste Ship '%1'").arg(fromGameText(name));
     }
     return QString("Paste %1 Ships").arg(block.count());
+}
+
+QString pasteQuestion(const OutsideReferences& outside, bool ships) {
+    return QString("The pasted %1 hold %2 reference(s) to %3 flight group(s) of the mission they "
+                   "were copied from that were not copied with them.\n\n"
+                   "Yes: each names this mission's flight group of the same name, craft and IFF "
+                   "where there is exactly one, and no flight group otherwise.\n"
+                   "No: they keep their numbers, which here may name other flight groups.\n"
+                   "Cancel: nothing is pasted.")
+        .arg(ships ? "flight groups" : "messages")
+        .arg(outside.references)
+        .arg(outside.groups);
+}
+
+// What the paste changed beyond adding the records, for the status bar; empty when
+// nothing.
+QString pasteNews(const PasteReport& r, OutsideRule rule) {
+    QStringList parts;
+    if (rule == OutsideRule::SameGroup)
+        parts << QString("%1 reference(s) now name this mission's flight group of the same "
+                         "name; %2 name no flight group (Verify Mission lists them).")
+                     .arg(r.matched)
+                     .arg(r.unmatched);
+    if (r.playerMarksDropped > 0)
+        parts << QString("This mission has a player's flight group already: the pasted one is "
+                         "not the player's.");
+    return parts.join("  ");
 }
 
 QString deleteQuestion(const DeleteImpact& impact, std::size_t count) {
@@ -164,10 +193,14 @@ void TTIEMissionWindow::CopyItemClick() {
     const Mission& m = doc_->mission();
     if (shipsPageShowing() && !selectedFlightGroups().empty()) {
         const std::vector<int> rows = selectedFlightGroups();
-        copyToClipboard(copyFlightGroups(m, rows), linesOf(ListBox1, rows));
+        RecordBlock block = copyFlightGroups(m, rows);
+        block.source = doc_->id();
+        copyToClipboard(block, linesOf(ListBox1, rows));
     } else if (messagesPageShowing() && !selectedMessages().empty()) {
         const std::vector<int> rows = selectedMessages();
-        copyToClipboard(copyMessages(m, rows), linesOf(ListBox2, rows));
+        RecordBlock block = copyMessages(m, rows);
+        block.source = doc_->id();
+        copyToClipboard(block, linesOf(ListBox2, rows));
     }
 }
 
@@ -186,12 +219,27 @@ void TTIEMissionWindow::PasteItemClick() {
     const bool ships = block->kind == RecordKind::FlightGroups;
     const Mission& m = doc_->mission();
     const int first = ships ? m.flightGroupCount() : m.messageCount();
+    // Within the mission copied from, a group not copied is still the group it was.
+    OutsideRule rule = OutsideRule::Keep;
+    if (const OutsideReferences outside = outsideReferences(*block);
+        block->source != doc_->id() && outside.any()) {
+        switch (prompt().askYesNoCancel(this, pasteQuestion(outside, ships))) {
+        case Prompt::Answer::Yes: rule = OutsideRule::SameGroup; break;
+        case Prompt::Answer::No: break;
+        case Prompt::Answer::Cancel: return;
+        }
+    }
     bool pasted = false;
-    doc_->edit(pasteStep(*block), [&](Mission& mission) { pasted = pasteBlock(mission, *block); });
+    PasteReport report;
+    doc_->edit(pasteStep(*block),
+               [&](Mission& mission) { pasted = pasteBlock(mission, *block, rule, &report); });
     if (!pasted) {
         prompt().error(this, ships ? kTooManyShips : kTooManyMessages);
         return;
     }
+    if (const QString news = pasteNews(report, rule); !news.isEmpty())
+        if (auto* frame = qobject_cast<QMainWindow*>(window()))
+            frame->statusBar()->showMessage(news);
     PageControl1->setCurrentWidget(ships ? ShipSheet : MessageSheet);
     ships ? selectFlightGroups(first, block->count()) : selectMessages(first, block->count());
 }

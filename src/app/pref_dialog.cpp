@@ -42,7 +42,7 @@ PreferencesWording preferencesWording(bool windows) {
                 "Delete Preferences From Registry",
                 "Click this button to delete all of this program's data from the registry.  You "
                 "will lose all recorded preferences, but the program itself will not be deleted.",
-                "Are you sure you want to delete all registry entries for the Korvane?"};
+                "Are you sure you want to delete all registry entries for Korvane?"};
     return {"TIE Fighter (~/tie)",
             "Resource (~/tie/resource)",
             "Mission (~/tie/mission)",

@@ -1,5 +1,7 @@
 #include "battle/battle_dlg.h"
 
+#include <algorithm>
+
 #include "ui/deferred_build.h"
 
 #include <QGridLayout>
@@ -142,7 +144,9 @@ TBattleDlg::TBattleDlg(QWidget* parent) : QDialog(parent) {
         battles->setFixedWidth(180);
         layout->addWidget(battles);
         layout->addLayout(right, 1);
-        setFixedSize(558, 295);
+        // The width is fixed; the height is the one the wrapped warnings need in this
+        // font, and never less than the usual one.
+        setFixedSize(558, std::max(295, layout->totalHeightForWidth(558)));
 
         connect(ImportBtn, &QPushButton::clicked, this, &TBattleDlg::ImportBtnClick);
         connect(ExportBtn, &QPushButton::clicked, this, &TBattleDlg::ExportBtnClick);

@@ -1,5 +1,6 @@
 #include "battle/battle_window.h"
 
+#include <QDir>
 #include <QEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,6 +21,7 @@
 #include "ui/game_text.h"
 #include "ui/help.h"
 #include "ui/keyboard.h"
+#include "ui/prompt.h"
 
 namespace korvane::ui {
 
@@ -143,7 +145,7 @@ QStringList TBattleWindow::load(const QString& path) {
     TBattleFile b = ReadBattleFile(toPath(path));
     // The main window captions the window with the full path before it loads.
     if (path_.isEmpty())
-        path_ = path;
+        path_ = QDir::toNativeSeparators(path);
     untitled_ = false;
     showBattle(std::move(b));
     return {};
@@ -166,20 +168,21 @@ void TBattleWindow::save(const QString& path) {
     // The editor refers to battle_, which stays the same object.
     battle_ = std::move(now.battle);
     doc_->markSaved();
-    path_ = path;
+    path_ = QDir::toNativeSeparators(path);
     untitled_ = false;
     updateCaption();
 }
 
 void TBattleWindow::setDocumentPath(const QString& path, bool untitled) {
-    path_ = path;
+    // Shown in the caption and the questions: in the platform's own form.
+    path_ = QDir::toNativeSeparators(path);
     untitled_ = untitled;
     updateCaption();
 }
 
 void TBattleWindow::updateCaption() {
     // "[*]" is where the platform puts its mark for unsaved changes.
-    setWindowTitle(path_ + "[*]");
+    setWindowTitle(shownPath(path_) + "[*]");
     setWindowModified(isModified());
 }
 
@@ -193,6 +196,11 @@ BattleState TBattleWindow::currentState() const {
 
 bool TBattleWindow::isModified() const {
     return pending_ || !doc_->undoStack().isClean();
+}
+
+void TBattleWindow::markModified() {
+    doc_->markUnsaved();
+    updateCaption();
 }
 
 void TBattleWindow::markPending() {

@@ -47,6 +47,7 @@ public:
     bool isUntitled() const override { return untitled_; }
     // Steps not saved, or a control holding a user's change not yet committed.
     bool isModified() const override;
+    void markModified() override;
     QUndoStack* undoStack() const override;
     void finishEditing() override;
 

@@ -42,7 +42,7 @@ public:
     // The save dialog asks before replacing a file.
     std::optional<fs::path> chooseExportFile() override {
         if (exportFile && fileExists(*exportFile) &&
-            !ask(OverwriteQuestion(utf8Path(*exportFile)), battle_slots::QuestionCaption))
+            !ask(OverwriteQuestion(shownPath(*exportFile)), battle_slots::QuestionCaption))
             return std::nullopt;
         return exportFile;
     }
@@ -75,7 +75,7 @@ int slotNumber(const std::string& text) {
     int n = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
     if (ec != std::errc() || end != text.data() + text.size() || n < 1 || n > battle_slots::Count)
-        throw Error("SLOT must be a number from 1 to 20, not \"" + text + "\".");
+        throw Error("SLOT must be a number from 1 to 20, not \"" + escapeControls(text) + "\".");
     return n;
 }
 
@@ -124,8 +124,8 @@ void requireFolder(const std::string& dir) {
     if (fs::is_directory(folder, ec))
         return;
     if (fs::exists(folder, ec))
-        throw FileError(dir + " is not a folder.");
-    throw FileError("The folder " + dir + " does not exist.");
+        throw FileError(escapeControls(dir) + " is not a folder.");
+    throw FileError("The folder " + escapeControls(dir) + " does not exist.");
 }
 
 int runSlots(const Args& args, std::ostream& out, std::ostream& err) {

@@ -16,6 +16,8 @@ std::vector<Command>& commands() {
 }
 
 std::filesystem::path argPath(const std::string& arg) {
+    if (arg.empty())
+        throw FileError("An empty file name names no file");
     return pathFromUtf8(arg);
 }
 
@@ -84,8 +86,8 @@ void refuseOutputOverInput(const std::filesystem::path& output,
                            std::initializer_list<std::filesystem::path> inputs) {
     for (const auto& input : inputs)
         if (!input.empty() && sameFile(output, input))
-            throw Error("The output file " + utf8Path(output) + " is the input file " +
-                        utf8Path(input) +
+            throw Error("The output file " + shownPath(output) + " is the input file " +
+                        shownPath(input) +
                         "; writing it would destroy what is read. Choose "
                         "another output file.");
 }
@@ -99,7 +101,7 @@ int usageError(const std::string& name, std::ostream& err) {
     for (const auto& c : commands())
         if (c.name == name)
             return usageError(c, err);
-    err << "unknown command: " << name << "\n";
+    err << "unknown command: " << escapeControls(name) << "\n";
     return 2;
 }
 
@@ -127,7 +129,8 @@ int runCli(const Args& args, std::ostream& out, std::ostream& err) {
             return 2;
         }
     }
-    err << "unknown command: " << args[0] << "\nRun korvane-cli --help for the list.\n";
+    err << "unknown command: " << escapeControls(args[0])
+        << "\nRun korvane-cli --help for the list.\n";
     return 2;
 }
 

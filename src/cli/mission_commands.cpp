@@ -9,6 +9,7 @@
 #include "korvane/checks/goals_listing.h"
 #include "korvane/checks/mission_check.h"
 #include "korvane/checks/verify_mission.h"
+#include "korvane/core/file_io.h"
 #include "korvane/mission/mission_text.h"
 #include "korvane/mission/tie_file.h"
 
@@ -45,6 +46,10 @@ int runInfo(const Args& args, std::ostream& out, std::ostream& err) {
     printLines(flightGroupLines(m, true), out);
     out << "Messages: " << m.messageCount() << "\n";
     printLines(messageLines(m, shortIds), out);
+    // Kept on every save; shown so that a file's size holds no mystery.
+    if (const std::size_t n = m.trailing.size(); n != 0)
+        out << n << (n == 1 ? " byte" : " bytes")
+            << " after the last question, not part of the mission, kept as they are\n";
     return 0;
 }
 
@@ -86,7 +91,8 @@ int runGoals(const Args& args, std::ostream& out, std::ostream& err) {
             return 0;
         }
     }
-    err << "unknown goal kind: " << args[1] << " (primary, secondary, bonus or secret)\n";
+    err << "unknown goal kind: " << escapeControls(args[1])
+        << " (primary, secondary, bonus or secret)\n";
     return 2;
 }
 

@@ -117,7 +117,7 @@ int runRenderBriefing(const Args& args, std::ostream& out, std::ostream& err) {
     const auto text = briefingTimeText(t);
     out << "Briefing at " << text.minutes << ":" << text.seconds << "." << text.hundredths << " ("
         << t << " ticks), " << size.width() << "x" << size.height() << ", written to "
-        << positional[2] << "\n";
+        << escapeControls(positional[2]) << "\n";
     return 0;
 }
 

@@ -81,7 +81,7 @@ int run(const Args& args, std::ostream& out, std::ostream& err) {
     writeFileAtomic(argPath(files[1]),
                     std::span(reinterpret_cast<const std::uint8_t*>(png.constData()),
                               static_cast<std::size_t>(png.size())));
-    out << files[1] << ": " << maps::axisName(model.view().axis()) << ", zoom "
+    out << escapeControls(files[1]) << ": " << maps::axisName(model.view().axis()) << ", zoom "
         << model.view().zoom() << ", " << image.width() << "x" << image.height() << "\n";
     return 0;
 }

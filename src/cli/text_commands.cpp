@@ -36,11 +36,11 @@ Kind kindOf(const fs::path& path) {
 
 Json parseJson(const fs::path& path) {
     try {
-        return text::parseDocument(readFile(path));
+        return text::parseDocument(readFile(path, {text::kMaxDocumentBytes, "dump"}));
     } catch (const FileError&) {
         throw;
     } catch (const Error& e) {
-        throw Error(utf8Path(path) + ": " + e.what());
+        throw Error(shownPath(path) + ": " + e.what());
     }
 }
 
@@ -57,7 +57,7 @@ Json document(const fs::path& path, std::ostream& err) {
     }
     case Kind::Battle: return text::dumpBattle(ReadBattleFile(path));
     case Kind::Json: return parseJson(path);
-    default: throw Error(utf8Path(path) + ": expected a .tie, .lfd or .json file");
+    default: throw Error(shownPath(path) + ": expected a .tie, .lfd or .json file");
     }
 }
 
@@ -66,7 +66,7 @@ int runDump(const Args& args, std::ostream& out, std::ostream& err) {
         return usageError("dump", err);
     const fs::path in = argPath(args[0]);
     if (kindOf(in) != Kind::Mission && kindOf(in) != Kind::Battle)
-        throw Error(utf8Path(in) + ": expected a .tie or .lfd file");
+        throw Error(shownPath(in) + ": expected a .tie or .lfd file");
     const std::string text = document(in, err).dump(2) + "\n";
     if (args.size() == 1) {
         out << text;
@@ -94,7 +94,7 @@ int runBuild(const Args& args, std::ostream& err) {
     case Kind::Battle:
         writeFileAtomic(outPath, WriteBattleBytes(text::buildBattle(j), BattleTextName(outPath)));
         return 0;
-    default: throw Error(utf8Path(outPath) + ": expected a .tie or .lfd file to build");
+    default: throw Error(shownPath(outPath) + ": expected a .tie or .lfd file to build");
     }
 }
 

@@ -12,6 +12,8 @@ std::size_t battleBytes(const BattleState& s) {
     for (const TTextSection& section : s.battle.sections)
         for (const std::string& text : section.strings)
             n += sizeof(std::string) + text.capacity();
+    for (const Bytes& kept : s.battle.resources)
+        n += sizeof(Bytes) + kept.capacity();
     return n;
 }
 
@@ -50,6 +52,10 @@ bool TBattleDocument::commit(const QString& text, BattleState s) {
 
 void TBattleDocument::markSaved() {
     stack_->setClean();
+}
+
+void TBattleDocument::markUnsaved() {
+    stack_->resetClean();
 }
 
 void TBattleDocument::restore(const Snapshot& s) {

@@ -42,6 +42,9 @@ public:
     bool commit(const QString& text, BattleState s);
     // What was written is the saved state.
     void markSaved();
+    // No state counts as saved (the file changed under the window and the user kept
+    // the window's version).
+    void markUnsaved();
 
 signals:
     // Undo or redo put another state in; the window shows it.

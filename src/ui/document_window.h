@@ -35,6 +35,9 @@ public:
     // True for a caption that names no file the user chose; Save then asks for one.
     virtual bool isUntitled() const = 0;
     virtual bool isModified() const = 0;
+    // The window's version no longer is what its file holds (the user kept it over a
+    // file another program changed): closing then asks about saving.
+    virtual void markModified() {}
 
     // The document's steps for "&Undo" and "&Redo"; nullptr for a kind without undo.
     virtual QUndoStack* undoStack() const { return nullptr; }

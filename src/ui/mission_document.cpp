@@ -1,6 +1,9 @@
 #include "ui/mission_document.h"
 
+#include <QDir>
 #include <QUndoStack>
+#include <QUuid>
+#include <algorithm>
 #include <utility>
 
 #include "korvane/core/error.h"
@@ -39,7 +42,8 @@ template <class Entries> std::size_t textBytes(const Entries& entries) {
 std::size_t missionBytes(const Mission& m) {
     return sizeof(Mission) + m.flightGroups.capacity() * sizeof(TFlightGroup) +
            m.messages.capacity() * sizeof(TMissionMessage) + textBytes(m.tags) +
-           textBytes(m.strings) + textBytes(m.preQuestions) + textBytes(m.postQuestions);
+           textBytes(m.strings) + textBytes(m.preQuestions) + textBytes(m.postQuestions) +
+           m.trailing.capacity();
 }
 
 } // namespace
@@ -61,6 +65,8 @@ MissionDocument::MissionDocument(QObject* parent, HistoryLimits limits)
           *stack_, [this](const Snapshot& s) { restore(s); }, missionBytes, limits) {
     connect(stack_, &QUndoStack::cleanChanged, this,
             [this](bool clean) { emit modifiedChanged(!clean); });
+    const QByteArray uuid = QUuid::createUuid().toRfc4122();
+    std::copy_n(uuid.begin(), std::min<qsizetype>(uuid.size(), qsizetype(id_.size())), id_.begin());
 }
 
 MissionDocument::~MissionDocument() = default;
@@ -134,9 +140,11 @@ void MissionDocument::save(const QString& path) {
 
 void MissionDocument::setPath(const QString& path, bool untitled) {
     untitled_ = untitled;
-    if (path == path_)
+    // Captions, the Window menu and every question show it: in the platform's own form.
+    const QString native = QDir::toNativeSeparators(path);
+    if (native == path_)
         return;
-    path_ = path;
+    path_ = native;
     emit pathChanged(path_);
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "korvane/mission/mission.h"
+#include "korvane/mission/record_block.h"
 #include "ui/snapshot_history.h"
 
 class QUndoStack;
@@ -46,6 +47,9 @@ public:
     void save(const QString& path);
 
     QString path() const { return path_; }
+    // This document among all the editor's (also in other copies of the program): a
+    // paste tells by it whether records come from the very mission they go into.
+    const MissionId& id() const { return id_; }
     // A caption path that is not (yet) a file the user chose: "NONAME1".
     bool isUntitled() const { return untitled_; }
     void setPath(const QString& path, bool untitled = false);
@@ -86,6 +90,7 @@ private:
     std::optional<Gesture> gesture_;
     QString path_;
     bool untitled_ = false;
+    MissionId id_{};
 };
 
 // The texts of the steps, one place for all: "Edit Ship 'Alpha'", "Delete Message 3".

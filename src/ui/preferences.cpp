@@ -3,6 +3,10 @@
 #include <QFile>
 #include <QSettings>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 #include "korvane/core/error.h"
 
 namespace korvane::ui {
@@ -21,11 +25,31 @@ bool parseFlag(const QString& text, bool defaultValue) {
 
 namespace {
 
+// The one place that decides where the settings live.
 std::unique_ptr<QSettings> openDefaultSettings() {
-    auto s =
-        std::make_unique<QSettings>(QSettings::defaultFormat(), QSettings::UserScope, "Korvane");
+#if defined(Q_OS_WIN)
+    std::unique_ptr<QSettings> s;
+    // By organisation alone Qt would file the values under Korvane\OrganizationDefaults;
+    // they belong in the key itself.
+    if (QSettings::defaultFormat() == QSettings::NativeFormat)
+        s = std::make_unique<QSettings>(QString::fromLatin1(kRegistryKey), QSettings::NativeFormat);
+    else
+        s = std::make_unique<QSettings>(QSettings::defaultFormat(), QSettings::UserScope,
+                                        "Korvane");
     // Only the user's own key counts; no machine-wide values leak in.
     s->setFallbacksEnabled(false);
+#else
+    // Organisation and application both: a folder of the program's own under ~/.config
+    // (~/.config/Korvane/Korvane.conf), as desktop programs keep theirs.
+    auto s = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, "Korvane",
+                                         "Korvane");
+    // Only the user's own file counts: no machine-wide values, nor the old file below.
+    s->setFallbacksEnabled(false);
+    // The first builds of Korvane 2.0 named only the organisation: ~/.config/Korvane.conf.
+    QSettings old(QSettings::NativeFormat, QSettings::UserScope, "Korvane");
+    old.setFallbacksEnabled(false);
+    adoptOldSettings(old, *s);
+#endif
     return s;
 }
 
@@ -45,6 +69,21 @@ bool readFlag(const QSettings& s, const char* name, bool defaultValue) {
 }
 
 } // namespace
+
+bool adoptOldSettings(const QSettings& old, QSettings& current) {
+    const QString oldFile = old.fileName();
+    if (oldFile == current.fileName() || !QFile::exists(oldFile) ||
+        old.status() != QSettings::NoError || !current.allKeys().isEmpty())
+        return false;
+    for (const QString& key : old.allKeys())
+        current.setValue(key, old.value(key));
+    current.sync();
+    // Kept when the copy could not be written, so nothing is lost.
+    if (current.status() != QSettings::NoError)
+        return false;
+    QFile::remove(oldFile);
+    return true;
+}
 
 PreferencesStore::PreferencesStore() : settings_(openDefaultSettings()) {}
 
@@ -94,6 +133,19 @@ void PreferencesStore::remove() {
     s.clear();
     s.sync();
     removed_ = true;
+#ifdef Q_OS_WIN
+    // clear() empties the key but leaves it, and the keys of older versions, in place.
+    const QString user = QStringLiteral("\\HKEY_CURRENT_USER\\");
+    if (s.format() == QSettings::NativeFormat && s.fileName().startsWith(user)) {
+        const std::wstring key = s.fileName().mid(user.size()).toStdWString();
+        RegDeleteTreeW(HKEY_CURRENT_USER, key.c_str());
+        RegDeleteKeyW(HKEY_CURRENT_USER, key.c_str());
+        // The open handle points at the deleted key: what is written later makes it anew.
+        settings_ = std::make_unique<QSettings>(s.fileName().mid(1), QSettings::NativeFormat);
+        settings_->setFallbacksEnabled(false);
+        return;
+    }
+#endif
     // An ini file would stay behind, empty; the registry key is gone with its values.
     if (s.format() == QSettings::IniFormat || s.format() == QSettings::NativeFormat) {
         const QString file = s.fileName();

@@ -1,7 +1,8 @@
 #pragma once
 // The user's settings: one TPreferences owned by the main window, read by every
-// window when it needs a value, kept in QSettings under the organisation "Korvane"
-// (on Windows the registry key HKEY_CURRENT_USER\Software\Korvane).
+// window when it needs a value. Where they live is decided in openDefaultSettings()
+// alone: on Linux ~/.config/Korvane/Korvane.conf (organisation and application
+// "Korvane"), on Windows the registry key HKEY_CURRENT_USER\Software\Korvane.
 #include <QString>
 #include <memory>
 
@@ -22,6 +23,9 @@ struct TPreferences {
     bool operator==(const TPreferences&) const = default;
 };
 
+// Where the settings live on Windows (the native format there).
+inline constexpr const char* kRegistryKey = "HKEY_CURRENT_USER\\Software\\Korvane";
+
 namespace pref_names {
 inline constexpr const char* TIEDirectory = "Default TIE Directory";
 inline constexpr const char* ResourceDirectory = "TIE Resource Directory";
@@ -37,10 +41,16 @@ inline constexpr const char* CheckMission = "Check Mission for Errors at Save";
 // integer is on; text that is no integer gives the default.
 bool parseFlag(const QString& text, bool defaultValue);
 
+// Copies every value of older settings (a file) into current when current holds none
+// yet, then deletes the old file, so preferences kept before a move of the settings are
+// read once and a later Delete Preferences stays done. Returns whether it copied.
+bool adoptOldSettings(const QSettings& old, QSettings& current);
+
 // Reads and writes the eight values. The settings stay open for the store's life.
 class PreferencesStore {
 public:
-    // The per-user settings of the organisation "Korvane" in the default format.
+    // The user's own settings (see the top of this file); on Linux the values an older
+    // Korvane kept in ~/.config/Korvane.conf are adopted on first use.
     PreferencesStore();
     // Any settings object (tests use an ini file of their own).
     explicit PreferencesStore(std::unique_ptr<QSettings> settings);
@@ -51,7 +61,7 @@ public:
     TPreferences load() const;
     // Writes all eight values; a failed write throws "Failed to set data for '<name>'".
     void save(const TPreferences& prefs);
-    // Deletes every value of the program.
+    // Deletes every value of the program; a registry key goes with its values.
     void remove();
     // From remove() until the user has the program record something again (save(), or
     // used() for what else is kept here, such as Recent Files): what the program would

@@ -1,10 +1,18 @@
 #include "ui/prompt.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include "korvane/core/file_io.h"
+
 namespace korvane::ui {
+
+QString shownPath(const QString& path) {
+    const QByteArray utf8 = path.toUtf8();
+    return QString::fromStdString(escapeControls(std::string_view(utf8.data(), utf8.size())));
+}
 
 namespace {
 
@@ -48,7 +56,8 @@ public:
     QString saveFileName(QWidget* parent, const QString& caption, const QString& dir,
                          const QString& filter, const QString& selectedFilter) override {
         QString sel = selectedFilter;
-        return QFileDialog::getSaveFileName(parent, caption, dir, filter, &sel);
+        return withoutRepeatedExtension(
+            QFileDialog::getSaveFileName(parent, caption, dir, filter, &sel));
     }
     QString openOrNewFileName(QWidget* parent, const QString& caption, const QString& dir,
                               const QString& filter, const QString& selectedFilter,
@@ -61,10 +70,11 @@ public:
             dlg.selectNameFilter(selectedFilter);
         if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
             return {};
-        const QString name = dlg.selectedFiles().first();
+        const QString name = withoutRepeatedExtension(dlg.selectedFiles().first());
         if (QFileInfo::exists(name))
             return name;
-        const QString text = name + "\nThis file does not exist.\nCreate the file?";
+        const QString text =
+            QDir::toNativeSeparators(name) + "\nThis file does not exist.\nCreate the file?";
         return askYesNo(parent, text, caption) ? name : QString();
     }
 };
@@ -77,6 +87,20 @@ QtPrompt& qtPrompt() {
 Prompt* current = nullptr;
 
 } // namespace
+
+QString withoutRepeatedExtension(const QString& name) {
+    const QString base = QFileInfo(name).fileName();
+    const qsizetype last = base.lastIndexOf('.');
+    if (last <= 0)
+        return name;
+    const qsizetype before = base.lastIndexOf('.', last - 1);
+    if (before < 0)
+        return name;
+    const QString ext = base.mid(last);
+    if (ext.size() < 2 || ext.compare(base.mid(before, last - before), Qt::CaseInsensitive) != 0)
+        return name;
+    return name.left(name.size() - ext.size());
+}
 
 Prompt& prompt() {
     return current ? *current : qtPrompt();
@@ -118,15 +142,17 @@ Prompt::Answer ScriptedPrompt::askYesNoCancelSafely(QWidget*, const QString& tex
     return yesNoCancelAnswers.isEmpty() ? Answer::Cancel : yesNoCancelAnswers.takeFirst();
 }
 QString ScriptedPrompt::openFileName(QWidget*, const QString& caption, const QString& dir,
-                                     const QString&, const QString&) {
+                                     const QString&, const QString& selectedFilter) {
     shown.append({"open", caption, {}});
     fileDialogStarts << dir;
+    fileDialogFilters << selectedFilter;
     return fileNames.isEmpty() ? QString() : fileNames.takeFirst();
 }
 QString ScriptedPrompt::saveFileName(QWidget*, const QString& caption, const QString& dir,
-                                     const QString&, const QString&) {
+                                     const QString&, const QString& selectedFilter) {
     shown.append({"save", caption, {}});
     fileDialogStarts << dir;
+    fileDialogFilters << selectedFilter;
     return fileNames.isEmpty() ? QString() : fileNames.takeFirst();
 }
 QStringList ScriptedPrompt::texts() const {

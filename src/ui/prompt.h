@@ -12,6 +12,10 @@ namespace korvane::ui {
 // The caption of the application as a whole (message boxes, the error box).
 inline constexpr const char* kApplicationTitle = "Korvane";
 
+// A path as messages, captions and menus show it: control characters written out
+// ("\x1b", "\n"), so a file's name cannot break a line or a caption.
+QString shownPath(const QString& path);
+
 class Prompt {
 public:
     enum class Answer { Yes, No, Cancel };
@@ -46,6 +50,11 @@ public:
     }
 };
 
+// A name as a file dialog returns it, without the default suffix it added to a name that
+// already ends in that extension in another case: "B2M1FW.TIE.tie" is "B2M1FW.TIE" (the
+// Windows dialog compares extensions with case; the game's own files are upper case).
+QString withoutRepeatedExtension(const QString& name);
+
 // The prompt in use; a Qt one unless a test installed another.
 Prompt& prompt();
 // Installs p (not owned) and returns the previous one; nullptr restores the Qt prompt.
@@ -68,6 +77,7 @@ public:
     QList<Answer> yesNoCancelAnswers; // consumed in order; Cancel when empty
     QStringList fileNames;            // consumed in order; "" (cancel) when empty
     QStringList fileDialogStarts;     // where each file dialog started, in order
+    QStringList fileDialogFilters;    // the filter each file dialog showed first, in order
 
     void error(QWidget*, const QString& text, const QString& caption) override;
     void info(QWidget*, const QString& text, const QString& caption) override;

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QUndoStack>
@@ -56,18 +57,131 @@ TEST_F(ClipboardTest, CopiedShipsPasteIntoAnotherMissionNamingEachOther) {
     plain.flightGroups.assign(2, TFlightGroup::makeDefault());
     TTIEMissionWindow* target = newMission(plain);
     target->PageControl1->setCurrentWidget(target->MessageSheet);
+    prompts.yesNoCancelAnswers = {Prompt::Answer::No};
     choose("PasteItem");
     const Mission& m = target->document().mission();
     ASSERT_EQ(m.flightGroupCount(), 4);
     EXPECT_EQ(m.flightGroups[2].Name(), "Delta");
     EXPECT_EQ(m.flightGroups[2].Arrival1().Param(), 3) << "Echo's copy";
     EXPECT_EQ(m.flightGroups[2].DepartureMother(), 3);
-    EXPECT_EQ(m.flightGroups[2].ArrivalMother(), 1) << "Bravo was not copied: kept";
+    EXPECT_EQ(m.flightGroups[2].ArrivalMother(), 1) << "Bravo was not copied: No keeps it";
     EXPECT_EQ(m.flightGroups[3].Departure().Param(), 1) << "kept";
     EXPECT_EQ(target->PageControl1->currentWidget(), target->ShipSheet);
     EXPECT_EQ(target->selectedFlightGroups(), (std::vector<int>{2, 3}));
     EXPECT_TRUE(target->isModified());
     EXPECT_EQ(source->document().mission().flightGroupCount(), 5) << "Copy leaves the source";
+}
+
+// A target where Bravo and Charlie of the source exist once each, under other numbers,
+// and Alpha does not.
+Mission namesakes() {
+    Mission m = Mission::makeNew();
+    m.flightGroups.assign(3, TFlightGroup::makeDefault());
+    const char* names[] = {"Charlie", "Sigma", "Bravo"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        m.flightGroups[i].setName(names[i]);
+        m.flightGroups[i].setCraftType(1);
+    }
+    return m;
+}
+
+struct OutsideAnswer {
+    const char* name;
+    Prompt::Answer answer;
+    int pasted;        // flight groups added
+    int arrivalMother; // of Delta's copy: Bravo's number in the source is 1
+    int departure;     // of Delta's copy: Charlie's is 2
+    int arrival2;      // of Delta's copy: Alpha's is 0
+};
+
+class PasteOutside : public ClipboardTest, public ::testing::WithParamInterface<OutsideAnswer> {};
+
+TEST_P(PasteOutside, AsksOnceWithTheCountsAndIsOneStep) {
+    const OutsideAnswer& c = GetParam();
+    TTIEMissionWindow* source = newMission(referenceMission());
+    source->selectFlightGroups(3, 2); // Delta and Echo
+    choose("CopyItem");
+    TTIEMissionWindow* target = newMission(namesakes());
+    QUndoStack& stack = target->document().undoStack();
+    const int steps = stack.count();
+    const Mission before = target->document().mission();
+    prompts.shown.clear();
+    prompts.yesNoCancelAnswers = {c.answer};
+    choose("PasteItem");
+    ASSERT_EQ(prompts.shown.size(), 1) << prompts.texts().join(" | ").toStdString();
+    EXPECT_EQ(prompts.shown[0].kind, "yesnocancel");
+    EXPECT_TRUE(prompts.shown[0].text.startsWith(
+        "The pasted flight groups hold 7 reference(s) to 3 flight group(s)"))
+        << prompts.shown[0].text.toStdString();
+    const Mission& m = target->document().mission();
+    ASSERT_EQ(m.flightGroupCount(), 3 + c.pasted);
+    if (c.pasted == 0) {
+        EXPECT_EQ(stack.count(), steps);
+        return;
+    }
+    const TFlightGroup& delta = m.flightGroups[3];
+    EXPECT_EQ(delta.Arrival1().Param(), 4) << "Echo's copy either way";
+    EXPECT_EQ(delta.ArrivalMother(), c.arrivalMother);
+    EXPECT_EQ(delta.Departure().Param(), c.departure);
+    EXPECT_EQ(delta.Arrival2().Param(), c.arrival2);
+    EXPECT_EQ(stack.count(), steps + 1);
+    EXPECT_EQ(stack.undoText(), "Paste 2 Ships");
+    stack.undo();
+    EXPECT_TRUE(target->document().mission() == before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, PasteOutside,
+    ::testing::Values(OutsideAnswer{"YesFindsTheNamesakes", Prompt::Answer::Yes, 2, 2, 0,
+                                    kNoFlightGroup},
+                      OutsideAnswer{"NoKeepsTheNumbers", Prompt::Answer::No, 2, 1, 2, 0},
+                      OutsideAnswer{"CancelPastesNothing", Prompt::Answer::Cancel, 0, 0, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ClipboardTest, YesSaysInTheStatusBarWhatNamesNoGroup) {
+    TTIEMissionWindow* source = newMission(referenceMission());
+    source->selectFlightGroups(3, 2);
+    choose("CopyItem");
+    newMission(namesakes());
+    prompts.yesNoCancelAnswers = {Prompt::Answer::Yes};
+    choose("PasteItem");
+    EXPECT_EQ(main->statusBar()->currentMessage(),
+              "4 reference(s) now name this mission's flight group of the same name; 3 name no "
+              "flight group (Verify Mission lists them).");
+}
+
+TEST_F(ClipboardTest, PasteWithinTheMissionAsksNothingAndKeepsTheNumbers) {
+    TTIEMissionWindow* w = newMission(referenceMission());
+    w->selectFlightGroups(3, 2);
+    choose("CopyItem");
+    prompts.shown.clear();
+    choose("PasteItem");
+    EXPECT_TRUE(prompts.shown.isEmpty()) << prompts.texts().join(" | ").toStdString();
+    const Mission& m = w->document().mission();
+    ASSERT_EQ(m.flightGroupCount(), 7);
+    EXPECT_EQ(m.flightGroups[5].ArrivalMother(), 1) << "still Bravo";
+    EXPECT_EQ(m.flightGroups[5].Arrival1().Param(), 6) << "Echo's copy";
+}
+
+TEST_F(ClipboardTest, APastedPlayerGroupLosesItsMarkWhenTheTargetHasOne) {
+    TTIEMissionWindow* source = newMission(referenceMission());
+    source->selectFlightGroup(1); // Bravo, the player's
+    choose("CopyItem");
+    Mission withPlayer = namesakes();
+    withPlayer.flightGroups[1].setPlayerPosition(2);
+    TTIEMissionWindow* target = newMission(withPlayer);
+    choose("PasteItem");
+    const Mission& m = target->document().mission();
+    ASSERT_EQ(m.flightGroupCount(), 4);
+    EXPECT_EQ(m.flightGroups[3].PlayerPosition(), 0);
+    EXPECT_EQ(m.flightGroups[1].PlayerPosition(), 2) << "the target's player stays";
+    EXPECT_EQ(main->statusBar()->currentMessage(),
+              "This mission has a player's flight group already: the pasted one is not the "
+              "player's.");
+    // Into a mission without one, the mark comes along.
+    TTIEMissionWindow* empty = newMission(namesakes());
+    choose("PasteItem");
+    EXPECT_EQ(empty->document().mission().flightGroups[3].PlayerPosition(), 1);
 }
 
 TEST_F(ClipboardTest, PastePastTheLimitIsRefusedWithTheMessageOfNew) {

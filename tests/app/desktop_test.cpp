@@ -107,8 +107,9 @@ TEST_F(DesktopTest, AMissingRecentFileIsRemovedWithAMessageAndTheOthersOpen) {
     main->recentFilesMenu()->actions().last()->trigger();
     EXPECT_EQ(windowCount(), 0);
     ASSERT_EQ(prompts.shown.size(), 1);
-    EXPECT_TRUE(prompts.shown[0].text.startsWith(native(gone)))
-        << prompts.shown[0].text.toStdString();
+    // The error of every way of opening a file that is not there, and what became of it.
+    EXPECT_EQ(prompts.shown[0].text,
+              "gone.tie: File not found\nIt has been removed from Recent Files.");
     EXPECT_EQ(recentMenuTexts(*main), QStringList{"&1 " + native(kept)});
     main->recentFilesMenu()->actions().first()->trigger();
     EXPECT_EQ(openPaths(*main), QStringList{native(kept)});

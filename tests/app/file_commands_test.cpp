@@ -53,6 +53,8 @@ TEST_F(FileCommandsTest, SaveAsAddsTheExtensionOfTheDocumentsKind) {
     main->FileNewItemClick();
     prompts.fileNames << path("tour");
     main->FileSaveAsItemClick();
+    // The dialog's first filter is the battle's, so its default suffix is .lfd too.
+    EXPECT_EQ(prompts.fileDialogFilters, QStringList{"TIE battles (*.lfd)"});
     EXPECT_TRUE(QFile::exists(path("tour.lfd")));
     EXPECT_FALSE(QFile::exists(path("tour.tie")));
     EXPECT_EQ(main->activeDocument()->documentPath(), QDir::toNativeSeparators(path("tour.lfd")));
@@ -62,6 +64,26 @@ TEST_F(FileCommandsTest, SaveAsAddsTheExtensionOfTheDocumentsKind) {
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(dynamic_cast<TTIEMissionWindow*>(again->widget()), nullptr) << "a battle again";
     EXPECT_TRUE(prompts.texts().filter("Unknown").isEmpty());
+}
+
+// The game's own names are upper case: a battle typed as TESTBTL.LFD and a mission as
+// B2M1FW.TIE are written under those names, neither refused as too long nor given a
+// second extension.
+TEST_F(FileCommandsTest, UpperCaseExtensionsAreTheKindsOwn) {
+    chooseBattle(onDialog);
+    main->FileNewItemClick();
+    prompts.fileNames << path("TESTBTL.LFD");
+    main->FileSaveAsItemClick();
+    onDialog = [](QDialog&) { return int(QDialog::Accepted); };
+    main->FileNewItemClick();
+    prompts.fileNames << path("B2M1FW.TIE");
+    main->FileSaveAsItemClick();
+    EXPECT_TRUE(prompts.texts().join("").trimmed().isEmpty())
+        << prompts.texts().join("; ").toStdString();
+    const QDir dir = QFileInfo(path("TESTBTL.LFD")).dir();
+    EXPECT_EQ(dir.entryList({"TESTBTL*"}, QDir::Files), QStringList{"TESTBTL.LFD"});
+    EXPECT_EQ(dir.entryList({"B2M1FW*"}, QDir::Files), QStringList{"B2M1FW.TIE"});
+    EXPECT_EQ(main->activeDocument()->documentPath(), QDir::toNativeSeparators(path("B2M1FW.TIE")));
 }
 
 TEST_F(FileCommandsTest, SaveAsAsksBeforeReplacingAFileItsExtensionNames) {
@@ -202,6 +224,24 @@ TEST(FileExtension, TakesTheLastFullStopAfterTheLastSeparator) {
     EXPECT_EQ(fileExtension("trailing."), ".");
 }
 
+// What a file dialog returns: the default suffix it added to a name whose extension only
+// differs in case is dropped; every other name stays as it is.
+TEST(RepeatedExtension, OnlyTheSameExtensionInAnotherCaseIsDropped) {
+    const std::pair<QString, QString> cases[] = {
+        {"c:\\tie\\B2M1FW.TIE.tie", "c:\\tie\\B2M1FW.TIE"},
+        {"/home/x/EXP3.LFD.lfd", "/home/x/EXP3.LFD"},
+        {"TESTBTL.lfd.lfd", "TESTBTL.lfd"},
+        {"TESTBTL.LFD", "TESTBTL.LFD"},
+        {"B2M1FW.TIE.lfd", "B2M1FW.TIE.lfd"},
+        {"a.b\\file.tie", "a.b\\file.tie"},
+        {"tie.tie/name", "tie.tie/name"},
+        {"name..", "name.."},
+        {"plain", "plain"},
+    };
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(withoutRepeatedExtension(in), out) << in.toStdString();
+}
+
 TEST_F(FileCommandsTest, OpeningANameThatDoesNotExistMakesANewMissionCaptionedWithIt) {
     const QString p = path("fresh.tie");
     prompts.fileNames << p;
@@ -258,6 +298,7 @@ TEST_F(FileCommandsTest, SaveAsAddsTheDefaultExtensionAndCancelKeepsTheCaption) 
     EXPECT_EQ(activeMission()->documentPath(), "NONAME1");
     prompts.fileNames << path("plain");
     main->FileSaveAsItemClick();
+    EXPECT_EQ(prompts.fileDialogFilters.last(), "TIE missions (*.tie)");
     EXPECT_TRUE(QFile::exists(path("plain.tie")));
     EXPECT_EQ(activeMission()->documentPath(), QDir::toNativeSeparators(path("plain.tie")));
     EXPECT_EQ(main->saveDirectory(), QFileInfo(path("plain.tie")).absolutePath());

@@ -209,11 +209,15 @@ TEST_F(MainWindowTest, RegisteredKindOpensItsExtension) {
         {kBattleKind, ".LFD", [](TPreferences& p) { return new TTIEMissionWindow(p); }});
     const QString p = writeMission("battle.lfd");
     EXPECT_NE(main->openPath(p), nullptr);
+    // Closed first: a file that is open comes to the front whatever its kind now is.
+    main->FileCloseItemClick();
+    flushEvents();
     registerDocumentKind({kBattleKind, ".LFD", nullptr});
     EXPECT_EQ(main->openPath(p), nullptr);
+    ASSERT_FALSE(prompts.shown.isEmpty());
     EXPECT_EQ(prompts.shown.last().text, "\"TIE Battle\" is not available yet.");
     registerDocumentKind(battle);
-    EXPECT_EQ(windowCount(), 1);
+    EXPECT_EQ(windowCount(), 0);
 }
 
 // A document kind whose files always load with warnings.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -57,7 +58,8 @@ TEST(MissionDocument, SaveAndLoadTrackPathAndModified) {
     EXPECT_TRUE(doc.isUntitled());
     doc.addFlightGroup();
     doc.save(p);
-    EXPECT_EQ(doc.path(), p);
+    // Kept, and shown, in the platform's own form.
+    EXPECT_EQ(doc.path(), QDir::toNativeSeparators(p));
     EXPECT_FALSE(doc.isUntitled());
     EXPECT_FALSE(doc.isModified());
     MissionDocument other;
@@ -67,7 +69,8 @@ TEST(MissionDocument, SaveAndLoadTrackPathAndModified) {
 }
 
 // A briefing with an event code the editor does not know, and bytes after the last
-// question: opening tells of both, and an edit elsewhere saves the briefing as it was read.
+// question: opening tells of the code, and an edit elsewhere saves the briefing as it was
+// read and the bytes after the last question where they were.
 TEST(MissionDocument, AnUnknownEventCodeSurvivesOpenEditAndSave) {
     QTemporaryDir dir;
     const QString p = dir.filePath("cut.tie");
@@ -82,18 +85,17 @@ TEST(MissionDocument, AnUnknownEventCodeSurvivesOpenEditAndSave) {
 
     MissionDocument doc;
     const auto warnings = doc.load(p);
-    ASSERT_EQ(warnings.size(), 2u);
+    ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("event code 30"), std::string::npos) << warnings[0];
-    EXPECT_EQ(warnings[1], "2 bytes after the last question are not part of the mission and "
-                           "will not be saved.");
     EXPECT_TRUE(doc.addFlightGroup());
     doc.save(p);
     const Bytes saved = readFile(std::filesystem::path(p.toStdU16String()));
-    ASSERT_EQ(saved.size(), file.size() - 2 + TFlightGroup::Size);
+    ASSERT_EQ(saved.size(), file.size() + TFlightGroup::Size);
     const std::size_t briefingAt =
         tie_layout::HeaderSize + TFlightGroup::Size + tie_layout::GlobalGoalsSize;
     EXPECT_TRUE(std::equal(stored.raw.begin(), stored.raw.end(),
                            saved.begin() + static_cast<std::ptrdiff_t>(briefingAt)));
+    EXPECT_EQ(Bytes(saved.end() - 2, saved.end()), (Bytes{9, 9}));
 }
 
 TEST(MissionDocument, FailedLoadKeepsTheDocument) {

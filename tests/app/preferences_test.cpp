@@ -3,7 +3,9 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 
 #include "app/pref_dialog.h"
 #include "case_name.h"
@@ -117,11 +119,138 @@ TEST_F(PreferencesStoreTest, RemoveDeletesEveryValue) {
     EXPECT_EQ(raw().allKeys().size(), 8);
 }
 
-TEST(DefaultSettings, UseTheKorvaneOrganisation) {
+TEST(DefaultSettings, UseTheKorvaneOrganisationAndApplication) {
     PreferencesStore store;
     EXPECT_EQ(store.settings().organizationName(), "Korvane");
+    EXPECT_EQ(store.settings().applicationName(), "Korvane");
     EXPECT_EQ(store.settings().scope(), QSettings::UserScope);
 }
+
+// Settings an older build kept in a file of their own are moved into the current ones once.
+class AdoptOldSettings : public ::testing::Test {
+protected:
+    QString oldFile() const { return dir.filePath("Korvane.conf"); }
+    QString currentFile() const { return dir.filePath("Korvane/Korvane.conf"); }
+    void writeOld() const {
+        QSettings old(oldFile(), QSettings::IniFormat);
+        old.setValue("Default TIE Directory", "/games/tie");
+        old.setValue("Show FG Types in Breifing", "1");
+        old.setValue("Recent Files/1", "/games/tie/mission/b1m1fw.tie");
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(AdoptOldSettings, CopiesEveryValueAndDeletesTheOldFile) {
+    writeOld();
+    QSettings old(oldFile(), QSettings::IniFormat);
+    QSettings current(currentFile(), QSettings::IniFormat);
+    EXPECT_TRUE(adoptOldSettings(old, current));
+    EXPECT_FALSE(QFile::exists(oldFile()));
+    const TPreferences p = storeAt(currentFile())->load();
+    EXPECT_EQ(p.tieDirectory, "/games/tie");
+    EXPECT_TRUE(p.showFGTypes);
+    EXPECT_EQ(QSettings(currentFile(), QSettings::IniFormat).value("Recent Files/1").toString(),
+              "/games/tie/mission/b1m1fw.tie");
+}
+
+TEST_F(AdoptOldSettings, CurrentSettingsWinAndTheOldFileStays) {
+    writeOld();
+    storeAt(currentFile())->save(TPreferences{});
+    QSettings old(oldFile(), QSettings::IniFormat);
+    QSettings current(currentFile(), QSettings::IniFormat);
+    EXPECT_FALSE(adoptOldSettings(old, current));
+    EXPECT_TRUE(QFile::exists(oldFile()));
+    EXPECT_EQ(storeAt(currentFile())->load(), TPreferences{});
+}
+
+TEST_F(AdoptOldSettings, NoOldFileChangesNothing) {
+    QSettings old(oldFile(), QSettings::IniFormat);
+    QSettings current(currentFile(), QSettings::IniFormat);
+    EXPECT_FALSE(adoptOldSettings(old, current));
+    EXPECT_FALSE(QFile::exists(currentFile()));
+}
+
+TEST_F(AdoptOldSettings, AFailedCopyKeepsTheOldFile) {
+    writeOld();
+    // A file where the new settings' folder would be: the copy cannot be written.
+    QFile blocker(dir.filePath("Korvane"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QSettings old(oldFile(), QSettings::IniFormat);
+    QSettings current(currentFile(), QSettings::IniFormat);
+    EXPECT_FALSE(adoptOldSettings(old, current));
+    EXPECT_TRUE(QFile::exists(oldFile()));
+    EXPECT_EQ(QSettings(oldFile(), QSettings::IniFormat).value("Default TIE Directory").toString(),
+              "/games/tie");
+}
+
+#if !defined(Q_OS_WIN)
+// The default store, with the user's settings folder moved into a scratch folder.
+class DefaultSettingsFolder : public AdoptOldSettings {
+protected:
+    void SetUp() override { setUserPath(dir.path()); }
+    void TearDown() override {
+        setUserPath(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    }
+    static void setUserPath(const QString& path) {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, path);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, path);
+    }
+};
+
+TEST_F(DefaultSettingsFolder, LiveInAFolderOfTheirOwn) {
+    PreferencesStore store;
+    EXPECT_EQ(store.settings().fileName(), currentFile());
+    store.save(TPreferences{});
+    EXPECT_TRUE(QFile::exists(currentFile()));
+    EXPECT_FALSE(QFile::exists(oldFile()));
+}
+
+TEST_F(DefaultSettingsFolder, AnOlderFileIsReadOnceAndDeletedPreferencesStayDeleted) {
+    writeOld();
+    {
+        PreferencesStore store;
+        EXPECT_EQ(store.load().tieDirectory, "/games/tie");
+        EXPECT_FALSE(QFile::exists(oldFile()));
+        store.remove();
+    }
+    EXPECT_EQ(PreferencesStore().load(), TPreferences{});
+}
+#endif
+
+#ifdef Q_OS_WIN
+// On Windows the values are the registry key's own (no OrganizationDefaults below it), and
+// deleting them takes the key away, as `reg query` sees it.
+TEST(RegistrySettings, LiveInTheKeyItselfAndDeletingTakesTheKey) {
+    const QSettings::Format format = QSettings::defaultFormat();
+    QSettings::setDefaultFormat(QSettings::NativeFormat);
+    const PreferencesStore real;
+    QSettings::setDefaultFormat(format);
+    EXPECT_EQ(const_cast<PreferencesStore&>(real).settings().fileName(),
+              "\\HKEY_CURRENT_USER\\Software\\Korvane");
+
+    const QString parent = "HKEY_CURRENT_USER\\Software\\KorvaneTests";
+    const QString key = parent + "\\Preferences";
+    auto regQuery = [](const QString& k) {
+        QProcess reg;
+        reg.start("reg", {"query", k});
+        EXPECT_TRUE(reg.waitForFinished(60000));
+        return reg.exitCode();
+    };
+    PreferencesStore store(std::make_unique<QSettings>(key, QSettings::NativeFormat));
+    store.save(TPreferences{});
+    EXPECT_EQ(QSettings(key, QSettings::NativeFormat).allKeys().size(), 8);
+    EXPECT_TRUE(QSettings(parent, QSettings::NativeFormat).childGroups().contains("Preferences"));
+    EXPECT_EQ(regQuery(key), 0);
+    store.remove();
+    EXPECT_NE(regQuery(key), 0) << "the key is still there";
+    // Confirming again later writes a new key.
+    store.save(TPreferences{});
+    EXPECT_EQ(QSettings(key, QSettings::NativeFormat).allKeys().size(), 8);
+    PreferencesStore(std::make_unique<QSettings>(parent, QSettings::NativeFormat)).remove();
+    EXPECT_NE(regQuery(parent), 0);
+}
+#endif
 
 using PrefDialogTest = EditorTest;
 

@@ -75,6 +75,20 @@ INSTANTIATE_TEST_SUITE_P(Answers, CloseQuestion,
                                                                               : "Cancel");
                          }));
 
+// A name's escape sequence or line break is written out in the question and the caption.
+TEST_F(UnsavedChangesTest, ControlCharactersOfAFileNameAreShownEscaped) {
+    TTIEMissionWindow* w = editedMission("red\x1b[31m\nm.tie");
+    EXPECT_TRUE(w->windowTitle().endsWith("red\\x1b[31m\\nm.tie[*]"))
+        << w->windowTitle().toStdString();
+    prompts.yesNoCancelAnswers << Prompt::Answer::Cancel;
+    main->FileCloseItemClick();
+    flushEvents();
+    ASSERT_EQ(prompts.shown.size(), 1);
+    EXPECT_TRUE(prompts.shown[0].text.endsWith("red\\x1b[31m\\nm.tie?"))
+        << prompts.shown[0].text.toStdString();
+    EXPECT_FALSE(prompts.shown[0].text.contains(QChar(0x1b)));
+}
+
 TEST_F(UnsavedChangesTest, YesOnAnUntitledMissionAsksForANameAndCancelThereKeepsItOpen) {
     main->FileNewItemClick();
     activeMission()->NewShip1Click();

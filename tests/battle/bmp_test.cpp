@@ -94,6 +94,23 @@ TEST(Bmp, SavedFileIsAtomicAndRefusesAnEmptyPicture) {
     EXPECT_THROW(ReadBmpFile(dir / "missing.bmp"), FileError);
 }
 
+// A file past the largest picture a battle holds is refused by its size, before it is read;
+// the largest one still reads.
+TEST(Bmp, AFileLargerThanAnyBattlePictureIsRefusedUnread) {
+    TempDir dir;
+    WriteBmpFile(randomPicture(91, 75, 2), dir / "pic.bmp");
+    std::filesystem::resize_file(dir / "pic.bmp", kMaxBmpFileBytes);
+    EXPECT_EQ(ReadBmpFile(dir / "pic.bmp").width, 91);
+    std::filesystem::resize_file(dir / "pic.bmp", std::uintmax_t{2} << 30); // sparse
+    try {
+        ReadBmpFile(dir / "pic.bmp");
+        FAIL() << "read";
+    } catch (const FileError& e) {
+        EXPECT_STREQ(e.what(), "pic.bmp: more than 16842752 bytes, larger than any battle "
+                               "picture can be");
+    }
+}
+
 struct ReadCase {
     const char* what;
     BmpLayout layout;

@@ -89,41 +89,112 @@ TEST(LfdFile, TextNameIgnoresCaseButPictureNameDoesNot) {
     EXPECT_THROW(ReadBattleBytes(wrongCase, "battle3"), FormatError);
 }
 
-TEST(LfdFile, OtherResourcesArePassedOverAndNotWrittenAgain) {
-    const Bytes panel{1, 2, 3, 4, 5};
-    const Bytes file = lfdBytes({{"PANL", "panel", panel},
-                                 {"DELT", "other", someDelt(1)},
-                                 {"TEXT", "battle2", textData(battleSections("Second"))},
-                                 {"FONT", "font8", Bytes(300, 7)},
-                                 {"DELT", "batlbmp", someDelt(4)}});
-    const TBattleFile b = ReadBattleBytes(file, "battle2");
-    EXPECT_EQ(b.entries.size(), 5u);
+// The file a community battle might be: resources of other kinds around the battle's
+// two, a second picture, bytes after a section's last string and after the last section,
+// the TEXT entry's name in another case, padding at the end.
+Bytes busyBattle() {
+    Bytes text = textData(battleSections("Second"));
+    text[0] = 5; // a fifth section: "ab" and two bytes without a zero
+    const Bytes fifth{5, 0, 'a', 'b', 0, 'c', 'd'};
+    text.insert(text.end(), fifth.begin(), fifth.end());
+    text.insert(text.end(), {0xEE, 0xEF}); // after the last section
+    Bytes file = lfdBytes({{"PANL", "panel", Bytes{1, 2, 3, 4, 5}},
+                           {"DELT", "other", someDelt(1)},
+                           {"TEXT", "Battle2", text},
+                           {"FONT", "font8", Bytes(300, 7)},
+                           {"DELT", "batlbmp", someDelt(4)}});
+    file.insert(file.end(), {0, 0, 0x1A});
+    return file;
+}
+
+// The header and data of the resource of directory entry k, as they lie in file.
+Bytes resourceBytes(const Bytes& file, const TBattleFile& b, std::size_t k) {
+    const auto at = static_cast<std::size_t>(*ResourceOffset(b, b.entries[k]));
+    return Bytes(file.begin() + static_cast<std::ptrdiff_t>(at),
+                 file.begin() + static_cast<std::ptrdiff_t>(at + 16) + b.entries[k].length());
+}
+
+TEST(LfdFile, WhatTheEditorDoesNotEditIsWrittenBackAsRead) {
+    const Bytes file = busyBattle();
+    TBattleFile b = ReadBattleBytes(file, "battle2");
     EXPECT_EQ(BattleName(b), "Second");
     EXPECT_EQ(b.picture, someDelt(4));
+    ASSERT_EQ(b.sections.size(), 5u);
+    EXPECT_EQ(b.sections[4].strings, (std::vector<std::string>{"ab"}));
+    EXPECT_EQ(b.sections[4].tail, "cd");
+    EXPECT_EQ(WriteBattleBytes(b, "battle2"), file);
 
+    // Edited: the TEXT and DELT resources change size; everything else stays as it was,
+    // in its order, and the padding stays at the end.
+    SetBattleString(b, 0, 0, "A much longer battle name");
+    b.picture = someDelt(5);
+    b.picture.resize(60, 5);
     const Bytes written = WriteBattleBytes(b, "battle2");
     const TBattleFile again = ReadBattleBytes(written, "battle2");
-    ASSERT_EQ(again.entries.size(), 2u);
-    EXPECT_EQ(again.entries[0].type(), "TEXT");
-    EXPECT_EQ(again.entries[1].type(), "DELT");
-    EXPECT_EQ(again.directoryHeader.name(), "resource");
+    ASSERT_EQ(again.entries.size(), 5u);
+    EXPECT_EQ(BattleName(again), "A much longer battle name");
+    EXPECT_EQ(again.picture, b.picture);
+    EXPECT_EQ(again.sections[4].tail, "cd");
+    EXPECT_EQ(again.afterSections, (Bytes{0xEE, 0xEF}));
+    EXPECT_EQ(again.entries[2].name(), "Battle2") << "a name that still matches keeps its case";
+    for (std::size_t k : {0u, 1u, 3u})
+        EXPECT_EQ(resourceBytes(written, again, k), resourceBytes(file, b, k)) << k;
+    EXPECT_EQ(Bytes(written.end() - 3, written.end()), (Bytes{0, 0, 0x1A}));
+    EXPECT_EQ(WriteBattleBytes(again, "battle2"), written);
+
+    // Saved under another name, the TEXT entry takes the new one.
+    const TBattleFile renamed = ReadBattleBytes(WriteBattleBytes(b, "battle9"), "battle9");
+    EXPECT_EQ(renamed.entries[2].name(), "battle9");
+    EXPECT_EQ(renamed.entries.size(), 5u);
+}
+
+TEST(LfdFile, KeptResourcesAndTheLargestPictureAreRefusedRatherThanWrittenUnreadable) {
+    // The kept resources and a picture at its own limit would make a file past the size a
+    // battle is read at: refused at write, never written unreadable.
+    TBattleFile b = ReadBattleBytes(busyBattle(), "battle2");
+    ASSERT_TRUE(b.keepsLayout());
+    b.picture.assign(lfd_layout::MaxPictureBytes, 1);
+    b.trailing.assign(lfd_layout::MaxFileSize, 0);
+    try {
+        (void)WriteBattleBytes(b, "battle2");
+        FAIL() << "written past the size it is read at";
+    } catch (const FormatError& e) {
+        EXPECT_NE(std::string(e.what()).find("with the resources it keeps"), std::string::npos)
+            << e.what();
+    }
+}
+
+TEST(LfdFile, ADirectoryLengthBetweenEntriesKeepsTheBytesItCovers) {
+    // 2.5 entries long: the resources start 8 bytes after the second entry.
+    Bytes file = battleBytes("battle1", battleSections());
+    putU32(file, 12, 40);
+    file.insert(file.begin() + 48, {1, 2, 3, 4, 5, 6, 7, 8});
+    const TBattleFile b = ReadBattleBytes(file, "battle1");
+    EXPECT_EQ(b.afterDirectory, (Bytes{1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(WriteBattleBytes(b, "battle1"), file);
+}
+
+TEST(LfdFile, ANewBattleOrADirectoryThatDoesNotTileIsWrittenAsTwoResources) {
+    EXPECT_FALSE(NewBattle().keepsLayout());
+    // A resource of negative length: its neighbours' places cannot be told, so only the
+    // battle's own two resources are written.
+    Bytes file = lfdBytes({{"TEXT", "battle2", textData(battleSections())},
+                           {"DELT", "batlbmp", someDelt(4)},
+                           {"PANL", "panel", Bytes{1, 2, 3}}});
+    putU32(file, 16 * 3 + 12, static_cast<std::uint32_t>(-1));
+    const TBattleFile b = ReadBattleBytes(file, "battle2");
+    EXPECT_FALSE(b.keepsLayout());
+    const TBattleFile again = ReadBattleBytes(WriteBattleBytes(b, "battle2"), "battle2");
+    EXPECT_EQ(again.entries.size(), 2u);
     EXPECT_EQ(again.sections, b.sections);
     EXPECT_EQ(again.picture, b.picture);
 }
 
 TEST(LfdFile, SectionTextsFollowTheirZeroBytes) {
-    // A fifth section of 5 bytes: "ab" ends with its zero; "cd" has none and is lost.
-    const Bytes fifth{5, 0, 'a', 'b', 0, 'c', 'd'};
-    Bytes data = textData(battleSections());
-    data[0] = 5;
-    data.insert(data.end(), fifth.begin(), fifth.end());
-    const Bytes file = lfdBytes({{"TEXT", "b", data}, {"DELT", "batlbmp", someDelt()}});
-    const TBattleFile b = ReadBattleBytes(file, "b");
-    ASSERT_EQ(b.sections.size(), 5u);
-    EXPECT_EQ(b.sections[4].strings, (std::vector<std::string>{"ab"}));
-
     TTextSection empty{{"", "x", ""}};
     EXPECT_EQ(empty.byteLength(), 4u);
+    empty.tail = "ab";
+    EXPECT_EQ(empty.byteLength(), 6u);
 }
 
 TEST(LfdFile, ResourceOffsetWalksTheDirectory) {

@@ -66,7 +66,9 @@ protected:
 
 TEST_F(BattleDlgTest, TheDialogHasItsCaptionButtonsAndWarnings) {
     EXPECT_EQ(dlg->windowTitle(), "Battle Manager");
-    EXPECT_EQ(dlg->size(), QSize(558, 295));
+    // Its usual size, taller only when the warnings need more lines in the font at hand.
+    EXPECT_EQ(dlg->width(), 558);
+    EXPECT_GE(dlg->height(), 295);
     EXPECT_EQ(dlg->ImportBtn->text(), "Import Battle");
     EXPECT_EQ(dlg->ExportBtn->text(), "Export Battle");
     EXPECT_EQ(dlg->DelBtn->text(), "Delete Battle");
@@ -85,6 +87,14 @@ TEST_F(BattleDlgTest, TheDialogHasItsCaptionButtonsAndWarnings) {
     // At its fixed size every text still has the room its wrapped lines need.
     dlg->show();
     QCoreApplication::processEvents();
+    const QSize first = dlg->size();
+    for (const QLabel* l : dlg->findChildren<QLabel*>())
+        EXPECT_GE(l->height(), l->heightForWidth(l->width())) << l->text().toStdString();
+    dlg->hide();
+    // Opened again, it has the same size and room.
+    dlg->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dlg->size(), first);
     for (const QLabel* l : dlg->findChildren<QLabel*>())
         EXPECT_GE(l->height(), l->heightForWidth(l->width())) << l->text().toStdString();
     dlg->hide();

@@ -218,7 +218,8 @@ TEST_P(BattleCloseTest, ClosingAnEditedBattleAsksToSave) {
     prompts.yesNoCancelAnswers << c.answer;
     closeActive();
     ASSERT_EQ(shownOfKind("yesnocancel").size(), 1);
-    EXPECT_EQ(shownOfKind("yesnocancel")[0], "Save changes to " + qpath(p) + "?");
+    EXPECT_EQ(shownOfKind("yesnocancel")[0],
+              "Save changes to " + QDir::toNativeSeparators(qpath(p)) + "?");
     EXPECT_EQ(windowCount(), c.closes ? 0 : 1);
     EXPECT_EQ(BattleName(ReadBattleFile(p)), c.onDisk);
 }

@@ -1,5 +1,6 @@
 // The battle window's General tab, the square's text and Save.
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -105,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, SquareTextTest,
                                            SquareCase{"", {100, 100, 120, 120}},
                                            SquareCase{"1 2", {2, 4, 120, 120}}),
                          namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
-                             return caseName(p.text);
+                             // A name of digits alone would read as the case's number.
+                             return caseName("Square", p.text);
                          }));
 
 TEST_F(BattleUiTest, StoringOddBoxCoordinatesHalvesThemDownward) {
@@ -121,7 +123,8 @@ TEST_F(BattleUiTest, SaveWritesTheControlsAndCaptionsTheWindowWithThePath) {
     w->GalaxyBox->setSquare({20, 30, 60, 70});
     const fs::path p = root() / "battle7.lfd";
     w->save(qpath(p));
-    EXPECT_EQ(w->windowTitle(), qpath(p) + "[*]");
+    // In the platform's own form: "\\" on Windows.
+    EXPECT_EQ(w->windowTitle(), QDir::toNativeSeparators(qpath(p)) + "[*]");
     EXPECT_FALSE(w->isUntitled());
     EXPECT_FALSE(w->isModified());
 
@@ -155,7 +158,7 @@ TEST_F(BattleUiTest, AFailedWriteLeavesTheBattleAndTheCaption) {
     EXPECT_THROW(w->save(qpath(p)), Error);
     EXPECT_FALSE(fs::exists(p));
     EXPECT_EQ(BattleName(w->battle()), "Old");
-    EXPECT_EQ(w->documentPath(), qpath(root() / "tour.lfd"));
+    EXPECT_EQ(w->documentPath(), QDir::toNativeSeparators(qpath(root() / "tour.lfd")));
 }
 
 TEST_F(BattleUiTest, LoadingAFileThatIsNoBattleThrowsAndTheWindowHoldsNoBattle) {

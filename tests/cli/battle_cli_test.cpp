@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "File not found"},
         ErrorCase{"picture into a missing directory",
                   {"picture", "RES/battle1.lfd", "DIR/no/such/dir.bmp"},
-                  "File not found"},
+                  "/no: no such folder"},
         ErrorCase{"slot 0", {"delete", "0", "RES", "MSN"}, "SLOT must be a number from 1 to 20"},
         ErrorCase{"slot x", {"export", "x", "RES", "MSN", "DIR/o.lfd"}, "SLOT must be"},
         ErrorCase{"too few arguments", {"import", "a.lfd", "1"}, "usage:"},

@@ -139,16 +139,16 @@ TEST_F(CliErrors, EveryCommandFailsCleanly) {
         {{"goals", "good.tie", "tertiary"}, ""},
         {{"roundtrip", "missing.tie", "out.tie"}, "missing.tie: File not found\n"},
         {{"roundtrip", "cut.tie", "out.tie"}, "cut.tie: Read beyond end of file\n"},
-        {{"roundtrip", "good.tie", "no/such/out.tie"}, "out.tie: File not found\n"},
+        {{"roundtrip", "good.tie", "no/such/out.tie"}, "DIR/no: no such folder\n"},
         {{"roundtrip", "good.tie", "folder.tie"}, "folder.tie: a folder is not a file\n"},
-        {{"new", "no/such/out.tie"}, "out.tie: File not found\n"},
+        {{"new", "no/such/out.tie"}, "DIR/no: no such folder\n"},
         {{"new", "folder.tie"}, "folder.tie: a folder is not a file\n"},
         {{"battle", "missing.lfd"}, "missing.lfd: File not found\n"},
         {{"battle", "cut.lfd"}, ""},
-        {{"new-battle", "no/such/out.lfd"}, "out.lfd: File not found\n"},
+        {{"new-battle", "no/such/out.lfd"}, "DIR/no: no such folder\n"},
         {{"picture", "missing.lfd", "out.bmp"}, "missing.lfd: File not found\n"},
         {{"picture", "cut.lfd", "out.bmp"}, ""},
-        {{"picture", "good.lfd", "no/such/out.bmp"}, "out.bmp: File not found\n"},
+        {{"picture", "good.lfd", "no/such/out.bmp"}, "DIR/no: no such folder\n"},
         {{"set-picture", "good.lfd", "missing.bmp"}, "missing.bmp: File not found\n"},
         {{"set-picture", "good.lfd", "junk.bmp"}, ""},
         {{"set-picture", "cut.lfd", "good.bmp"}, ""},
@@ -158,12 +158,12 @@ TEST_F(CliErrors, EveryCommandFailsCleanly) {
         {{"delete", "1", "res", "msn", "--yes"}, ""},
         {{"render-briefing", "missing.tie", "0", "out.png"}, "missing.tie: File not found\n"},
         {{"render-briefing", "good.tie", "soon", "out.png"}, ""},
-        {{"render-briefing", "good.tie", "0", "no/such/out.png"}, "out.png: File not found\n"},
+        {{"render-briefing", "good.tie", "0", "no/such/out.png"}, "DIR/no: no such folder\n"},
         {{"render-map", "cut.tie", "out.png"}, "cut.tie: Read beyond end of file\n"},
-        {{"render-map", "good.tie", "no/such/out.png"}, "out.png: File not found\n"},
+        {{"render-map", "good.tie", "no/such/out.png"}, "DIR/no: no such folder\n"},
         {{"dump", "missing.tie"}, "missing.tie: File not found\n"},
         {{"dump", "cut.tie", "out.json"}, "cut.tie: Read beyond end of file\n"},
-        {{"dump", "good.tie", "no/such/out.json"}, "out.json: File not found\n"},
+        {{"dump", "good.tie", "no/such/out.json"}, "DIR/no: no such folder\n"},
         {{"dump", "good.lfd", "folder.tie"}, "folder.tie: a folder is not a file\n"},
         {{"build", "missing.json", "out.tie"}, "missing.json: File not found\n"},
         {{"build", "good.tie", "out.tie"}, ""},
@@ -190,7 +190,11 @@ TEST_F(CliErrors, EveryCommandFailsCleanly) {
             EXPECT_EQ(lines(r.err).size(), 1u) << what << ": " << r.err;
             EXPECT_EQ(r.err.find("usage:"), std::string::npos) << what << ": " << r.err;
         } else {
-            EXPECT_EQ(r.err, c.error) << what;
+            // DIR: the test's folder, as the arguments name it.
+            std::string expected = c.error;
+            if (expected.rfind("DIR/", 0) == 0)
+                expected = p("") + expected.substr(4);
+            EXPECT_EQ(r.err, expected) << what;
         }
         EXPECT_EQ(snapshot(), before) << what << " left a file behind or changed one";
     }

@@ -113,6 +113,24 @@ void slotListing(const fs::path& dir, const std::vector<std::string>& missions, 
     WriteBattleFile(b, dir / "res" / ("battle" + std::to_string(n) + ".lfd"));
 }
 
+void writeText(const fs::path& p, const std::string& text) {
+    writeFileAtomic(p, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+}
+
+// A mission dump with a million empty flight groups: 3 MB.
+std::string hugeList() {
+    std::string s = R"({"kind":"mission","flightGroups":[{})";
+    for (int i = 1; i < 1000000; ++i)
+        s += ",{}";
+    return s + "]}";
+}
+
+// 2 GB that take no room on the disk.
+void sparse(const fs::path& p) {
+    writeText(p, "{");
+    fs::resize_file(p, std::uintmax_t{2} << 30);
+}
+
 const Args kImport{"import", "tours/tour.lfd", "1", "res", "msn", "--yes"};
 
 const HostileCliCase kCases[] = {
@@ -216,7 +234,7 @@ const HostileCliCase kCases[] = {
      0,
      "",
      "written to o.png"},
-    {"InfoTellsOfBytesAfterTheLastQuestion",
+    {"InfoTellsOfBytesAfterTheLastQuestionAsKept",
      [](const fs::path& d) {
          Bytes b = readFile(d / "m.tie");
          b.insert(b.end(), {1, 2, 3});
@@ -224,9 +242,61 @@ const HostileCliCase kCases[] = {
      },
      {"info", "t.tie"},
      0,
-     "warning: 3 bytes after the last question are not part of the mission and will not be "
-     "saved.\n",
-     "Flight Groups: 0"},
+     "",
+     "3 bytes after the last question, not part of the mission, kept as they are\n"},
+    {"RoundtripKeepsBytesAfterTheLastQuestion",
+     [](const fs::path& d) {
+         Bytes b = readFile(d / "m.tie");
+         b.insert(b.end(), {1, 2, 3});
+         writeFileAtomic(d / "t.tie", b);
+     },
+     {"roundtrip", "t.tie", "u.tie"},
+     0,
+     "",
+     "",
+     [](const fs::path& d) { EXPECT_EQ(slurp(d / "u.tie"), slurp(d / "t.tie")); }},
+    // Hostile text forms and inputs of any size answer at once: the time limit above.
+    {"BuildOfAMillionFlightGroups",
+     [](const fs::path& d) { writeText(d / "huge.json", hugeList()); },
+     {"build", "huge.json", "out.tie"},
+     2,
+     "huge.json: flightGroups: more than 256 flight groups; a mission holds at most 256",
+     "",
+     [](const fs::path& d) { EXPECT_FALSE(fs::exists(d / "out.tie")); }},
+    {"DiffOfAMillionFlightGroups",
+     [](const fs::path& d) { writeText(d / "huge.json", hugeList()); },
+     {"diff", "m.tie", "huge.json"},
+     2,
+     "flightGroups: more than 256 flight groups"},
+    {"BuildOfASparseTwoGigabyteFile",
+     [](const fs::path& d) { sparse(d / "sparse.json"); },
+     {"build", "sparse.json", "out.tie"},
+     2,
+     "sparse.json: more than 100663296 bytes, larger than any dump can be"},
+    {"SetPictureOfASparseTwoGigabyteFile",
+     [](const fs::path& d) { sparse(d / "sparse.bmp"); },
+     {"set-picture", "b.lfd", "sparse.bmp"},
+     2,
+     "sparse.bmp: more than 16842752 bytes, larger than any battle picture can be"},
+    {"BuildWithAKeyTwice",
+     [](const fs::path& d) { writeText(d / "twice.json", R"({"kind":"mission","kind":"x"})"); },
+     {"build", "twice.json", "out.tie"},
+     2,
+     "twice.json: kind: the key is given twice; a key may appear once in an object"},
+    {"ANameWithControlCharacters",
+     {},
+     {"info", "red\x1b[31m\n.tie"},
+     2,
+     "red\\x1b[31m\\n.tie: File not found\n"},
+    {"AMissingFolder", {}, {"info", "nonexistent-dir/m.tie"}, 2, "nonexistent-dir: no such folder"},
+    {"AnEmptyName", {}, {"info", ""}, 2, "An empty file name names no file"},
+#ifdef __linux__
+    {"AFileOfTheSystem",
+     {},
+     {"info", "/proc/self/status"},
+     2,
+     "/proc/self/status is not a regular file"},
+#endif
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, HostileCli, ::testing::ValuesIn(kCases),

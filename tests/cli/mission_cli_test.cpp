@@ -276,7 +276,7 @@ TEST_F(MissionCli, ErrorsGoToStderrWithStatusTwoAndLeaveNoFile) {
     const std::vector<std::pair<cli::Args, std::string>> cases{
         {{"roundtrip", path("missing.tie"), path("out.tie")}, "missing.tie: File not found\n"},
         {{"roundtrip", path("cut.tie"), path("out.tie")}, "cut.tie: Read beyond end of file\n"},
-        {{"new", path("no/such/dir.tie")}, "dir.tie: File not found\n"},
+        {{"new", path("no/such/dir.tie")}, path("no") + ": no such folder\n"},
         {{"info", path("cut.tie")}, "cut.tie: Read beyond end of file\n"},
         {{"check", path("missing.tie")}, "missing.tie: File not found\n"},
         {{"events", path("missing.tie")}, "missing.tie: File not found\n"},

@@ -20,10 +20,14 @@ Mission withGroups(int n) {
 TEST(RecordBlock, EncodesAndDecodesRecordsWhole) {
     Mission m = referenceMission();
     m.flightGroups[3].raw[0x120] = 0xFF; // bytes nobody reads travel too
-    const RecordBlock ships = copyFlightGroups(m, {4, 3, 9});
+    RecordBlock ships = copyFlightGroups(m, {4, 3, 9});
     EXPECT_EQ(ships.sourceIndices, (std::vector<int>{3, 4}));
+    // Delta and Echo name Alpha, Bravo and Charlie, which stay behind.
+    EXPECT_EQ(ships.outside, (std::vector<OutsideGroup>{
+                                 {0, "Alpha", 1, 0}, {1, "Bravo", 1, 0}, {2, "Charlie", 1, 0}}));
+    ships.source[0] = 7;
     const Bytes bytes = encodeBlock(ships);
-    ASSERT_EQ(bytes.size(), 4u + 1 + 2 + 2 * 2 + 2 * TFlightGroup::Size);
+    ASSERT_EQ(bytes.size(), 4u + 1 + 2 + 2 * 2 + 2 * TFlightGroup::Size + 16 + 2 + 3 * 16);
     EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "KVRB");
     EXPECT_EQ(bytes[4], 1);
     EXPECT_EQ(bytes[5], 2);
@@ -84,6 +88,101 @@ TEST(RecordBlock, PasteAppendsAndRenumbersGroupsThatNamedEachOther) {
     EXPECT_EQ(target.flightGroups[4].Departure().Param(), 2);
     EXPECT_EQ(target.messages, before.messages);
     EXPECT_TRUE(target.events == before.events);
+}
+
+TEST(RecordBlock, ABlockWithoutItsSourceDecodesWithNone) {
+    // As an editor that did not say where records came from puts them on the clipboard.
+    RecordBlock ships = copyFlightGroups(referenceMission(), {3});
+    Bytes bytes = encodeBlock(ships);
+    bytes.resize(bytes.size() - 16 - 2 - 16 * ships.outside.size());
+    const auto back = decodeBlock(bytes);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->flightGroups, ships.flightGroups);
+    EXPECT_TRUE(back->outside.empty());
+    EXPECT_EQ(back->source, MissionId{});
+    EXPECT_EQ(encodeBlock(*back), bytes) << "written again as it was";
+    // Outside groups out of order are no block, nor a name with bytes after its end, nor
+    // a tail that says nothing.
+    Bytes tail = encodeBlock(ships);
+    tail[tail.size() - 1] = 'x';
+    EXPECT_FALSE(decodeBlock(tail).has_value());
+    tail = bytes;
+    tail.resize(bytes.size() + 18, 0);
+    EXPECT_FALSE(decodeBlock(tail).has_value());
+    bytes = encodeBlock(ships);
+    ASSERT_GE(ships.outside.size(), 2u);
+    const std::size_t firstOutside = bytes.size() - 16 * ships.outside.size();
+    bytes[firstOutside] = 200;
+    EXPECT_FALSE(decodeBlock(bytes).has_value());
+}
+
+// A target of the groups Delta's and Echo's references name: Alpha twice (so none is
+// the one), Bravo of another craft, Charlie as it was.
+Mission targetForOutside() {
+    Mission m = withGroups(5);
+    const char* names[] = {"Alpha", "Charlie", "Bravo", "Alpha", "Bravo"};
+    for (int i = 0; i < 5; ++i) {
+        m.flightGroups[static_cast<std::size_t>(i)].setName(names[i]);
+        m.flightGroups[static_cast<std::size_t>(i)].setCraftType(1);
+    }
+    m.flightGroups[2].setCraftType(2); // not Bravo's craft
+    m.flightGroups[4].setIff(3);       // not Bravo's IFF
+    return m;
+}
+
+TEST(RecordBlock, OutsideReferencesFollowTheRuleOfThePaste) {
+    const Mission source = referenceMission();
+    const RecordBlock block = copyFlightGroups(source, {3, 4}); // Delta, Echo
+    const OutsideReferences outside = outsideReferences(block);
+    // Delta: arrival 2 (Alpha), departure (Charlie), arrival mother (Bravo), alternate
+    // arrival mother (Alpha), order 1 target 1 (Charlie), order 3 target 4 (Alpha); Echo:
+    // departure (Bravo).
+    EXPECT_EQ(outside.references, 7);
+    EXPECT_EQ(outside.groups, 3);
+
+    Mission kept = targetForOutside();
+    PasteReport report;
+    ASSERT_TRUE(pasteBlock(kept, block, OutsideRule::Keep, &report));
+    EXPECT_EQ(kept.flightGroups[5].Arrival2().Param(), 0);
+    EXPECT_EQ(kept.flightGroups[5].Departure().Param(), 2);
+    EXPECT_EQ(kept.flightGroups[5].Arrival1().Param(), 6) << "Echo's copy";
+    EXPECT_EQ(report.matched + report.unmatched, 0);
+
+    Mission matched = targetForOutside();
+    ASSERT_TRUE(pasteBlock(matched, block, OutsideRule::SameGroup, &report));
+    const TFlightGroup& delta = matched.flightGroups[5];
+    EXPECT_EQ(delta.Arrival1().Param(), 6) << "Echo's copy, as before";
+    EXPECT_EQ(delta.Arrival2().Param(), kNoFlightGroup) << "two Alphas: none is the one";
+    EXPECT_EQ(delta.Departure().Param(), 1) << "the one Charlie";
+    EXPECT_EQ(delta.ArrivalMother(), kNoFlightGroup) << "no Bravo of that craft and IFF";
+    EXPECT_EQ(matched.flightGroups[6].Departure().Param(), kNoFlightGroup);
+    EXPECT_EQ(report.matched, 2);
+    EXPECT_EQ(report.unmatched, 5);
+}
+
+TEST(RecordBlock, MessagesPastedElsewhereFindTheirGroupsByName) {
+    const RecordBlock block = copyMessages(referenceMission(), {0}); // Echo, Bravo
+    EXPECT_EQ(outsideReferences(block).references, 2);
+    Mission target = withGroups(2);
+    target.flightGroups[1].setName("Echo");
+    target.flightGroups[1].setCraftType(1);
+    ASSERT_TRUE(pasteBlock(target, block, OutsideRule::SameGroup));
+    EXPECT_EQ(target.messages[0].Condition1().Param(), 1);
+    EXPECT_EQ(target.messages[0].Condition2().Param(), kNoFlightGroup);
+}
+
+TEST(RecordBlock, APastedPlayerGroupLosesItsMarkWhereThereIsOne) {
+    const RecordBlock bravo = copyFlightGroups(referenceMission(), {1});
+    ASSERT_NE(bravo.flightGroups[0].PlayerPosition(), 0);
+    Mission none = withGroups(1);
+    PasteReport report;
+    ASSERT_TRUE(pasteBlock(none, bravo, OutsideRule::Keep, &report));
+    EXPECT_NE(none.flightGroups[1].PlayerPosition(), 0) << "no player yet: it keeps the mark";
+    EXPECT_EQ(report.playerMarksDropped, 0);
+    ASSERT_TRUE(pasteBlock(none, bravo, OutsideRule::Keep, &report));
+    EXPECT_EQ(none.flightGroups[2].PlayerPosition(), 0);
+    EXPECT_NE(none.flightGroups[1].PlayerPosition(), 0) << "the target's player stays";
+    EXPECT_EQ(report.playerMarksDropped, 1);
 }
 
 TEST(RecordBlock, MessagesPasteAsTheyWere) {

@@ -49,7 +49,8 @@ TEST_F(TieFiles, MissingFileIsFileNotFound) {
 
 TEST_F(TieFiles, SaveIntoAMissingDirectoryLeavesNothing) {
     Mission m = Mission::makeNew();
-    expectErrorText([&] { saveMission(m, dir_ / "no" / "such.tie"); }, "such.tie: File not found");
+    expectErrorText([&] { saveMission(m, dir_ / "no" / "such.tie"); },
+                    shownPath(dir_ / "no") + ": no such folder");
     EXPECT_TRUE(entries().empty());
 }
 
@@ -135,7 +136,10 @@ TEST_F(TieFiles, AReadOnlyFileIsNotReplaced) {
     const Bytes before = readFile(p);
     fs::permissions(p, fs::perms::owner_read);
     Mission other = readMission(build(fullFixture()));
-    expectErrorText([&] { saveMission(other, p); }, "locked.tie: File access denied");
+    // Read-only is the user's to change: the message says so, with the path.
+    expectErrorText([&] { saveMission(other, p); },
+                    utf8Path(p) + " is read-only, so it was left as it was. Save under another "
+                                  "name, or make the file writable first.");
     EXPECT_EQ(readFile(p), before);
     EXPECT_EQ(entries(), std::vector<std::string>{"locked.tie"});
     fs::permissions(p, fs::perms::owner_write, fs::perm_options::add);

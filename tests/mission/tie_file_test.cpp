@@ -93,21 +93,24 @@ TEST(TieRead, ZeroBytesInsideAnEntryEndTheTextButKeepTheLength) {
     EXPECT_EQ(writeMission(m), build(expected));
 }
 
-TEST(TieRead, TrailingBytesAreIgnoredAndNotWrittenBack) {
-    FileSpec f = fullFixture();
-    const Bytes plain = build(f);
-    f.trailer = {1, 2, 3, 4, 5, 0xFF};
-    std::vector<std::string> warnings;
-    Mission m = readMission(build(f), &warnings);
-    EXPECT_EQ(writeMission(m), plain);
-    // Said once, when the file is opened, so the loss on saving is no surprise.
-    EXPECT_EQ(warnings, std::vector<std::string>{"6 bytes after the last question are not part "
-                                                 "of the mission and will not be saved."});
-    f.trailer = {0};
-    warnings.clear();
-    readMission(build(f), &warnings);
-    EXPECT_EQ(warnings, std::vector<std::string>{"1 byte after the last question is not part "
-                                                 "of the mission and will not be saved."});
+TEST(TieRead, TrailingBytesAreKeptByteForByteWithoutAWarning) {
+    // The game ignores what follows the last question; another tool may not.
+    for (const Bytes& trailer : {Bytes{1, 2, 3, 4, 5, 0xFF}, Bytes{0}, Bytes{}}) {
+        FileSpec f = fullFixture();
+        f.trailer = trailer;
+        const Bytes file = build(f);
+        std::vector<std::string> warnings;
+        Mission m = readMission(file, &warnings);
+        EXPECT_EQ(m.trailing, trailer);
+        EXPECT_EQ(writeMission(m), file);
+        EXPECT_TRUE(warnings.empty()) << warnings.front();
+        // An edit elsewhere keeps them at the end.
+        m.flightGroups.push_back(m.flightGroups.front());
+        const Bytes edited = writeMission(m);
+        ASSERT_GE(edited.size(), trailer.size());
+        EXPECT_TRUE(std::equal(trailer.begin(), trailer.end(), edited.end() - trailer.size()));
+    }
+    EXPECT_TRUE(Mission::makeNew().trailing.empty());
 }
 
 TEST(TieRead, PostMissionEntryForms) {

@@ -78,7 +78,12 @@ std::vector<RoundTripCase> roundTripCases() {
                                      {"Escort", [] { return test::escortMission(); }},
                                      {"AllBytesSet", allBytesSet},
                                      {"TextsWithTails", textsWithTails},
-                                     {"CutBriefing", cutBriefing}};
+                                     {"CutBriefing", cutBriefing},
+                                     {"BytesAfterTheLastQuestion", [] {
+                                          Mission m = test::escortMission();
+                                          m.trailing = {1, 2, 0, 0xFF};
+                                          return m;
+                                      }}};
     for (const auto& c : test::hostileMissions())
         cases.push_back({c.name, c.make});
     return cases;
@@ -134,6 +139,15 @@ TEST(MissionJson, CarriesTheBytesAfterATextsZero) {
     EXPECT_FALSE(j["flightGroups"][3].contains("CargoTail"));
 }
 
+TEST(MissionJson, CarriesBytesAfterTheLastQuestionOnlyWhenThereAreAny) {
+    Mission m = test::escortMission();
+    EXPECT_FALSE(text::dumpMission(m).contains("trailing"));
+    m.trailing = {0x1A, 0};
+    const Json j = text::dumpMission(m);
+    EXPECT_EQ(j["trailing"], (Json{"1a00"}));
+    EXPECT_EQ(text::buildMission(test::reparse(j)).trailing, m.trailing);
+}
+
 TEST(MissionJson, EditsBuildTheEditedMission) {
     Mission m = test::escortMission();
     m = readMission(writeMission(m));
@@ -183,7 +197,7 @@ TEST_P(MissionJsonErrors, NameTheirPath) {
     Json j = text::dumpMission(test::escortMission());
     GetParam().edit(j);
     try {
-        text::buildMission(j);
+        text::buildMission(test::reparse(j));
         FAIL() << "built";
     } catch (const text::TextFormError& e) {
         EXPECT_STREQ(e.what(), GetParam().message);
@@ -234,6 +248,22 @@ INSTANTIATE_TEST_SUITE_P(
                       j["tags"][2] = {{"Text", "abc"}, {"Length", 2}};
                   },
                   "tags[2].Length: 2 is out of range 3 to 65535"},
+        ErrorCase{"TagLengthBelowItsText",
+                  [](Json& j) {
+                      j["tags"][2] = {{"Text", "Ripoblus Convoy"}, {"Length", 4}};
+                  },
+                  "tags[2].Length: 4 is out of range 15 to 65535"},
+        ErrorCase{"QuestionLengthZero",
+                  [](Json& j) {
+                      j["preQuestions"][1] = {{"Text", "Why?"}, {"Length", 0}};
+                  },
+                  "preQuestions[1].Length: 0 is out of range 4 to 65535"},
+        ErrorCase{"PostQuestionLengthBelowItsText",
+                  [](Json& j) {
+                      j["postQuestions"][0]["Length"] = 2;
+                      j["postQuestions"][0]["Text"] = "Well done";
+                  },
+                  "postQuestions[0].Length: 2 is out of range 11 to 65535"},
         ErrorCase{"QuestionByte", [](Json& j) { j["postQuestions"][0]["Byte1"] = 256; },
                   "postQuestions[0].Byte1: 256 is out of range 0 to 255"},
         ErrorCase{"TooManyGroups",
@@ -242,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
                       while (j["flightGroups"].size() < 257)
                           j["flightGroups"].push_back(fg);
                   },
-                  "flightGroups: 257 flight groups where a mission holds at most 256"},
+                  "flightGroups: more than 256 flight groups; a mission holds at most 256"},
         ErrorCase{"Kind", [](Json& j) { j["kind"] = "battle"; },
                   "kind: expected \"mission\", found \"battle\""},
         ErrorCase{"TopLevelKey", [](Json& j) { j["notes"] = "x"; }, "notes: unknown key"}),
@@ -266,6 +296,40 @@ TEST(MissionJson, RefusesABriefingPastItsWords) {
             }
         },
         text::TextFormError);
+}
+
+} // namespace
+} // namespace korvane
+
+namespace korvane {
+namespace {
+
+// The largest mission a file holds, its texts of characters that take the most room
+// escaped, every record byte set: its dump stays within the limit and builds back.
+TEST(LargestDocuments, AMissionAtEveryLimitDumpsWithinTheLimitAndComesBack) {
+    Mission m = Mission::makeNew();
+    TFlightGroup fg;
+    fg.raw.fill(0x01);
+    m.flightGroups.assign(kMaxRecords, fg);
+    TMissionMessage msg;
+    msg.raw.fill(0x01);
+    m.messages.assign(kMaxRecords, msg);
+    const std::string longest(0xFFFF, '\x01');
+    for (auto& t : m.tags)
+        t = {0xFFFF, longest};
+    for (auto& t : m.strings)
+        t = {0xFFFF, longest};
+    for (auto& q : m.preQuestions)
+        q = {0xFFFF, 0, 0, longest};
+    for (auto& q : m.postQuestions)
+        q = {0xFFFF, 1, 1, longest.substr(2)};
+    const Bytes file = writeMission(m);
+    EXPECT_LE(file.size(), tie_layout::MaxFileSize);
+    const std::string dump = text::dumpMission(readMission(file)).dump(2);
+    EXPECT_LE(dump.size(), text::kMaxDocumentBytes);
+    Mission built = text::buildMission(
+        text::parseDocument({reinterpret_cast<const std::uint8_t*>(dump.data()), dump.size()}));
+    EXPECT_EQ(writeMission(built), file);
 }
 
 } // namespace

@@ -42,8 +42,10 @@ inline TBattleFile tourBattle() {
     return b;
 }
 
+// Through the text form's own parser, so numbers come back as a file gives them.
 inline text::Json reparse(const text::Json& j) {
-    return text::Json::parse(j.dump(2));
+    const std::string s = j.dump(2);
+    return text::parseDocument({reinterpret_cast<const std::uint8_t*>(s.data()), s.size()});
 }
 
 } // namespace korvane::test

@@ -38,7 +38,7 @@ std::optional<std::string> missionSourceProblem(const fs::path& source) {
     try {
         readMission(readFile(source, {tie_layout::MaxFileSize, "mission"}));
     } catch (const Error& e) {
-        return utf8Path(source) + " is not a mission (" + e.what() + ").";
+        return shownPath(source) + " is not a mission (" + e.what() + ").";
     }
     return std::nullopt;
 }
@@ -68,12 +68,12 @@ void copyMission(const std::string& fromDir, const std::string& toDir, const std
         return;
     }
     const fs::path target = ExistingOrNew(toDir, name);
-    if (fileExists(target) && !p.ask(OverwriteQuestion(utf8Path(target)), QuestionCaption))
+    if (fileExists(target) && !p.ask(OverwriteQuestion(shownPath(target)), QuestionCaption))
         return;
     try {
         writeFileAtomic(target, readFile(*source, {tie_layout::MaxFileSize, "mission"}));
     } catch (const Error& e) {
-        p.tell("Error copying " + utf8Path(*source) + " to " + utf8Path(target) + ": " + e.what(),
+        p.tell("Error copying " + shownPath(*source) + " to " + shownPath(target) + ": " + e.what(),
                ErrorCaption);
     }
 }
@@ -103,7 +103,7 @@ std::string OverwriteQuestion(const std::string& path) {
 }
 
 std::string NotAFileMessage(const fs::path& path) {
-    return utf8Path(path) + " is not a file.";
+    return shownPath(path) + " is not a file.";
 }
 
 std::string MissingMissionMessage(const std::string& path) {

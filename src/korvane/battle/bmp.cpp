@@ -265,7 +265,7 @@ IndexedPicture ReadBmp(std::span<const std::uint8_t> data) {
 }
 
 IndexedPicture ReadBmpFile(const std::filesystem::path& path) {
-    const Bytes data = readFile(path);
+    const Bytes data = readFile(path, {kMaxBmpFileBytes, "battle picture"});
     return namingFile(path, [&] { return ReadBmp(data); });
 }
 

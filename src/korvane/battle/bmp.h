@@ -12,6 +12,10 @@ namespace korvane {
 
 inline constexpr const char* kBmpInvalid = "Bitmap image is not valid";
 
+// The largest .bmp read: pixels as many bytes as the largest picture a battle holds
+// (16 MiB), with room for the headers and the palette. A battle keeps 91x75 of it.
+inline constexpr std::size_t kMaxBmpFileBytes = (std::size_t{16} << 20) + 65536;
+
 // Reads 1, 4 and 8-bit files (uncompressed, RLE4, RLE8) with their palette, and 24
 // and 32-bit files: one of at most 256 colours keeps them exactly; a richer one is
 // reduced to one colour per DeltPalette entry its colours map to, so encoding it as

@@ -65,7 +65,8 @@ std::span<const std::uint8_t> resourceData(ByteReader& r, const TBattleFile& b,
     return r.bytes(static_cast<std::size_t>(header->length()));
 }
 
-// Each run up to and including a zero byte is one string; a tail without one is dropped.
+// Each run up to and including a zero byte is one string; a tail without one is kept
+// apart, as no string.
 TTextSection splitSection(std::span<const std::uint8_t> bytes) {
     TTextSection s;
     std::string current;
@@ -81,12 +82,13 @@ TTextSection splitSection(std::span<const std::uint8_t> bytes) {
         s.strings.push_back(std::move(current));
         current.clear();
     }
+    s.tail = std::move(current);
     return s;
 }
 
 // The TEXT data must hold every section it announces; reading on into the next
 // resource would take foreign bytes for text.
-std::vector<TTextSection> readSections(std::span<const std::uint8_t> data) {
+std::vector<TTextSection> readSections(std::span<const std::uint8_t> data, Bytes& rest) {
     std::size_t pos = 0;
     auto take = [&](std::size_t n) {
         if (n > data.size() - pos)
@@ -106,6 +108,7 @@ std::vector<TTextSection> readSections(std::span<const std::uint8_t> data) {
             throw RangeError();
         sections.push_back(splitSection(take(length)));
     }
+    rest.assign(data.begin() + static_cast<std::ptrdiff_t>(pos), data.end());
     return sections;
 }
 
@@ -121,9 +124,71 @@ void checkSectionsWritable(const std::vector<TTextSection>& sections) {
             if (str.find('\0') != std::string::npos)
                 throw FormatError("A battle text holds a zero byte, which would split it in two.");
         }
+        if (s.tail.find('\0') != std::string::npos)
+            throw FormatError("A battle section's tail holds a zero byte, which would make it a "
+                              "text.");
         if (s.byteLength() > MaxSectionBytes)
             throw RangeError();
     }
+}
+
+Bytes textData(const std::vector<TTextSection>& sections, const Bytes& afterSections) {
+    ByteWriter w;
+    w.u16(static_cast<std::uint16_t>(sections.size()));
+    for (const auto& s : sections) {
+        w.u16(static_cast<std::uint16_t>(s.byteLength()));
+        for (const auto& str : s.strings) {
+            w.bytes({reinterpret_cast<const std::uint8_t*>(str.data()), str.size()});
+            w.u8(0);
+        }
+        w.bytes({reinterpret_cast<const std::uint8_t*>(s.tail.data()), s.tail.size()});
+    }
+    w.bytes(afterSections);
+    return std::move(w.buffer());
+}
+
+// The file's own entry for an edited resource, its name and length brought up to date: a
+// name that still matches keeps its bytes as read.
+TLfdHeader updatedEntry(TLfdHeader entry, std::string_view name, bool ignoreCase,
+                        std::size_t length) {
+    if (ignoreCase ? !equalIgnoringCase(entry.name(), name) : entry.name() != name)
+        entry.setName(name);
+    entry.setLength(static_cast<std::int32_t>(length));
+    return entry;
+}
+
+// Every resource other than TEXT and DELT, and the bytes around them, as read. Nothing is
+// kept of a directory that does not lay the resources one after another (a negative
+// length): such a file is written as a new battle is.
+void keepLayout(TBattleFile& b, std::span<const std::uint8_t> data, std::size_t textEntry,
+                std::size_t pictureEntry) {
+    const std::size_t directoryEnd = HeaderSize * (1 + b.entries.size());
+    const std::size_t first = HeaderSize + static_cast<std::size_t>(b.directoryHeader.length());
+    auto slice = [&](std::size_t from, std::size_t n) {
+        from = std::min(from, data.size());
+        n = std::min(n, data.size() - from);
+        return Bytes(data.begin() + static_cast<std::ptrdiff_t>(from),
+                     data.begin() + static_cast<std::ptrdiff_t>(from + n));
+    };
+    std::vector<Bytes> resources;
+    std::size_t pos = first;
+    for (const TLfdHeader& e : b.entries) {
+        if (e.length() < 0)
+            return;
+        const std::size_t n = HeaderSize + static_cast<std::size_t>(e.length());
+        resources.push_back(slice(pos, n));
+        pos += n;
+    }
+    b.afterDirectory = slice(directoryEnd, first - directoryEnd);
+    b.trailing = pos < data.size() ? slice(pos, data.size() - pos) : Bytes{};
+    b.resources = std::move(resources);
+    b.textEntry = textEntry;
+    b.pictureEntry = pictureEntry;
+}
+
+std::string pictureTooLarge(std::size_t bytes) {
+    return "The battle's picture has " + std::to_string(bytes) + " bytes, more than the " +
+           std::to_string(MaxPictureBytes) + " a battle holds.";
 }
 
 } // namespace
@@ -153,7 +218,7 @@ std::size_t TTextSection::byteLength() const {
     std::size_t n = 0;
     for (const auto& s : strings)
         n += s.size() + 1;
-    return n;
+    return n + tail.size();
 }
 
 std::string BattleTextName(const std::filesystem::path& path) {
@@ -206,7 +271,7 @@ TBattleFile ReadBattleBytes(std::span<const std::uint8_t> data, std::string_view
     auto textData = resourceData(r, b, *text, &header);
     if (header != *text)
         readError();
-    b.sections = readSections(textData);
+    b.sections = readSections(textData, b.afterSections);
 
     auto pictureName = BattlePictureName(b);
     if (!pictureName)
@@ -217,7 +282,11 @@ TBattleFile ReadBattleBytes(std::span<const std::uint8_t> data, std::string_view
     if (delt == b.entries.end())
         readError();
     auto picture = resourceData(r, b, *delt, &header);
+    if (picture.size() > MaxPictureBytes)
+        throw FormatError(pictureTooLarge(picture.size()));
     b.picture.assign(picture.begin(), picture.end());
+    keepLayout(b, data, static_cast<std::size_t>(text - b.entries.begin()),
+               static_cast<std::size_t>(delt - b.entries.begin()));
     return b;
 }
 
@@ -238,32 +307,53 @@ Bytes WriteBattleBytes(const TBattleFile& battle, std::string_view textName) {
         throw FormatError("The picture name \"" + *pictureName +
                           "\" is longer than 8 characters; the game could not find it.");
     checkSectionsWritable(battle.sections);
-    if (battle.picture.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
-        throw RangeError();
+    if (battle.picture.size() > MaxPictureBytes)
+        throw FormatError(pictureTooLarge(battle.picture.size()));
 
-    std::size_t textLength = 2;
-    for (const auto& s : battle.sections)
-        textLength += 2 + s.byteLength();
+    const Bytes text = textData(battle.sections, battle.afterSections);
+    ByteWriter w;
+    if (battle.keepsLayout()) {
+        std::vector<TLfdHeader> entries = battle.entries;
+        entries[battle.textEntry] =
+            updatedEntry(entries[battle.textEntry], textName, true, text.size());
+        entries[battle.pictureEntry] =
+            updatedEntry(entries[battle.pictureEntry], *pictureName, false, battle.picture.size());
+        TLfdHeader dir = battle.directoryHeader;
+        dir.setLength(
+            static_cast<std::int32_t>(HeaderSize * entries.size() + battle.afterDirectory.size()));
+        w.bytes(dir.raw);
+        for (const TLfdHeader& e : entries)
+            w.bytes(e.raw);
+        w.bytes(battle.afterDirectory);
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (i == battle.textEntry || i == battle.pictureEntry) {
+                w.bytes(entries[i].raw);
+                w.bytes(i == battle.textEntry ? std::span<const std::uint8_t>(text)
+                                              : std::span<const std::uint8_t>(battle.picture));
+            } else {
+                w.bytes(battle.resources[i]);
+            }
+        }
+        w.bytes(battle.trailing);
+        // The resources kept as read count towards the size a battle is read at: what is
+        // written must read back.
+        if (w.buffer().size() > MaxFileSize)
+            throw FormatError("The battle would be " + std::to_string(w.buffer().size()) +
+                              " bytes with the resources it keeps, more than the " +
+                              std::to_string(MaxFileSize) + " a battle file is read at.");
+        return std::move(w.buffer());
+    }
     const auto textEntry =
-        TLfdHeader::make("TEXT", textName, static_cast<std::int32_t>(textLength));
+        TLfdHeader::make("TEXT", textName, static_cast<std::int32_t>(text.size()));
     const auto deltEntry =
         TLfdHeader::make("DELT", *pictureName, static_cast<std::int32_t>(battle.picture.size()));
     TLfdHeader dir = battle.directoryHeader;
     dir.setLength(2 * HeaderSize);
-
-    ByteWriter w;
     w.bytes(dir.raw);
     w.bytes(textEntry.raw);
     w.bytes(deltEntry.raw);
     w.bytes(textEntry.raw);
-    w.u16(static_cast<std::uint16_t>(battle.sections.size()));
-    for (const auto& s : battle.sections) {
-        w.u16(static_cast<std::uint16_t>(s.byteLength()));
-        for (const auto& str : s.strings) {
-            w.bytes({reinterpret_cast<const std::uint8_t*>(str.data()), str.size()});
-            w.u8(0);
-        }
-    }
+    w.bytes(text);
     w.bytes(deltEntry.raw);
     w.bytes(battle.picture);
     return std::move(w.buffer());

@@ -26,11 +26,12 @@ inline constexpr std::size_t MaxSectionBytes = 16385;
 inline constexpr std::size_t TextEntryLengthPos = 28;
 inline constexpr std::size_t TextHeaderLengthPos = 60;
 // The largest file read as a battle: the directory and the TEXT resource at their
-// largest (about 4.2 MB), and 16 MiB for the picture and the resources passed over,
+// largest (about 4.2 MB), and 16 MiB for the picture and the resources kept unedited,
 // some two thousand times the game's own 91x75 picture.
 inline constexpr std::size_t MaxTextBytes = 2 + MaxSections * (2 + MaxSectionBytes);
+inline constexpr std::size_t MaxPictureBytes = std::size_t{16} << 20;
 inline constexpr std::size_t MaxFileSize =
-    HeaderSize * (1 + MaxEntries) + HeaderSize + MaxTextBytes + (std::size_t{16} << 20);
+    HeaderSize * (1 + MaxEntries) + HeaderSize + MaxTextBytes + MaxPictureBytes;
 } // namespace lfd_layout
 
 // The text of every read failure the format itself detects.
@@ -67,8 +68,11 @@ struct TLfdHeader : ByteRecord<16> {
 // One section of a TEXT resource: its strings in order.
 struct TTextSection {
     std::vector<std::string> strings;
+    // Bytes after the last zero byte: no string of the game's, but written back after
+    // the strings as read.
+    std::string tail = {};
 
-    // Bytes after the section's length field: each string and its zero byte.
+    // Bytes after the section's length field: each string and its zero byte, the tail.
     std::size_t byteLength() const;
     bool operator==(const TTextSection&) const = default;
 };
@@ -79,6 +83,24 @@ struct TBattleFile {
     std::vector<TLfdHeader> entries; // as read; only used to find the resources
     std::vector<TTextSection> sections;
     Bytes picture; // DELT data, kept exactly as read or as last encoded
+
+    // What the file holds besides the TEXT and DELT resources the editor edits, so that a
+    // save writes it back as read. Empty for a new battle, which is written as its two
+    // resources alone. resources has one entry per directory entry: that resource's
+    // header and data as they lay in the file (those of textEntry and pictureEntry are
+    // written afresh instead).
+    std::vector<Bytes> resources;
+    std::size_t textEntry = 0;
+    std::size_t pictureEntry = 0;
+    Bytes afterSections;  // in the TEXT resource after its last section
+    Bytes afterDirectory; // between the directory and the first resource
+    Bytes trailing;       // after the last resource
+
+    bool keepsLayout() const {
+        return !resources.empty() && resources.size() == entries.size() &&
+               textEntry < entries.size() && pictureEntry < entries.size() &&
+               textEntry != pictureEntry;
+    }
     bool operator==(const TBattleFile&) const = default;
 };
 
@@ -99,9 +121,12 @@ TBattleFile ReadBattleBytes(std::span<const std::uint8_t> data, std::string_view
 // Errors name the file ("battle3.lfd: Error reading LFD file!").
 TBattleFile ReadBattleFile(const std::filesystem::path& path);
 
-// The bytes of the battle as a file whose TEXT entry is textName: directory header,
-// TEXT and DELT entries, TEXT resource, DELT resource. Throws before producing
-// anything for names longer than eight characters or texts past the limits.
+// The bytes of the battle as a file whose TEXT entry is textName. A battle read from a
+// file keeps that file's directory and resources in their order, only the TEXT and DELT
+// resources (and their entries' names and lengths) written afresh, and every byte around
+// them as read. A new battle: directory header, TEXT and DELT entries, TEXT resource,
+// DELT resource. Throws before producing anything for names longer than eight characters
+// or texts past the limits.
 Bytes WriteBattleBytes(const TBattleFile& battle, std::string_view textName);
 // All or nothing: a refused or failed write leaves any file at path as it was.
 void WriteBattleFile(const TBattleFile& battle, const std::filesystem::path& path);

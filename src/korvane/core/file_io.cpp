@@ -1,6 +1,8 @@
 #include "korvane/core/file_io.h"
 
 #include <array>
+#include <chrono>
+#include <optional>
 #include <random>
 #include <system_error>
 
@@ -44,15 +46,87 @@ fs::path resolveLinks(const fs::path& path) {
     throw fileError(path, "Too many levels of symbolic links");
 }
 
-// Short, whatever the target's name: a name the file system just accepts must still
-// leave room for the temporary one.
+// Our temporary files: ".korvane-" HOST "-" PROCESS "-" RANDOM ".tmp", short whatever the
+// target's name (a name the file system just accepts must leave room for it), and
+// telling which writer made it, so one left by a writer that is gone can be removed.
+constexpr std::string_view kTemporaryPrefix = ".korvane-";
+constexpr std::string_view kTemporarySuffix = ".tmp";
+constexpr char kHex[] = "0123456789abcdef";
+
+std::string hex(std::uint64_t v, std::size_t digits) {
+    std::string out(digits, '0');
+    for (std::size_t i = digits; i-- > 0; v >>= 4)
+        out[i] = kHex[v & 15];
+    return out;
+}
+
+// Eight hex digits of the machine's name (FNV-1a).
+const std::string& hostHash() {
+    static const std::string tag = [] {
+        std::uint32_t h = 2166136261u;
+        for (unsigned char c : native::hostTag())
+            h = (h ^ c) * 16777619u;
+        return hex(h, 8);
+    }();
+    return tag;
+}
+
 fs::path temporaryName(const fs::path& dir) {
     thread_local std::mt19937_64 rng{std::random_device{}()};
-    static constexpr char hex[] = "0123456789abcdef";
-    std::string name = ".korvane-";
-    for (auto v = rng(); name.size() < 9 + 16; v >>= 4)
-        name.push_back(hex[v & 15]);
-    return dir / (name + ".tmp");
+    return dir /
+           (std::string(kTemporaryPrefix) + hostHash() + "-" + std::to_string(native::processId()) +
+            "-" + hex(rng(), 12) + std::string(kTemporarySuffix));
+}
+
+bool allHex(std::string_view s) {
+    return !s.empty() && s.find_first_not_of(kHex) == std::string_view::npos;
+}
+
+// The process that wrote a temporary file of ours on this machine, when the name is one.
+std::optional<std::uint64_t> writerOf(std::string_view name) {
+    if (!name.starts_with(kTemporaryPrefix) || !name.ends_with(kTemporarySuffix))
+        return std::nullopt;
+    name = name.substr(kTemporaryPrefix.size(),
+                       name.size() - kTemporaryPrefix.size() - kTemporarySuffix.size());
+    const auto first = name.find('-'), last = name.rfind('-');
+    if (first == std::string_view::npos || first == last)
+        return std::nullopt;
+    const std::string_view host = name.substr(0, first),
+                           process = name.substr(first + 1, last - first - 1),
+                           random = name.substr(last + 1);
+    if (host != hostHash() || !allHex(random) || random.size() != 12 || process.empty() ||
+        process.size() > 19 || process.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
+    return std::stoull(std::string(process));
+}
+
+// Earlier versions named them ".korvane-" RANDOM ".tmp", without the writer; a save takes
+// seconds, so one of those an hour old has no writer any more.
+constexpr auto kOldTemporaryAge = std::chrono::hours(1);
+
+bool oldStaleTemporary(std::string_view name, const fs::directory_entry& e) {
+    if (!name.starts_with(kTemporaryPrefix) || !name.ends_with(kTemporarySuffix) ||
+        name.size() != kTemporaryPrefix.size() + 16 + kTemporarySuffix.size() ||
+        !allHex(name.substr(kTemporaryPrefix.size(), 16)))
+        return false;
+    std::error_code ec;
+    const auto written = e.last_write_time(ec);
+    return !ec && fs::file_time_type::clock::now() - written > kOldTemporaryAge;
+}
+
+// Removes the temporary files of our saves in dir that were killed before they were done
+// (their writer is gone); anything else, another program's file above all, stays.
+void removeStaleTemporaries(const fs::path& dir) {
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = utf8Path(it->path().filename());
+        const auto writer = writerOf(name);
+        const bool stale = writer ? *writer != native::processId() && native::processGone(*writer)
+                                  : oldStaleTemporary(name, *it);
+        std::error_code typeEc;
+        if (stale && it->symlink_status(typeEc).type() == fs::file_type::regular)
+            native::remove(it->path());
+    }
 }
 
 template <class F> int step(SaveStep s, F&& call) {
@@ -62,16 +136,30 @@ template <class F> int step(SaveStep s, F&& call) {
     return call();
 }
 
-// Creates the temporary file beside the target; 0 or the system's error code.
+// Creates the new file beside the target; 0 or the system's error code.
 int createTemporary(const fs::path& dir, const fs::path& replaced, native::NewFile& file,
                     fs::path& tmp) {
     for (int i = 0;; ++i) {
         tmp = temporaryName(dir);
         const int code =
-            step(SaveStep::CreateTemporary, [&] { return file.create(tmp, replaced); });
+            step(SaveStep::CreateTemporary, [&] { return file.create(dir, tmp, replaced); });
         if (code == 0 || !native::nameTaken(code) || i + 1 == kTemporaryNameTries)
             return code;
     }
+}
+
+// Names a file made without one, drawing another name should one be taken.
+int publishTemporary(const fs::path& dir, native::NewFile& file, fs::path& tmp) {
+    for (int i = 0;; ++i) {
+        const int code = file.publish(tmp);
+        if (code == 0 || !native::nameTaken(code) || i + 1 == kTemporaryNameTries)
+            return code;
+        tmp = temporaryName(dir);
+    }
+}
+
+[[noreturn]] void refuseEmptyName() {
+    throw FileError("An empty file name names no file");
 }
 
 } // namespace
@@ -103,8 +191,31 @@ std::string utf8Path(const fs::path& path) {
 #endif
 }
 
+std::string escapeControls(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c == '\n')
+            out += "\\n";
+        else if (c == '\t')
+            out += "\\t";
+        else if (c == '\r')
+            out += "\\r";
+        else if (c < 0x20 || c == 0x7F)
+            out += "\\x" + hex(c, 2);
+        else
+            out.push_back(ch);
+    }
+    return out;
+}
+
+std::string shownPath(const fs::path& path) {
+    return escapeControls(utf8Path(path));
+}
+
 std::string fileLabel(const fs::path& path) {
-    return utf8Path(path.has_filename() ? path.filename() : path);
+    return shownPath(path.has_filename() ? path.filename() : path);
 }
 
 // --- errors ---------------------------------------------------------------------------------
@@ -116,6 +227,13 @@ FileError fileError(const fs::path& path, const std::string& message) {
 namespace native {
 
 FileError systemError(const fs::path& path, int code) {
+    if (isNotFound(code))
+        if (auto folder = missingFolder(path))
+            return *folder;
+    // The attribute (or the medium) is the user's to change: name the whole path.
+    if (readOnly(code))
+        return FileError(shownPath(path) + " is read-only, so it was left as it was. Save under "
+                                           "another name, or make the file writable first.");
     return fileError(path, errorText(code));
 }
 
@@ -125,6 +243,32 @@ FileError notAFile(const fs::path& path, fs::file_type type) {
         if (t.type == type)
             what = t.text;
     return fileError(path, what + " is not a file");
+}
+
+FileError madeAsRead(const fs::path& path) {
+    return FileError(shownPath(path) +
+                     " is not a regular file: the system makes its contents as it is read");
+}
+
+// Why a path names nothing when the file's folder is the reason: the first folder on the
+// way that is not there, or something on the way that is not a folder.
+std::optional<FileError> missingFolder(const fs::path& path) {
+    std::optional<fs::path> missing;
+    for (fs::path p = path.parent_path(); !p.empty(); p = p.parent_path()) {
+        const fs::file_type type = typeOf(p);
+        if (type == fs::file_type::not_found) {
+            missing = p;
+        } else if (type == fs::file_type::directory || type == fs::file_type::none) {
+            break;
+        } else {
+            return FileError(shownPath(p) + ": not a folder, so it holds no " + fileLabel(path));
+        }
+        if (p == p.parent_path() || p == p.root_path())
+            break;
+    }
+    if (missing)
+        return FileError(shownPath(*missing) + ": no such folder");
+    return std::nullopt;
 }
 
 FileError tooLarge(const fs::path& path, const ReadLimit& limit) {
@@ -137,9 +281,11 @@ FileError tooLarge(const fs::path& path, const ReadLimit& limit) {
 } // namespace native
 
 void requireFile(const fs::path& path) {
+    if (path.empty())
+        refuseEmptyName();
     const fs::file_type type = native::typeOf(path);
     if (type == fs::file_type::not_found)
-        throw fileError(path, FileError::notFound().what());
+        throw native::systemError(path, native::notFoundCode());
     if (type != fs::file_type::regular && type != fs::file_type::none)
         throw native::notAFile(path, type);
 }
@@ -151,6 +297,8 @@ bool fileExists(const fs::path& path) {
 // --- reading --------------------------------------------------------------------------------
 
 Bytes readFile(const fs::path& path, const ReadLimit& limit) {
+    if (path.empty())
+        refuseEmptyName();
     const fs::file_type type = native::typeOf(path);
     if (type != fs::file_type::regular && type != fs::file_type::not_found &&
         type != fs::file_type::none)
@@ -161,18 +309,29 @@ Bytes readFile(const fs::path& path, const ReadLimit& limit) {
 // --- writing --------------------------------------------------------------------------------
 
 void writeFileAtomic(const fs::path& path, std::span<const std::uint8_t> data) {
+    if (path.empty())
+        refuseEmptyName();
     const fs::path target = resolveLinks(path);
     const fs::file_type type = native::typeOf(target);
     const bool replacing = type == fs::file_type::regular;
     if (!replacing && type != fs::file_type::not_found && type != fs::file_type::none)
         throw native::notAFile(path, type);
-    // The rename would replace a file the user may not write; refuse it as writing in
-    // place would.
-    if (replacing)
+    if (replacing) {
+        // The rename would replace a file the user may not write; refuse it as writing
+        // in place would.
         if (const int code = native::probeWritable(target))
             throw native::systemError(path, code);
+        // The rename would part the file from its other names, which would keep the old
+        // contents; refuse rather than split it silently.
+        if (const auto links = native::otherLinks(target))
+            throw fileError(path, "the file has " + std::to_string(links) + " other name" +
+                                      (links == 1 ? "" : "s") +
+                                      " (hard links), which saving would part from it; "
+                                      "save it under another name");
+    }
 
     const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    removeStaleTemporaries(dir);
     native::NewFile file;
     fs::path tmp;
     if (const int code = createTemporary(dir, replacing ? target : fs::path(), file, tmp))
@@ -180,25 +339,32 @@ void writeFileAtomic(const fs::path& path, std::span<const std::uint8_t> data) {
     int code = step(SaveStep::Write, [&] { return file.write(data); });
     if (code == 0)
         code = step(SaveStep::Flush, [&] { return file.flush(); });
+    // A file without a name gets one just before it is closed and renamed.
     if (code == 0)
-        code = step(SaveStep::Close, [&] { return file.close(); });
+        code = step(SaveStep::Close, [&] {
+            const int named = publishTemporary(dir, file, tmp);
+            return named ? named : file.close();
+        });
     if (code == 0)
         code = step(SaveStep::Replace, [&] { return native::replace(tmp, target); });
     if (code != 0) {
         file.close();
-        native::remove(tmp);
+        if (file.named())
+            native::remove(tmp);
         throw native::systemError(path, code);
     }
     native::syncFolder(dir);
 }
 
 void removeFile(const fs::path& path) {
+    if (path.empty())
+        refuseEmptyName();
     std::error_code ec;
     const fs::file_status own = fs::symlink_status(path, ec);
     if (!fs::is_symlink(own)) {
         const fs::file_type type = native::typeOf(path);
         if (type == fs::file_type::not_found)
-            throw fileError(path, FileError::notFound().what());
+            throw native::systemError(path, native::notFoundCode());
         if (type != fs::file_type::regular && type != fs::file_type::none)
             throw native::notAFile(path, type);
     }

@@ -17,7 +17,12 @@ namespace korvane {
 // convert at the edge. On POSIX systems the bytes pass through unchanged.
 std::filesystem::path pathFromUtf8(std::string_view text);
 std::string utf8Path(const std::filesystem::path& path);
-// How errors name a file: its name without the folder ("B1M1.TIE").
+// A text for the user with its control characters shown as escapes ("\\x1b", "\\n"),
+// so a file name cannot move the cursor or break a line of a message.
+std::string escapeControls(std::string_view text);
+// A path as a message shows it: UTF-8, its control characters escaped.
+std::string shownPath(const std::filesystem::path& path);
+// How errors name a file: its name without the folder ("B1M1.TIE"), escaped.
 std::string fileLabel(const std::filesystem::path& path);
 
 // --- errors that name the file ---------------------------------------------------------

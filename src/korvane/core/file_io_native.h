@@ -4,6 +4,7 @@
 // system's error code (errno, GetLastError()).
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "korvane/core/file_io.h"
@@ -14,6 +15,11 @@ namespace korvane::native {
 std::string errorText(int code);
 // The code the system gives for "that name is taken" (a temporary name to try again).
 bool nameTaken(int code);
+// The code for "no such file", and whether a code says a path names nothing.
+int notFoundCode();
+bool isNotFound(int code);
+// A write refused because the file (or its file system) is read-only.
+bool readOnly(int code);
 
 // What is at path after following links: regular, directory, fifo ..., not_found, or
 // none when the system cannot tell (opening it then reports why). Never opens it.
@@ -23,7 +29,9 @@ std::filesystem::file_type typeOf(const std::filesystem::path& path);
 // it for writing without truncating would (a read-only file: access denied).
 int probeWritable(const std::filesystem::path& path);
 
-// A new file, created exclusively, open for writing.
+// A new file open for writing: where the system can, one without a name in the folder
+// (Linux's O_TMPFILE), so a save killed before it is done leaves nothing; otherwise one
+// created exclusively under the temporary name.
 class NewFile {
 public:
     NewFile() = default;
@@ -31,15 +39,33 @@ public:
     NewFile& operator=(const NewFile&) = delete;
     ~NewFile(); // closes without reporting
 
-    // permissionsFrom: a file whose access bits the new file takes (POSIX), or empty.
-    int create(const std::filesystem::path& path, const std::filesystem::path& permissionsFrom);
+    // ownerFrom: a file whose access bits and, as far as the system lets this process,
+    // owner and group the new file takes (POSIX), or empty.
+    int create(const std::filesystem::path& dir, const std::filesystem::path& name,
+               const std::filesystem::path& ownerFrom);
     int write(std::span<const std::uint8_t> data);
     int flush(); // to the disk, not just to the system
+    // Gives a file without a name the name given to create, for the rename; a file that
+    // has it already is left as it is.
+    int publish(const std::filesystem::path& name);
     int close();
+    // The file has a name in the folder, which a failed save must remove.
+    bool named() const { return named_; }
 
 private:
     std::intptr_t handle_ = -1;
+    bool named_ = false;
 };
+
+// Names of other links to the file (hard links) besides path; 0 when none or unknown.
+std::uintmax_t otherLinks(const std::filesystem::path& path);
+
+// This process, and whether the process of an id is gone, for the temporary files of
+// saves killed before they were done.
+std::uint64_t processId();
+bool processGone(std::uint64_t id);
+// A short tag of this machine, so a shared folder's temporaries of another are left.
+std::string hostTag();
 
 // Renames from over to in one step, flushed to the disk where the system allows
 // (on Windows retried briefly while another program holds the target open).
@@ -52,6 +78,9 @@ int remove(const std::filesystem::path& path);
 FileError systemError(const std::filesystem::path& path, int code);
 FileError notAFile(const std::filesystem::path& path, std::filesystem::file_type type);
 FileError tooLarge(const std::filesystem::path& path, const ReadLimit& limit);
+FileError madeAsRead(const std::filesystem::path& path);
+// The folder that is not there when that, not the file, is why path names nothing.
+std::optional<FileError> missingFolder(const std::filesystem::path& path);
 
 // Reads a whole regular file; throws FileError naming the file.
 Bytes read(const std::filesystem::path& path, const ReadLimit& limit);

@@ -3,6 +3,8 @@
 #include <array>
 #include <cerrno>
 #include <fcntl.h>
+#include <limits>
+#include <signal.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -68,8 +70,20 @@ std::string errorText(int code) {
     return std::generic_category().message(code);
 }
 
+bool readOnly(int code) {
+    return code == EROFS;
+}
+
 bool nameTaken(int code) {
     return code == EEXIST;
+}
+
+int notFoundCode() {
+    return ENOENT;
+}
+
+bool isNotFound(int code) {
+    return code == ENOENT || code == ENOTDIR;
 }
 
 fs::file_type typeOf(const fs::path& path) {
@@ -82,8 +96,16 @@ fs::file_type typeOf(const fs::path& path) {
 int probeWritable(const fs::path& path) {
     // Non-blocking, so that nothing can hold the open up.
     const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return errno;
+    if (fd < 0) {
+        const int code = errno;
+        // A file nobody may write (chmod a-w) is read-only in the user's words, not a matter
+        // of access rights.
+        struct stat st {};
+        if (code == EACCES && ::stat(path.c_str(), &st) == 0 &&
+            (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+            return EROFS;
+        return code;
+    }
     ::close(fd);
     return 0;
 }
@@ -92,14 +114,60 @@ NewFile::~NewFile() {
     close();
 }
 
-int NewFile::create(const fs::path& path, const fs::path& permissionsFrom) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
-    if (fd < 0)
-        return errno;
-    handle_ = fd;
+namespace {
+// Owner and group first: changing them may clear the set-id bits the mode then restores.
+void takeOwnerAndMode(int fd, const fs::path& from) {
     struct stat st {};
-    if (!permissionsFrom.empty() && ::stat(permissionsFrom.c_str(), &st) == 0)
-        ::fchmod(fd, st.st_mode & 07777);
+    if (from.empty() || ::stat(from.c_str(), &st) != 0)
+        return;
+    struct stat own {};
+    if (::fstat(fd, &own) == 0 && (own.st_uid != st.st_uid || own.st_gid != st.st_gid)) {
+        // Only root may give a file away; a member of the group may still keep the group.
+        if (::fchown(fd, st.st_uid, st.st_gid) != 0 && own.st_gid != st.st_gid)
+            (void)::fchown(fd, static_cast<uid_t>(-1), st.st_gid);
+    }
+    ::fchmod(fd, st.st_mode & 07777);
+}
+} // namespace
+
+int NewFile::create(const fs::path& dir, const fs::path& name, const fs::path& ownerFrom) {
+    int fd = -1;
+#ifdef O_TMPFILE
+    // Systems and file systems without it refuse it; the named file below works there.
+    // Naming it later goes through /proc (see publish), so without /proc it is not used.
+    if (::access("/proc/self/fd", X_OK) == 0)
+        fd = ::open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC | O_NOCTTY, 0666);
+    named_ = false;
+#else
+    (void)dir;
+#endif
+    if (fd < 0) {
+        fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+        if (fd < 0)
+            return errno;
+        named_ = true;
+    }
+    handle_ = fd;
+    takeOwnerAndMode(fd, ownerFrom);
+    return 0;
+}
+
+int NewFile::publish(const fs::path& name) {
+    if (named_)
+        return 0;
+    const auto fd = static_cast<int>(handle_);
+    // Through /proc any user may link the file; AT_EMPTY_PATH needs a privilege.
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+        const int code = errno;
+#ifdef AT_EMPTY_PATH
+        if (::linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) != 0)
+            return code;
+#else
+        return code;
+#endif
+    }
+    named_ = true;
     return 0;
 }
 
@@ -128,6 +196,30 @@ int NewFile::close() {
     const int fd = static_cast<int>(handle_);
     handle_ = -1;
     return ::close(fd) == 0 ? 0 : errno;
+}
+
+std::uintmax_t otherLinks(const fs::path& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || st.st_nlink < 1)
+        return 0;
+    return static_cast<std::uintmax_t>(st.st_nlink - 1);
+}
+
+std::uint64_t processId() {
+    return static_cast<std::uint64_t>(::getpid());
+}
+
+bool processGone(std::uint64_t id) {
+    if (id == 0 || id > static_cast<std::uint64_t>(std::numeric_limits<pid_t>::max()))
+        return false;
+    return ::kill(static_cast<pid_t>(id), 0) != 0 && errno == ESRCH;
+}
+
+std::string hostTag() {
+    std::array<char, 256> name{};
+    if (::gethostname(name.data(), name.size() - 1) != 0)
+        return "";
+    return name.data();
 }
 
 int replace(const fs::path& from, const fs::path& to) {
@@ -170,8 +262,12 @@ Bytes read(const fs::path& path, const ReadLimit& limit) {
             continue;
         if (n < 0)
             throw systemError(path, errno);
-        if (n == 0)
+        if (n == 0) {
+            // Files of /proc and /sys say they are empty and are made as they are read.
+            if (st.st_size == 0 && !data.empty())
+                throw madeAsRead(path);
             return data;
+        }
         // The file may grow while it is read.
         if (static_cast<std::uintmax_t>(n) > limit.maxBytes - data.size())
             throw tooLarge(path, limit);

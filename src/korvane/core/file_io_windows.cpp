@@ -135,8 +135,20 @@ std::string errorText(int code) {
     return text;
 }
 
+bool readOnly(int code) {
+    return code == ERROR_FILE_READ_ONLY;
+}
+
 bool nameTaken(int code) {
     return code == ERROR_FILE_EXISTS || code == ERROR_ALREADY_EXISTS;
+}
+
+int notFoundCode() {
+    return ERROR_FILE_NOT_FOUND;
+}
+
+bool isNotFound(int code) {
+    return code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND;
 }
 
 fs::file_type typeOf(const fs::path& path) {
@@ -157,7 +169,7 @@ int probeWritable(const fs::path& path) {
     const std::wstring p = winPath(path);
     const DWORD a = ::GetFileAttributesW(p.c_str());
     if (a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_READONLY))
-        return ERROR_ACCESS_DENIED;
+        return ERROR_FILE_READ_ONLY;
     return retryWhileInUse([&]() -> int {
         HANDLE h = ::CreateFileW(p.c_str(), GENERIC_WRITE,
                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
@@ -173,14 +185,19 @@ NewFile::~NewFile() {
     close();
 }
 
-int NewFile::create(const fs::path& path, const fs::path&) {
+int NewFile::create(const fs::path&, const fs::path& name, const fs::path&) {
     // The new file gets the folder's permissions, as every new file there does.
-    HANDLE h = ::CreateFileW(winPath(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+    HANDLE h = ::CreateFileW(winPath(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                              FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE)
         return lastError();
     handle_ = reinterpret_cast<std::intptr_t>(h);
+    named_ = true;
     return 0;
+}
+
+int NewFile::publish(const fs::path&) {
+    return 0; // created under its name
 }
 
 int NewFile::write(std::span<const std::uint8_t> data) {
@@ -206,6 +223,44 @@ int NewFile::close() {
     HANDLE h = toHandle(handle_);
     handle_ = -1;
     return ::CloseHandle(h) ? 0 : lastError();
+}
+
+std::uintmax_t otherLinks(const fs::path& path) {
+    Handle h(::CreateFileW(winPath(path).c_str(), 0,
+                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (h.get() == INVALID_HANDLE_VALUE || !::GetFileInformationByHandle(h.get(), &info) ||
+        info.nNumberOfLinks < 1)
+        return 0;
+    return info.nNumberOfLinks - 1;
+}
+
+std::uint64_t processId() {
+    return ::GetCurrentProcessId();
+}
+
+bool processGone(std::uint64_t id) {
+    if (id == 0 || id > 0xFFFFFFFFu)
+        return false;
+    HANDLE h = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(id));
+    if (!h)
+        return ::GetLastError() == ERROR_INVALID_PARAMETER; // no such process
+    DWORD status = 0;
+    const bool gone = ::GetExitCodeProcess(h, &status) && status != STILL_ACTIVE;
+    ::CloseHandle(h);
+    return gone;
+}
+
+std::string hostTag() {
+    std::array<wchar_t, MAX_COMPUTERNAME_LENGTH + 1> name{};
+    DWORD size = static_cast<DWORD>(name.size());
+    if (!::GetComputerNameW(name.data(), &size))
+        return "";
+    std::string out;
+    for (DWORD i = 0; i < size; ++i)
+        out.push_back(static_cast<char>(name[i] & 0x7F));
+    return out;
 }
 
 int replace(const fs::path& from, const fs::path& to) {

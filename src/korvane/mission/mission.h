@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "korvane/core/bytes.h"
 #include "korvane/mission/event_table.h"
 #include "korvane/mission/flight_group.h"
 #include "korvane/mission/message.h"
@@ -39,6 +40,9 @@ struct Mission {
     std::array<TBriefingTextEntry, kStringCount> strings{};
     std::array<TQuestionEntry, kQuestionCount> preQuestions{};
     std::array<TQuestionEntry, kQuestionCount> postQuestions{};
+    // Bytes after the last question. The game ignores them, and so does the editor, but a
+    // save writes them back as read: they may be another tool's. A new mission has none.
+    Bytes trailing;
 
     bool operator==(const Mission&) const = default;
 

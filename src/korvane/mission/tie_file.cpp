@@ -38,7 +38,7 @@ std::size_t fileSize(const Mission& m) {
     for (const auto* entries : {&m.preQuestions, &m.postQuestions})
         for (const auto& q : *entries)
             size += 2 + q.Length;
-    return size;
+    return size + m.trailing.size();
 }
 
 template <class R> R readRecord(ByteReader& r) {
@@ -63,11 +63,6 @@ template <class R> void writeRecords(ByteWriter& w, const std::vector<R>& record
 }
 
 } // namespace
-
-std::string TrailingBytesWarning(std::size_t count) {
-    return std::to_string(count) + (count == 1 ? " byte" : " bytes") + " after the last question " +
-           (count == 1 ? "is" : "are") + " not part of the mission and will not be saved.";
-}
 
 Mission readMission(std::span<const std::uint8_t> data, std::vector<std::string>* warnings) {
     ByteReader r(data);
@@ -108,9 +103,9 @@ Mission readMission(std::span<const std::uint8_t> data, std::vector<std::string>
     }
     if (auto cut = UnpackBriefing(m.briefing, m.events); cut && warnings)
         warnings->push_back(*cut);
-    // Anything after the last entry is not part of the mission; say so before a save drops it.
-    if (!r.atEnd() && warnings)
-        warnings->push_back(TrailingBytesWarning(r.remaining()));
+    // Not part of the mission, but not ours to drop either.
+    const auto rest = r.bytes(r.remaining());
+    m.trailing.assign(rest.begin(), rest.end());
     return m;
 }
 
@@ -154,6 +149,7 @@ Bytes writeMission(Mission& mission) {
         w.u8(q.Byte2);
         writeHeld(w, q.Text, q.Length - 2u);
     }
+    w.bytes(mission.trailing);
     return std::move(w.buffer());
 }
 

@@ -22,12 +22,9 @@ inline constexpr std::size_t MaxFileSize = HeaderSize + 256 * (FlightGroupSize +
                                            EntryCount * (2 + 0xFFFF);
 } // namespace tie_layout
 
-// "N bytes after the last question are not part of the mission and will not be saved."
-std::string TrailingBytesWarning(std::size_t count);
-
 // Reads a whole mission, or throws: a file that fails to read gives no mission.
-// Warnings the user should see (a briefing cut short, bytes after
-// the last entry) are appended to warnings.
+// Warnings the user should see (a briefing cut short) are appended to warnings. Bytes
+// after the last entry are kept in Mission::trailing and written back by writeMission.
 Mission readMission(std::span<const std::uint8_t> data,
                     std::vector<std::string>* warnings = nullptr);
 // Errors name the file ("B1M1.TIE: Read beyond end of file").

@@ -19,21 +19,6 @@ int hexValue(char c) {
 }
 } // namespace
 
-Json parseDocument(std::span<const std::uint8_t> text) {
-    constexpr int kMaxDepth = 16;
-    auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
-        if (depth > kMaxDepth)
-            throw Error("The JSON nests deeper than a mission or battle does (more than " +
-                        std::to_string(kMaxDepth) + " levels).");
-        return true;
-    };
-    try {
-        return Json::parse(text.begin(), text.end(), limitDepth);
-    } catch (const Json::exception& e) { // parse errors, and numbers past a double
-        throw Error(std::string("The text is not valid JSON: ") + e.what());
-    }
-}
-
 std::string jsonTypeName(const Json& j) {
     switch (j.type()) {
     case Json::value_t::null: return "null";
@@ -143,7 +128,7 @@ std::int64_t integerFromJson(const Json& j, const std::string& path, std::int64_
     };
     if (j.is_number_unsigned()) {
         const auto v = j.get<std::uint64_t>();
-        if (v > static_cast<std::uint64_t>(hi))
+        if (v > static_cast<std::uint64_t>(hi) || static_cast<std::int64_t>(v) < lo)
             throw outOfRange(std::to_string(v));
         return static_cast<std::int64_t>(v);
     }

@@ -46,8 +46,15 @@ const Json& member(const Json& object, const std::string& key, const std::string
 void checkKeys(const Json& object, const std::vector<std::string>& allowed,
                const std::string& path);
 
-// A document's text parsed; nesting deeper than any dump's is refused, so hostile input
-// cannot exhaust the stack. Throws Error naming what is wrong and where.
+// The largest dump file read: the largest battle's dump (its 16 MiB picture as hex lines
+// and its texts with every character escaped) is some 65 MB, the largest mission's less.
+inline constexpr std::size_t kMaxDocumentBytes = std::size_t{96} << 20;
+
+// A document's text parsed in time linear in its size. Refused as soon as they are read,
+// each naming its place: nesting deeper than any dump's, a key given twice in an
+// object, a list longer than its record holds ("flightGroups: more than 256 flight
+// groups; a mission holds at most 256"), a picture larger than a battle holds. Throws
+// Error, a TextFormError for those.
 Json parseDocument(std::span<const std::uint8_t> text);
 
 std::string jsonTypeName(const Json& j);

@@ -17,8 +17,8 @@ constexpr const char* kText = "Text";
 
 // Top-level keys, in file order.
 const std::vector<std::string> kMissionKeys = {
-    "kind",     "header", "flightGroups", "messages",     "globalGoals",
-    "briefing", "tags",   "strings",      "preQuestions", "postQuestions"};
+    "kind", "header",  "flightGroups", "messages",      "globalGoals", "briefing",
+    "tags", "strings", "preQuestions", "postQuestions", "trailing"};
 
 // A held text whose length word says more than its bytes carries the word too.
 Json entryToJson(std::uint16_t length, const std::string& text) {
@@ -174,6 +174,9 @@ Json dumpMission(const Mission& m) {
         m.preQuestions, [](const TQuestionEntry& q) { return questionToJson(q, false); });
     j["postQuestions"] = listToJson(
         m.postQuestions, [](const TQuestionEntry& q) { return questionToJson(q, true); });
+    // Only when the file has them, so the dump of an ordinary mission stays as it was.
+    if (!m.trailing.empty())
+        j["trailing"] = toHexLines(m.trailing);
     return j;
 }
 
@@ -204,6 +207,8 @@ Mission buildMission(const Json& j) {
     };
     questions(m.preQuestions, "preQuestions", false);
     questions(m.postQuestions, "postQuestions", true);
+    if (j.contains("trailing"))
+        m.trailing = fromHexLines(j["trailing"], "trailing");
     m.syncCounts();
 
     // The file the JSON describes, read as Load reads it, so the mission is in the very

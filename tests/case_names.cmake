@@ -1,0 +1,23 @@
+# Fails when a parameterized case has no name of its own (gtest numbers it, "/0"), so that
+# every failing case reads as what it is. Run by CTest with -DPROGRAMS=<programs, by |>.
+string(REPLACE "|" ";" PROGRAMS "${PROGRAMS}")
+set(unnamed)
+foreach(program ${PROGRAMS})
+  execute_process(COMMAND ${program} --gtest_list_tests OUTPUT_VARIABLE listing
+                  RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${program} --gtest_list_tests failed (${status})")
+  endif()
+  string(REPLACE "\n" ";" lines "${listing}")
+  foreach(line ${lines})
+    if(line MATCHES "^[^ ]")
+      string(REGEX REPLACE " .*" "" suite "${line}")
+    elseif(line MATCHES "^  ([^ ]+/[0-9]+)  # GetParam")
+      list(APPEND unnamed "${suite}${CMAKE_MATCH_1}")
+    endif()
+  endforeach()
+endforeach()
+if(unnamed)
+  list(JOIN unnamed "\n  " text)
+  message(FATAL_ERROR "parameterized cases without a name (give each a name, tests/case_name.h):\n  ${text}")
+endif()
