@@ -142,6 +142,13 @@ private:
     void rememberFile(const QString& path);
     void restoreWindowState();
     void saveWindowState();
+
+public:
+    // The sizes the resizable dialogs had when the program last ended (after start-up made
+    // them).
+    void restoreDialogSizes();
+
+private:
     // A new document window opens large enough for what it shows.
     void sizeDocument(QMdiSubWindow& sub);
     // What the document's file held when it was read or saved: seen, or the file now.

@@ -12,8 +12,11 @@
 
 #include "app/main_window.h"
 #include "app/main_window_recent.h"
+#include "briefing/event_list_dialog.h"
+#include "briefing/tag_str_edit_dialog.h"
 #include "ui/command_guard.h"
 #include "ui/prompt.h"
+#include "ui/services.h"
 
 namespace korvane::ui {
 
@@ -22,6 +25,17 @@ namespace {
 const char* kGeometry = "Main Window Geometry";
 const char* kState = "Main Window State";
 constexpr QSize kBriefingPicture(384, 283);
+
+// The dialogs the user may resize, by name, with the size they had when the program last
+// ended. Found among the window's children, so that neither look-up builds one.
+struct SizedDialog {
+    const char* key;
+    QString name;
+};
+const SizedDialog kSizedDialogs[] = {
+    {"Tag/Str Editor Size", dialogName<TTagStrEditDialog>()},
+    {"Briefing Event Editor Size", dialogName<TBrfEventDlg>()},
+};
 
 QString menuText(int n, const QString& path) {
     QString escaped = shownPath(path);
@@ -86,11 +100,23 @@ void TTIEMainWindow::restoreWindowState() {
     restoreState(s.value(kState).toByteArray());
 }
 
+void TTIEMainWindow::restoreDialogSizes() {
+    const QSettings& s = store_->settings();
+    for (const SizedDialog& d : kSizedDialogs) {
+        const QSize size = s.value(d.key).toSize();
+        if (auto* w = findChild<QWidget*>(d.name); w && size.isValid())
+            w->resize(size);
+    }
+}
+
 void TTIEMainWindow::saveWindowState() {
     // The user deleted the program's settings and has had nothing recorded since.
     if (store_->removed())
         return;
     QSettings& s = store_->settings();
+    for (const SizedDialog& d : kSizedDialogs)
+        if (auto* w = findChild<QWidget*>(d.name))
+            s.setValue(d.key, w->size());
     s.setValue(kGeometry, saveGeometry());
     s.setValue(kState, saveState());
     s.sync();

@@ -247,3 +247,39 @@ TEST_F(StartupTest, EveryDialogAskedForHasItsLineInTheTable) {
 
 } // namespace
 } // namespace korvane::ui::test
+
+namespace korvane::ui::test {
+namespace {
+
+// The String Editor and the event list keep the size the user gave them.
+TEST(DialogSizes, TheResizableDialogsComeBackAtTheirSize) {
+    dialogRegistry().reset();
+    QTemporaryDir dir;
+    ScopedScriptedPrompt prompts;
+    const QString ini = dir.filePath("p.ini");
+    const QSize tagSize(520, 610), eventSize(700, 450);
+    {
+        auto main = startEditor(storeAt(ini));
+        auto* tags = dialogs().get<TTagStrEditDialog>();
+        auto* events = dialogs().get<TBrfEventDlg>();
+        ASSERT_NE(tags, nullptr);
+        ASSERT_NE(events, nullptr);
+        EXPECT_NE(tags->size(), tagSize);
+        tags->resize(tagSize);
+        events->resize(eventSize);
+        EXPECT_EQ(tags->size(), tagSize) << "the dialog may be resized";
+        main->close();
+        main.reset();
+        flushEvents();
+        dialogRegistry().reset();
+    }
+    auto main = startEditor(storeAt(ini));
+    EXPECT_EQ(dialogs().get<TTagStrEditDialog>()->size(), tagSize);
+    EXPECT_EQ(dialogs().get<TBrfEventDlg>()->size(), eventSize);
+    main.reset();
+    flushEvents();
+    dialogRegistry().reset();
+}
+
+} // namespace
+} // namespace korvane::ui::test
