@@ -2,6 +2,7 @@
 #include "app/briefing_wiring.h"
 #include "app/dialog_registry.h"
 #include "app/ewh_dialog.h"
+#include "app/logic_wiring.h"
 #include "app/mission_commands.h"
 #include "app/mission_window.h"
 #include "briefing/briefing_tab.h"
@@ -10,6 +11,7 @@
 #include "editors/iff_codes_dialog.h"
 #include "editors/message_dialog.h"
 #include "editors/mission_goals_dialog.h"
+#include "editors/orders_editor.h"
 #include "editors/player_fg_dialog.h"
 #include "editors/ship_dialog.h"
 #include "korvane/checks/verify_mission.h"
@@ -94,6 +96,9 @@ std::vector<MissionMenu> menus() {
                   w.document().edit("Move Points",
                                     [&](Mission& m) { showMissionMap(&w, m, mapSessionFor(&w)); });
               }},
+             {"LogicMap1", "&Logic Map...",
+              "Shows who arrives when and why: every condition, mothership and target.", "",
+              R::Editors, logicMapCommand},
              kSeparator,
              {"VerifyMission1", "&Verify Mission...",
               "Checks the mission, and lists every reference that names nothing.", "", R::Editors,
@@ -108,14 +113,26 @@ std::vector<MissionMenu> menus() {
              {"EditShip1", "&Edit Ship...", "", "", R::Editors,
               editing<TShipDlg>(
                   [](TTIEMissionWindow& w) {
+                      const std::vector<int> rows = w.selectedFlightGroups();
+                      if (rows.size() > 1)
+                          return QString("Edit %1 Ships").arg(rows.size());
                       return flightGroupStepText("Edit", w.document().mission(),
                                                  w.selectedFlightGroup());
                   },
                   [](auto& dlg, Mission& m, TTIEMissionWindow& w) {
-                      editShip(dlg, m, w.selectedFlightGroup());
+                      dlg.ordersEditor()->setMissionId(w.document().id());
+                      const std::vector<int> rows = w.selectedFlightGroups();
+                      if (rows.size() > 1)
+                          editShips(dlg, m, rows);
+                      else
+                          editShip(dlg, m, w.selectedFlightGroup());
                   }),
               &W::DblClickHandle},
              {"DeleteShip1", "&Delete Ship", "", "", R::Window, {}, &W::DeleteShip1Click},
+             kSeparator,
+             {"FindReferences1", "&Find References...",
+              "Lists every place that names the selected flight group.", "Ctrl+Shift+F", R::Editors,
+              findReferencesCommand},
          }},
         {"Messages1",
          "&Messages",
@@ -124,9 +141,18 @@ std::vector<MissionMenu> menus() {
              {"NewMessage1", "&New Message", "", "", R::Window, {}, &W::NewMessage1Click},
              {"EditMessage1", "&Edit Message...", "", "", R::Editors,
               editing<TMessageEditDlg>(
-                  [](TTIEMissionWindow& w) { return messageStepText("Edit", w.selectedMessage()); },
+                  [](TTIEMissionWindow& w) {
+                      const std::vector<int> rows = w.selectedMessages();
+                      if (rows.size() > 1)
+                          return QString("Edit %1 Messages").arg(rows.size());
+                      return messageStepText("Edit", w.selectedMessage());
+                  },
                   [](auto& dlg, Mission& m, TTIEMissionWindow& w) {
-                      editMessage(dlg, m, w.selectedMessage());
+                      const std::vector<int> rows = w.selectedMessages();
+                      if (rows.size() > 1)
+                          editMessages(dlg, m, rows);
+                      else
+                          editMessage(dlg, m, w.selectedMessage());
                   }),
               &W::MsgDblClick},
              {"DeleteMessage1", "&Delete Message", "", "", R::Window, {}, &W::DeleteMessage1Click},

@@ -14,6 +14,7 @@
 #include "app/dialog_registry.h"
 #include "app/ewh_dialog.h"
 #include "korvane/checks/mission_check.h"
+#include "korvane/logic/arrival_times.h"
 #include "korvane/mission/mission_text.h"
 #include "ui/command_guard.h"
 #include "ui/game_text.h"
@@ -163,15 +164,24 @@ void TTIEMissionWindow::buildPages() {
     connect(msgs.dupBtn, &QPushButton::clicked, this,
             guarded(&TTIEMissionWindow::DupMessage1Click));
     connect(ListBox1, &QListWidget::itemDoubleClicked, this,
-            guarded(&TTIEMissionWindow::DblClickHandle));
+            [this, edit = guarded(&TTIEMissionWindow::DblClickHandle)] {
+                restoreSelectionBeforeClick(ListBox1, shipLines_);
+                edit();
+            });
     connect(ListBox2, &QListWidget::itemDoubleClicked, this,
-            guarded(&TTIEMissionWindow::MsgDblClick));
+            [this, edit = guarded(&TTIEMissionWindow::MsgDblClick)] {
+                restoreSelectionBeforeClick(ListBox2, messageLines_);
+                edit();
+            });
     ListBox1->installEventFilter(this);
     ListBox2->installEventFilter(this);
     for (QListWidget* list : {ListBox1, ListBox2}) {
         list->setSelectionMode(QAbstractItemView::ExtendedSelection);
         connect(list, &QListWidget::itemSelectionChanged, this,
                 &TTIEMissionWindow::clipboardStateChanged);
+        SelectionMemory* memory = list == ListBox1 ? &shipLines_ : &messageLines_;
+        connect(list, &QListWidget::itemSelectionChanged, this,
+                [list, memory] { rememberSelection(list, *memory); });
     }
     connect(PageControl1, &QTabWidget::currentChanged, this,
             &TTIEMissionWindow::clipboardStateChanged);
@@ -219,6 +229,11 @@ void TTIEMissionWindow::updateCaption() {
 void TTIEMissionWindow::RefreshLists() {
     const Mission& m = doc_->mission();
     fillList(ListBox1, flightGroupLines(m, true));
+    // When each group comes in, without opening it.
+    const logic::ArrivalTimes times = logic::arrivalTimes(m);
+    for (int i = 0; i < ListBox1->count(); ++i)
+        ListBox1->item(i)->setToolTip(
+            "Arrives: " + fromGameText(times.flightGroups[static_cast<std::size_t>(i)].text()));
     fillList(ListBox2, messageLines(m, prefs_.messageShortIDs));
     NumFGs->setText(QString::number(m.flightGroupCount()));
     NumMsgs->setText(QString::number(m.messageCount()));

@@ -3,6 +3,8 @@
 // "Ships", "Messages" and "Briefing" pages and its four merged menus.
 #include <QHash>
 #include <QWidget>
+#include <chrono>
+#include <vector>
 
 #include "app/mission_commands.h"
 #include "ui/document_window.h"
@@ -120,8 +122,19 @@ private:
     // After undo or redo: each list selects the first line the step changed.
     void selectRestored(const Mission& previous);
 
+    // A list's selection before its last change, and when that came: the first click of a
+    // double-click on one of several selected lines selects that line alone, and the
+    // double-click puts the others back so Edit gets them all.
+    struct SelectionMemory {
+        std::vector<int> before, now;
+        std::chrono::steady_clock::time_point changedAt{};
+    };
+    static void rememberSelection(const QListWidget* list, SelectionMemory& memory);
+    static void restoreSelectionBeforeClick(QListWidget* list, const SelectionMemory& memory);
+
     TPreferences& prefs_;
     MissionDocument* doc_;
+    SelectionMemory shipLines_, messageLines_;
     QHash<QString, MissionCommand> commands_;
     QList<QMenu*> menus_;
     std::function<void()> clipboardWatcher_;

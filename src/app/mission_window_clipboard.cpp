@@ -2,6 +2,7 @@
 // about references), Duplicate, and the Edit menu's Cut, Copy and Paste.
 #include <algorithm>
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMainWindow>
@@ -113,6 +114,27 @@ QString deleteQuestion(const DeleteImpact& impact, std::size_t count) {
 
 } // namespace
 
+void TTIEMissionWindow::rememberSelection(const QListWidget* list, SelectionMemory& memory) {
+    memory.before = std::move(memory.now);
+    memory.now = selectedRows(list);
+    memory.changedAt = std::chrono::steady_clock::now();
+}
+
+void TTIEMissionWindow::restoreSelectionBeforeClick(QListWidget* list,
+                                                    const SelectionMemory& memory) {
+    const int row = list->currentRow();
+    const auto since = std::chrono::steady_clock::now() - memory.changedAt;
+    if (memory.now != std::vector<int>{row} || memory.before.size() < 2 ||
+        !std::binary_search(memory.before.begin(), memory.before.end(), row) ||
+        since > std::chrono::milliseconds(QApplication::doubleClickInterval()))
+        return;
+    // Each selection changes the memory, so walk a copy.
+    const std::vector<int> rows = memory.before;
+    for (int r : rows)
+        if (QListWidgetItem* item = list->item(r))
+            item->setSelected(true);
+}
+
 std::vector<int> TTIEMissionWindow::selectedFlightGroups() const {
     return selectedRows(ListBox1);
 }
@@ -214,7 +236,8 @@ void TTIEMissionWindow::CutItemClick() {
 
 void TTIEMissionWindow::PasteItemClick() {
     const std::optional<RecordBlock> block = recordsOnClipboard();
-    if (!block)
+    // An order pastes in the Ship Editor only.
+    if (!block || block->kind == RecordKind::Orders)
         return;
     const bool ships = block->kind == RecordKind::FlightGroups;
     const Mission& m = doc_->mission();
@@ -245,8 +268,10 @@ void TTIEMissionWindow::PasteItemClick() {
 }
 
 bool TTIEMissionWindow::canRun(ClipboardCommand command) const {
-    if (command == ClipboardCommand::Paste)
-        return recordsOnClipboard().has_value();
+    if (command == ClipboardCommand::Paste) {
+        const std::optional<RecordBlock> block = recordsOnClipboard();
+        return block && block->kind != RecordKind::Orders;
+    }
     return (shipsPageShowing() && !selectedFlightGroups().empty()) ||
            (messagesPageShowing() && !selectedMessages().empty());
 }

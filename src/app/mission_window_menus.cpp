@@ -2,6 +2,7 @@
 // which the main window merges into its own while the window is active.
 #include <QAction>
 #include <QKeySequence>
+#include <QListWidget>
 #include <QMenu>
 
 #include "app/mission_commands.h"
@@ -39,6 +40,16 @@ void TTIEMissionWindow::buildMenus() {
         }
         menus_ << menu;
     }
+    // Find References also from the flight group list's context menu; its key only
+    // while the focus is in this window, since every mission window has the item.
+    for (QMenu* menu : menus_)
+        for (QAction* a : menu->actions())
+            if (a->objectName() == "FindReferences1") {
+                a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+                addAction(a);
+                ListBox1->setContextMenuPolicy(Qt::ActionsContextMenu);
+                ListBox1->addAction(a);
+            }
 }
 
 QList<QMenu*> TTIEMissionWindow::mergedMenus() const {

@@ -99,8 +99,10 @@ void TGlobalGoalsDlg::store(TGlobalGoals& goals) const {
     goals = storeGlobalGoalsForm(form(), goals);
 }
 
-bool editGlobalGoals(TGlobalGoalsDlg& dlg, Mission& m) {
+bool editGlobalGoals(TGlobalGoalsDlg& dlg, Mission& m, int set) {
     dlg.fill(m);
+    if (set >= 0 && set < dlg.selector()->count())
+        dlg.selector()->setCurrentIndex(set);
     if (execDialog(dlg) != QDialog::Accepted)
         return false;
     const TGlobalGoals before = m.globalGoals;

@@ -48,7 +48,8 @@ private:
     ConditionRowControls* cond2_;
 };
 
-// fill -> exec -> store. True when the goals changed.
-bool editGlobalGoals(TGlobalGoalsDlg& dlg, Mission& m);
+// fill -> exec -> store, showing goal set first (0 to 2) when it is not -1. True when the
+// goals changed.
+bool editGlobalGoals(TGlobalGoalsDlg& dlg, Mission& m, int set = -1);
 
 } // namespace korvane::ui

@@ -14,12 +14,14 @@
 #include "editors/condition_row.h"
 #include "editors/editor_common.h"
 #include "editors/field_focus.h"
+#include "editors/various_controls.h"
 #include "korvane/forms/field_store.h"
 #include "korvane/forms/message_form.h"
 #include "ui/dialog_buttons.h"
 #include "ui/form_controls.h"
 #include "ui/help.h"
 #include "ui/modal.h"
+#include "ui/prompt.h"
 #include "ui/services.h"
 
 namespace korvane::ui {
@@ -95,15 +97,41 @@ void TMessageEditDlg::fill(const Mission& m, int index) {
     base_ = m.messages.at(static_cast<std::size_t>(index));
     result_ = base_;
     names_ = MissionNames::of(m);
+    indices_ = {index};
+    selection_.reset();
+    setWindowTitle("Message Editor");
     applyForm(fillMessageForm(base_, names_));
 }
 
+void TMessageEditDlg::fill(const Mission& m, const std::vector<int>& indices) {
+    if (indices.size() == 1) {
+        fill(m, indices.front());
+        return;
+    }
+    ensureBuilt(this);
+    MessageSelection selection = fillMessageSelection(m, indices);
+    names_ = selection.shown.names;
+    indices_ = selection.indices;
+    results_ = selection.messages;
+    selection_ = std::move(selection);
+    setWindowTitle(QString("Message Editor - %1 messages").arg(indices_.size()));
+    applyForm(selection_->shown);
+}
+
 void TMessageEditDlg::applyForm(const MessageForm& f) {
+    auto various = [&](std::string_view control) { return f.various.contains(control); };
     colours_[static_cast<int>(f.colour)]->setChecked(true);
+    if (various(kMessageColourControl))
+        clearRadios({colours_[0], colours_[1], colours_[2], colours_[3]});
     setLimitedText(msg_, fromGameText(f.msg), messageTextLimit(f.colour));
     setLimitedText(shortMsg_, fromGameText(f.shortMsg), kShortTextChars);
     (f.orButton ? or_ : and_)->setChecked(true);
+    if (various(kMessageAndOrControl))
+        clearRadios({and_, or_});
     delay_->setText(fromGameText(f.delay));
+    showVarious(msg_, various("Msg"));
+    showVarious(shortMsg_, various("ShortMsg"));
+    showVarious(delay_, various(kMessageDelayControl));
     cond1_->setRow(f.condition1);
     cond2_->setRow(f.condition2);
 }
@@ -117,6 +145,10 @@ MessageForm TMessageEditDlg::form() const {
     f.msg = toGameText(msg_->text());
     f.shortMsg = toGameText(shortMsg_->text());
     f.orButton = or_->isChecked();
+    if (noneChecked({colours_[0], colours_[1], colours_[2], colours_[3]}))
+        f.various.insert(std::string(kMessageColourControl));
+    if (noneChecked({and_, or_}))
+        f.various.insert(std::string(kMessageAndOrControl));
     f.delay = toGameText(delay_->text());
     f.condition1 = cond1_->row();
     f.condition2 = cond2_->row();
@@ -129,7 +161,10 @@ TMissionMessage TMessageEditDlg::stored(const TMissionMessage& base) const {
 
 void TMessageEditDlg::accept() {
     try {
-        result_ = stored(base_);
+        if (selection_)
+            results_ = storeMessageSelection(form(), *selection_);
+        else
+            result_ = stored(base_);
     } catch (const FieldError& e) {
         reportFieldError(this, e);
         return;
@@ -148,6 +183,26 @@ bool editMessage(TMessageEditDlg& dlg, Mission& m, int index) {
         return false;
     target = dlg.result();
     return true;
+}
+
+bool editMessages(TMessageEditDlg& dlg, Mission& m, const std::vector<int>& indices) {
+    if (indices.size() == 1)
+        return editMessage(dlg, m, indices.front());
+    try {
+        dlg.fill(m, indices);
+    } catch (const Error& e) {
+        showError(dlg.parentWidget(), e);
+        return false;
+    }
+    if (execDialog(dlg) != QDialog::Accepted)
+        return false;
+    bool changed = false;
+    for (std::size_t k = 0; k < dlg.selection().size(); ++k) {
+        auto& target = m.messages[static_cast<std::size_t>(dlg.selection()[k])];
+        changed = changed || !(target == dlg.results()[k]);
+        target = dlg.results()[k];
+    }
+    return changed;
 }
 
 } // namespace korvane::ui

@@ -1,7 +1,10 @@
 #pragma once
 #include <QDialog>
+#include <optional>
+#include <vector>
 
 #include "korvane/forms/message_form.h"
+#include "korvane/forms/message_selection.h"
 #include "korvane/mission/conditions.h"
 #include "korvane/mission/mission.h"
 
@@ -19,6 +22,12 @@ public:
     explicit TMessageEditDlg(QWidget* parent = nullptr);
 
     void fill(const Mission& m, int index);
+    // Several messages (one is the same as fill(m, index)): each control shows what they
+    // agree on or that they differ; the caption counts them.
+    void fill(const Mission& m, const std::vector<int>& indices);
+    // After OK on several messages: each with the controls the user changed, in order.
+    const std::vector<TMissionMessage>& results() const { return results_; }
+    const std::vector<int>& selection() const { return indices_; }
     // The controls as the library form they mirror.
     MessageForm form() const;
     // The controls stored over base, the message they were filled from (storeMessageForm).
@@ -40,6 +49,9 @@ private:
     MissionNames names_;
     TMissionMessage base_;
     TMissionMessage result_;
+    std::vector<int> indices_;
+    std::optional<MessageSelection> selection_;
+    std::vector<TMissionMessage> results_;
     QLineEdit* msg_;
     QLineEdit* shortMsg_;
     QRadioButton* colours_[4];
@@ -52,5 +64,6 @@ private:
 
 // fill -> exec -> store. True when the message changed; the caller refreshes its lists.
 bool editMessage(TMessageEditDlg& dlg, Mission& m, int index);
+bool editMessages(TMessageEditDlg& dlg, Mission& m, const std::vector<int>& indices);
 
 } // namespace korvane::ui

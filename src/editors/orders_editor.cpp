@@ -6,11 +6,17 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "editors/field_focus.h"
+#include "editors/various_controls.h"
 #include "korvane/forms/field_store.h"
+#include "korvane/forms/various.h"
 #include "ui/form_controls.h"
+#include "ui/prompt.h"
+#include "ui/record_clipboard.h"
 
 namespace korvane::ui {
 
@@ -26,6 +32,24 @@ OrdersEditor::OrdersEditor(const MissionNames* names, QWidget* parent)
     selectorLayout->addWidget(new QLabel("Order Number", selectorBox));
     selectorLayout->addWidget(selector_);
     selectorLayout->addStretch();
+    auto* copy = new QPushButton("Copy Order", selectorBox);
+    copy->setObjectName("CopyOrderBtn");
+    auto* paste = new QPushButton("Paste Order", selectorBox);
+    paste->setObjectName("PasteOrderBtn");
+    for (QPushButton* b : {copy, paste}) {
+        b->setAutoDefault(false); // Return in the dialog is OK, not a copy
+        selectorLayout->addWidget(b);
+    }
+    connect(copy, &QPushButton::clicked, this, [this] { CopyOrderClick(); });
+    connect(paste, &QPushButton::clicked, this, [this] { PasteOrderClick(); });
+    menu_ = new QMenu(this);
+    menu_->setObjectName("OrderMenu");
+    menu_->addAction("Copy Order", this, [this] { CopyOrderClick(); })->setObjectName("CopyOrder");
+    menu_->addAction("Paste Order", this, [this] { PasteOrderClick(); })
+        ->setObjectName("PasteOrder");
+    selector_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(selector_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { menu_->popup(selector_->mapToGlobal(at)); });
 
     auto* editorBox = new QGroupBox("Order Editor", this);
     auto* editor = new QGridLayout(editorBox);
@@ -95,8 +119,9 @@ QComboBox* OrdersEditor::targetList(int row) const {
     return targets_.at(static_cast<std::size_t>(row - 1));
 }
 
-void OrdersEditor::load(const std::array<TOrder, 3>& orders) {
+void OrdersEditor::load(const std::array<TOrder, 3>& orders, const VariousViews& various) {
     working_ = orders;
+    various_ = various;
     shown_ = -1;
     selectPosition(selector_, 0);
     OrderSelectorChange();
@@ -117,16 +142,131 @@ OrderView OrdersEditor::view() const {
     return v;
 }
 
-bool OrdersEditor::OrderSelectorChange() {
-    if (shown_ >= 0) {
-        auto slot = static_cast<std::size_t>(shown_);
-        try {
-            working_[slot] = storeOrderFields(view(), working_[slot], *names_, shown_);
-        } catch (const FieldError& e) {
-            selectPosition(selector_, shown_);
-            reportFieldError(this, e);
-            return false;
+OrderView OrdersEditor::variousView() const {
+    // The lists keep their "(various)" entries whatever is selected in them.
+    OrderView v = view();
+    v.orderExtra = std::string(kVarious);
+    for (TargetRow& row : v.rows)
+        row.dependExtra = std::string(kVarious);
+    return v;
+}
+
+OrdersEditor::VariousViews OrdersEditor::variousViews() const {
+    VariousViews out = various_;
+    if (shown_ >= 0 && shown_ < 3 && out[static_cast<std::size_t>(shown_)])
+        out[static_cast<std::size_t>(shown_)] = variousView();
+    return out;
+}
+
+// The controls into the slot showing; on a failure the error is shown and its control
+// focused.
+bool OrdersEditor::storeShown() {
+    if (shown_ < 0 || shown_ >= 3)
+        return true;
+    auto slot = static_cast<std::size_t>(shown_);
+    if (various_[slot]) {
+        // Checked at OK against each group's own order.
+        various_[slot] = variousView();
+        return true;
+    }
+    try {
+        working_[slot] = storeOrderFields(view(), working_[slot], *names_, shown_);
+    } catch (const FieldError& e) {
+        reportFieldError(this, e);
+        return false;
+    }
+    return true;
+}
+
+bool OrdersEditor::CopyOrderClick() {
+    if (shown_ < 0 || shown_ >= 3)
+        return false;
+    if (various_[static_cast<std::size_t>(shown_)]) {
+        prompt().error(this, "The flight groups differ in this order, so there is no one order "
+                             "to copy. Copy it from one flight group.");
+        return false;
+    }
+    if (!storeShown())
+        return false;
+    const TOrder& order = working_[static_cast<std::size_t>(shown_)];
+    RecordBlock block = copyOrder(mission_, group_, order);
+    block.source = missionId_;
+    copyToClipboard(
+        block,
+        {QString("Order %1: %2").arg(shown_ + 1).arg(fromGameText(orderName(order.Order())))});
+    return true;
+}
+
+void OrdersEditor::setMission(const Mission& mission, int group) {
+    mission_ = mission;
+    group_ = group;
+}
+
+namespace {
+
+QString pasteOrderQuestion(const OutsideReferences& outside) {
+    return QString("The pasted order has %1 target(s) naming %2 other flight group(s) of the "
+                   "mission it was copied from.\n\n"
+                   "Yes: each names this mission's flight group of the same name, craft and IFF "
+                   "where there is exactly one, and no flight group otherwise.\n"
+                   "No: they keep their numbers, which here may name other flight groups.\n"
+                   "Cancel: nothing is pasted.")
+        .arg(outside.references)
+        .arg(outside.groups);
+}
+
+} // namespace
+
+bool OrdersEditor::PasteOrderClick() {
+    const std::optional<RecordBlock> block = recordsOnClipboard();
+    if (!block || block->kind != RecordKind::Orders || shown_ < 0 || shown_ >= 3) {
+        prompt().error(this, "The clipboard holds no order to paste. Copy one with Copy Order.");
+        return false;
+    }
+    // From another mission, as Paste does with flight groups.
+    OutsideRule rule = OutsideRule::Keep;
+    if (const OutsideReferences outside = outsideReferences(*block);
+        block->source != missionId_ && outside.any()) {
+        switch (prompt().askYesNoCancel(this, pasteOrderQuestion(outside))) {
+        case Prompt::Answer::Yes: rule = OutsideRule::SameGroup; break;
+        case Prompt::Answer::No: break;
+        case Prompt::Answer::Cancel: return false;
         }
+    }
+    PasteReport report;
+    const std::optional<TOrder> order = pastedOrder(*block, group_, &mission_, rule, &report);
+    if (!order)
+        return false;
+    const auto slot = static_cast<std::size_t>(shown_);
+    if (various_[slot]) {
+        // Every control now says the pasted order, so OK writes it into each group.
+        OrderView v = showOrder(*order, *names_);
+        v.orderExtra = std::string(kVarious);
+        for (TargetRow& row : v.rows)
+            row.dependExtra = std::string(kVarious);
+        various_[slot] = v;
+    } else {
+        working_[slot] = *order;
+    }
+    showSlot(shown_);
+    QStringList news;
+    if (!(*pastedOrder(*block, group_) == block->orders.front()))
+        news << "Targets that named the flight group the order was copied from now name this "
+                "flight group.";
+    if (rule == OutsideRule::SameGroup)
+        news << QString("%1 target(s) now name this mission's flight group of the same name; %2 "
+                        "name no flight group.")
+                    .arg(report.matched)
+                    .arg(report.unmatched);
+    if (!news.isEmpty())
+        prompt().info(this, news.join("  "), "Paste Order");
+    return true;
+}
+
+bool OrdersEditor::OrderSelectorChange() {
+    if (!storeShown()) {
+        selectPosition(selector_, shown_);
+        return false;
     }
     const int s = selector_->currentIndex();
     if (s >= 0 && s < 3)
@@ -136,7 +276,11 @@ bool OrdersEditor::OrderSelectorChange() {
 }
 
 void OrdersEditor::showSlot(int slot) {
-    const OrderView v = showOrder(working_[static_cast<std::size_t>(slot)], *names_);
+    const auto& various = various_[static_cast<std::size_t>(slot)];
+    const OrderView v =
+        various ? *various : showOrder(working_[static_cast<std::size_t>(slot)], *names_);
+    for (QLineEdit* edit : {speed_, rep1_, rep2_})
+        showVarious(edit, various.has_value());
     setExtraEntry(orderList_, kOrderCount, v.orderExtra);
     selectPosition(orderList_, v.order);
     speed_->setText(fromGameText(v.speed));

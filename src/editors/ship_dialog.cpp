@@ -1,6 +1,7 @@
 #include "editors/ship_dialog.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
 #include <QLocale>
@@ -120,10 +121,53 @@ void TShipDlg::fill(const Mission& mission, int index) {
     decimalSeparator_ = localDecimalSeparator();
     const ShipForm f = fillShipForm(mission, index, decimalSeparator_);
     original_ = mission.flightGroups[static_cast<std::size_t>(index)];
+    indices_ = {index};
+    selection_.reset();
+    setWindowTitle("Ship Editor");
+    orders_->setMission(mission, index);
     names_ = f.names;
     flightGroupCount_ = f.flightGroupCount;
     applyForm(f);
     pages_->setCurrentIndex(General);
+}
+
+void TShipDlg::fill(const Mission& mission, const std::vector<int>& indices) {
+    if (indices.size() == 1) {
+        fill(mission, indices.front());
+        return;
+    }
+    built();
+    decimalSeparator_ = localDecimalSeparator();
+    ShipSelection selection = fillShipSelection(mission, indices, decimalSeparator_);
+    names_ = selection.shown.names;
+    flightGroupCount_ = selection.shown.flightGroupCount;
+    indices_ = selection.indices;
+    selection_ = std::move(selection);
+    applyForm(selection_->shown);
+    // Paste Order renumbers for the first group; the groups agree on a slot it can copy.
+    orders_->setMission(mission, indices_.front());
+    setWindowTitle(QString("Ship Editor - %1 flight groups").arg(indices_.size()));
+    pages_->setCurrentIndex(General);
+}
+
+bool TShipDlg::store(Mission& mission) {
+    if (!selection_)
+        return indices_.size() == 1 && store(mission, indices_.front());
+    try {
+        const std::vector<TFlightGroup> stored = storeShipSelection(form(), *selection_);
+        for (std::size_t k = 0; k < indices_.size(); ++k) {
+            if (indices_[k] >= mission.flightGroupCount())
+                throw RangeError();
+        }
+        for (std::size_t k = 0; k < indices_.size(); ++k)
+            mission.flightGroups[static_cast<std::size_t>(indices_[k])] = stored[k];
+        return true;
+    } catch (const FieldError& e) {
+        reportFieldError(this, e);
+    } catch (const Error& e) {
+        showError(this, e);
+    }
+    return false;
 }
 
 bool TShipDlg::store(Mission& mission, int index) {
@@ -143,7 +187,10 @@ bool TShipDlg::store(Mission& mission, int index) {
 
 void TShipDlg::accept() {
     try {
-        storeShipForm(form(), original_);
+        if (selection_)
+            storeShipSelection(form(), *selection_);
+        else
+            storeShipForm(form(), original_);
     } catch (const FieldError& e) {
         reportFieldError(this, e);
         return;
@@ -153,8 +200,9 @@ void TShipDlg::accept() {
 
 void TShipDlg::RandomBoxClicked() {
     built();
+    // Half-ticked (groups differ) leaves each group's position as it is, so it stays open.
     findChild<QLineEdit*>(ship_pages::textControl(&ShipForm::specShip))
-        ->setEnabled(!randomBox()->isChecked());
+        ->setEnabled(randomBox()->checkState() != Qt::Checked);
 }
 
 int TShipDlg::pageHelpContext() const {
@@ -180,18 +228,37 @@ bool TShipDlg::event(QEvent* e) {
     return QDialog::event(e);
 }
 
-bool editShip(TShipDlg& dlg, Mission& mission, int index) {
+bool editShip(TShipDlg& dlg, Mission& mission, int index, int page, int order) {
     try {
         dlg.fill(mission, index);
     } catch (const Error& e) {
         showError(dlg.parentWidget(), e);
         return false;
     }
+    if (page >= 0 && page < dlg.pages()->count())
+        dlg.pages()->setCurrentIndex(page);
+    if (order >= 0 && order < dlg.ordersEditor()->selector()->count())
+        dlg.ordersEditor()->selector()->setCurrentIndex(order);
     if (execDialog(dlg) != QDialog::Accepted)
         return false;
     const TFlightGroup before = mission.flightGroups[static_cast<std::size_t>(index)];
     return dlg.store(mission, index) &&
            !(before == mission.flightGroups[static_cast<std::size_t>(index)]);
+}
+
+bool editShips(TShipDlg& dlg, Mission& mission, const std::vector<int>& indices) {
+    if (indices.size() == 1)
+        return editShip(dlg, mission, indices.front());
+    try {
+        dlg.fill(mission, indices);
+    } catch (const Error& e) {
+        showError(dlg.parentWidget(), e);
+        return false;
+    }
+    if (execDialog(dlg) != QDialog::Accepted)
+        return false;
+    const Mission before = mission;
+    return dlg.store(mission) && !(before.flightGroups == mission.flightGroups);
 }
 
 bool editShip(QWidget* parent, Mission& mission, int index) {

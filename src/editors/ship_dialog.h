@@ -1,9 +1,12 @@
 #pragma once
 // The Ship Editor: every field of one flight group on eight pages.
 #include <QDialog>
+#include <optional>
 #include <span>
+#include <vector>
 
 #include "korvane/forms/ship_form.h"
+#include "korvane/forms/ship_selection.h"
 #include "korvane/mission/mission.h"
 
 class QCheckBox;
@@ -38,6 +41,15 @@ public:
     // the record with it. Otherwise the error is shown, its control focused, the record
     // left as it was, and false returned.
     bool store(Mission& mission, int index);
+
+    // Several flight groups at once (one index is the same as fill(mission, index)): each
+    // control shows what they agree on or that they differ; the caption counts them.
+    void fill(const Mission& mission, const std::vector<int>& indices);
+    // The controls the user changed, into every group of the selection; all or nothing,
+    // as store(mission, index).
+    bool store(Mission& mission);
+    // The groups of the last fill.
+    const std::vector<int>& selection() const { return indices_; }
 
     // The controls as the form they mirror.
     ShipForm form() const;
@@ -83,6 +95,8 @@ private:
     int flightGroupCount_ = 0;
     char decimalSeparator_ = '.';
     TFlightGroup original_;
+    std::vector<int> indices_;
+    std::optional<ShipSelection> selection_; // several groups
     QWidget* buttons_ = nullptr;
     QTabWidget* pages_ = nullptr;
     OrdersEditor* orders_ = nullptr;
@@ -95,7 +109,11 @@ private:
 // Opens the Ship Editor on flight group index: fill, show modally, store on OK.
 // True when OK changed the record; the caller then refreshes its lists. An index the
 // mission does not have is reported in the error box and changes nothing.
-bool editShip(TShipDlg& dlg, Mission& mission, int index);
+// page: the TShipDlg::Page to open on, the "General" page when it is -1; order: the order
+// slot the Orders page shows first (0 to 2), the first when it is -1.
+bool editShip(TShipDlg& dlg, Mission& mission, int index, int page = -1, int order = -1);
 bool editShip(QWidget* parent, Mission& mission, int index);
+// The same on several flight groups; true when OK changed any of them.
+bool editShips(TShipDlg& dlg, Mission& mission, const std::vector<int>& indices);
 
 } // namespace korvane::ui

@@ -9,6 +9,7 @@
 #include "editors/orders_editor.h"
 #include "editors/ship_dialog.h"
 #include "editors/ship_pages.h"
+#include "editors/various_controls.h"
 #include "korvane/mission/code_tables.h"
 #include "ui/form_controls.h"
 
@@ -33,9 +34,18 @@ QString controlIn(std::span<const Field> fields, Member member, const char* kind
     qFatal("The Ship Editor's form names no control for one of its %s fields", kind);
 }
 
-void setRadioPair(const QObject* root, const std::array<std::string_view, 2>& buttons,
-                  bool second) {
-    child<QRadioButton>(root, buttons[second ? 1 : 0])->setChecked(true);
+// Neither button selected while the groups differ.
+void setRadioPair(const QObject* root, const std::array<std::string_view, 2>& buttons, bool second,
+                  bool various) {
+    if (various)
+        clearRadios({child<QRadioButton>(root, buttons[0]), child<QRadioButton>(root, buttons[1])});
+    else
+        child<QRadioButton>(root, buttons[second ? 1 : 0])->setChecked(true);
+}
+
+bool pairVarious(const QObject* root, const std::array<std::string_view, 2>& buttons) {
+    return noneChecked(
+        {child<QRadioButton>(root, buttons[0]), child<QRadioButton>(root, buttons[1])});
 }
 
 const std::string& extraOf(const ShipForm& f, std::string_view control) {
@@ -73,10 +83,14 @@ QString listControl(int ShipForm::*member) {
 } // namespace ship_pages
 
 void TShipDlg::applyForm(const ShipForm& f) {
-    for (const auto& text : shipFormTexts())
-        child<QLineEdit>(this, text.control)->setText(fromGameText(f.*text.member));
+    auto various = [&](std::string_view control) { return f.various.contains(control); };
+    for (const auto& text : shipFormTexts()) {
+        auto* edit = child<QLineEdit>(this, text.control);
+        edit->setText(fromGameText(f.*text.member));
+        showVarious(edit, various(text.control));
+    }
     for (const auto& box : shipFormChecks())
-        child<QCheckBox>(this, box.control)->setChecked(f.*box.member);
+        setTick(child<QCheckBox>(this, box.control), f.*box.member, various(box.control));
     RandomBoxClicked();
 
     setEntries(findChild<QComboBox*>(ship_pages::listControl(&ShipForm::side)),
@@ -93,19 +107,21 @@ void TShipDlg::applyForm(const ShipForm& f) {
     departure_->setRow(f.departure);
     arrival1_->setRow(f.arrival1);
     arrival2_->setRow(f.arrival2);
-    setRadioPair(this, kArrivalOrButtons, f.orButton);
+    setRadioPair(this, kArrivalOrButtons, f.orButton, various(kArrivalOrButtons[0]));
 
     for (std::size_t k = 0; k < 4; ++k) {
         setEntries(child<QComboBox>(this, kMotherLists[k]), f.names.flightGroupLines);
         selectWithExtra(this, f, kMotherLists[k], f.flightGroupCount, f.mother[k]);
-        setRadioPair(this, kMotherButtons[k], f.byMother[k]);
+        setRadioPair(this, kMotherButtons[k], f.byMother[k], various(kMotherButtons[k][0]));
     }
 
-    orders_->load(f.orders);
+    orders_->load(f.orders, f.variousOrders);
     nav_->setCells(f.nav);
-    for (int k = 1; k <= kShipUnknownCount; ++k)
-        child<QLineEdit>(this, unknownControl(k))
-            ->setText(fromGameText(f.unk[static_cast<std::size_t>(k - 1)]));
+    for (int k = 1; k <= kShipUnknownCount; ++k) {
+        auto* edit = child<QLineEdit>(this, unknownControl(k));
+        edit->setText(fromGameText(f.unk[static_cast<std::size_t>(k - 1)]));
+        showVarious(edit, various(unknownControl(k)));
+    }
 }
 
 ShipForm TShipDlg::form() const {
@@ -116,8 +132,12 @@ ShipForm TShipDlg::form() const {
     f.decimalSeparator = decimalSeparator_;
     for (const auto& text : shipFormTexts())
         f.*text.member = toGameText(child<QLineEdit>(this, text.control)->text());
-    for (const auto& box : shipFormChecks())
-        f.*box.member = child<QCheckBox>(this, box.control)->isChecked();
+    for (const auto& box : shipFormChecks()) {
+        const auto* tick = child<QCheckBox>(this, box.control);
+        f.*box.member = tick->checkState() == Qt::Checked;
+        if (tickVarious(tick))
+            f.various.insert(std::string(box.control));
+    }
     for (const auto& list : shipFormLists())
         f.*list.member = child<QComboBox>(this, list.control)->currentIndex();
     for (std::size_t k = 0; k < 4; ++k) {
@@ -126,14 +146,19 @@ ShipForm TShipDlg::form() const {
         f.mother[k] = child<QComboBox>(this, kMotherLists[k])->currentIndex();
         // Only a selected "Hyperspace" button stores 0.
         f.byMother[k] = !child<QRadioButton>(this, kMotherButtons[k][0])->isChecked();
+        if (pairVarious(this, kMotherButtons[k]))
+            f.various.insert(std::string(kMotherButtons[k][0]));
     }
     f.orButton = secondChecked(this, kArrivalOrButtons);
+    if (pairVarious(this, kArrivalOrButtons))
+        f.various.insert(std::string(kArrivalOrButtons[0]));
     f.arrival1 = arrival1_->row();
     f.arrival2 = arrival2_->row();
     f.departure = departure_->row();
     f.orders = orders_->working();
     f.shownSlot = orders_->shownSlot();
     f.shownOrder = orders_->view();
+    f.variousOrders = orders_->variousViews();
     f.nav = nav_->cells();
     for (int k = 1; k <= kShipUnknownCount; ++k)
         f.unk[static_cast<std::size_t>(k - 1)] =

@@ -168,7 +168,8 @@ void setHelpTopic(QWidget* w, int context) {
 }
 
 int helpTopicFor(const QWidget* w) {
-    for (; w; w = w->parentWidget())
+    // Within w's own window: a window opened from another has a topic of its own, or none.
+    for (; w; w = w->isWindow() ? nullptr : w->parentWidget())
         if (const HelpTopic* t = topicOf(w))
             return t->context();
     return -1;

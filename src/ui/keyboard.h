@@ -20,7 +20,8 @@ PageKey pageKey(const QKeyEvent& e);
 // may return a negative number for "no topic now".
 void setHelpTopic(QWidget* w, std::function<int()> context);
 void setHelpTopic(QWidget* w, int context);
-// The topic F1 opens from w: that of w or of its nearest parent with one; -1 when none.
+// The topic F1 opens from w: that of w or of its nearest parent with one in the same
+// window; -1 when none.
 int helpTopicFor(const QWidget* w);
 
 // Shows the next (or previous) enabled page of the nearest set of pages around w, wrapping,

@@ -142,6 +142,36 @@ TEST_F(ListSelectionTest, EditStaysOnTheCurrentLine) {
     EXPECT_EQ(window.selectedFlightGroups(), (std::vector<int>{0, 4}));
 }
 
+// The first click of a double-click on a selected line would select that line alone.
+TEST_F(ListSelectionTest, DoubleClickOnASelectedLineEditsEverySelectedLine) {
+    setMission(korvane::test::referenceMission());
+    std::vector<std::vector<int>> edited;
+    window.setCommand("EditShip1",
+                      [&](TTIEMissionWindow& w) { edited.push_back(w.selectedFlightGroups()); });
+    window.selectFlightGroup(1);
+    ctrlClick(window.ListBox1, 3);
+    ctrlClick(window.ListBox1, 4);
+    const QRect r = window.ListBox1->visualItemRect(window.ListBox1->item(3));
+    QWidget* view = window.ListBox1->viewport();
+    // What a mouse sends: a click, then the press of the second click as a double-click.
+    auto doubleClick = [&] {
+        QTest::mouseClick(view, Qt::LeftButton, {}, r.center());
+        QTest::mouseDClick(view, Qt::LeftButton, {}, r.center());
+    };
+    doubleClick();
+    ASSERT_EQ(edited.size(), 1u);
+    EXPECT_EQ(edited[0], (std::vector<int>{1, 3, 4}));
+    EXPECT_EQ(window.selectedFlightGroup(), 3);
+
+    // A line clicked alone first, a while before, is edited alone.
+    edited.clear();
+    QTest::mouseClick(view, Qt::LeftButton, {}, r.center());
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    doubleClick();
+    ASSERT_EQ(edited.size(), 1u);
+    EXPECT_EQ(edited[0], (std::vector<int>{3}));
+}
+
 TEST_F(ListSelectionTest, SeveralMessagesDeleteAtOnceWithoutAQuestion) {
     Mission m = Mission::makeNew();
     for (const char* text : {"one", "two", "three"}) {

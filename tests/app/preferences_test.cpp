@@ -120,6 +120,9 @@ TEST_F(PreferencesStoreTest, RemoveDeletesEveryValue) {
 }
 
 TEST(DefaultSettings, UseTheKorvaneOrganisationAndApplication) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "on Windows the settings are a registry key of their own (RegistrySettings)";
+#endif
     PreferencesStore store;
     EXPECT_EQ(store.settings().organizationName(), "Korvane");
     EXPECT_EQ(store.settings().applicationName(), "Korvane");

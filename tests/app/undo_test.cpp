@@ -23,6 +23,8 @@
 #include "briefing/tag_ship_dialog.h"
 #include "briefing/tag_str_edit_dialog.h"
 #include "briefing/text_dialogs.h"
+#include "editors/message_dialog.h"
+#include "editors/ship_dialog.h"
 #include "korvane/briefing/texts.h"
 #include "maps/briefing_map_dialog.h"
 #include "maps/map_dialog.h"
@@ -314,6 +316,43 @@ TEST_F(UndoTest, UndoShowsTheBriefingAtTheTimeItWasShowing) {
     tab->brfSetBreakClick();
     undoItem()->trigger();
     EXPECT_EQ(tab->currentTime(), 40);
+}
+
+// Edit on several selected lines: one dialog, one OK, one step named for them all.
+TEST_F(UndoTest, EditingSeveralShipsOrMessagesIsOneStepNamedForThem) {
+    const Bytes before = bytes();
+    window->selectFlightGroups(0, 3);
+    QString caption;
+    onOk<TShipDlg>([&](TShipDlg& d) {
+        caption = d.windowTitle();
+        d.findChild<QComboBox*>("Skill")->setCurrentIndex(4);
+    });
+    window->runMissionCommand("EditShip1");
+    EXPECT_EQ(caption, "Ship Editor - 3 flight groups");
+    EXPECT_EQ(steps(), 1);
+    EXPECT_EQ(undoItem()->text(), "&Undo Edit 3 Ships");
+    Mission wanted = undoMission();
+    for (TFlightGroup& fg : wanted.flightGroups)
+        fg.setSkill(4);
+    EXPECT_EQ(bytes(), korvane::writeMission(wanted)) << "the skill of each, nothing else";
+
+    onMessages();
+    window->selectMessages(0, 2);
+    onOk<TMessageEditDlg>([&](TMessageEditDlg& d) {
+        caption = d.windowTitle();
+        d.findChild<QLineEdit*>("Delay")->setText("35");
+    });
+    window->runMissionCommand("EditMessage1");
+    EXPECT_EQ(caption, "Message Editor - 2 messages");
+    EXPECT_EQ(steps(), 2);
+    EXPECT_EQ(undoItem()->text(), "&Undo Edit 2 Messages");
+    for (TMissionMessage& msg : wanted.messages)
+        msg.setDelay(7);
+    EXPECT_EQ(bytes(), korvane::writeMission(wanted));
+
+    undoItem()->trigger();
+    undoItem()->trigger();
+    EXPECT_EQ(bytes(), before);
 }
 
 TEST_F(UndoTest, ADialogConfirmedWithNothingChangedMakesNoStep) {

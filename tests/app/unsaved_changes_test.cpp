@@ -77,6 +77,9 @@ INSTANTIATE_TEST_SUITE_P(Answers, CloseQuestion,
 
 // A name's escape sequence or line break is written out in the question and the caption.
 TEST_F(UnsavedChangesTest, ControlCharactersOfAFileNameAreShownEscaped) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows file names cannot hold control characters";
+#endif
     TTIEMissionWindow* w = editedMission("red\x1b[31m\nm.tie");
     EXPECT_TRUE(w->windowTitle().endsWith("red\\x1b[31m\\nm.tie[*]"))
         << w->windowTitle().toStdString();

@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
     Spoilt, RecordBlockRefuses,
     ::testing::Values(BadBlock{"Empty", [](Bytes& b) { b.clear(); }},
                       BadBlock{"Magic", [](Bytes& b) { b[0] = 'X'; }},
-                      BadBlock{"Kind", [](Bytes& b) { b[4] = 3; }},
+                      BadBlock{"Kind", [](Bytes& b) { b[4] = 4; }},
                       BadBlock{"NoRecords", [](Bytes& b) { b[5] = 0; }},
                       BadBlock{"CountPastTheData", [](Bytes& b) { b[5] = 3; }},
                       BadBlock{"HugeCount", [](Bytes& b) { b[6] = 0xFF; }},
@@ -88,6 +88,82 @@ TEST(RecordBlock, PasteAppendsAndRenumbersGroupsThatNamedEachOther) {
     EXPECT_EQ(target.flightGroups[4].Departure().Param(), 2);
     EXPECT_EQ(target.messages, before.messages);
     EXPECT_TRUE(target.events == before.events);
+}
+
+// Order 2 of group 2: targets naming group 2 itself follow the order to the group it is
+// pasted into; a target naming another group, or a byte of another category, stays.
+TEST(RecordBlock, AnOrderTravelsWholeAndItsSelfTargetsFollowIt) {
+    TOrder o;
+    o.setOrder(13);
+    o.setOrdUnk4(0x44);
+    o.setTargetDepend(1, depend::FlightGroup);
+    o.setTargetParam(1, 2);
+    o.setTargetDepend(2, depend::FlightGroup);
+    o.setTargetParam(2, 1);
+    o.setTargetDepend(3, 2); // a craft type: 2 names no flight group
+    o.setTargetParam(3, 2);
+    o.setTargetDepend(4, depend::FlightGroup);
+    o.setTargetParam(4, 2);
+    const RecordBlock block = copyOrder(Mission::makeNew(), 2, o);
+    const Bytes bytes = encodeBlock(block);
+    ASSERT_EQ(bytes.size(), 4u + 1 + 2 + 2 + TOrder::Size);
+    EXPECT_EQ(bytes[4], 3);
+    const auto back = decodeBlock(bytes);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(*back, block);
+
+    const std::optional<TOrder> into7 = pastedOrder(*back, 7);
+    ASSERT_TRUE(into7.has_value());
+    TOrder expected = o;
+    expected.setTargetParam(1, 7);
+    expected.setTargetParam(4, 7);
+    EXPECT_EQ(into7->raw, expected.raw);
+    EXPECT_EQ(pastedOrder(*back, 2)->raw, o.raw) << "back into its own group";
+
+    EXPECT_FALSE(pastedOrder(copyFlightGroups(referenceMission(), {0}), 1).has_value());
+    // The mission's Paste takes flight groups and messages only.
+    Mission m = referenceMission();
+    const Mission before = m;
+    EXPECT_FALSE(pasteBlock(m, block));
+    EXPECT_EQ(m, before);
+}
+
+// From another mission, the other groups an order's targets name are looked for by name,
+// craft and IFF when the user says so, as Paste does for flight groups.
+TEST(RecordBlock, AnOrdersOtherTargetsFollowTheRuleOfPaste) {
+    Mission from = withGroups(3);
+    from.flightGroups[1].setName("Beta");
+    from.flightGroups[1].setCraftType(5);
+    from.flightGroups[2].setName("Lone");
+    TOrder o;
+    o.setTargetDepend(1, depend::FlightGroup);
+    o.setTargetParam(1, 1);
+    o.setTargetDepend(2, depend::FlightGroup);
+    o.setTargetParam(2, 2);
+    o.setTargetDepend(3, depend::FlightGroup);
+    o.setTargetParam(3, 0); // itself
+    const RecordBlock block = copyOrder(from, 0, o);
+    ASSERT_EQ(block.outside.size(), 2u);
+    EXPECT_EQ(block.outside[0].name, "Beta");
+    EXPECT_EQ(outsideReferences(block).references, 2);
+    const auto back = decodeBlock(encodeBlock(block));
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(*back, block);
+
+    Mission into = withGroups(4);
+    into.flightGroups[3].setName("Beta");
+    into.flightGroups[3].setCraftType(5);
+    PasteReport report;
+    const auto same = pastedOrder(block, 2, &into, OutsideRule::SameGroup, &report);
+    ASSERT_TRUE(same.has_value());
+    EXPECT_EQ(same->targetParam(1), 3);
+    EXPECT_EQ(same->targetParam(2), kNoFlightGroup) << "no Lone here";
+    EXPECT_EQ(same->targetParam(3), 2);
+    EXPECT_EQ(report.matched, 1);
+    EXPECT_EQ(report.unmatched, 1);
+    const auto kept = pastedOrder(block, 2, &into, OutsideRule::Keep);
+    EXPECT_EQ(kept->targetParam(1), 1);
+    EXPECT_EQ(kept->targetParam(2), 2);
 }
 
 TEST(RecordBlock, ABlockWithoutItsSourceDecodesWithNone) {

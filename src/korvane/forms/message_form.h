@@ -1,6 +1,7 @@
 #pragma once
 // The message editor without widgets: its controls filled from a message and stored back
 // into a copy of it. What the user did not change stores the bytes it was filled from.
+#include <set>
 #include <string>
 
 #include "korvane/forms/field_store.h"
@@ -15,6 +16,8 @@ struct MessageForm {
     std::string msg, shortMsg, delay; // 8-bit texts of Msg, ShortMsg, Delay
     bool orButton = false;
     ConditionRow condition1, condition2;
+    // Several messages at once (message_selection.h): the controls showing no value.
+    std::set<std::string, std::less<>> various;
 };
 
 extern const ConditionControlNames kMessageCondition1Controls;

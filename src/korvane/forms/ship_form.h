@@ -4,6 +4,8 @@
 // this form, so every rule of the editor is tested here without a display.
 #include <array>
 #include <map>
+#include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -56,6 +58,16 @@ struct ShipForm {
     // The extra entry of each list (by control name) whose stored code it has no entry
     // for; the entry comes after the list's own and is selected.
     std::map<std::string, std::string, std::less<>> extras;
+
+    // Several flight groups at once (ship_selection.h): the controls (radio pairs by their
+    // first button, navigation cells by navCellControl) that show no value because the
+    // groups differ. Filled for all of them; read back from the dialog for the tick boxes
+    // and radio pairs only, as the others say it by their value: an empty edit or cell, a
+    // list's "(various)" entry.
+    std::set<std::string, std::less<>> various;
+    // Order slots whose orders differ between the groups: the view the slot shows instead
+    // of orders[slot] (shownOrder for the slot showing).
+    std::array<std::optional<OrderView>, 3> variousOrders{};
 };
 
 // Fills the form for flight group index of the mission (RangeError for a bad index).

@@ -213,6 +213,13 @@ std::string referenceWhere(const Mission& mission, const FlightGroupReference& r
            to_string(e.Time) + ")";
 }
 
+std::string referenceField(const FlightGroupReference& ref) {
+    const auto places = placesOf(ref.holder);
+    if (ref.place < 0 || static_cast<std::size_t>(ref.place) >= places.size())
+        return "flight group tag";
+    return places[static_cast<std::size_t>(ref.place)].what;
+}
+
 std::vector<int> normalisedIndices(std::vector<int> indices, int count) {
     std::erase_if(indices, [count](int i) { return i < 0 || i >= count; });
     std::sort(indices.begin(), indices.end());

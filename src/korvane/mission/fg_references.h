@@ -39,6 +39,9 @@ void retarget(TFlightGroup& fg, const FlightGroupReference& ref, int target);
 
 // Where the reference is, for the user: "Flight group 1 \"Alpha\", arrival condition 1".
 std::string referenceWhere(const Mission& mission, const FlightGroupReference& ref);
+// The field alone: "arrival condition 1", "order 2, target 3"; "flight group tag" for the
+// briefing.
+std::string referenceField(const FlightGroupReference& ref);
 
 // What deleting the flight groups would do to references held outside them that name
 // an existing flight group: later counts those naming one after a deleted one,

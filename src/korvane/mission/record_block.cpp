@@ -35,7 +35,12 @@ template <class Record> std::vector<Record> readRecords(ByteReader& r, int count
 }
 
 std::size_t recordSize(RecordKind kind) {
-    return kind == RecordKind::FlightGroups ? TFlightGroup::Size : TMissionMessage::Size;
+    switch (kind) {
+    case RecordKind::FlightGroups: return TFlightGroup::Size;
+    case RecordKind::Messages: return TMissionMessage::Size;
+    case RecordKind::Orders: return TOrder::Size;
+    }
+    return 0;
 }
 
 constexpr std::size_t kNameSize = 12;
@@ -47,14 +52,23 @@ bool contains(const std::vector<int>& sorted, int value) {
 
 // The references the records hold, each with the record (0 to count - 1) holding it. A
 // scratch mission of the records alone finds them as the mission's table does.
+// A group with nothing but the order names flight groups only by its targets.
+TFlightGroup orderHolder(const TOrder& order) {
+    TFlightGroup scratch{};
+    scratch.setOrder(0, order);
+    return scratch;
+}
+
 std::vector<std::pair<int, FlightGroupReference>> blockReferences(const RecordBlock& block) {
     Mission scratch;
     scratch.flightGroups = block.flightGroups;
     scratch.messages = block.messages;
+    for (const TOrder& order : block.orders)
+        scratch.flightGroups.push_back(orderHolder(order));
     std::vector<std::pair<int, FlightGroupReference>> out;
-    const ReferenceHolder holder = block.kind == RecordKind::FlightGroups
-                                       ? ReferenceHolder::FlightGroup
-                                       : ReferenceHolder::Message;
+    const ReferenceHolder holder = block.kind == RecordKind::Messages
+                                       ? ReferenceHolder::Message
+                                       : ReferenceHolder::FlightGroup;
     for (const FlightGroupReference& ref : flightGroupReferences(scratch))
         if (ref.holder == holder)
             out.emplace_back(ref.holderIndex, ref);
@@ -127,6 +141,36 @@ RecordBlock copyMessages(const Mission& mission, const std::vector<int>& indices
     return b;
 }
 
+RecordBlock copyOrder(const Mission& mission, int index, const TOrder& order) {
+    RecordBlock b;
+    b.kind = RecordKind::Orders;
+    b.sourceIndices = {index};
+    b.orders = {order};
+    b.outside = outsideGroups(mission, b);
+    return b;
+}
+
+std::optional<TOrder> pastedOrder(const RecordBlock& block, int into, const Mission* target,
+                                  OutsideRule rule, PasteReport* report) {
+    if (block.kind != RecordKind::Orders || block.orders.size() != 1 || block.count() != 1)
+        return std::nullopt;
+    TFlightGroup scratch = orderHolder(block.orders.front());
+    PasteReport done;
+    for (const FlightGroupReference& ref : recordReferences(scratch, into)) {
+        if (ref.target == block.sourceIndices.front()) {
+            retarget(scratch, ref, into);
+        } else if (const OutsideGroup* g = findOutside(block, ref.target);
+                   g && target && rule == OutsideRule::SameGroup) {
+            const int found = sameGroupIn(*target, *g);
+            retarget(scratch, ref, found);
+            ++(found == kNoFlightGroup ? done.unmatched : done.matched);
+        }
+    }
+    if (report)
+        *report = done;
+    return scratch.order(0);
+}
+
 Bytes encodeBlock(const RecordBlock& block) {
     ByteWriter w;
     w.bytes(kMagic);
@@ -136,8 +180,10 @@ Bytes encodeBlock(const RecordBlock& block) {
         w.u16(static_cast<std::uint16_t>(i));
     if (block.kind == RecordKind::FlightGroups)
         writeRecords(w, block.flightGroups);
-    else
+    else if (block.kind == RecordKind::Messages)
         writeRecords(w, block.messages);
+    else
+        writeRecords(w, block.orders);
     // A block that says nothing of where it came from is written as one without it.
     if (block.source == MissionId{} && block.outside.empty())
         return w.buffer();
@@ -162,8 +208,8 @@ std::optional<RecordBlock> decodeBlock(std::span<const std::uint8_t> data) {
             return std::nullopt;
         RecordBlock b;
         const std::uint8_t kind = r.u8();
-        if (kind != static_cast<std::uint8_t>(RecordKind::FlightGroups) &&
-            kind != static_cast<std::uint8_t>(RecordKind::Messages))
+        if (kind < static_cast<std::uint8_t>(RecordKind::FlightGroups) ||
+            kind > static_cast<std::uint8_t>(RecordKind::Orders))
             return std::nullopt;
         b.kind = static_cast<RecordKind>(kind);
         const int count = r.u16();
@@ -179,8 +225,10 @@ std::optional<RecordBlock> decodeBlock(std::span<const std::uint8_t> data) {
         }
         if (b.kind == RecordKind::FlightGroups)
             b.flightGroups = readRecords<TFlightGroup>(r, count);
-        else
+        else if (b.kind == RecordKind::Messages)
             b.messages = readRecords<TMissionMessage>(r, count);
+        else
+            b.orders = readRecords<TOrder>(r, count);
         if (r.atEnd())
             return b; // copied by an editor that did not say where from
         r.read(b.source);
@@ -211,6 +259,8 @@ std::optional<RecordBlock> decodeBlock(std::span<const std::uint8_t> data) {
 }
 
 bool pasteBlock(Mission& mission, const RecordBlock& block, OutsideRule rule, PasteReport* report) {
+    if (block.kind == RecordKind::Orders)
+        return false;
     const bool ships = block.kind == RecordKind::FlightGroups;
     const int have = ships ? mission.flightGroupCount() : mission.messageCount();
     if (have + block.count() > kMaxEditorRecords)

@@ -15,7 +15,8 @@ namespace korvane {
 
 struct Mission;
 
-enum class RecordKind : std::uint8_t { FlightGroups = 1, Messages = 2 };
+// Orders: one order of a flight group (Copy Order), sourceIndices naming that group.
+enum class RecordKind : std::uint8_t { FlightGroups = 1, Messages = 2, Orders = 3 };
 
 // A flight group the copied records name but that was not copied, as it was in the
 // mission copied from: a paste into another mission looks for it there by these.
@@ -36,6 +37,7 @@ struct RecordBlock {
     std::vector<int> sourceIndices;         // where each record stood, ascending
     std::vector<TFlightGroup> flightGroups; // for RecordKind::FlightGroups
     std::vector<TMissionMessage> messages;  // for RecordKind::Messages
+    std::vector<TOrder> orders;             // for RecordKind::Orders
     MissionId source{};
     std::vector<OutsideGroup> outside; // by index, ascending
 
@@ -69,6 +71,18 @@ struct PasteReport {
 RecordBlock copyFlightGroups(const Mission& mission, const std::vector<int>& indices);
 RecordBlock copyMessages(const Mission& mission, const std::vector<int>& indices);
 
+// An order of flight group index of mission, with that group as where it stood and the
+// other groups its targets name as outside groups.
+RecordBlock copyOrder(const Mission& mission, int index, const TOrder& order);
+// The one order of a block of kind Orders pasted into flight group into of target: a target
+// that named the group it was copied from names into, as Paste renumbers flight groups that
+// named each other; targets naming outside groups follow rule (SameGroup looks in target),
+// and report counts them. nullopt for another block.
+std::optional<TOrder> pastedOrder(const RecordBlock& block, int into,
+                                  const Mission* target = nullptr,
+                                  OutsideRule rule = OutsideRule::Keep,
+                                  PasteReport* report = nullptr);
+
 // "KVRB", the kind, the count, each record's index, the records whole, then the source
 // mission and the outside groups, left out when both are empty (and a block without them
 // decodes with none). Each block has one form: decoding and encoding again gives its bytes.
@@ -80,7 +94,7 @@ std::optional<RecordBlock> decodeBlock(std::span<const std::uint8_t> data);
 // are renumbered to name each other's copies; references to groups not copied follow
 // rule. A pasted flight group loses its player mark when the mission has a player's
 // group already. False, and the mission unchanged, when the records would pass the
-// editors' limit.
+// editors' limit, or for a block of orders, which only the Ship Editor pastes.
 bool pasteBlock(Mission& mission, const RecordBlock& block, OutsideRule rule = OutsideRule::Keep,
                 PasteReport* report = nullptr);
 

@@ -1,0 +1,139 @@
+#include "korvane/logic/arrival_times.h"
+
+#include <algorithm>
+
+#include "korvane/logic/condition_words.h"
+
+namespace korvane::logic {
+
+namespace {
+
+using Kind = Arrival::Kind;
+
+Arrival after(std::string event) {
+    return {Kind::After, 0, std::move(event)};
+}
+Arrival atStart(int seconds) {
+    return {Kind::Start, seconds, {}};
+}
+Arrival never() {
+    return {Kind::Never, 0, {}};
+}
+
+Arrival both(const Arrival& a, const Arrival& b) {
+    if (a.kind == Kind::Never || b.kind == Kind::Never)
+        return never();
+    if (a.kind == Kind::Start && b.kind == Kind::Start)
+        return atStart(std::max(a.seconds, b.seconds));
+    if (a.kind == Kind::Start)
+        return b;
+    if (b.kind == Kind::Start)
+        return a;
+    return after(a.event + " and " + b.event);
+}
+
+Arrival either(const Arrival& a, const Arrival& b) {
+    if (a.kind == Kind::Never)
+        return b;
+    if (b.kind == Kind::Never)
+        return a;
+    if (a.kind == Kind::Start && b.kind == Kind::Start)
+        return atStart(std::min(a.seconds, b.seconds));
+    if ((a.kind == Kind::Start && a.seconds == 0) || (b.kind == Kind::Start && b.seconds == 0))
+        return atStart(0);
+    // A time after start on one side bounds the wait for the other.
+    if (a.kind == Kind::Start)
+        return after(b.event + ", or at " + clockText(a.seconds) + " after start");
+    if (b.kind == Kind::Start)
+        return after(a.event + ", or at " + clockText(b.seconds) + " after start");
+    return after(a.event + " or " + b.event);
+}
+
+Arrival delayed(Arrival a, int seconds) {
+    if (a.kind != Kind::Never)
+        a.seconds += seconds;
+    return a;
+}
+
+class Resolver {
+public:
+    explicit Resolver(const Mission& mission)
+        : mission_(mission), names_(MissionNames::of(mission)),
+          state_(mission.flightGroups.size(), State::Open), times_(mission.flightGroups.size()) {}
+
+    Arrival flightGroup(int i) {
+        const auto at = static_cast<std::size_t>(i);
+        if (state_[at] == State::Done)
+            return times_[at];
+        state_[at] = State::Busy;
+        const TFlightGroup& fg = mission_.flightGroups[at];
+        times_[at] = combine(fg.Arrival1(), fg.Arrival2(), fg.ArrivalOr() == 1, arrivalDelay(fg));
+        state_[at] = State::Done;
+        return times_[at];
+    }
+
+    Arrival message(const TMissionMessage& m) {
+        return combine(m.Condition1(), m.Condition2(), m.isOr(), messageDelay(m));
+    }
+
+private:
+    enum class State { Open, Busy, Done };
+
+    Arrival combine(const TTrigger& c1, const TTrigger& c2, bool isOr, int delay) {
+        const Arrival a = condition(c1), b = condition(c2);
+        return delayed(isOr ? either(a, b) : both(a, b), delay);
+    }
+
+    Arrival condition(const TTrigger& c) {
+        if (c.Action() == kActionAlways)
+            return atStart(0);
+        if (c.Action() == kActionNone)
+            return never();
+        // A group's creation is its arrival; a group still being resolved closes a cycle.
+        const int fg = c.Param();
+        if (c.Depend() == depend::FlightGroup && c.Action() == kActionCreated &&
+            fg < mission_.flightGroupCount() &&
+            state_[static_cast<std::size_t>(fg)] != State::Busy) {
+            const Arrival t = flightGroup(fg);
+            if (t.kind == Kind::Start)
+                return t;
+        }
+        return after(conditionWords(c, names_));
+    }
+
+    const Mission& mission_;
+    MissionNames names_;
+    std::vector<State> state_;
+    std::vector<Arrival> times_;
+};
+
+} // namespace
+
+std::string Arrival::text() const {
+    switch (kind) {
+    case Kind::Start: return clockText(seconds) + " after start";
+    case Kind::Never: return "never";
+    case Kind::After: break;
+    }
+    return (seconds > 0 ? clockText(seconds) + " " : std::string()) + "after " + event;
+}
+
+int arrivalDelay(const TFlightGroup& fg) {
+    return fg.ArrivalMinutes() * 60 + fg.ArrivalSeconds();
+}
+
+int messageDelay(const TMissionMessage& message) {
+    return message.Delay() * 5;
+}
+
+ArrivalTimes arrivalTimes(const Mission& mission) {
+    Resolver resolver(mission);
+    ArrivalTimes out;
+    for (int i = 0; i < mission.flightGroupCount(); ++i)
+        out.flightGroups.push_back(resolver.flightGroup(i));
+    for (const TMissionMessage& m : mission.messages)
+        out.messages.push_back(resolver.message(m));
+    return out;
+}
+
+} // namespace korvane::logic

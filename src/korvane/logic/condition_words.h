@@ -1,0 +1,33 @@
+#pragma once
+// A condition read as the editors read it: amount, parameter, "must", action, with the
+// lists' own texts, so the map, Find References and the command line say the same.
+#include <string>
+
+#include "korvane/mission/conditions.h"
+#include "korvane/mission/flight_group.h"
+
+namespace korvane::logic {
+
+inline constexpr int kActionAlways = 0;
+inline constexpr int kActionCreated = 1;
+inline constexpr int kActionNone = 10;
+
+// "100% of all (3) Imperial TIE Bomber Beta must be destroyed"; "always" and "none" alone.
+// A flight group past the list reads "flight group 9 (names no flight group)".
+std::string conditionWords(const TTrigger& condition, const MissionNames& names);
+
+// A flight group's own goal as the Win Conditions page reads it:
+// "100 percent of this flight group must be destroyed".
+std::string ownGoalWords(const TGoal& goal);
+
+// An order target under its order, as the Orders page shows it: "Attack: (3) Imperial ...".
+std::string orderTargetWords(const TOrder& order, int target, const MissionNames& names);
+
+// The action short enough for an edge: "destroyed", "created", "survived"; goals pass
+// their own wording.
+std::string shortAction(int action, const CodeTable& wording = codes::actionCondition);
+
+// "0:30", "12:05": minutes and seconds.
+std::string clockText(int seconds);
+
+} // namespace korvane::logic

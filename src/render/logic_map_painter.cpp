@@ -1,0 +1,323 @@
+#include "render/logic_map_painter.h"
+
+#include <QPainterPath>
+#include <array>
+#include <cmath>
+#include <map>
+
+#include "render/mission_map_painter.h"
+
+namespace korvane::render {
+
+namespace {
+
+using logic::Edge;
+using logic::EdgeKind;
+using logic::Node;
+using logic::NodeKind;
+
+constexpr double kNodeWidth = 220, kNodeHeight = 40, kColumnGap = 130, kRowGap = 22;
+constexpr double kMargin = 24;
+
+// Kinds differ by colour and weight, not by dashes: a dash pattern along a long edge of
+// a big mission costs the painter more than everything else together.
+struct KindStyle {
+    EdgeKind kind;
+    QColor colour;
+    double width;
+    const char* legend;
+};
+
+const std::array<KindStyle, 7>& edgeStyles() {
+    static const std::array<KindStyle, 7> styles{{
+        {EdgeKind::Arrival, QColor(30, 70, 170), 1.8, "arrival condition"},
+        {EdgeKind::MessageCondition, QColor(0, 130, 130), 1.8, "message condition"},
+        {EdgeKind::Departure, QColor(200, 110, 0), 1.4, "departure condition"},
+        {EdgeKind::Mothership, QColor(40, 140, 40), 1.0, "mothership"},
+        {EdgeKind::OrderTarget, QColor(150, 90, 180), 1.0, "order target"},
+        {EdgeKind::GoalCondition, QColor(180, 30, 30), 1.4, "global goal condition"},
+        {EdgeKind::OwnGoal, QColor(210, 90, 140), 1.0, "flight group's own goal"},
+    }};
+    return styles;
+}
+
+const KindStyle& styleOf(EdgeKind kind) {
+    for (const KindStyle& s : edgeStyles())
+        if (s.kind == kind)
+            return s;
+    return edgeStyles()[0];
+}
+
+QString text(const std::string& latin1) {
+    return QString::fromLatin1(latin1.data(), qsizetype(latin1.size()));
+}
+
+QString timeOf(const logic::Graph& g, const Node& n) {
+    const auto at = static_cast<std::size_t>(n.index);
+    if (n.kind == NodeKind::FlightGroup)
+        return text(g.times.flightGroups.at(at).text());
+    if (n.kind == NodeKind::Message)
+        return text(g.times.messages.at(at).text());
+    return {};
+}
+
+QPainterPath shapeOf(NodeKind kind, const QRectF& r) {
+    QPainterPath path;
+    switch (kind) {
+    case NodeKind::Start: path.addEllipse(r); break;
+    case NodeKind::Message: {
+        // A note with its corner folded.
+        const double f = 10;
+        path.moveTo(r.topLeft());
+        path.lineTo(r.right() - f, r.top());
+        path.lineTo(r.right(), r.top() + f);
+        path.lineTo(r.bottomRight());
+        path.lineTo(r.bottomLeft());
+        path.closeSubpath();
+        break;
+    }
+    case NodeKind::GoalSet: {
+        const double d = r.height() / 2;
+        path.moveTo(r.left() + d, r.top());
+        path.lineTo(r.right() - d, r.top());
+        path.lineTo(r.right(), r.center().y());
+        path.lineTo(r.right() - d, r.bottom());
+        path.lineTo(r.left() + d, r.bottom());
+        path.lineTo(r.left(), r.center().y());
+        path.closeSubpath();
+        break;
+    }
+    case NodeKind::FlightGroup:
+    case NodeKind::Missing: path.addRoundedRect(r, 4, 4); break;
+    }
+    return path;
+}
+
+void nodeColours(const Node& n, QColor& fill, QColor& border) {
+    switch (n.kind) {
+    case NodeKind::FlightGroup:
+        border = mapIffColour(n.iff).darker(150);
+        fill = mapIffColour(n.iff).lighter(100);
+        fill = QColor::fromHsv(fill.hsvHue(), std::min(fill.hsvSaturation(), 70), 250);
+        return;
+    case NodeKind::Start: fill = QColor(230, 230, 230); break;
+    case NodeKind::Message: fill = QColor(225, 245, 245); break;
+    case NodeKind::GoalSet: fill = QColor(250, 230, 230); break;
+    case NodeKind::Missing: fill = Qt::white; break;
+    }
+    border = QColor(90, 90, 90);
+}
+
+void paintNode(QPainter& p, const logic::Graph& g, const Node& n, const QRectF& r, bool selected) {
+    QColor fill, border;
+    nodeColours(n, fill, border);
+    QPen pen(selected ? QColor(255, 140, 0) : border, selected ? 3 : 1.5,
+             n.kind == NodeKind::Missing ? Qt::DashLine : Qt::SolidLine);
+    p.setPen(pen);
+    p.setBrush(fill);
+    p.drawPath(shapeOf(n.kind, r));
+    p.setPen(Qt::black);
+    const QRectF inner = r.adjusted(8, 2, -8, -2);
+    const QFontMetricsF fm(p.font());
+    const QString time = timeOf(g, n);
+    const QString label = fm.elidedText(text(n.label), Qt::ElideRight, inner.width());
+    if (time.isEmpty()) {
+        p.drawText(inner, Qt::AlignCenter, label);
+        return;
+    }
+    p.drawText(inner, Qt::AlignLeft | Qt::AlignTop, label);
+    p.setPen(QColor(70, 70, 70));
+    p.drawText(inner, Qt::AlignLeft | Qt::AlignBottom,
+               fm.elidedText(time, Qt::ElideRight, inner.width()));
+}
+
+void arrowHead(QPainter& p, QPointF tip, QPointF from) {
+    const QPointF d = tip - from;
+    const double len = std::hypot(d.x(), d.y());
+    if (len < 1e-6)
+        return;
+    const QPointF u = d / len, n(-u.y(), u.x());
+    QPolygonF head;
+    head << tip << tip - u * 9 + n * 4 << tip - u * 9 - n * 4;
+    p.setBrush(p.pen().color());
+    p.drawPolygon(head);
+}
+
+// Forward edges run right to left border; an edge back or within a column loops above.
+void paintEdge(QPainter& p, const Edge& e, const QRectF& from, const QRectF& to, int parallel) {
+    const KindStyle& style = styleOf(e.kind);
+    p.setPen(QPen(style.colour, style.width));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath path;
+    QPointF a, b, c1, c2;
+    const double shift = parallel * 6;
+    if (to.left() > from.right() + kColumnGap + 1) {
+        // Over more than one column: along the gap above the higher of the two rows, so
+        // the edge passes between the boxes it skips instead of behind them.
+        a = QPointF(from.right(), from.center().y() + shift);
+        b = QPointF(to.left(), to.center().y() + shift);
+        const double lane = std::min(from.top(), to.top()) - kRowGap / 2 + shift / 2;
+        const QPointF in(from.right() + kColumnGap / 2, lane),
+            out(to.left() - kColumnGap / 2, lane);
+        path.moveTo(a);
+        path.cubicTo(a + QPointF(kColumnGap / 4, 0), QPointF(in.x() - kColumnGap / 4, lane), in);
+        path.lineTo(out);
+        path.cubicTo(QPointF(out.x() + kColumnGap / 4, lane), b - QPointF(kColumnGap / 4, 0), b);
+    } else if (to.left() > from.right()) {
+        a = QPointF(from.right(), from.center().y() + shift);
+        b = QPointF(to.left(), to.center().y() + shift);
+        const double dx = (b.x() - a.x()) / 2;
+        c1 = a + QPointF(dx, 0);
+        c2 = b - QPointF(dx, 0);
+    } else {
+        a = QPointF(from.center().x() + shift, from.top());
+        b = QPointF(to.center().x() + shift, to.top());
+        const double rise = 40 + std::abs(a.x() - b.x()) / 6 + parallel * 8;
+        c1 = a - QPointF(0, rise);
+        c2 = b - QPointF(0, rise);
+    }
+    if (path.isEmpty()) {
+        path.moveTo(a);
+        path.cubicTo(c1, c2, b);
+    }
+    p.drawPath(path);
+    p.setPen(QPen(style.colour, 1));
+    arrowHead(p, b, path.pointAtPercent(0.95));
+    const QString label = text(e.label);
+    if (label.isEmpty())
+        return;
+    const QPointF mid = path.pointAtPercent(0.5);
+    const QFontMetricsF fm(p.font());
+    QRectF box = fm.boundingRect(label).adjusted(-3, -1, 3, 1);
+    box.moveCenter(mid);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 220));
+    p.drawRect(box);
+    p.setPen(style.colour.darker(130));
+    p.drawText(box, Qt::AlignCenter, label);
+}
+
+} // namespace
+
+LogicMapScene layoutLogicMap(const logic::Graph& graph, bool arrivalsOnly) {
+    LogicMapScene scene;
+    const std::size_t n = graph.nodes.size();
+    std::vector<bool> shown(n, false);
+    scene.edges.assign(graph.edges.size(), false);
+    std::vector<logic::EdgeEnds> ends;
+    for (std::size_t i = 0; i < graph.edges.size(); ++i) {
+        const Edge& e = graph.edges[i];
+        if (arrivalsOnly && !logic::isArrivalEdge(e))
+            continue;
+        scene.edges[i] = true;
+        shown[static_cast<std::size_t>(e.from)] = shown[static_cast<std::size_t>(e.to)] = true;
+        ends.emplace_back(e.from, e.to);
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        const NodeKind k = graph.nodes[i].kind;
+        if (k == NodeKind::Start || k == NodeKind::FlightGroup || k == NodeKind::Message)
+            shown[i] = true;
+    }
+    scene.layout = logic::layeredLayout(static_cast<int>(n), ends);
+    scene.nodes.assign(n, QRectF());
+    // Rows are packed per column so that hidden nodes leave no gaps.
+    std::vector<std::vector<std::pair<int, int>>> columns(
+        static_cast<std::size_t>(std::max(scene.layout.layers, 1)));
+    for (std::size_t i = 0; i < n; ++i)
+        if (shown[i])
+            columns[static_cast<std::size_t>(scene.layout.nodes[i].layer)].emplace_back(
+                scene.layout.nodes[i].row, static_cast<int>(i));
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        auto& column = columns[c];
+        std::sort(column.begin(), column.end());
+        for (std::size_t r = 0; r < column.size(); ++r)
+            scene.nodes[static_cast<std::size_t>(column[r].second)] =
+                QRectF(kMargin + static_cast<double>(c) * (kNodeWidth + kColumnGap),
+                       kMargin + 60 + static_cast<double>(r) * (kNodeHeight + kRowGap), kNodeWidth,
+                       kNodeHeight);
+    }
+    for (const QRectF& r : scene.nodes)
+        if (!r.isNull())
+            scene.bounds = scene.bounds.united(r);
+    scene.bounds = scene.bounds.adjusted(-kMargin, -kMargin - 60, kMargin, kMargin);
+    return scene;
+}
+
+void paintLogicMap(QPainter& p, const logic::Graph& graph, const LogicMapScene& scene, int selected,
+                   const QRectF& visible) {
+    p.setRenderHint(QPainter::Antialiasing);
+    // Several edges between the same two nodes are drawn side by side.
+    std::map<std::pair<int, int>, int> seen;
+    for (std::size_t i = 0; i < graph.edges.size(); ++i) {
+        if (!scene.edges[i])
+            continue;
+        const Edge& e = graph.edges[i];
+        const int parallel = seen[{e.from, e.to}]++;
+        const QRectF& from = scene.nodes[static_cast<std::size_t>(e.from)];
+        const QRectF& to = scene.nodes[static_cast<std::size_t>(e.to)];
+        // What the edge can reach: both boxes, and the loop an edge back rises to.
+        const QRectF reach = from.united(to);
+        if (!visible.isNull() &&
+            !reach.adjusted(-20, -(60 + reach.width() / 6 + 8 * parallel), 20, 20)
+                 .intersects(visible))
+            continue;
+        paintEdge(p, e, from, to, parallel);
+    }
+    for (std::size_t i = 0; i < graph.nodes.size(); ++i)
+        if (!scene.nodes[i].isNull() && (visible.isNull() || scene.nodes[i].intersects(visible)))
+            paintNode(p, graph, graph.nodes[i], scene.nodes[i], static_cast<int>(i) == selected);
+}
+
+QSizeF logicLegendSize() {
+    return {200, 22.0 * (edgeStyles().size() + 1) + 8};
+}
+
+void paintLogicLegend(QPainter& p, QPointF topLeft) {
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF box(topLeft, logicLegendSize());
+    p.setPen(QColor(150, 150, 150));
+    p.setBrush(QColor(255, 255, 255, 235));
+    p.drawRect(box);
+    double y = box.top() + 16;
+    p.setPen(Qt::black);
+    p.drawText(QPointF(box.left() + 8, y), "Legend (cause \u2192 effect)");
+    for (const KindStyle& s : edgeStyles()) {
+        y += 22;
+        p.setPen(QPen(s.colour, s.width + 1));
+        p.drawLine(QPointF(box.left() + 8, y - 4), QPointF(box.left() + 48, y - 4));
+        p.setPen(Qt::black);
+        p.drawText(QPointF(box.left() + 56, y), s.legend);
+    }
+}
+
+double logicImageScale(const LogicMapScene& scene) {
+    const QSizeF legend = logicLegendSize();
+    const double side = std::max(
+        {scene.bounds.width(), legend.width() + 16, scene.bounds.height() + legend.height() + 16});
+    return side > kMaxImageSide ? kMaxImageSide / side : 1.0;
+}
+
+QImage renderLogicMap(const logic::Graph& graph, const LogicMapScene& scene) {
+    const QSizeF legend = logicLegendSize();
+    const QRectF area(scene.bounds.topLeft(),
+                      QSizeF(std::max(scene.bounds.width(), legend.width() + 16),
+                             scene.bounds.height() + legend.height() + 16));
+    const double scale = logicImageScale(scene);
+    QImage image((area.size() * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.scale(scale, scale);
+    p.translate(-area.topLeft());
+    paintLogicMap(p, graph, scene, -1);
+    paintLogicLegend(p, QPointF(area.left() + 8, scene.bounds.bottom() + 8));
+    return image;
+}
+
+int logicNodeAt(const LogicMapScene& scene, QPointF point) {
+    for (std::size_t i = 0; i < scene.nodes.size(); ++i)
+        if (!scene.nodes[i].isNull() && scene.nodes[i].contains(point))
+            return static_cast<int>(i);
+    return -1;
+}
+
+} // namespace korvane::render

@@ -1,0 +1,44 @@
+#pragma once
+// The Logic Map drawn with QPainter: the window paints it zoomed and panned, Export as PNG
+// paints the same picture into an image.
+#include <QImage>
+#include <QPainter>
+#include <QRectF>
+#include <vector>
+
+#include "korvane/logic/layered_layout.h"
+#include "korvane/logic/logic_graph.h"
+
+namespace korvane::render {
+
+// What the map shows of the graph, and where, in scene units (pixels at zoom 1).
+struct LogicMapScene {
+    std::vector<QRectF> nodes; // per graph node; a null rect for a node not shown
+    std::vector<bool> edges;   // per graph edge, whether it is shown
+    logic::Layout layout;      // of the graph's nodes; hidden ones keep a place
+    QRectF bounds;             // every shown node, with a margin
+};
+
+// arrivalsOnly keeps the edges that say when something arrives or appears. Goal sets and
+// groups that do not exist are shown only when an edge shown reaches them.
+LogicMapScene layoutLogicMap(const logic::Graph& graph, bool arrivalsOnly);
+
+// selected: a node index, or -1. The painter's transform maps scene units; only what
+// may meet visible (scene units; a null rect for everything) is drawn.
+void paintLogicMap(QPainter& p, const logic::Graph& graph, const LogicMapScene& scene, int selected,
+                   const QRectF& visible = QRectF());
+// The legend at its top left corner, in the painter's current units.
+void paintLogicLegend(QPainter& p, QPointF topLeft);
+QSizeF logicLegendSize();
+
+// An image side no viewer or PNG writer chokes on.
+inline constexpr double kMaxImageSide = 16384;
+// 1, or the zoom at which the whole map fits kMaxImageSide.
+double logicImageScale(const LogicMapScene& scene);
+// The whole map with its legend on white, at zoom 1 or smaller as logicImageScale says.
+QImage renderLogicMap(const logic::Graph& graph, const LogicMapScene& scene);
+
+// The node under a scene point, or -1.
+int logicNodeAt(const LogicMapScene& scene, QPointF point);
+
+} // namespace korvane::render

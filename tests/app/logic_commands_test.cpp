@@ -1,0 +1,357 @@
+// Find References and the Logic Map as a user meets them: through the menus, the list's
+// keys and context menu, with the jump to the editor and page that hold each field.
+#include "app_fixture.h"
+
+#include <QComboBox>
+#include <QImage>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTreeWidget>
+#include <QUndoStack>
+
+#include "app/briefing_wiring.h"
+#include "app/logic_wiring.h"
+#include "briefing/briefing_tab.h"
+#include "editors/find_references_dialog.h"
+#include "editors/global_goals_dialog.h"
+#include "editors/orders_editor.h"
+#include "editors/ship_dialog.h"
+#include "logic/logic_fixture.h"
+#include "maps/logic_map_window.h"
+#include "mission/reference_fixture.h"
+#include "ui/help.h"
+
+namespace korvane::ui::test {
+namespace {
+
+class LogicCommands : public EditorTest {
+protected:
+    TTIEMissionWindow* open(const Mission& m) {
+        main->openFiles({writeMission("logic.tie", m)});
+        TTIEMissionWindow* w = activeMission();
+        EXPECT_NE(w, nullptr);
+        return w;
+    }
+
+    void choose(const QString& name) {
+        QAction* a = menuItem(*main, name);
+        ASSERT_NE(a, nullptr) << name.toStdString() << " is on no menu";
+        a->trigger();
+    }
+
+    // Find References on flight group fg: chooses line row and records where it led.
+    struct Jump {
+        QStringList lines; // the list as shown
+        QString editor;    // the dialog opened after it, "" for none
+        int page = -1;     // the Ship Editor's page
+        int order = -1;    // the Orders page's slot, or the global goals' set shown
+    };
+    Jump findAndGo(TTIEMissionWindow& w, int fg, int row) {
+        Jump jump;
+        w.PageControl1->setCurrentWidget(w.ShipSheet);
+        w.selectFlightGroup(fg);
+        onDialog = [&](QDialog& d) {
+            if (auto* find = qobject_cast<TFindReferencesDlg*>(&d)) {
+                for (int i = 0; i < find->list()->topLevelItemCount(); ++i)
+                    jump.lines << find->list()->topLevelItem(i)->text(0) + " | " +
+                                      find->list()->topLevelItem(i)->text(1);
+                find->list()->setCurrentItem(find->list()->topLevelItem(row));
+                find->GoToClick();
+                return d.result();
+            }
+            jump.editor = d.objectName();
+            if (auto* ship = qobject_cast<TShipDlg*>(&d)) {
+                jump.page = ship->pages()->currentIndex();
+                jump.order = ship->ordersEditor()->shownSlot();
+            }
+            if (auto* goals = qobject_cast<TGlobalGoalsDlg*>(&d))
+                jump.order = goals->shownSet();
+            return int(QDialog::Rejected);
+        };
+        choose("FindReferences1");
+        return jump;
+    }
+};
+
+struct JumpCase {
+    int fg, row;
+    const char* editor;
+    int page;
+    int order = 0; // the Orders page's slot: the first unless the field is another's
+};
+
+TEST_F(LogicCommands, FindReferencesOpensTheEditorOfEachKindOfPlace) {
+    TTIEMissionWindow* w = open(korvane::test::referenceMission());
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(findAndGo(*w, 4, 0).lines,
+              (QStringList{"Flight group 3 \"Delta\" (Arrival) | arrival condition 1",
+                           "Flight group 3 \"Delta\" (Arr/Dep Methods) | departure mothership",
+                           "Flight group 3 \"Delta\" (Orders) | order 2, target 3",
+                           "Message 0 \"Delta under attack\" | condition 1",
+                           "Briefing event 1 at time 0 | Flight Group Tag 1"}));
+    const std::vector<JumpCase> cases{
+        // clang-format off
+        {4, 0, "TShipDlg", TShipDlg::Arrival},
+        {4, 1, "TShipDlg", TShipDlg::ArrDepMethods},
+        {4, 2, "TShipDlg", TShipDlg::Orders, 1},
+        {0, 2, "TShipDlg", TShipDlg::Orders, 2},
+        {4, 3, "TMessageEditDlg", -1, -1},
+        {2, 0, "TShipDlg", TShipDlg::Departure},
+        {2, 2, "TGlobalGoalsDlg", -1, 0},
+        {3, 1, "TGlobalGoalsDlg", -1, 2},
+        // clang-format on
+    };
+    for (const JumpCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.fg) + "/" + std::to_string(c.row));
+        const Jump jump = findAndGo(*w, c.fg, c.row);
+        EXPECT_EQ(jump.editor, c.editor);
+        EXPECT_EQ(jump.page, c.page);
+        EXPECT_EQ(jump.order, c.order);
+        // The editor opened on the holder: Delta, or message 0 on the Messages page.
+        if (jump.editor == "TShipDlg") {
+            EXPECT_EQ(w->selectedFlightGroup(), 3);
+        }
+        if (jump.editor == "TMessageEditDlg") {
+            EXPECT_EQ(w->PageControl1->currentWidget(), w->MessageSheet);
+            EXPECT_EQ(w->selectedMessage(), 0);
+        }
+    }
+    // A briefing tag: the Briefing page at the event's time, no dialog.
+    const Jump tag = findAndGo(*w, 0, 3);
+    EXPECT_EQ(tag.lines.value(3), "Briefing event 2 at time 12 | Flight Group Tag 2");
+    EXPECT_EQ(tag.editor, "");
+    EXPECT_EQ(w->PageControl1->currentWidget(), w->BreifingSheet);
+    ASSERT_NE(briefingTabOf(*w), nullptr);
+    EXPECT_EQ(briefingTabOf(*w)->BrfTracker->value(), 12);
+}
+
+TEST_F(LogicCommands, FindReferencesWithNothingFoundSaysSo) {
+    Mission m = Mission::makeNew();
+    TFlightGroup beta = TFlightGroup::makeDefault();
+    beta.setName("Beta");
+    beta.setNumCraft(3);
+    beta.setIff(1);
+    beta.setCraftType(1);
+    m.flightGroups = {beta};
+    m.syncCounts();
+    TTIEMissionWindow* w = open(m);
+    ASSERT_NE(w, nullptr);
+    // Without a selected group there is nothing to look for, and the user is told.
+    w->selectFlightGroup(-1);
+    choose("FindReferences1");
+    EXPECT_EQ(prompts.texts().value(prompts.texts().size() - 1), "Select a flight group first.");
+    EXPECT_TRUE(dialogsShown.isEmpty());
+    w->selectFlightGroup(0);
+    QString caption;
+    bool listShown = true;
+    onDialog = [&](QDialog& d) {
+        auto* find = qobject_cast<TFindReferencesDlg*>(&d);
+        if (find) {
+            caption = find->caption()->text();
+            listShown = !find->list()->isHidden();
+        }
+        return int(QDialog::Rejected);
+    };
+    choose("FindReferences1");
+    EXPECT_EQ(caption,
+              "No flight group, message, goal or briefing tag names (3) Imperial X-Wing Beta.");
+    EXPECT_FALSE(listShown);
+    EXPECT_EQ(dialogsShown, QStringList{"TFindReferencesDlg"});
+}
+
+TEST_F(LogicCommands, FindReferencesByKeyAndFromTheListsContextMenu) {
+    TTIEMissionWindow* w = open(korvane::test::referenceMission());
+    ASSERT_NE(w, nullptr);
+    QAction* item = menuItem(*main, "FindReferences1");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->shortcut(), QKeySequence("Ctrl+Shift+F"));
+    EXPECT_TRUE(w->ListBox1->actions().contains(item));
+    EXPECT_EQ(w->ListBox1->contextMenuPolicy(), Qt::ActionsContextMenu);
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    w->selectFlightGroup(1);
+    w->ListBox1->setFocus();
+    onDialog = [](QDialog&) { return int(QDialog::Rejected); };
+    QTest::keyClick(w->ListBox1, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(dialogsShown, QStringList{"TFindReferencesDlg"});
+}
+
+TEST_F(LogicCommands, TheShipListShowsWhenEachGroupArrives) {
+    TTIEMissionWindow* w = open(korvane::test::logicMission());
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->ListBox1->item(0)->toolTip(), "Arrives: 0:30 after start");
+    EXPECT_EQ(w->ListBox1->item(6)->toolTip(), "Arrives: 0:50 after start");
+    EXPECT_EQ(w->ListBox1->item(4)->toolTip(),
+              "Arrives: after 100% of all (1) Rebel X-Wing Foxtrot must be created");
+}
+
+class LogicMap : public LogicCommands {
+protected:
+    TLogicMapWindow* openMap(TTIEMissionWindow& w) {
+        choose("LogicMap1");
+        return logicMapOf(w);
+    }
+    static QStringList edgeWords(const TLogicMapWindow& map) {
+        QStringList out;
+        for (const logic::Edge& e : map.graph().edges)
+            out << QString::fromStdString(e.field + ": " + e.words);
+        return out;
+    }
+};
+
+TEST_F(LogicMap, OpensBesideTheMissionAndFollowsEditsUndoAndRedo) {
+    TTIEMissionWindow* w = open(korvane::test::logicMission());
+    ASSERT_NE(w, nullptr);
+    TLogicMapWindow* map = openMap(*w);
+    ASSERT_NE(map, nullptr);
+    EXPECT_TRUE(map->isVisible());
+    EXPECT_TRUE(map->isWindow());
+    EXPECT_EQ(map->windowModality(), Qt::NonModal);
+    EXPECT_TRUE(dialogsShown.isEmpty());
+    const QStringList before = edgeWords(*map);
+    // Choosing it again raises the same window.
+    EXPECT_EQ(openMap(*w), map);
+
+    w->document().edit("Edit Ship 'Golf'", [](Mission& m) {
+        m.flightGroups[6].setArrival1(korvane::test::when(korvane::test::kDestroyed, 2));
+    });
+    const QStringList edited = edgeWords(*map);
+    EXPECT_NE(edited, before);
+    EXPECT_TRUE(edited.contains(
+        "arrival condition 1: 100% of all (1) Rebel X-Wing Charlie must be destroyed"));
+    w->document().undoStack().undo();
+    EXPECT_EQ(edgeWords(*map), before);
+    EXPECT_EQ(map->graph().times.flightGroups[6].text(), "0:50 after start");
+    w->document().undoStack().redo();
+    EXPECT_EQ(edgeWords(*map), edited);
+}
+
+TEST_F(LogicMap, ClickSelectsInTheListsAndEnterOpensTheArrivalPage) {
+    TTIEMissionWindow* w = open(korvane::test::logicMission());
+    ASSERT_NE(w, nullptr);
+    TLogicMapWindow* map = openMap(*w);
+    ASSERT_NE(map, nullptr);
+    LogicMapView* view = map->view();
+    map->filter()->setCurrentIndex(1); // all references: the goal sets too
+    view->fitToWindow();
+    const logic::Graph& g = map->graph();
+    // A click on Charlie's box selects it in the ship list.
+    const QRectF charlie = map->scene().nodes[static_cast<std::size_t>(g.flightGroupNode(2))];
+    QTest::mouseClick(view, Qt::LeftButton, {}, view->toWidget(charlie.center()).toPoint());
+    EXPECT_EQ(view->selectedNode(), g.flightGroupNode(2));
+    EXPECT_EQ(w->selectedFlightGroup(), 2);
+    int page = -1, set = -1;
+    onDialog = [&](QDialog& d) {
+        if (auto* ship = qobject_cast<TShipDlg*>(&d))
+            page = ship->pages()->currentIndex();
+        if (auto* goals = qobject_cast<TGlobalGoalsDlg*>(&d))
+            set = goals->shownSet();
+        return int(QDialog::Rejected);
+    };
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_EQ(dialogsShown, QStringList{"TShipDlg"});
+    EXPECT_EQ(page, TShipDlg::Arrival);
+    // A message: the Messages page shows it selected; opening it is the message editor.
+    view->setSelectedNode(g.messageNode(1));
+    EXPECT_EQ(w->PageControl1->currentWidget(), w->MessageSheet);
+    EXPECT_EQ(w->selectedMessage(), 1);
+    // The bonus goals: the global goals open on the bonus set.
+    const QRectF goals = map->scene().nodes[static_cast<std::size_t>(g.goalSetNode(2))];
+    QTest::mouseDClick(view, Qt::LeftButton, {}, view->toWidget(goals.center()).toPoint());
+    EXPECT_EQ(dialogsShown, (QStringList{"TShipDlg", "TGlobalGoalsDlg"}));
+    EXPECT_EQ(set, 2);
+    // The arrow keys walk from box to box.
+    view->setSelectedNode(g.startNode());
+    QTest::keyClick(view, Qt::Key_Right);
+    EXPECT_NE(view->selectedNode(), g.startNode());
+    EXPECT_GT(map->scene().nodes[static_cast<std::size_t>(view->selectedNode())].left(),
+              map->scene().nodes[0].left());
+}
+
+TEST_F(LogicMap, FilterAndExportAsPng) {
+    TTIEMissionWindow* w = open(korvane::test::logicMission());
+    ASSERT_NE(w, nullptr);
+    TLogicMapWindow* map = openMap(*w);
+    ASSERT_NE(map, nullptr);
+    const auto shown = [&] {
+        return std::count(map->scene().edges.begin(), map->scene().edges.end(), true);
+    };
+    // Arrivals first: goal sets only appear when an arrow shown reaches them.
+    EXPECT_EQ(shown(), 10);
+    EXPECT_TRUE(map->scene().nodes[static_cast<std::size_t>(map->graph().goalSetNode(0))].isNull());
+    map->filter()->setCurrentIndex(1);
+    EXPECT_EQ(shown(), static_cast<long>(map->graph().edges.size()));
+    EXPECT_FALSE(
+        map->scene().nodes[static_cast<std::size_t>(map->graph().goalSetNode(0))].isNull());
+
+    const QString png = path("map.png");
+    prompts.fileNames << png;
+    map->findChild<QPushButton*>("ExportBtn")->click();
+    const QImage image(png);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), render::renderLogicMap(map->graph(), map->scene()).size());
+    // Nowhere to write: said once, nothing left behind.
+    prompts.fileNames << path("no/such/folder/map.png");
+    map->findChild<QPushButton*>("ExportBtn")->click();
+    EXPECT_TRUE(prompts.texts().last().startsWith("The Logic Map could not be written to "));
+}
+
+// A chain of 200 groups is 200 columns wide: the PNG is made smaller to fit one image,
+// and the user is told.
+TEST_F(LogicMap, AMapTooWideForOneImageIsExportedSmallerAndSaysSo) {
+    Mission m = Mission::makeNew();
+    for (int i = 0; i < 200; ++i) {
+        TFlightGroup fg = TFlightGroup::makeDefault();
+        if (i > 0)
+            fg.setArrival1(korvane::test::when(korvane::test::kCreated, i - 1));
+        m.flightGroups.push_back(fg);
+    }
+    m.syncCounts();
+    TTIEMissionWindow* w = open(m);
+    ASSERT_NE(w, nullptr);
+    TLogicMapWindow* map = openMap(*w);
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->scene().layout.layers, 201);
+    const QString png = path("wide.png");
+    prompts.fileNames << png;
+    map->findChild<QPushButton*>("ExportBtn")->click();
+    const QImage image(png);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_LE(std::max(image.width(), image.height()), 16384);
+    EXPECT_GT(image.width(), 16000);
+    ASSERT_FALSE(prompts.texts().isEmpty());
+    EXPECT_TRUE(prompts.texts().last().startsWith("The map is too large for one image at full "
+                                                  "size; "));
+    EXPECT_TRUE(prompts.texts().last().endsWith("%."));
+}
+
+TEST_F(LogicMap, HelpAndF1OpenTheTopicsOfBothWindows) {
+    TTIEMissionWindow* w = open(korvane::test::referenceMission());
+    ASSERT_NE(w, nullptr);
+    const auto topic = [] {
+        return helpBrowser() ? helpBrowser()->source().fragment() : QString();
+    };
+    w->selectFlightGroup(0);
+    QString findTopic;
+    onDialog = [&](QDialog& d) {
+        d.findChild<QPushButton*>("HelpBtn")->click();
+        findTopic = topic();
+        return int(QDialog::Rejected);
+    };
+    choose("FindReferences1");
+    EXPECT_EQ(findTopic, "ctx123");
+
+    TLogicMapWindow* map = openMap(*w);
+    ASSERT_NE(map, nullptr);
+    map->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(map));
+    map->view()->setFocus();
+    QTest::keyClick(map->view(), Qt::Key_F1);
+    EXPECT_EQ(topic(), "ctx122");
+    helpBrowser()->window()->close();
+}
+
+} // namespace
+} // namespace korvane::ui::test

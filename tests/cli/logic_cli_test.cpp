@@ -1,0 +1,101 @@
+#include "cli/cli_run.h"
+#include "cli/escort_mission.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "korvane/logic/graph_export.h"
+#include "korvane/mission/tie_file.h"
+
+namespace korvane {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+class LogicCli : public test::ScratchDirTest {
+protected:
+    std::string save(Mission m, const char* name) const {
+        const std::string p = (dir_ / name).string();
+        saveMission(m, p);
+        return p;
+    }
+};
+
+TEST_F(LogicCli, RefsPrintsEveryPlaceInMissionOrder) {
+    const std::string p = save(test::escortMission(), "escort.tie");
+    const auto r = test::runCliArgs({"refs", p, "2"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    const std::string target = " (Orders): order 3, target 1: Await Boarding (Disabled): "
+                               "(3) Traders Freighter Ithor\n";
+    const std::string expected =
+        "Flight group 0 \"Alpha\"" + target + "Flight group 1 \"Vorknkx\"" + target +
+        "Flight group 2 \"Ithor\"" + target + "Flight group 3 \"Merlin\"" + target +
+        "Message 0 \"Alpha, intercept the pirates.\": condition 2: At least one of all (3) "
+        "Traders Freighter Ithor must be attacked\n"
+        "Global goals: primary condition 2: At least one of all (3) Traders Freighter Ithor "
+        "must have survived\n";
+    EXPECT_EQ(r.out, expected);
+}
+
+TEST_F(LogicCli, RefsWithNothingFoundSucceedsSilently) {
+    Mission m = test::escortMission();
+    m.flightGroups.push_back(TFlightGroup::makeDefault());
+    m.syncCounts();
+    const auto r = test::runCliArgs({"refs", save(m, "more.tie"), "4"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "");
+}
+
+TEST_F(LogicCli, RefsRefusesNumbersOutsideTheListAndBadFiles) {
+    const std::string p = save(test::escortMission(), "escort.tie");
+    for (const char* n : {"4", "-1", "two", "1x", ""}) {
+        SCOPED_TRACE(n);
+        const auto r = test::runCliArgs({"refs", p, n});
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, std::string("no flight group ") + n +
+                             ": the mission has 4 flight groups, numbered from 0\n");
+    }
+    EXPECT_EQ(test::runCliArgs({"refs", p}).status, 2);
+    const auto empty = test::runCliArgs({"refs", save(Mission::makeNew(), "empty.tie"), "0"});
+    EXPECT_EQ(empty.status, 2);
+    EXPECT_EQ(empty.err, "no flight group 0: the mission has none\n");
+    const auto missing = test::runCliArgs({"refs", (dir_ / "none.tie").string(), "0"});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_THAT(missing.err, HasSubstr("File not found"));
+}
+
+TEST_F(LogicCli, GraphPrintsDotByDefaultAndJsonOnRequest) {
+    const Mission m = test::escortMission();
+    const std::string p = save(m, "escort.tie");
+    const logic::Graph g = logic::buildGraph(loadMission(p));
+    const auto dot = test::runCliArgs({"graph", p});
+    EXPECT_EQ(dot.status, 0) << dot.err;
+    EXPECT_EQ(dot.out, logic::graphDot(g));
+    EXPECT_THAT(dot.out, HasSubstr("  fg0 -> fg1 [label=\"created +1:30\""));
+    EXPECT_THAT(dot.out, HasSubstr("  fg1 -> goals:primary [label=\"goal: destroyed\""));
+    EXPECT_EQ(test::runCliArgs({"graph", p, "--dot"}).out, dot.out);
+
+    const auto json = test::runCliArgs({"graph", "--json", p});
+    EXPECT_EQ(json.status, 0) << json.err;
+    const auto j = nlohmann::json::parse(json.out);
+    EXPECT_EQ(j["nodes"].size(), g.nodes.size());
+    EXPECT_EQ(j["edges"].size(), g.edges.size());
+    EXPECT_EQ(j["nodes"][1]["arrival"], g.times.flightGroups[0].text());
+}
+
+TEST_F(LogicCli, GraphRefusesStrayArguments) {
+    const std::string p = save(test::escortMission(), "escort.tie");
+    for (const cli::Args& args : std::vector<cli::Args>{
+             {"graph"}, {"graph", p, p}, {"graph", p, "--svg"}, {"graph", "--json"}}) {
+        const auto r = test::runCliArgs(args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_THAT(r.err, HasSubstr("graph FILE.tie [--dot|--json]"));
+    }
+}
+
+} // namespace
+} // namespace korvane
