@@ -54,8 +54,16 @@ void writePage(std::ostream& out, const std::string& version) {
     for (const Command& c : sorted)
         out << ".TP\n.B " << escaped(c.usage) << "\n" << escaped(sentence(c.summary)) << "\n";
     out << ".SH EXIT STATUS\n"
-        << "0 when the command succeeded; 1 when check reports a problem; 2 on any error. "
-           "The error's message goes to standard error, and no output file is left behind.\n";
+        << "0 when the command succeeded; 1 when check reports a problem or diff finds a "
+           "difference; 2 on any error. The error's message goes to standard error, and no "
+           "output file is left behind. A command given several files (FILE...) reports on "
+           "each under its name and exits with the worst of their statuses, so that\n"
+        << ".B korvane\\-cli check *.tie\n"
+        << "checks every mission of a folder in one call.\n"
+        << ".SH FILES\n"
+        << ".TP\n.I korvane\\-cli\\-render\n"
+        << "The render commands run this program, installed with korvane\\-cli (beside it or "
+           "in its libexec folder). The other commands do without it, and without Qt.\n";
 }
 
 } // namespace

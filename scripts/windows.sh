@@ -109,6 +109,15 @@ run delete 3 "TIE/RESOURCE" "TIE/MISSION" --yes >/dev/null
 [ ! -e "TIE/RESOURCE/battle3.lfd" ]
 
 if [ -n "$qt" ]; then
+  # The render commands run korvane-cli-render.exe beside korvane-cli.exe, which loads no
+  # Qt: names outside ASCII reach it, and its output and exit status come back.
+  run render-map "任務/帝国の反撃.tie" "輸出/地図.png" | grep -F ", 384x283" >/dev/null
+  [ -s "輸出/地図.png" ]
+  if run render-map "任務/none.tie" "輸出/none.png" 2>/dev/null; then
+    echo "render-map of a missing mission succeeded"; exit 1
+  fi
+  [ ! -e "輸出/none.png" ]
+
   # The real editor on an X server with Qt's windows platform opens a mission named on its
   # command line: its main window appears, and Recent Files in the registry names the file.
   run new "Editor Start.tie"

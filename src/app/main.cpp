@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/command_line.h"
+#include "app/idle_warmup.h"
 #include "app/startup.h"
 
 namespace {
@@ -39,6 +40,8 @@ int main(int argc, char** argv) {
         return answered(line);
     auto window = korvane::ui::startEditor();
     window->show();
+    // While the user looks at the window, the dialogs' first openings are prepared.
+    korvane::ui::startIdleWarmup(window.get());
     // The files named on the command line (a file manager's "Open with"), once the
     // window is up, so their messages show over it.
     QTimer::singleShot(0, window.get(), [&] { window->openFiles(line.files); });

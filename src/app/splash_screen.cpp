@@ -95,7 +95,8 @@ QImage programIcon(int size) {
 TSplashScreen::TSplashScreen(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setObjectName("TSplashScreen");
-    setCursor(Qt::WaitCursor);
+    // No cursor of its own: a wait cursor is looked up in the system's cursor theme, which
+    // reads the theme's files, a tenth of the whole start; the splash is up for a blink.
     Picture = new QLabel(this);
     Picture->setObjectName("Picture");
     Picture->setPixmap(QPixmap::fromImage(splashPicture(QSize(400, 220))));

@@ -80,15 +80,17 @@ int slotNumber(const std::string& text) {
 }
 
 int runBattle(const Args& args, std::ostream& out, std::ostream& err) {
-    if (args.size() != 1)
+    if (args.empty())
         return usageError("battle", err);
-    const TBattleFile b = ReadBattleFile(argPath(args[0]));
-    for (std::size_t k = 0; k < b.sections.size(); ++k) {
-        out << "Section " << k << ":\n";
-        for (const auto& s : b.sections[k].strings)
-            out << "  " << s << "\n";
-    }
-    return 0;
+    return reportEach(args, out, err, "", [](const std::string& file, auto& out, auto&) {
+        const TBattleFile b = ReadBattleFile(argPath(file));
+        for (std::size_t k = 0; k < b.sections.size(); ++k) {
+            out << "Section " << k << ":\n";
+            for (const auto& s : b.sections[k].strings)
+                out << "  " << s << "\n";
+        }
+        return 0;
+    });
 }
 
 int runNewBattle(const Args& args, std::ostream&, std::ostream& err) {
@@ -184,7 +186,9 @@ int runDelete(const Args& args, std::ostream& out, std::ostream& err) {
 }
 
 CommandRegistrar battle{
-    {"battle", "battle FILE.lfd", "List the strings of each TEXT section of a battle", runBattle}};
+    {"battle", "battle FILE.lfd...",
+     "List the strings of each TEXT section of a battle. " + std::string(kSeveralFilesHelp),
+     runBattle}};
 CommandRegistrar newBattle{{"new-battle", "new-battle OUT.lfd",
                             "Write a new battle with its default texts and a white picture",
                             runNewBattle}};

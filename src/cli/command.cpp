@@ -61,7 +61,8 @@ void printHelp(std::ostream& out) {
     }
     out << "\nExit status: 0 when the command succeeded; 1 when check reports a problem or\n"
            "diff finds a difference; 2 on any error. The error's message goes to standard\n"
-           "error, and no output file is left behind.\n";
+           "error, and no output file is left behind. A command given several files\n"
+           "(FILE...) reports on each under its name and exits with the worst status.\n";
 }
 
 } // namespace
@@ -90,6 +91,53 @@ void refuseOutputOverInput(const std::filesystem::path& output,
                         shownPath(input) +
                         "; writing it would destroy what is read. Choose "
                         "another output file.");
+}
+
+namespace {
+
+// One line of a file's messages, told among other files': under the name the user gave,
+// which replaces the file's bare name a library message starts with.
+// Both escaped, as every message shows a name.
+std::string underName(const std::string& file, const std::string& line) {
+    const std::string bare = fileLabel(argPath(file)) + ": ";
+    if (line.rfind(bare, 0) == 0)
+        return escapeControls(file) + ": " + line.substr(bare.size());
+    return escapeControls(file) + ": " + line;
+}
+
+} // namespace
+
+int reportEach(const std::vector<std::string>& files, std::ostream& out, std::ostream& err,
+               const std::string& nothing, const FileReport& report) {
+    if (files.size() == 1)
+        return report(files.front(), out, err);
+    int worst = 0;
+    std::ostringstream fileOut, fileErr;
+    for (const auto& file : files) {
+        fileOut.str({});
+        fileErr.str({});
+        int status = 0;
+        try {
+            status = report(file, fileOut, fileErr);
+        } catch (const std::exception& e) {
+            fileErr << e.what() << "\n";
+            status = 2;
+        }
+        worst = std::max(worst, status);
+        const std::string text = fileOut.str();
+        if (!text.empty()) {
+            out << escapeControls(file) << ":\n";
+            std::istringstream lines(text);
+            for (std::string line; std::getline(lines, line);)
+                out << "  " << line << "\n";
+        } else if (!nothing.empty() && status != 2) {
+            out << escapeControls(file) << ": " << nothing << "\n";
+        }
+        std::istringstream lines(fileErr.str());
+        for (std::string line; std::getline(lines, line);)
+            err << underName(file, line) << "\n";
+    }
+    return worst;
 }
 
 int usageError(const Command& c, std::ostream& err) {

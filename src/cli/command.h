@@ -37,6 +37,20 @@ int runCli(const Args& args, std::ostream& out, std::ostream& err);
 void refuseOutputOverInput(const std::filesystem::path& output,
                            std::initializer_list<std::filesystem::path> inputs);
 
+// A command's report on each of several files (`report` writes one file's). With one
+// file it is run as it is, its errors left to runCli. With several, each report follows
+// a line "FILE:" with its lines indented, or is the line "FILE: " + `nothing` when empty
+// (no line when `nothing` is empty too); a file that fails has its error told on err
+// under its name as given, and the other files are still done. Returns the worst status.
+// What --help says of every command that reports on several files.
+inline constexpr const char* kSeveralFilesHelp =
+    "Given several files, each one's report follows a line naming it, indented; a file that "
+    "fails is told and the others are still read; the exit status is the worst of them.";
+using FileReport =
+    std::function<int(const std::string& file, std::ostream& out, std::ostream& err)>;
+int reportEach(const std::vector<std::string>& files, std::ostream& out, std::ostream& err,
+               const std::string& nothing, const FileReport& report);
+
 // Usage error for a command: prints its usage on err and returns 2.
 int usageError(const Command& c, std::ostream& err);
 int usageError(const std::string& name, std::ostream& err);

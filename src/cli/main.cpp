@@ -1,6 +1,21 @@
 #include <iostream>
 
 #include "cli/command.h"
+#if KORVANE_CLI_RENDER_HELPER
+#include "cli/helper_commands.h"
+#endif
+
+namespace {
+
+// korvane-cli itself holds no Qt: its render commands run korvane-cli-render. That
+// program is built from this file too, with the render commands linked in.
+void registerHelperCommands() {
+#if KORVANE_CLI_RENDER_HELPER
+    korvane::cli::registerRenderCommandsThroughHelper();
+#endif
+}
+
+} // namespace
 
 #ifdef _WIN32
 #ifndef NOMINMAX
@@ -33,11 +48,13 @@ korvane::cli::Args wideArguments() {
 
 int main() {
     ::SetConsoleOutputCP(CP_UTF8);
+    registerHelperCommands();
     return korvane::cli::runCli(wideArguments(), std::cout, std::cerr);
 }
 #else
 int main(int argc, char** argv) {
     korvane::cli::Args args(argv + 1, argv + argc);
+    registerHelperCommands();
     return korvane::cli::runCli(args, std::cout, std::cerr);
 }
 #endif

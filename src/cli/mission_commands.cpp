@@ -1,7 +1,10 @@
 // Mission commands: list, check and rewrite .tie files from a terminal with the same
 // lines the editor's windows show.
+#include <filesystem>
 #include <ostream>
+#include <set>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "cli/command.h"
@@ -15,6 +18,7 @@
 
 namespace korvane::cli {
 namespace {
+namespace fs = std::filesystem;
 
 // A briefing cut short still loads; the user is told on stderr.
 Mission load(const std::string& path, std::ostream& err) {
@@ -39,18 +43,20 @@ int runInfo(const Args& args, std::ostream& out, std::ostream& err) {
         else
             files.push_back(a);
     }
-    if (files.size() != 1)
+    if (files.empty())
         return usageError("info", err);
-    const Mission m = load(files[0], err);
-    out << "Flight Groups: " << m.flightGroupCount() << "\n";
-    printLines(flightGroupLines(m, true), out);
-    out << "Messages: " << m.messageCount() << "\n";
-    printLines(messageLines(m, shortIds), out);
-    // Kept on every save; shown so that a file's size holds no mystery.
-    if (const std::size_t n = m.trailing.size(); n != 0)
-        out << n << (n == 1 ? " byte" : " bytes")
-            << " after the last question, not part of the mission, kept as they are\n";
-    return 0;
+    return reportEach(files, out, err, "", [&](const std::string& file, auto& out, auto& err) {
+        const Mission m = load(file, err);
+        out << "Flight Groups: " << m.flightGroupCount() << "\n";
+        printLines(flightGroupLines(m, true), out);
+        out << "Messages: " << m.messageCount() << "\n";
+        printLines(messageLines(m, shortIds), out);
+        // Kept on every save; shown so that a file's size holds no mystery.
+        if (const std::size_t n = m.trailing.size(); n != 0)
+            out << n << (n == 1 ? " byte" : " bytes")
+                << " after the last question, not part of the mission, kept as they are\n";
+        return 0;
+    });
 }
 
 int runCheck(const Args& args, std::ostream& out, std::ostream& err) {
@@ -62,19 +68,25 @@ int runCheck(const Args& args, std::ostream& out, std::ostream& err) {
         else
             files.push_back(a);
     }
-    if (files.size() != 1)
+    if (files.empty())
         return usageError("check", err);
-    const Mission m = load(files[0], err);
-    const auto report = strict ? verifyMission(m) : checkMission(m);
-    printLines(report, out);
-    return report.empty() ? 0 : 1;
+    return reportEach(files, out, err, "nothing to report",
+                      [&](const std::string& file, auto& out, auto& err) {
+                          const Mission m = load(file, err);
+                          const auto report = strict ? verifyMission(m) : checkMission(m);
+                          printLines(report, out);
+                          return report.empty() ? 0 : 1;
+                      });
 }
 
 int runEvents(const Args& args, std::ostream& out, std::ostream& err) {
-    if (args.size() != 1)
+    if (args.empty())
         return usageError("events", err);
-    printLines(eventListLines(load(args[0], err).events), out);
-    return 0;
+    return reportEach(args, out, err, "no events",
+                      [&](const std::string& file, auto& out, auto& err) {
+                          printLines(eventListLines(load(file, err).events), out);
+                          return 0;
+                      });
 }
 
 int runGoals(const Args& args, std::ostream& out, std::ostream& err) {
@@ -96,13 +108,39 @@ int runGoals(const Args& args, std::ostream& out, std::ostream& err) {
     return 2;
 }
 
-int runRoundtrip(const Args& args, std::ostream&, std::ostream& err) {
-    if (args.size() != 2)
+void roundtripOne(const std::string& in, const fs::path& out, std::ostream& err) {
+    refuseOutputOverInput(out, {argPath(in)});
+    Mission m = load(in, err);
+    saveMission(m, out);
+}
+
+// IN OUT, or IN... FOLDER: each mission saved under its own name in the folder, as cp
+// does; one that fails is told and the others are still saved.
+int runRoundtrip(const Args& args, std::ostream& out, std::ostream& err) {
+    if (args.size() < 2)
         return usageError("roundtrip", err);
-    refuseOutputOverInput(argPath(args[1]), {argPath(args[0])});
-    Mission m = load(args[0], err);
-    saveMission(m, argPath(args[1]));
-    return 0;
+    if (args.size() == 2) {
+        roundtripOne(args[0], argPath(args[1]), err);
+        return 0;
+    }
+    const fs::path folder = argPath(args.back());
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec))
+        throw Error("The folder " + escapeControls(args.back()) +
+                    " does not exist; with several missions the last argument names the folder "
+                    "they are saved in.");
+    const std::vector<std::string> inputs(args.begin(), args.end() - 1);
+    // Two inputs of one name would be saved over each other.
+    std::set<fs::path> names;
+    for (const auto& in : inputs)
+        if (!names.insert(argPath(in).filename()).second)
+            throw Error("Two of the missions are named " + fileLabel(argPath(in)) + "; in " +
+                        escapeControls(args.back()) +
+                        " one would be saved over the other. Nothing was saved.");
+    return reportEach(inputs, out, err, "", [&](const std::string& in, auto&, auto& err) {
+        roundtripOne(in, folder / argPath(in).filename(), err);
+        return 0;
+    });
 }
 
 int runNew(const Args& args, std::ostream&, std::ostream& err) {
@@ -113,29 +151,36 @@ int runNew(const Args& args, std::ostream&, std::ostream& err) {
     return 0;
 }
 
-CommandRegistrar info{{"info", "info FILE.tie [--no-short-ids]",
+const std::string kSeveralFiles = " " + std::string(kSeveralFilesHelp);
+
+CommandRegistrar info{{"info", "info FILE.tie... [--no-short-ids]",
                        "Print \"Flight Groups: N\" and the mission window's line for each "
                        "flight group (\"*\" marks the player's), then \"Messages: M\" and each "
                        "message's line: its short text, or its text when it has none or "
-                       "--no-short-ids is given.",
+                       "--no-short-ids is given." +
+                           kSeveralFiles,
                        runInfo}};
-CommandRegistrar check{{"check", "check [--strict] FILE.tie",
+CommandRegistrar check{{"check", "check [--strict] FILE.tie...",
                         "Print the report of the check made after saving a mission; exit 1 "
                         "when it reports something, 0 when it finds nothing. --strict adds "
                         "what Verify Mission finds: references that name no flight group, "
-                        "briefing texts that show nothing.",
+                        "briefing texts that show nothing." +
+                            kSeveralFiles,
                         runCheck}};
-CommandRegistrar events{{"events", "events FILE.tie",
+CommandRegistrar events{{"events", "events FILE.tie...",
                          "Print the briefing event editor's list: one line per event, its "
-                         "time, its kind and its values, in table order.",
+                         "time, its kind and its values, in table order." +
+                             kSeveralFiles,
                          runEvents}};
 CommandRegistrar goals{{"goals", "goals FILE.tie primary|secondary|bonus|secret",
                         "Print the Mission Goals listing of one kind: the global goals, with "
                         "the AND or OR line between them, then every flight group's own goal.",
                         runGoals}};
-CommandRegistrar roundtrip{{"roundtrip", "roundtrip IN.tie OUT.tie",
+CommandRegistrar roundtrip{{"roundtrip", "roundtrip IN.tie OUT.tie | IN.tie... FOLDER",
                             "Open IN.tie and save it as OUT.tie, as the editor does; a mission "
-                            "comes back byte for byte.",
+                            "comes back byte for byte. Given several missions, each is saved "
+                            "under its own name in FOLDER; one that fails is told and the "
+                            "others are still saved.",
                             runRoundtrip}};
 CommandRegistrar newMission{{"new", "new OUT.tie",
                              "Save the mission File New makes: no flight groups, no messages, "

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/command.h"
+#include "cli/helper_commands.h"
 #include "cli/render_gui_app.h"
 #include "korvane/briefing/canvas_edit.h"
 #include "korvane/briefing/texts.h"
@@ -121,13 +122,7 @@ int runRenderBriefing(const Args& args, std::ostream& out, std::ostream& err) {
     return 0;
 }
 
-CommandRegistrar reg{{"render-briefing",
-                      "render-briefing FILE.tie TIME OUT.png [--size WxH] [--names] [--types] "
-                      "[--no-labels]",
-                      "Draws the Briefing tab's picture at TIME (ticks, or m:ss.hh) as a PNG "
-                      "(640x480 unless --size). Flight groups are labelled by name unless "
-                      "--names, --types or --no-labels choose otherwise.",
-                      runRenderBriefing}};
+CommandRegistrar reg{renderCommand("render-briefing", runRenderBriefing)};
 
 } // namespace
 } // namespace korvane::cli

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "cli/command.h"
+#include "cli/helper_commands.h"
 #include "cli/render_gui_app.h"
 #include "korvane/core/file_io.h"
 #include "korvane/maps/mission_map_model.h"
@@ -24,11 +25,7 @@ int axisFromText(const std::string& s) {
 
 int run(const Args& args, std::ostream& out, std::ostream& err);
 
-const CommandRegistrar reg{{"render-map",
-                            "render-map FILE.tie OUT.png [--axis X/Y|X/Z|Y/Z] [--zoom Z]",
-                            "draw the mission map as the map dialog first shows it (or in that "
-                            "plane, at that zoom 0 to 99) into a 384x283 PNG",
-                            run}};
+const CommandRegistrar reg{renderCommand("render-map", run)};
 
 int run(const Args& args, std::ostream& out, std::ostream& err) {
     std::vector<std::string> files;

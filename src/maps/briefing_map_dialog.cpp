@@ -94,7 +94,10 @@ QWidget* TBreifingMapDlg::buildMapArea() {
     selected->addWidget(new QLabel("Selected", area));
     ShipSel = new QComboBox(area);
     ShipSel->setObjectName("ShipSel");
+    // As wide as 24 characters, not as its longest line: measuring every flight group's
+    // line was most of the map's first opening, and the row stretches it anyway.
     ShipSel->setMinimumContentsLength(24);
+    ShipSel->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     selected->addWidget(ShipSel, 1);
     layout->addLayout(selected, 4, 0, 1, 2);
     return area;

@@ -177,7 +177,10 @@ QWidget* TMapDialog::buildBottomBar() {
     auto* label = new QLabel("Selected", bottom);
     ShipSel = new QComboBox(bottom);
     ShipSel->setObjectName("ShipSel");
+    // As wide as 24 characters, not as its longest line: measuring every flight group's
+    // line was most of the map's first opening, and the row stretches it anyway.
     ShipSel->setMinimumContentsLength(24);
+    ShipSel->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     row->addWidget(label);
     row->addWidget(ShipSel, 1);
     row->addWidget(makeDialogButtons(this, help_context::MapDialog));

@@ -161,7 +161,8 @@ TEST_F(StartupTest, SplashIsGoneAndTitlesAreSet) {
 TEST_F(StartupTest, SplashScreenHoldsBarLabelAndPicture) {
     TSplashScreen splash;
     EXPECT_TRUE(splash.windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_EQ(splash.cursor().shape(), Qt::WaitCursor);
+    // Any cursor set would be looked up in the cursor theme at start.
+    EXPECT_FALSE(splash.testAttribute(Qt::WA_SetCursor));
     EXPECT_EQ(splash.InitBar->minimum(), 0);
     EXPECT_EQ(splash.InitBar->maximum(), 100);
     EXPECT_EQ(splash.Label->text(), "Program Initializing ...");

@@ -292,9 +292,14 @@ TEST_F(MissionCli, ErrorsGoToStderrWithStatusTwoAndLeaveNoFile) {
 }
 
 TEST_F(MissionCli, WrongArgumentsGiveUsage) {
-    const std::vector<cli::Args> cases{
-        {"info"},           {"info", "a.tie", "b.tie"}, {"check"}, {"events", "a", "b"},
-        {"goals", "a.tie"}, {"roundtrip", "a.tie"},     {"new"}};
+    const std::vector<cli::Args> cases{{"info"},
+                                       {"info", "--no-short-ids"},
+                                       {"check"},
+                                       {"check", "--strict"},
+                                       {"events"},
+                                       {"goals", "a.tie"},
+                                       {"roundtrip", "a.tie"},
+                                       {"new"}};
     for (const auto& args : cases) {
         const auto r = run(args);
         EXPECT_EQ(r.status, 2) << args[0];
