@@ -10,6 +10,8 @@
 
 #include "app/splash_screen.h"
 #include "ui/deferred_build.h"
+#include "ui/help.h"
+#include "ui/keyboard.h"
 #include "ui/resources.h"
 #include "ui/services.h"
 
@@ -39,21 +41,26 @@ QString licenseText() {
     return QString::fromUtf8(f.readAll());
 }
 
+QString programVersion() {
+    return QStringLiteral(KORVANE_VERSION);
+}
+
 TAboutDlg::TAboutDlg(QWidget* parent) : QDialog(parent) {
     setObjectName(dialogName<TAboutDlg>());
     setWindowTitle("About Korvane");
+    setHelpTopic(this, help_context::AboutDlg);
     resize(440, 200);
     buildOnFirstUse(this, [this] {
         auto* picture = new QLabel(this);
         picture->setObjectName("ProgramIcon");
         picture->setFixedSize(160, 100);
         picture->setPixmap(QPixmap::fromImage(splashPicture(QSize(160, 100))));
-        auto* text = new QLabel(QString("<h2>%1</h2>"
+        auto* text = new QLabel(QString("<h2>Korvane</h2><p>Version %1</p>"
                                         "<p>An editor for the mission and battle files of the "
                                         "game TIE Fighter.</p>"
                                         "<p>Copyright &copy; 2026 The Korvane developers.<br>"
                                         "Free software under the MIT License.</p>")
-                                    .arg(kProgramCaption),
+                                    .arg(programVersion()),
                                 this);
         text->setObjectName("ProductName");
         text->setWordWrap(true);
@@ -69,6 +76,7 @@ TAboutDlg::TAboutDlg(QWidget* parent) : QDialog(parent) {
 TLicenseDlg::TLicenseDlg(QWidget* parent) : QDialog(parent) {
     setObjectName(dialogName<TLicenseDlg>());
     setWindowTitle("License Information");
+    setHelpTopic(this, help_context::AboutDlg);
     resize(560, 400);
     buildOnFirstUse(this, [this] {
         Terms = new QPlainTextEdit(this);

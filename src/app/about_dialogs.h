@@ -6,7 +6,9 @@ class QPlainTextEdit;
 
 namespace korvane::ui {
 
-inline constexpr const char* kProgramCaption = "Korvane v2.0 beta 1";
+// The program's version as the package names it ("2.0"), and with its name.
+QString programVersion();
+inline constexpr const char* kProgramCaption = "Korvane " KORVANE_VERSION;
 
 class TAboutDlg : public QDialog {
     Q_OBJECT

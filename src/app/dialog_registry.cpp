@@ -43,7 +43,7 @@ std::vector<DialogSlot> startupTable() {
         dialog<TBrfEventDlg>("Briefing Event Editor", -1, P::BeforeSplash),
         dialog<TEventEditDlg>("Event Properties", -1, P::BeforeSplash),
         placeholder("TExportDlg", "Export To", -1, P::BeforeSplash),
-        dialog<TBrfStringPropsDlg>("Breifing String Properties", 4, P::Splash),
+        dialog<TBrfStringPropsDlg>("Briefing String Properties", 4, P::Splash),
         dialog<TShipDlg>("Ship Editor", 8, P::Splash),
         dialog<TPlayerFGDialog>("Player's Flight Group", 12, P::Splash),
         dialog<TEndofMissionDlg>("End of Mission Messages", 16, P::Splash),

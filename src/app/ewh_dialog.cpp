@@ -2,6 +2,8 @@
 
 #include "ui/deferred_build.h"
 #include "ui/game_text.h"
+#include "ui/help.h"
+#include "ui/keyboard.h"
 #include "ui/modal.h"
 #include "ui/services.h"
 
@@ -20,6 +22,7 @@ namespace korvane::ui {
 TEWHDlg::TEWHDlg(QWidget* parent) : QDialog(parent) {
     setObjectName(dialogName<TEWHDlg>());
     setWindowTitle("Save Mission Results");
+    setHelpTopic(this, help_context::EWHDlg);
     buildOnFirstUse(this, [this] {
         Data = new QPlainTextEdit(this);
         Data->setObjectName("Data");

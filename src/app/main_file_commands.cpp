@@ -278,6 +278,14 @@ void TTIEMainWindow::WindowArrangeItemClick() {
     }
 }
 
+void TTIEMainWindow::WindowNextItemClick() {
+    mdi_->activateNextSubWindow();
+}
+
+void TTIEMainWindow::WindowPreviousItemClick() {
+    mdi_->activatePreviousSubWindow();
+}
+
 void TTIEMainWindow::WindowMinimizeItemClick() {
     const QList<QMdiSubWindow*> subs = mdi_->subWindowList();
     for (auto it = subs.rbegin(); it != subs.rend(); ++it)

@@ -20,6 +20,7 @@
 #include "app/about_dialogs.h"
 #include "ui/command_guard.h"
 #include "ui/document_window.h"
+#include "ui/keyboard.h"
 #include "ui/prompt.h"
 #include "ui/services.h"
 
@@ -87,7 +88,12 @@ const std::vector<MainMenu>& menuTable() {
           {"WindowArrangeItem", "&Arrange Icons", "Arrange window icons at bottom of main window",
            K::UnknownKey, &W::WindowArrangeItemClick},
           {"WindowMinimizeItem", "&Minimize All", "Minimize all windows", K::UnknownKey,
-           &W::WindowMinimizeItemClick}}},
+           &W::WindowMinimizeItemClick},
+          kSeparator,
+          {"WindowNextItem", "&Next Window", "Activate the next window", K::NextChild,
+           &W::WindowNextItemClick},
+          {"WindowPreviousItem", "&Previous Window", "Activate the previous window",
+           K::PreviousChild, &W::WindowPreviousItemClick}}},
         {"Help1",
          "&Help",
          "Help topics",
@@ -107,11 +113,19 @@ const std::array<std::pair<const char*, ClipboardCommand>, 3> kClipboardItems{
      {"CopyItem", ClipboardCommand::Copy},
      {"PasteItem", ClipboardCommand::Paste}}};
 
+// Ctrl+F6 switches document windows on every platform, as it does on Windows. The
+// platform's other keys for it (Ctrl+Tab) stay with the pages of the window
+// (ui/keyboard.h).
+QList<QKeySequence> shortcutsOf(K::StandardKey key) {
+    if (key == K::NextChild)
+        return {QKeySequence(Qt::CTRL | Qt::Key_F6)};
+    if (key == K::PreviousChild)
+        return {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6)};
+    return K::keyBindings(key);
+}
+
 bool hasOwnHelpKey(QWidget& w) {
-    for (QShortcut* s : w.findChildren<QShortcut*>(Qt::FindDirectChildrenOnly))
-        if (QKeySequence::keyBindings(QKeySequence::HelpContents).contains(s->key()))
-            return true;
-    return false;
+    return helpTopicFor(&w) >= 0;
 }
 
 const char* kClosing = "korvaneClosing";     // a close that was agreed to is under way
@@ -127,10 +141,13 @@ bool droppable(const QString& path) {
 TTIEMainWindow::TTIEMainWindow(std::unique_ptr<PreferencesStore> store, QWidget* parent)
     : QMainWindow(parent), store_(std::move(store)) {
     setObjectName("TIEMainWindow");
-    setWindowTitle(kProgramCaption);
+    setWindowTitle(kApplicationTitle);
     mdi_ = new QMdiArea(this);
     mdi_->setObjectName("MdiArea");
     mdi_->setBackground(palette().brush(QPalette::Dark));
+    // A window moved partly outside stays in reach.
+    mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdi_);
     // One simple panel; the status tips of the menu items land there.
     statusBar()->setObjectName("StatusBar");
@@ -187,7 +204,7 @@ void TTIEMainWindow::buildMenus() {
             a->setObjectName(row.name);
             a->setStatusTip(row.hint);
             if (row.key != K::UnknownKey)
-                a->setShortcuts(row.key);
+                a->setShortcuts(shortcutsOf(row.key));
             connect(a, &QAction::triggered, this,
                     [this, h = row.handler] { runCommand(this, [&] { (this->*h)(); }); });
         }
@@ -300,6 +317,7 @@ void TTIEMainWindow::UpdateMenuItems() {
         if (QAction* a = action(name))
             a->setEnabled(doc && doc->canRun(command));
     followActiveStack();
+    updateTitle();
     // A document window with a topic of its own keeps F1 for it; two owners of one key
     // would leave it to neither.
     if (QAction* help = action("HelpContents1")) {
@@ -353,6 +371,8 @@ void TTIEMainWindow::buildWindowList() {
 QMdiSubWindow* TTIEMainWindow::addDocument(DocumentWindow* doc) {
     doc->watchClipboardState([this] { UpdateMenuItems(); });
     QMdiSubWindow* sub = mdi_->addSubWindow(doc->widget());
+    // The workspace watches the whole application for Ctrl+Tab; the pages come first.
+    installKeyboard();
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->installEventFilter(this);
     connect(
@@ -382,8 +402,24 @@ bool TTIEMainWindow::confirmClose(DocumentWindow& doc) {
     return false;
 }
 
+void TTIEMainWindow::updateTitle() {
+    // The active document first, as desktop programs do, so window lists tell missions
+    // apart; "[*]" is where the platform puts its mark for unsaved changes.
+    DocumentWindow* doc = activeDocument();
+    if (!doc) {
+        setWindowTitle(kApplicationTitle);
+        setWindowModified(false);
+        return;
+    }
+    setWindowTitle(QFileInfo(doc->documentPath()).fileName() + "[*] - " + kApplicationTitle);
+    setWindowModified(doc->isModified());
+}
+
 bool TTIEMainWindow::eventFilter(QObject* watched, QEvent* event) {
     auto* sub = qobject_cast<QMdiSubWindow*>(watched);
+    if (sub &&
+        (event->type() == QEvent::WindowTitleChange || event->type() == QEvent::ModifiedChange))
+        updateTitle();
     if (!sub || event->type() != QEvent::Close)
         return QMainWindow::eventFilter(watched, event);
     auto* doc = dynamic_cast<DocumentWindow*>(sub->widget());

@@ -20,6 +20,11 @@ namespace korvane::ui {
 class DocumentWindow;
 enum class ClipboardCommand;
 
+// Where the index-th document window (counting from 0) of size window opens in a workspace
+// of size area: cascaded step by step from the top left, starting over at the top left
+// before it would reach past the workspace's edge.
+QPoint cascadePosition(int index, QSize window, QSize area, int step);
+
 class TTIEMainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -53,6 +58,8 @@ public:
     void WindowTileItemClick();
     void WindowArrangeItemClick();
     void WindowMinimizeItemClick();
+    void WindowNextItemClick();
+    void WindowPreviousItemClick();
     // The Edit menu: Undo and Redo on the active document, Cut, Copy and Paste on the
     // selection of the active document window.
     void UndoItemClick();
@@ -123,6 +130,8 @@ private:
     // The undo group follows the active document's stack.
     void followActiveStack();
     void mergeMenus();
+    // "B2M1FW.TIE - Korvane", with the mark of unsaved changes; "Korvane" with no document.
+    void updateTitle();
     QMdiSubWindow* addDocument(DocumentWindow* doc);
     // Asks about unsaved changes; false when the user cancelled (or the save failed).
     bool confirmClose(DocumentWindow& doc);
@@ -133,6 +142,13 @@ private:
     void rememberFile(const QString& path);
     void restoreWindowState();
     void saveWindowState();
+
+public:
+    // The sizes the resizable dialogs had when the program last ended (after start-up made
+    // them).
+    void restoreDialogSizes();
+
+private:
     // A new document window opens large enough for what it shows.
     void sizeDocument(QMdiSubWindow& sub);
     // What the document's file held when it was read or saved: seen, or the file now.

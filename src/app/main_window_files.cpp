@@ -65,6 +65,13 @@ public:
     Answer askYesNoCancel(QWidget* parent, const QString& text, const QString& caption) override {
         return forward([&](Prompt& p) { return p.askYesNoCancel(parent, text, caption); });
     }
+    bool askYesNoSafely(QWidget* parent, const QString& text, const QString& caption) override {
+        return forward([&](Prompt& p) { return p.askYesNoSafely(parent, text, caption); });
+    }
+    Answer askYesNoCancelSafely(QWidget* parent, const QString& text,
+                                const QString& caption) override {
+        return forward([&](Prompt& p) { return p.askYesNoCancelSafely(parent, text, caption); });
+    }
     QString openFileName(QWidget* parent, const QString& caption, const QString& dir,
                          const QString& filter, const QString& selected) override {
         return forward(

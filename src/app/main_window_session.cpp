@@ -7,11 +7,16 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
+#include <QStyle>
+#include <algorithm>
 
 #include "app/main_window.h"
 #include "app/main_window_recent.h"
+#include "briefing/event_list_dialog.h"
+#include "briefing/tag_str_edit_dialog.h"
 #include "ui/command_guard.h"
 #include "ui/prompt.h"
+#include "ui/services.h"
 
 namespace korvane::ui {
 
@@ -20,6 +25,17 @@ namespace {
 const char* kGeometry = "Main Window Geometry";
 const char* kState = "Main Window State";
 constexpr QSize kBriefingPicture(384, 283);
+
+// The dialogs the user may resize, by name, with the size they had when the program last
+// ended. Found among the window's children, so that neither look-up builds one.
+struct SizedDialog {
+    const char* key;
+    QString name;
+};
+const SizedDialog kSizedDialogs[] = {
+    {"Tag/Str Editor Size", dialogName<TTagStrEditDialog>()},
+    {"Briefing Event Editor Size", dialogName<TBrfEventDlg>()},
+};
 
 QString menuText(int n, const QString& path) {
     QString escaped = shownPath(path);
@@ -84,14 +100,34 @@ void TTIEMainWindow::restoreWindowState() {
     restoreState(s.value(kState).toByteArray());
 }
 
+void TTIEMainWindow::restoreDialogSizes() {
+    const QSettings& s = store_->settings();
+    for (const SizedDialog& d : kSizedDialogs) {
+        const QSize size = s.value(d.key).toSize();
+        if (auto* w = findChild<QWidget*>(d.name); w && size.isValid())
+            w->resize(size);
+    }
+}
+
 void TTIEMainWindow::saveWindowState() {
     // The user deleted the program's settings and has had nothing recorded since.
     if (store_->removed())
         return;
     QSettings& s = store_->settings();
+    for (const SizedDialog& d : kSizedDialogs)
+        if (auto* w = findChild<QWidget*>(d.name))
+            s.setValue(d.key, w->size());
     s.setValue(kGeometry, saveGeometry());
     s.setValue(kState, saveState());
     s.sync();
+}
+
+QPoint cascadePosition(int index, QSize window, QSize area, int step) {
+    const int room = std::min(area.width() - window.width(), area.height() - window.height());
+    if (room < 0 || step <= 0)
+        return {0, 0};
+    const int k = std::max(index, 0) % (room / step + 1);
+    return {k * step, k * step};
 }
 
 void TTIEMainWindow::sizeDocument(QMdiSubWindow& sub) {
@@ -101,6 +137,11 @@ void TTIEMainWindow::sizeDocument(QMdiSubWindow& sub) {
     if (const auto* box = sub.widget()->findChild<QWidget*>("BrfPaintBox"))
         wanted += (kBriefingPicture - box->minimumSize()).expandedTo(QSize(0, 0));
     sub.resize(wanted.boundedTo(mdi_->viewport()->size()).expandedTo(sub.minimumSize()));
+    // Cascaded from the top left, one title bar apart, inside the workspace.
+    const int step =
+        std::max(1, sub.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &sub));
+    const auto others = static_cast<int>(mdi_->subWindowList().size()) - 1;
+    sub.move(cascadePosition(others, sub.size(), mdi_->viewport()->size(), step));
     // The window's own menu closes with Ctrl+F4 as File Close does; one owner per key,
     // or the key does nothing.
     if (QMenu* system = sub.systemMenu())

@@ -19,6 +19,7 @@
 #include "ui/command_guard.h"
 #include "ui/game_text.h"
 #include "ui/help.h"
+#include "ui/keyboard.h"
 #include "ui/modal.h"
 #include "ui/preferences.h"
 #include "ui/prompt.h"
@@ -113,9 +114,7 @@ TTIEMissionWindow::TTIEMissionWindow(TPreferences& prefs, QWidget* parent)
     connect(doc_, &MissionDocument::restored, this, &TTIEMissionWindow::selectRestored);
     connect(doc_, &MissionDocument::pathChanged, this, &TTIEMissionWindow::updateCaption);
     connect(doc_, &MissionDocument::modifiedChanged, this, &TTIEMissionWindow::updateCaption);
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this, nullptr, nullptr,
-                             Qt::WidgetWithChildrenShortcut);
-    connect(f1, &QShortcut::activated, this, [] { showHelp(help_context::TIEMissionWindow); });
+    setHelpTopic(this, help_context::TIEMissionWindow);
     if (const auto& factory = briefingPageFactory())
         if (QWidget* page = factory(*this))
             installBriefingWidget(page);
@@ -265,14 +264,23 @@ bool TTIEMissionWindow::messagesPageShowing() const {
     return PageControl1->currentWidget() == MessageSheet;
 }
 
+// The new line is selected and shown, ready for Edit.
 void TTIEMissionWindow::NewShip1Click() {
-    if (shipsPageShowing() && !doc_->addFlightGroup())
+    if (!shipsPageShowing())
+        return;
+    if (!doc_->addFlightGroup())
         prompt().error(this, kTooManyShips);
+    else
+        selectFlightGroups(doc_->mission().flightGroupCount() - 1, 1);
 }
 
 void TTIEMissionWindow::NewMessage1Click() {
-    if (messagesPageShowing() && !doc_->addMessage())
+    if (!messagesPageShowing())
+        return;
+    if (!doc_->addMessage())
         prompt().error(this, kTooManyMessages);
+    else
+        selectMessages(doc_->mission().messageCount() - 1, 1);
 }
 
 void TTIEMissionWindow::DblClickHandle() {

@@ -35,8 +35,12 @@ void selectRows(QListWidget* list, int first, int count) {
         return;
     }
     list->setCurrentRow(first, QItemSelectionModel::ClearAndSelect);
-    for (int row = first + 1; row < std::min(first + count, list->count()); ++row)
+    const int last = std::min(first + count, list->count()) - 1;
+    for (int row = first + 1; row <= last; ++row)
         list->item(row)->setSelected(true);
+    // The lines are shown, the first of them above all.
+    list->scrollToItem(list->item(last));
+    list->scrollToItem(list->item(first));
 }
 
 QStringList linesOf(const QListWidget* list, const std::vector<int>& rows) {
@@ -97,11 +101,15 @@ QString pasteNews(const PasteReport& r, OutsideRule rule) {
     return parts.join("  ");
 }
 
-QString deleteQuestion(const DeleteImpact& impact) {
-    return QString("%1 references name flight groups after the deleted one(s); %2 name the "
-                   "deleted one(s). Keep every reference on the flight group it names?")
-        .arg(impact.later)
-        .arg(impact.deleted);
+QString deleteQuestion(const DeleteImpact& impact, std::size_t count) {
+    const QString deleted = count == 1 ? QString("the deleted flight group")
+                                       : QString("the %1 deleted flight groups").arg(count);
+    auto references = [](int n) {
+        return n == 1 ? QString("1 reference names") : QString("%1 references name").arg(n);
+    };
+    return QString("%1 flight groups after %2; %3 %2. Keep every reference on the flight group "
+                   "it names?")
+        .arg(references(impact.later), deleted, references(impact.deleted));
 }
 
 } // namespace
@@ -146,7 +154,7 @@ bool TTIEMissionWindow::deleteShips(const std::vector<int>& rows, const char* ve
     bool keep = false;
     const DeleteImpact impact = deleteImpact(doc_->mission(), rows);
     if (impact.any()) {
-        switch (prompt().askYesNoCancel(this, deleteQuestion(impact))) {
+        switch (prompt().askYesNoCancelSafely(this, deleteQuestion(impact, rows.size()))) {
         case Prompt::Answer::Yes: keep = true; break;
         case Prompt::Answer::No: break;
         case Prompt::Answer::Cancel: return false;
@@ -180,10 +188,13 @@ void TTIEMissionWindow::DupShip1Click() {
     if (!shipsPageShowing() || rows.empty())
         return;
     bool added = false;
+    const int first = doc_->mission().flightGroupCount();
     doc_->edit(shipsStep("Duplicate", doc_->mission(), rows),
                [&](Mission& m) { added = duplicateRecords(m, RecordKind::FlightGroups, rows); });
     if (!added)
         prompt().error(this, kTooManyShips);
+    else
+        selectFlightGroups(first, static_cast<int>(rows.size()));
 }
 
 void TTIEMissionWindow::DupMessage1Click() {
@@ -191,10 +202,13 @@ void TTIEMissionWindow::DupMessage1Click() {
     if (!messagesPageShowing() || rows.empty())
         return;
     bool added = false;
+    const int first = doc_->mission().messageCount();
     doc_->edit(messagesStep("Duplicate", rows),
                [&](Mission& m) { added = duplicateRecords(m, RecordKind::Messages, rows); });
     if (!added)
         prompt().error(this, kTooManyMessages);
+    else
+        selectMessages(first, static_cast<int>(rows.size()));
 }
 
 void TTIEMissionWindow::CopyItemClick() {

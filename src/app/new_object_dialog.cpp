@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "ui/dialog_buttons.h"
+#include "ui/help.h"
 #include "ui/services.h"
 
 namespace korvane::ui {
@@ -26,7 +27,7 @@ TNewTIEObjectDlg::TNewTIEObjectDlg(QWidget* parent) : QDialog(parent) {
         g->addWidget(BatBtn);
         auto* layout = new QVBoxLayout(this);
         layout->addWidget(group);
-        layout->addWidget(makeDialogButtons(this, -1));
+        layout->addWidget(makeDialogButtons(this, help_context::NewTIEObjectDlg));
     });
 }
 

@@ -34,6 +34,24 @@ QCheckBox* namedBox(const char* name, const char* caption, QWidget* parent) {
 
 } // namespace
 
+PreferencesWording preferencesWording(bool windows) {
+    if (windows)
+        return {"TIE Fighter (c:\\tie)",
+                "Resource (c:\\tie\\resource)",
+                "Mission (c:\\tie\\mission)",
+                "Delete Preferences From Registry",
+                "Click this button to delete all of this program's data from the registry.  You "
+                "will lose all recorded preferences, but the program itself will not be deleted.",
+                "Are you sure you want to delete all registry entries for Korvane?"};
+    return {"TIE Fighter (~/tie)",
+            "Resource (~/tie/resource)",
+            "Mission (~/tie/mission)",
+            "Delete Preferences",
+            "Click this button to delete all of this program's stored preferences.  You will "
+            "lose all recorded preferences, but the program itself will not be deleted.",
+            "Are you sure you want to delete all stored preferences of Korvane?"};
+}
+
 TPrefDialog::TPrefDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(dialogName<TPrefDialog>());
     setWindowTitle("Preferences");
@@ -43,15 +61,16 @@ TPrefDialog::TPrefDialog(QWidget* parent) : QDialog(parent) {
         TIEDir = namedEdit("TIEDir", dirs);
         ResourceDir = namedEdit("ResourceDir", dirs);
         MissionDir = namedEdit("MissionDir", dirs);
-        dirForm->addRow("TIE Fighter (c:\\tie)", TIEDir);
-        dirForm->addRow("Resource (c:\\tie\\resource)", ResourceDir);
-        dirForm->addRow("Mission (c:\\tie\\mission)", MissionDir);
+        const PreferencesWording words = preferencesWording(kWindowsWording);
+        dirForm->addRow(words.tieDir, TIEDir);
+        dirForm->addRow(words.resourceDir, ResourceDir);
+        dirForm->addRow(words.missionDir, MissionDir);
 
         auto* options = new QGroupBox("Options", this);
         auto* optLayout = new QVBoxLayout(options);
-        brfShowNames = namedBox("brfShowNames", "Display FG Names in Breifing", options);
-        BrfShowType = namedBox("BrfShowType", "Display FG Types in Breifing", options);
-        brfStopOnPts = namedBox("brfStopOnPts", "Stop Breifing Playback on Stop Points", options);
+        brfShowNames = namedBox("brfShowNames", "Display FG Names in Briefing", options);
+        BrfShowType = namedBox("BrfShowType", "Display FG Types in Briefing", options);
+        brfStopOnPts = namedBox("brfStopOnPts", "Stop Briefing Playback on Stop Points", options);
         CheckMsn = namedBox("CheckMsn", "Check Mission for Errors during Save", options);
         msgShortID =
             namedBox("msgShortID", "Use Short IDs in Message List Box when available", options);
@@ -60,13 +79,9 @@ TPrefDialog::TPrefDialog(QWidget* parent) : QDialog(parent) {
 
         auto* uninstall = new QGroupBox("Uninstallation", this);
         auto* unLayout = new QVBoxLayout(uninstall);
-        auto* note =
-            new QLabel("Click this button to delete all of this program's data from the "
-                       "registry.  You will lose all recorded preferences, but the program "
-                       "itself will not be deleted.",
-                       uninstall);
+        auto* note = new QLabel(words.deleteNote, uninstall);
         note->setWordWrap(true);
-        Button1 = new QPushButton("Delete Preferences From Registry", uninstall);
+        Button1 = new QPushButton(words.deleteButton, uninstall);
         Button1->setObjectName("Button1");
         Button1->setAutoDefault(false);
         unLayout->addWidget(note);
@@ -106,8 +121,7 @@ void TPrefDialog::store(TPreferences& p) const {
 }
 
 void TPrefDialog::Button1Click() {
-    if (!prompt().askYesNo(this, "Are you sure you want to delete all registry entries for "
-                                 "Korvane?"))
+    if (!prompt().askYesNoSafely(this, preferencesWording(kWindowsWording).deleteQuestion))
         return;
     if (deleteHandler_ && !runCommand(this, deleteHandler_))
         return;

@@ -11,6 +11,19 @@ class QPushButton;
 
 namespace korvane::ui {
 
+// The dialog's words that depend on the platform: example paths of its own kind, and
+// where the preferences live (the registry on Windows, a settings file elsewhere).
+struct PreferencesWording {
+    QString tieDir, resourceDir, missionDir; // the directory labels with their examples
+    QString deleteButton, deleteNote, deleteQuestion;
+};
+PreferencesWording preferencesWording(bool windows);
+#ifdef Q_OS_WIN
+inline constexpr bool kWindowsWording = true;
+#else
+inline constexpr bool kWindowsWording = false;
+#endif
+
 class TPrefDialog : public QDialog {
     Q_OBJECT
 public:
@@ -19,7 +32,7 @@ public:
     void fill(const TPreferences& p);
     void store(TPreferences& p) const;
 
-    // What "Delete Preferences From Registry" does once the user agreed.
+    // What "Delete Preferences" does once the user agreed.
     void setDeleteHandler(std::function<void()> handler) { deleteHandler_ = std::move(handler); }
 
     QLineEdit* TIEDir;

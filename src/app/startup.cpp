@@ -115,6 +115,7 @@ std::unique_ptr<TTIEMainWindow> startEditor(std::unique_ptr<PreferencesStore> st
         if (progress)
             progress(value);
     });
+    main->restoreDialogSizes();
     return main;
 }
 

@@ -16,6 +16,7 @@
 #include "ui/command_guard.h"
 #include "ui/game_text.h"
 #include "ui/help.h"
+#include "ui/keyboard.h"
 #include "ui/modal.h"
 #include "ui/preferences.h"
 #include "ui/prompt.h"
@@ -47,6 +48,9 @@ public:
     explicit DialogPrompter(QWidget* parent) : parent_(parent) {}
     bool ask(const std::string& t, const std::string& caption) override {
         return prompt().askYesNo(parent_, text(t), text(caption));
+    }
+    bool askDestructive(const std::string& t, const std::string& caption) override {
+        return prompt().askYesNoSafely(parent_, text(t), text(caption));
     }
     void tell(const std::string& t, const std::string& caption) override {
         if (caption == ErrorCaption)
@@ -85,6 +89,7 @@ QLabel* wrapped(const char* t, QWidget* parent) {
 TBattleDlg::TBattleDlg(QWidget* parent) : QDialog(parent) {
     setObjectName(dialogName<TBattleDlg>());
     setWindowTitle("Battle Manager");
+    setHelpTopic(this, help_context::BattleDlg);
     buildOnFirstUse(this, [this] {
         auto* battles = new QGroupBox("Battles", this);
         BattleBox = new QListWidget(battles);
@@ -221,7 +226,7 @@ void TBattleDlg::DelBtnClick() {
 }
 
 void TBattleDlg::HelpBtnClick() {
-    showHelp(help_context::Contents);
+    showHelp(help_context::BattleDlg);
 }
 
 void runBattleManager(TBattleDlg& dlg, TPreferences& prefs) {

@@ -19,6 +19,8 @@
 #include "ui/battle_document.h"
 #include "ui/command_guard.h"
 #include "ui/game_text.h"
+#include "ui/help.h"
+#include "ui/keyboard.h"
 #include "ui/prompt.h"
 
 namespace korvane::ui {
@@ -34,6 +36,7 @@ std::filesystem::path toPath(const QString& path) {
 TBattleWindow::TBattleWindow(TPreferences& prefs, QWidget* parent)
     : QWidget(parent), prefs_(prefs), doc_(new TBattleDocument(this)) {
     setObjectName("TBattleWindow");
+    setHelpTopic(this, help_context::BattleWindow);
     PageControl = new QTabWidget(this);
     PageControl->setObjectName("PageControl");
     PageControl->addTab(buildGeneralPage(), "General");

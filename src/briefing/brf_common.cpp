@@ -60,24 +60,6 @@ bool tryStore(QWidget* parent, const std::function<void()>& store, QWidget* focu
     }
 }
 
-QDialogButtonBox* makeBriefingButtons(QDialog* dlg, bool withHelp, int helpContext) {
-    auto* buttons = new QDialogButtonBox(dlg);
-    auto* ok = buttons->addButton("OK", QDialogButtonBox::AcceptRole);
-    ok->setObjectName("OKBtn");
-    ok->setDefault(true);
-    auto* cancel = buttons->addButton("Cancel", QDialogButtonBox::RejectRole);
-    cancel->setObjectName("CancelBtn");
-    QObject::connect(buttons, &QDialogButtonBox::accepted, dlg, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, dlg, &QDialog::reject);
-    if (withHelp) {
-        auto* help = buttons->addButton("&Help", QDialogButtonBox::HelpRole);
-        help->setObjectName("HelpBtn");
-        QObject::connect(buttons, &QDialogButtonBox::helpRequested, dlg,
-                         [helpContext] { showHelp(helpContext); });
-    }
-    return buttons;
-}
-
 void fillCodeList(QComboBox* list, const QStringList& names, int code) {
     const QSignalBlocker block(list);
     list->clear();

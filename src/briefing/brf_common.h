@@ -35,9 +35,6 @@ int readIntField(const QString& text, int lo, int hi, int fallback = 0);
 // control and returns false, so the dialog stays open.
 bool tryStore(QWidget* parent, const std::function<void()>& store, QWidget* focusOnError = nullptr);
 
-// "OK" (default) and "Cancel", and "&Help" for the context when withHelp.
-QDialogButtonBox* makeBriefingButtons(QDialog* dlg, bool withHelp, int helpContext = 0);
-
 // Fills a drop-down list with its names and selects the stored code; a code that no
 // name stands for is shown as one more entry, its number, selected, so the user sees it
 // and OK keeps it. No code (-1) selects nothing. Emits no change signal.

@@ -10,9 +10,9 @@
 namespace korvane::ui {
 
 struct BriefingPreferences {
-    bool showNames = true;         // "Display FG Names in Breifing"
-    bool showTypes = false;        // "Display FG Types in Breifing"
-    bool stopOnStopPoints = false; // "Stop Breifing Playback on Stop Points"
+    bool showNames = true;         // "Display FG Names in Briefing"
+    bool showTypes = false;        // "Display FG Types in Briefing"
+    bool stopOnStopPoints = false; // "Stop Briefing Playback on Stop Points"
     bool operator==(const BriefingPreferences&) const = default;
 };
 

@@ -18,6 +18,7 @@
 #include "korvane/briefing/texts.h"
 #include "korvane/forms/field_store.h"
 #include "korvane/mission/code_tables.h"
+#include "ui/dialog_buttons.h"
 #include "ui/form_controls.h"
 #include "ui/help.h"
 #include "ui/services.h"
@@ -76,7 +77,7 @@ TBreifingOptionsDialog::TBreifingOptionsDialog(QWidget* parent) : QDialog(parent
 
         auto* timing = new QGroupBox("Briefing Timing Options", this);
         auto* timingLayout = new QVBoxLayout(timing);
-        timingLayout->addWidget(new QLabel("Breifing Reset Time", timing));
+        timingLayout->addWidget(new QLabel("Briefing Reset Time", timing));
         BrfLenMin = makeBox("BrfLenMin", timing);
         BrfLenSec = makeBox("BrfLenSec", timing);
         BrfLenHSec = makeBox("BrfLenHSec", timing);
@@ -105,15 +106,15 @@ TBreifingOptionsDialog::TBreifingOptionsDialog(QWidget* parent) : QDialog(parent
         grid->addWidget(new QLabel("Option 3", unknown), 2, 0);
         grid->addLayout(boxRow(BrfOption3, UpDown4, {}), 2, 1);
         auto* note = new QLabel("It is presently unknown what these values do to the briefing.  "
-                                "They all effect the breifing in some manner, but leaving them set "
-                                "to zero allows the breifing to run just fine for now.",
+                                "They all affect the briefing in some manner, but leaving them set "
+                                "to zero allows the briefing to run just fine for now.",
                                 unknown);
         note->setWordWrap(true);
         note->setMinimumWidth(220);
         grid->addWidget(note, 0, 2, 3, 1);
         layout->addWidget(unknown);
 
-        layout->addWidget(makeBriefingButtons(this, true, help_context::BreifingOptionsDialog));
+        layout->addWidget(makeDialogButtons(this, help_context::BreifingOptionsDialog));
     });
 }
 

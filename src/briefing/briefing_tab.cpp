@@ -17,6 +17,8 @@
 #include "korvane/briefing/texts.h"
 #include "korvane/core/error.h"
 #include "render/briefing_painter.h"
+#include "ui/help.h"
+#include "ui/keyboard.h"
 #include "ui/prompt.h"
 
 namespace korvane::ui {
@@ -58,6 +60,7 @@ QLineEdit* makeTimeBox(const char* name, QWidget* parent) {
 BriefingTab::BriefingTab(std::unique_ptr<BriefingHost> host, QWidget* parent)
     : QWidget(parent), host_(std::move(host)) {
     setObjectName("BriefingTab");
+    setHelpTopic(this, help_context::BriefingPage);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -108,7 +111,7 @@ void BriefingTab::buildToolBar(QBoxLayout* layout) {
     ClearTagsBtn =
         makeButton("ClearTagsBtn", BriefingGlyph::ClearTags, "Clear Flight Group Tags", bar);
     SetBreakBtn = makeButton("SetBreakBtn", BriefingGlyph::SetBreak, "Set/Clear Breakpoint", bar);
-    OptionsBtn = makeButton("OptionsBtn", BriefingGlyph::Options, "Breifing Options", bar);
+    OptionsBtn = makeButton("OptionsBtn", BriefingGlyph::Options, "Briefing Options", bar);
     ClearBrfBtn = makeButton("ClearBrfBtn", BriefingGlyph::ClearBriefing, {}, bar);
 
     // The selector and the add-text mode are one group: one of them is always down.
@@ -265,9 +268,14 @@ void BriefingTab::setTime(int t) {
 void BriefingTab::BrfTrackerChange() {
     currentTime_ = BrfTracker->value();
     const BriefingTimeText text = briefingTimeText(currentTime_);
-    Min->setText(QString::fromStdString(text.minutes));
-    Sec->setText(QString::fromStdString(text.seconds));
-    HSec->setText(QString::fromStdString(text.hundredths));
+    // Two digits each, as the boxes start: "00 : 08 . 33" at start, while playing and after
+    // a rewind alike.
+    auto twoWide = [](const std::string& s) {
+        return QString::fromStdString(s).rightJustified(2, '0');
+    };
+    Min->setText(twoWide(text.minutes));
+    Sec->setText(twoWide(text.seconds));
+    HSec->setText(twoWide(text.hundredths));
     DrawBreifing();
 }
 

@@ -117,7 +117,7 @@ void BriefingTab::brfSetBreakClick() {
 }
 
 void BriefingTab::brfClearBrf() {
-    if (!prompt().askYesNo(this, "Clear entire briefing?", "Confirmation"))
+    if (!prompt().askYesNoSafely(this, "Clear entire briefing?", "Confirmation"))
         return;
     edit("Clear Briefing", [](Mission& m) { clearBriefing(m); });
     restartAtZero();

@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 
 #include "briefing/brf_common.h"
+#include "ui/dialog_buttons.h"
+#include "ui/help.h"
 #include "ui/services.h"
 
 namespace korvane::ui {
@@ -34,7 +36,7 @@ TBrfChangeZoomDialog::TBrfChangeZoomDialog(QWidget* parent) : QDialog(parent) {
         (new QVBoxLayout(yGroup_))->addWidget(YTrack);
         layout->addWidget(xGroup_);
         layout->addWidget(yGroup_);
-        layout->addWidget(makeBriefingButtons(this, false));
+        layout->addWidget(makeDialogButtons(this, help_context::BrfChangeZoomDialog));
         connect(XTrack, &QSlider::valueChanged, this, &TBrfChangeZoomDialog::sliderChanged);
         connect(YTrack, &QSlider::valueChanged, this, &TBrfChangeZoomDialog::sliderChanged);
     });

@@ -12,6 +12,8 @@
 #include "briefing/brf_common.h"
 #include "korvane/briefing/dialog_store.h"
 #include "korvane/core/error.h"
+#include "ui/dialog_buttons.h"
+#include "ui/help.h"
 #include "ui/services.h"
 
 namespace korvane::ui {
@@ -68,7 +70,7 @@ TEventEditDlg::TEventEditDlg(QWidget* parent) : QDialog(parent) {
         form->addRow("X", X);
         form->addRow("Y", Y);
         layout->addLayout(form);
-        layout->addWidget(makeBriefingButtons(this, true));
+        layout->addWidget(makeDialogButtons(this, help_context::EventEditDlg));
     });
 }
 

@@ -12,6 +12,8 @@
 
 #include "briefing/brf_common.h"
 #include "briefing/event_edit_dialog.h"
+#include "ui/dialog_buttons.h"
+#include "ui/help.h"
 #include "ui/modal.h"
 #include "ui/prompt.h"
 #include "ui/services.h"
@@ -79,7 +81,7 @@ TBrfEventDlg::TBrfEventDlg(QWidget* parent) : QDialog(parent) {
         side->addLayout(count);
         body->addLayout(side);
         layout->addLayout(body);
-        layout->addWidget(makeBriefingButtons(this, true));
+        layout->addWidget(makeDialogButtons(this, help_context::BrfEventDlg));
 
         editor_ = new TEventEditDlg(this);
         connect(NewBtn, &QPushButton::clicked, this, &TBrfEventDlg::NewBtnClick);

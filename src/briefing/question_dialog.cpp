@@ -15,6 +15,7 @@
 #include "briefing/brf_common.h"
 #include "korvane/briefing/dialog_store.h"
 #include "korvane/briefing/questions.h"
+#include "ui/dialog_buttons.h"
 #include "ui/help.h"
 #include "ui/services.h"
 
@@ -98,7 +99,7 @@ TQuestionDlg::TQuestionDlg(QWidget* parent) : QDialog(parent) {
         Data->setMinimumHeight(200);
         layout->addWidget(Data);
 
-        layout->addWidget(makeBriefingButtons(this, true, help_context::QuestionDlg));
+        layout->addWidget(makeDialogButtons(this, help_context::QuestionDlg));
         connect(QCatSel, &QComboBox::currentIndexChanged, this, &TQuestionDlg::QCatChange);
         connect(QNumSel, &QComboBox::currentIndexChanged, this, &TQuestionDlg::QNumChange);
     });

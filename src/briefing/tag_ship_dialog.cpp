@@ -9,6 +9,8 @@
 #include <QVBoxLayout>
 
 #include "briefing/brf_common.h"
+#include "ui/dialog_buttons.h"
+#include "ui/help.h"
 #include "ui/services.h"
 
 namespace korvane::ui {
@@ -43,7 +45,7 @@ TTagShipDlg::TTagShipDlg(QWidget* parent) : QDialog(parent) {
         posLayout->addWidget(note);
         layout->addWidget(posGroup);
 
-        layout->addWidget(makeBriefingButtons(this, true));
+        layout->addWidget(makeDialogButtons(this, help_context::TagShipDlg));
     });
 }
 

@@ -11,6 +11,8 @@
 
 #include "briefing/brf_common.h"
 #include "korvane/core/error.h"
+#include "ui/dialog_buttons.h"
+#include "ui/help.h"
 #include "ui/services.h"
 
 namespace korvane::ui {
@@ -45,7 +47,7 @@ TTagStrEditDialog::TTagStrEditDialog(QWidget* parent) : QDialog(parent) {
         StrGrid->setColumnWidth(0, 36);
         StrGrid->setMinimumSize(36 + kTextColumnWidth + 24, 12 * kRowHeight);
         layout->addWidget(StrGrid);
-        layout->addWidget(makeBriefingButtons(this, true));
+        layout->addWidget(makeDialogButtons(this, help_context::TagStrEditDialog));
     });
 }
 

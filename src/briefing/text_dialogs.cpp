@@ -13,6 +13,8 @@
 
 #include "briefing/brf_common.h"
 #include "korvane/briefing/texts.h"
+#include "ui/dialog_buttons.h"
+#include "ui/help.h"
 #include "ui/prompt.h"
 #include "ui/services.h"
 
@@ -85,7 +87,7 @@ TAddTextDlg::TAddTextDlg(QWidget* parent) : QDialog(parent) {
         attrLayout->addWidget(Color);
         layout->addWidget(attrGroup);
 
-        layout->addWidget(makeBriefingButtons(this, true));
+        layout->addWidget(makeDialogButtons(this, help_context::AddTextDlg));
     });
 }
 
@@ -129,7 +131,7 @@ TCaptionTitleDlg::TCaptionTitleDlg(QWidget* parent) : QDialog(parent) {
                      "highlighted.",
                      group));
         layout->addWidget(group);
-        layout->addWidget(makeBriefingButtons(this, true));
+        layout->addWidget(makeDialogButtons(this, help_context::CaptionTitleDlg));
     });
 }
 
@@ -151,7 +153,7 @@ void TCaptionTitleDlg::accept() {
 
 TBrfStringPropsDlg::TBrfStringPropsDlg(QWidget* parent) : QDialog(parent) {
     setObjectName(dialogName<TBrfStringPropsDlg>());
-    setWindowTitle("Breifing String Properties");
+    setWindowTitle("Briefing String Properties");
     buildOnFirstUse(this, [this] {
         auto* layout = new QVBoxLayout(this);
         auto* group = new QGroupBox("Text Properties", this);
@@ -166,7 +168,7 @@ TBrfStringPropsDlg::TBrfStringPropsDlg(QWidget* parent) : QDialog(parent) {
         DeleteBtn->setAutoDefault(false);
         connect(DeleteBtn, &QPushButton::clicked, this, [this] { done(DeleteResult); });
         layout->addWidget(DeleteBtn, 0, Qt::AlignLeft);
-        layout->addWidget(makeBriefingButtons(this, true));
+        layout->addWidget(makeDialogButtons(this, help_context::BrfStringPropsDlg));
     });
 }
 

@@ -43,7 +43,7 @@ public:
     QComboBox* StringBox;
 };
 
-// "Breifing String Properties": a placed text's tag and colour, or deleting it.
+// "Briefing String Properties": a placed text's tag and colour, or deleting it.
 class TBrfStringPropsDlg : public QDialog {
     Q_OBJECT
 public:

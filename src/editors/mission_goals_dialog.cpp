@@ -11,6 +11,8 @@
 #include <QVBoxLayout>
 
 #include "ui/form_controls.h"
+#include "ui/help.h"
+#include "ui/keyboard.h"
 #include "ui/modal.h"
 #include "ui/services.h"
 
@@ -19,6 +21,7 @@ namespace korvane::ui {
 TMissionGoalsDlg::TMissionGoalsDlg(QWidget* parent) : QDialog(parent) {
     setObjectName(dialogName<TMissionGoalsDlg>());
     setWindowTitle("Mission Goals");
+    setHelpTopic(this, help_context::MissionGoalsDlg);
     buildOnFirstUse(this, [this] {
         auto* layout = new QVBoxLayout(this);
         showWhat_ = new QComboBox(this);

@@ -20,6 +20,7 @@
 #include "ui/deferred_build.h"
 #include "ui/dialog_buttons.h"
 #include "ui/help.h"
+#include "ui/keyboard.h"
 #include "ui/modal.h"
 #include "ui/prompt.h"
 #include "ui/services.h"
@@ -44,10 +45,10 @@ TShipDlg::TShipDlg(QWidget* parent) : QDialog(parent) {
                    Qt::WindowContextHelpButtonHint | Qt::WindowCloseButtonHint);
 
     auto* layout = new QVBoxLayout(this);
-    buttons_ = makeDialogButtons(this, [this] { HelpBtnClick(); });
+    buttons_ = makeDialogButtons(this, [this] { return pageHelpContext(); });
     layout->addWidget(buttons_);
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(f1, &QShortcut::activated, this, [] { showHelp(help_context::ShipDlg); });
+    // Help names the page showing; F1 the editor as a whole.
+    setHelpTopic(this, help_context::ShipDlg);
     resize(506, 380);
     buildOnFirstUse(this, [this] { buildPages(); });
 }

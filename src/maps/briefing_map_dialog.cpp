@@ -245,7 +245,7 @@ void TBreifingMapDlg::MapMouseUp(maps::MouseButton button) {
 
 void TBreifingMapDlg::InheritClick() {
     if (!prompt().askYesNo(this,
-                           "Are you sure you want to replace the current breifing map with a "
+                           "Are you sure you want to replace the current briefing map with a "
                            "copy of the start points for each flight group?",
                            "Confirmation"))
         return;

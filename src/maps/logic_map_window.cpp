@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "ui/help.h"
+#include "ui/keyboard.h"
 #include "ui/mission_document.h"
 #include "ui/prompt.h"
 
@@ -226,7 +227,7 @@ TLogicMapWindow::TLogicMapWindow(MissionDocument& doc, NodeHook select, NodeHook
     button("ExportBtn", "&Export as PNG...", [this] { ExportClick(); });
     const auto showTopic = [] { showHelp(help_context::LogicMap); };
     button("HelpBtn", "&Help", showTopic);
-    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, showTopic);
+    setHelpTopic(this, help_context::LogicMap);
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
             &QWidget::close);
     layout->addLayout(bar);

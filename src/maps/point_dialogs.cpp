@@ -28,21 +28,6 @@ QString pointName(int k) {
     return QString::fromStdString(codes::pointName.text(k));
 }
 
-// Enter in a cell is the dialog's OK, as in the rest of the dialog; the view would
-// otherwise keep it while a cell is being edited.
-class PointsGrid : public QTableWidget {
-public:
-    using QTableWidget::QTableWidget;
-
-protected:
-    void keyPressEvent(QKeyEvent* e) override {
-        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
-            e->ignore();
-        else
-            QTableWidget::keyPressEvent(e);
-    }
-};
-
 // CheckBox1 to CheckBox14, one row each.
 std::array<QCheckBox*, maps::kMapPointCount> makePointBoxes(QWidget* parent) {
     std::array<QCheckBox*, maps::kMapPointCount> boxes{};
@@ -67,7 +52,7 @@ TVisiblePointsDialog::TVisiblePointsDialog(QWidget* parent) : QDialog(parent) {
         // Each box stands beside the row of its point.
         const int rowHeight = compactRowHeight(CheckBox[0]);
 
-        Grid = new PointsGrid(maps::kMapPointCount, 3, this);
+        Grid = new QTableWidget(maps::kMapPointCount, 3, this);
         Grid->setObjectName("Grid");
         Grid->setHorizontalHeaderLabels({"X", "Y", "Z"});
         Grid->verticalHeader()->hide();

@@ -2,13 +2,13 @@
 
 #include <QDialog>
 #include <QPushButton>
-#include <QShortcut>
 
 #include "ui/help.h"
+#include "ui/keyboard.h"
 
 namespace korvane::ui {
 
-QDialogButtonBox* makeDialogButtons(QDialog* dlg, std::function<void()> onHelp) {
+QDialogButtonBox* makeDialogButtons(QDialog* dlg, std::function<int()> helpContext) {
     auto* buttons = new QDialogButtonBox(dlg);
     auto* ok = buttons->addButton("OK", QDialogButtonBox::AcceptRole);
     ok->setObjectName("OKBtn");
@@ -17,21 +17,21 @@ QDialogButtonBox* makeDialogButtons(QDialog* dlg, std::function<void()> onHelp) 
     // Through the virtual slots, so a dialog's own accept() can refuse to close.
     QObject::connect(buttons, &QDialogButtonBox::accepted, dlg, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dlg, &QDialog::reject);
-    if (onHelp) {
+    if (helpContext) {
         buttons->addButton("&Help", QDialogButtonBox::HelpRole)->setObjectName("HelpBtn");
-        QObject::connect(buttons, &QDialogButtonBox::helpRequested, dlg, std::move(onHelp));
+        QObject::connect(buttons, &QDialogButtonBox::helpRequested, dlg, [helpContext] {
+            if (const int c = helpContext(); c >= 0)
+                showHelp(c);
+        });
+        setHelpTopic(dlg, helpContext);
     }
     return buttons;
 }
 
 QDialogButtonBox* makeDialogButtons(QDialog* dlg, int helpContext) {
     if (helpContext < 0)
-        return makeDialogButtons(dlg, std::function<void()>());
-    auto help = [helpContext] { showHelp(helpContext); };
-    // F1 anywhere in the dialog opens its topic too.
-    QObject::connect(new QShortcut(QKeySequence(Qt::Key_F1), dlg), &QShortcut::activated, dlg,
-                     help);
-    return makeDialogButtons(dlg, help);
+        return makeDialogButtons(dlg, std::function<int()>());
+    return makeDialogButtons(dlg, [helpContext] { return helpContext; });
 }
 
 } // namespace korvane::ui

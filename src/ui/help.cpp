@@ -84,7 +84,7 @@ void attachToModal(THelpWindow& w) {
 const QList<int>& helpContexts() {
     static const QList<int> all = [] {
         QList<int> v;
-        for (int c = help_context::PrefDialog; c <= help_context::FindReferences; ++c)
+        for (int c = help_context::PrefDialog; c <= help_context::Last; ++c)
             v << c;
         return v;
     }();

@@ -35,6 +35,22 @@ inline constexpr int EditPointSetDialog = 120;
 inline constexpr int TIEMissionWindow = 121;
 inline constexpr int LogicMap = 122;
 inline constexpr int FindReferences = 123;
+inline constexpr int BriefingPage = 124;
+inline constexpr int AddTextDlg = 125;
+inline constexpr int CaptionTitleDlg = 126;
+inline constexpr int BrfStringPropsDlg = 127;
+inline constexpr int TagStrEditDialog = 128;
+inline constexpr int TagShipDlg = 129;
+inline constexpr int BrfEventDlg = 130;
+inline constexpr int EventEditDlg = 131;
+inline constexpr int BrfChangeZoomDialog = 132;
+inline constexpr int MissionGoalsDlg = 133;
+inline constexpr int EWHDlg = 134;
+inline constexpr int BattleDlg = 135;
+inline constexpr int BattleWindow = 136;
+inline constexpr int NewTIEObjectDlg = 137;
+inline constexpr int AboutDlg = 138;
+inline constexpr int Last = AboutDlg;
 } // namespace help_context
 
 // Opens (or raises) the help window at the topic of context; 0 or an unknown

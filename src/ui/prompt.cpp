@@ -35,6 +35,19 @@ public:
                : r == QMessageBox::No ? Answer::No
                                       : Answer::Cancel;
     }
+    bool askYesNoSafely(QWidget* parent, const QString& text, const QString& caption) override {
+        return QMessageBox::question(parent, caption, text, QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::No) == QMessageBox::Yes;
+    }
+    Answer askYesNoCancelSafely(QWidget* parent, const QString& text,
+                                const QString& caption) override {
+        auto r = QMessageBox::question(parent, caption, text,
+                                       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                       QMessageBox::Cancel);
+        return r == QMessageBox::Yes  ? Answer::Yes
+               : r == QMessageBox::No ? Answer::No
+                                      : Answer::Cancel;
+    }
     QString openFileName(QWidget* parent, const QString& caption, const QString& dir,
                          const QString& filter, const QString& selectedFilter) override {
         QString sel = selectedFilter;
@@ -117,6 +130,15 @@ bool ScriptedPrompt::askYesNo(QWidget*, const QString& text, const QString& capt
 Prompt::Answer ScriptedPrompt::askYesNoCancel(QWidget*, const QString& text,
                                               const QString& caption) {
     shown.append({"yesnocancel", caption, text});
+    return yesNoCancelAnswers.isEmpty() ? Answer::Cancel : yesNoCancelAnswers.takeFirst();
+}
+bool ScriptedPrompt::askYesNoSafely(QWidget*, const QString& text, const QString& caption) {
+    shown.append({"yesno", caption, text, true});
+    return yesNoAnswers.isEmpty() ? false : yesNoAnswers.takeFirst();
+}
+Prompt::Answer ScriptedPrompt::askYesNoCancelSafely(QWidget*, const QString& text,
+                                                    const QString& caption) {
+    shown.append({"yesnocancel", caption, text, true});
     return yesNoCancelAnswers.isEmpty() ? Answer::Cancel : yesNoCancelAnswers.takeFirst();
 }
 QString ScriptedPrompt::openFileName(QWidget*, const QString& caption, const QString& dir,

@@ -29,6 +29,12 @@ public:
                           const QString& caption = "Confirmation") = 0;
     virtual Answer askYesNoCancel(QWidget* parent, const QString& text,
                                   const QString& caption = "Confirmation") = 0;
+    // The same for a question whose Yes destroys something: No (or Cancel) is the
+    // default button, so Return does not destroy.
+    virtual bool askYesNoSafely(QWidget* parent, const QString& text,
+                                const QString& caption = "Confirmation") = 0;
+    virtual Answer askYesNoCancelSafely(QWidget* parent, const QString& text,
+                                        const QString& caption = "Confirmation") = 0;
     // Empty when cancelled. filter uses Qt's ";;" form; selectedFilter picks one of them.
     virtual QString openFileName(QWidget* parent, const QString& caption, const QString& dir,
                                  const QString& filter, const QString& selectedFilter = {}) = 0;
@@ -64,6 +70,7 @@ public:
         QString kind; // "error", "info", "yesno", "yesnocancel", "open", "save"
         QString caption;
         QString text;
+        bool safeDefault = false; // the question's default button was No or Cancel
     };
     QList<Shown> shown;
     QList<bool> yesNoAnswers;         // consumed in order; No when empty
@@ -76,6 +83,8 @@ public:
     void info(QWidget*, const QString& text, const QString& caption) override;
     bool askYesNo(QWidget*, const QString& text, const QString& caption) override;
     Answer askYesNoCancel(QWidget*, const QString& text, const QString& caption) override;
+    bool askYesNoSafely(QWidget*, const QString& text, const QString& caption) override;
+    Answer askYesNoCancelSafely(QWidget*, const QString& text, const QString& caption) override;
     QString openFileName(QWidget*, const QString& caption, const QString&, const QString&,
                          const QString&) override;
     QString saveFileName(QWidget*, const QString& caption, const QString&, const QString&,

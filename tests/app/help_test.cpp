@@ -24,9 +24,9 @@ QString manual() {
 
 TEST(Help, EveryContextHasItsOwnSectionWithText) {
     const QString html = manual();
-    ASSERT_EQ(helpContexts().size(), 24);
+    ASSERT_EQ(helpContexts().size(), 39);
     EXPECT_EQ(helpContexts().front(), 100);
-    EXPECT_EQ(helpContexts().back(), 123);
+    EXPECT_EQ(helpContexts().back(), help_context::Last);
     for (int c : helpContexts()) {
         SCOPED_TRACE(c);
         const QString anchor = QString("<a name=\"ctx%1\"></a>").arg(c);
@@ -96,6 +96,13 @@ TEST_F(HelpButtons, AboutAndLicenseShowModally) {
     EXPECT_TRUE(license->Terms->toPlainText().contains("WITHOUT WARRANTY OF ANY KIND"));
     EXPECT_TRUE(license->Terms->isReadOnly());
     EXPECT_EQ(dialogs().get<TAboutDlg>()->windowTitle(), "About Korvane");
+    // The version as the package names it.
+    QStringList texts;
+    for (QLabel* l : dialogs().get<TAboutDlg>()->findChildren<QLabel*>())
+        texts << l->text();
+    EXPECT_TRUE(texts.join("\n").contains("<p>Version 2.0</p>")) << texts.join("\n").toStdString();
+    EXPECT_FALSE(texts.join("\n").contains("beta"));
+    EXPECT_EQ(programVersion(), "2.0");
 }
 
 TEST_F(HelpButtons, BattleManagerWithoutItsDialogSaysSo) {

@@ -15,11 +15,16 @@ namespace {
 
 using Answer = Prompt::Answer;
 
-QString question(int later, int deleted) {
-    return QString("%1 references name flight groups after the deleted one(s); %2 name the "
-                   "deleted one(s). Keep every reference on the flight group it names?")
-        .arg(later)
-        .arg(deleted);
+// The question about references when `count` flight groups are deleted.
+QString question(int later, int deleted, int count = 1) {
+    auto references = [](int n) {
+        return n == 1 ? QString("1 reference names") : QString("%1 references name").arg(n);
+    };
+    const QString groups = count == 1 ? QString("the deleted flight group")
+                                      : QString("the %1 deleted flight groups").arg(count);
+    return QString("%1 flight groups after %2; %3 %2. Keep every reference on the flight group "
+                   "it names?")
+        .arg(references(later), groups, references(deleted));
 }
 
 class ListSelectionTest : public ::testing::Test {
@@ -109,7 +114,7 @@ TEST_F(ListSelectionTest, CtrlClickSelectsSeveralForDeleteAndDuplicate) {
     ctrlClick(window.ListBox1, 3);
     prompts.yesNoCancelAnswers = {Answer::Yes};
     window.DeleteShip1Click();
-    EXPECT_EQ(prompts.texts(), QStringList{question(3, 4)});
+    EXPECT_EQ(prompts.texts(), QStringList{question(3, 4, 2)});
     ASSERT_EQ(mission().flightGroupCount(), 3);
     EXPECT_EQ(mission().flightGroups[1].Name(), "Charlie");
     EXPECT_EQ(mission().flightGroups[2].Name(), "Echo");

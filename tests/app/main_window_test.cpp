@@ -252,3 +252,85 @@ TEST_F(MainWindowTest, LoadingWarningsShowInOneInformationBox) {
 
 } // namespace
 } // namespace korvane::ui::test
+
+namespace korvane::ui::test {
+namespace {
+
+TEST_F(MainWindowTest, TitleNamesTheActiveDocumentAndItsUnsavedChanges) {
+    EXPECT_EQ(main->windowTitle(), "Korvane");
+    const QString first = writeMission("B2M1FW.TIE");
+    const QString second = writeMission("B1M2FW.TIE");
+    main->openFiles({first});
+    EXPECT_EQ(main->windowTitle(), "B2M1FW.TIE[*] - Korvane");
+    EXPECT_FALSE(main->isWindowModified());
+    main->openFiles({second});
+    EXPECT_EQ(main->windowTitle(), "B1M2FW.TIE[*] - Korvane");
+    activeMission()->document().edit("Edit", [](Mission& m) { m.header.setBriefingOfficers(1); });
+    EXPECT_TRUE(main->isWindowModified()) << "a change shows the mark at once";
+    main->WindowNextItemClick();
+    EXPECT_EQ(main->windowTitle(), "B2M1FW.TIE[*] - Korvane");
+    EXPECT_FALSE(main->isWindowModified());
+    for (QMdiSubWindow* sub : main->findChild<QMdiArea*>("MdiArea")->subWindowList())
+        sub->setProperty("korvaneConfirmed", true);
+    main->findChild<QMdiArea*>("MdiArea")->closeAllSubWindows();
+    flushEvents();
+    EXPECT_EQ(main->windowTitle(), "Korvane");
+}
+
+} // namespace
+} // namespace korvane::ui::test
+
+namespace korvane::ui::test {
+namespace {
+
+struct CascadeCase {
+    const char* name;
+    int index;
+    QSize window, area;
+    QPoint expected;
+};
+
+class Cascade : public ::testing::TestWithParam<CascadeCase> {};
+
+TEST_P(Cascade, PlacesTheWindowInsideTheWorkspace) {
+    const CascadeCase& c = GetParam();
+    EXPECT_EQ(cascadePosition(c.index, c.window, c.area, 20), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, Cascade,
+    ::testing::Values(CascadeCase{"First", 0, {400, 300}, {800, 600}, {0, 0}},
+                      CascadeCase{"Third", 2, {400, 300}, {800, 600}, {40, 40}},
+                      // Room for 300 / 20 = 15 steps, 16 places: the 17th starts over.
+                      CascadeCase{"LastBeforeTheEdge", 15, {400, 300}, {800, 600}, {300, 300}},
+                      CascadeCase{"WrapsAtTheEdge", 16, {400, 300}, {800, 600}, {0, 0}},
+                      CascadeCase{"WrapsAgain", 18, {400, 300}, {800, 600}, {40, 40}},
+                      CascadeCase{"WiderThanTheArea", 3, {900, 300}, {800, 600}, {0, 0}},
+                      CascadeCase{"JustFits", 1, {800, 600}, {800, 600}, {0, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowTest, DocumentWindowsOpenInsideTheWorkspaceAndOutsideOnesScroll) {
+    main->resize(900, 700);
+    flushEvents();
+    auto* mdi = main->findChild<QMdiArea*>("MdiArea");
+    ASSERT_NE(mdi, nullptr);
+    EXPECT_EQ(mdi->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    EXPECT_EQ(mdi->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    QList<QPoint> places;
+    for (int i = 0; i < 12; ++i) {
+        main->FileNewItemClick();
+        QMdiSubWindow* sub = mdi->currentSubWindow();
+        ASSERT_NE(sub, nullptr);
+        EXPECT_TRUE(mdi->viewport()->rect().contains(sub->geometry()))
+            << "window " << i << " at " << sub->x() << "," << sub->y() << " size " << sub->width()
+            << "x" << sub->height();
+        places << sub->pos();
+    }
+    EXPECT_EQ(places[0], QPoint(0, 0)) << "from the top left";
+    EXPECT_GT(places[1].x(), 0);
+    EXPECT_EQ(places[1].x(), places[1].y()) << "down and right alike";
+    EXPECT_TRUE(places.count(QPoint(0, 0)) >= 2) << "the cascade starts over before the edge";
+}
+
+} // namespace
+} // namespace korvane::ui::test

@@ -105,8 +105,11 @@ TEST_F(MissionWindowTest, RefreshKeepsTheSelectedIndex) {
     window.selectFlightGroup(1);
     window.RefreshLists();
     EXPECT_EQ(window.selectedFlightGroup(), 1);
+    // New selects the line it adds (tests/app/new_line_test.cpp); a refresh after keeps it.
     window.NewShip1Click();
-    EXPECT_EQ(window.selectedFlightGroup(), 1);
+    EXPECT_EQ(window.selectedFlightGroup(), 3);
+    window.RefreshLists();
+    EXPECT_EQ(window.selectedFlightGroup(), 3);
     EXPECT_EQ(window.ListBox1->count(), 4);
 }
 
@@ -126,8 +129,10 @@ TEST_F(MissionWindowTest, DeleteMovesLaterRecordsUpWithoutRenumbering) {
     prompts.yesNoCancelAnswers = {Prompt::Answer::No};
     window.DeleteShip1Click();
     EXPECT_EQ(prompts.texts(),
-              QStringList{"1 references name flight groups after the deleted one(s); 0 name the "
-                          "deleted one(s). Keep every reference on the flight group it names?"});
+              QStringList{"1 reference names flight groups after the deleted flight group; 0 "
+                          "references name the deleted flight group. Keep every reference on "
+                          "the flight group it names?"});
+    EXPECT_TRUE(prompts.shown.value(0).safeDefault) << "Return must not delete";
     const Mission& m = window.document().mission();
     ASSERT_EQ(m.flightGroupCount(), 4);
     EXPECT_EQ(m.header.NumFlightGroups(), 4);

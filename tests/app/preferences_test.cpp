@@ -329,8 +329,8 @@ TEST_F(PrefDialogTest, DeleteAsksFirstAndYesClosesWithoutSaving) {
     ASSERT_EQ(prompts.shown.size(), 2);
     EXPECT_EQ(prompts.shown[0].kind, "yesno");
     EXPECT_EQ(prompts.shown[0].caption, "Confirmation");
-    EXPECT_EQ(prompts.shown[0].text,
-              "Are you sure you want to delete all registry entries for Korvane?");
+    EXPECT_EQ(prompts.shown[0].text, preferencesWording(kWindowsWording).deleteQuestion);
+    EXPECT_TRUE(prompts.shown[0].safeDefault) << "Return must not delete the preferences";
     EXPECT_TRUE(storedKeys().isEmpty()) << "the key is gone and nothing was written back";
     EXPECT_EQ(main->preferences().tieDirectory, "") << "memory keeps its values";
 }

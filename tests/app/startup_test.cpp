@@ -30,7 +30,7 @@ const std::vector<Expected> kStartupOrder{
     {"TBrfEventDlg", "Briefing Event Editor", -1},
     {"TEventEditDlg", "Event Properties", -1},
     {"TExportDlg", "Export To", -1},
-    {"TBrfStringPropsDlg", "Breifing String Properties", 4},
+    {"TBrfStringPropsDlg", "Briefing String Properties", 4},
     {"TShipDlg", "Ship Editor", 8},
     {"TPlayerFGDialog", "Player's Flight Group", 12},
     {"TEndofMissionDlg", "End of Mission Messages", 16},
@@ -152,7 +152,7 @@ TEST_F(StartupTest, ADialogShownBeforeItIsFetchedShowsItsContents) {
 
 TEST_F(StartupTest, SplashIsGoneAndTitlesAreSet) {
     main = startEditor(storeAt(dir.filePath("p.ini")));
-    EXPECT_EQ(main->windowTitle(), "Korvane v2.0 beta 1");
+    EXPECT_EQ(main->windowTitle(), "Korvane");
     EXPECT_EQ(QCoreApplication::applicationName(), "Korvane");
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_EQ(qobject_cast<TSplashScreen*>(w), nullptr);
@@ -244,6 +244,42 @@ TEST_F(StartupTest, EveryDialogAskedForHasItsLineInTheTable) {
                                 &QDialog::staticMetaObject}),
               QStringList{"QDialog"})
         << "a class without a line is named once";
+}
+
+} // namespace
+} // namespace korvane::ui::test
+
+namespace korvane::ui::test {
+namespace {
+
+// The String Editor and the event list keep the size the user gave them.
+TEST(DialogSizes, TheResizableDialogsComeBackAtTheirSize) {
+    dialogRegistry().reset();
+    QTemporaryDir dir;
+    ScopedScriptedPrompt prompts;
+    const QString ini = dir.filePath("p.ini");
+    const QSize tagSize(520, 610), eventSize(700, 450);
+    {
+        auto main = startEditor(storeAt(ini));
+        auto* tags = dialogs().get<TTagStrEditDialog>();
+        auto* events = dialogs().get<TBrfEventDlg>();
+        ASSERT_NE(tags, nullptr);
+        ASSERT_NE(events, nullptr);
+        EXPECT_NE(tags->size(), tagSize);
+        tags->resize(tagSize);
+        events->resize(eventSize);
+        EXPECT_EQ(tags->size(), tagSize) << "the dialog may be resized";
+        main->close();
+        main.reset();
+        flushEvents();
+        dialogRegistry().reset();
+    }
+    auto main = startEditor(storeAt(ini));
+    EXPECT_EQ(dialogs().get<TTagStrEditDialog>()->size(), tagSize);
+    EXPECT_EQ(dialogs().get<TBrfEventDlg>()->size(), eventSize);
+    main.reset();
+    flushEvents();
+    dialogRegistry().reset();
 }
 
 } // namespace

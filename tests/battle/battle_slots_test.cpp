@@ -199,6 +199,30 @@ TEST_F(BattleSlots, ExportWritesTheChosenFileAndCopiesMissionsBeside) {
     EXPECT_EQ(entries(missions), 2u);
 }
 
+// Files are named as they are on disk, whatever case the battle lists them in: in the
+// Delete question and in an export's copies.
+TEST_F(BattleSlots, MissionFilesAreNamedAsOnDisk) {
+    putBattle(resources / "battle2.lfd", "Two", {"b2m1fw", "B2M2FW", "Lost", "GONE"});
+    putMission(missions, "B2M1FW.TIE", "one");
+    putMission(missions, "b2m2fw.Tie", "two");
+    BattleManager m = prepared();
+    prompter.exportFile = tours / "T2.LFD";
+    m.exportBattle(2, prompter);
+    EXPECT_EQ(entries(tours), 3u);
+    EXPECT_TRUE(fs::exists(tours / "B2M1FW.TIE"));
+    EXPECT_TRUE(fs::exists(tours / "b2m2fw.Tie"));
+    EXPECT_EQ(readFile(tours / "B2M1FW.TIE"), missionFile("one"));
+    EXPECT_EQ(prompter.texts(),
+              (Strings{"save:", "tell:Mission file " + m.missionDirectory() + "Lost.tie not found!",
+                       "tell:Mission file " + m.missionDirectory() + "GONE.TIE not found!"}));
+    prompter.shown.clear();
+    m.deleteBattle(2, prompter);
+    EXPECT_EQ(
+        prompter.texts(),
+        Strings{"ask:" + std::string(battle_slots::ConfirmDelete) +
+                "\n\nFiles deleted: battle2.lfd, B2M1FW.TIE, b2m2fw.Tie, Lost.tie, GONE.TIE"});
+}
+
 TEST_F(BattleSlots, ExportToANameTooLongWritesNothing) {
     putBattle(resources / "battle2.lfd", "Two", {"x1"});
     putMission(missions, "x1.tie", "x1");
@@ -255,7 +279,7 @@ TEST_F(BattleSlots, DeleteKeepsMissionFilesThatAnotherSlotsBattleLists) {
     EXPECT_EQ(prompter.texts(), Strings{"ask:" + std::string(battle_slots::ConfirmDelete) +
                                         "\n\nFiles deleted: battle2.lfd, own.tie"
                                         "\nKept because another slot's battle lists them:"
-                                        "\nShared.tie (Battle5)\nboth.tie (Battle5, Battle7)"});
+                                        "\nshared.tie (Battle5)\nboth.tie (Battle5, Battle7)"});
     EXPECT_FALSE(fs::exists(resources / "battle2.lfd"));
     EXPECT_FALSE(fs::exists(missions / "own.tie"));
     for (const auto* f : {"shared.tie", "both.tie", "else.tie"})
@@ -283,7 +307,8 @@ TEST_F(BattleSlots, FilesAreFoundIgnoringCase) {
 
     prompter.exportFile = tours / "four.lfd";
     m.exportBattle(4, prompter);
-    EXPECT_EQ(readFile(tours / "a.tie"), missionFile("mission a"));
+    // The copy keeps the name the file has on disk.
+    EXPECT_EQ(readFile(tours / "A.TIE"), missionFile("mission a"));
 
     putBattle(tours / "repl.lfd", "Replaced", {});
     prompter.importFile = tours / "repl.lfd";

@@ -198,7 +198,10 @@ TEST_F(BattleDlgTest, AfterImportTheSlotImportedIntoStaysSelectedForTheNextComma
     EXPECT_EQ(dlg->BattleBox->currentRow(), 3);
     // A Delete right after removes the battle just imported, not the first slot's.
     prompts.yesNoAnswers << true;
+    prompts.shown.clear();
     dlg->DelBtn->click();
+    ASSERT_EQ(prompts.shown.size(), 1);
+    EXPECT_TRUE(prompts.shown[0].safeDefault) << "Return must not delete the battle";
     EXPECT_FALSE(fs::exists(slotFile(4)));
     EXPECT_TRUE(fs::exists(slotFile(1)));
 }

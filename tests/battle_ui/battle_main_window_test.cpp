@@ -314,7 +314,8 @@ TEST_F(BattleMainWindowTest, ABattleMadeHereGoesIntoAGameSlotAndIsExportedWhole)
     EXPECT_TRUE(shownOfKind("error").isEmpty()) << prompts.texts().join("; ").toStdString();
     EXPECT_EQ(ReadBattleFile(res / "battle3.lfd").sections, made.sections);
     for (const fs::path& d : {msn, out}) {
-        EXPECT_EQ(readText(d / "M1.tie"), missionText("mission one"));
+        // Copied under the name the file has on disk.
+        EXPECT_EQ(readText(d / "M1.TIE"), missionText("mission one"));
         EXPECT_EQ(readText(d / "m2.tie"), missionText("mission two"));
     }
 

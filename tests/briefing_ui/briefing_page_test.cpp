@@ -88,7 +88,7 @@ TEST_F(BriefingPage, LoadingAMissionResetsTheTimeBar) {
         EXPECT_EQ(box->text(), "00") << box->objectName().toStdString();
     tab->BrfTracker->setValue(8);
     EXPECT_EQ(QStringList({tab->Min->text(), tab->Sec->text(), tab->HSec->text()}),
-              (QStringList{"0", "0", "67"}));
+              (QStringList{"00", "00", "67"}));
 }
 
 TEST_F(BriefingPage, TheBriefingMenuCommandsOpenTheirDialogs) {

@@ -88,6 +88,8 @@ TEST_F(CutBriefingTab, ClearBriefingAsksOnlyItsOwnQuestion) {
     prompt.yesNoAnswers = {true};
     tab->ClearBrfBtn->click();
     EXPECT_EQ(prompt.texts(), QStringList{"Clear entire briefing?"});
+    ASSERT_EQ(prompt.shown.size(), 1);
+    EXPECT_TRUE(prompt.shown[0].safeDefault) << "Return must not clear the briefing";
     EXPECT_EQ(mission.events, DefaultBriefingTable());
 }
 

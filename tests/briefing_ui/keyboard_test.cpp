@@ -5,12 +5,15 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include "briefing/event_edit_dialog.h"
 #include "briefing/question_dialog.h"
+#include "briefing/tag_str_edit_dialog.h"
 #include "briefing/text_dialogs.h"
 
 using namespace korvane;
@@ -90,6 +93,77 @@ TEST(BriefingKeyboard, TheAnswerTakesTabsAndLineBreaks) {
     EXPECT_TRUE(dlg.Data->hasFocus());
     EXPECT_EQ(dlg.Data->toPlainText(), "a\tb\nc");
     EXPECT_TRUE(dlg.isVisible()) << "Enter in the answer is a line break, not OK";
+}
+
+} // namespace
+
+namespace {
+
+// Warnings Qt prints while a scope runs.
+class WarningCatcher {
+public:
+    WarningCatcher() : previous_(qInstallMessageHandler(&WarningCatcher::handle)) {
+        caught().clear();
+    }
+    ~WarningCatcher() { qInstallMessageHandler(previous_); }
+    static QStringList& caught() {
+        static QStringList list;
+        return list;
+    }
+
+private:
+    static void handle(QtMsgType, const QMessageLogContext&, const QString& text) {
+        caught() << text;
+    }
+    QtMessageHandler previous_;
+};
+
+// Return in a cell of the Tag and String editors commits the cell and stays; OK then
+// keeps the text, and no editor is committed after the dialog closed.
+TEST(BriefingKeyboard, ReturnInATagCellCommitsItAndStaysInTheDialog) {
+    const WarningCatcher warnings;
+    TTagStrEditDialog dlg;
+    TextEntries entries{};
+    entries[0] = {1, "Alpha"};
+    dlg.fill(TTagStrEditDialog::TagCaption, entries);
+    activate(dlg, dlg.StrGrid);
+    dlg.StrGrid->setCurrentCell(2, 1);
+    QTest::keyClick(dlg.StrGrid, Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(dlg.StrGrid->viewport()->isAncestorOf(editor));
+    QTest::keyClicks(editor, "Gamma");
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(dlg.StrGrid->item(2, 1)->text(), "Gamma") << "committed at once";
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(dlg.result(), 0) << "Return in a cell is not OK";
+    EXPECT_EQ(dlg.StrGrid->currentRow(), 2);
+    // A second cell, then OK straight from its editor.
+    dlg.StrGrid->setCurrentCell(3, 1);
+    QTest::keyClick(dlg.StrGrid, Qt::Key_F2);
+    editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, "Delta");
+    QTest::keyClick(editor, Qt::Key_Return);
+    dlg.findChild<QPushButton*>("OKBtn")->click();
+    QApplication::processEvents();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(dlg.entries()[2].Text, "Gamma");
+    EXPECT_EQ(dlg.entries()[3].Text, "Delta");
+    for (const QString& w : WarningCatcher::caught())
+        EXPECT_FALSE(w.contains("commitData")) << w.toStdString();
+}
+
+// Outside a grid Return still presses the default button.
+TEST(BriefingKeyboard, ReturnOnTheTagEditorsButtonsIsOk) {
+    TTagStrEditDialog dlg;
+    dlg.fill(TTagStrEditDialog::TagCaption, TextEntries{});
+    auto* cancel = dlg.findChild<QPushButton*>("CancelBtn");
+    // Not a button that makes itself the default when it has the focus.
+    cancel->setAutoDefault(false);
+    activate(dlg, cancel);
+    QTest::keyClick(cancel, Qt::Key_Return);
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
 }
 
 } // namespace

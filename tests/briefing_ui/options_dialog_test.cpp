@@ -102,11 +102,11 @@ TEST_P(OptionsOutOfRange, RangeCheckErrorKeepsTheDialogOpenAndStoresNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, OptionsOutOfRange,
-                         ::testing::Values(BadBox{"BrfLenMin", "46", "Breifing Reset Time"},
-                                           BadBox{"BrfLenMin", "-1", "Breifing Reset Time"},
+                         ::testing::Values(BadBox{"BrfLenMin", "46", "Briefing Reset Time"},
+                                           BadBox{"BrfLenMin", "-1", "Briefing Reset Time"},
                                            BadBox{"BrfLenSec", "99999999999999999999",
-                                                  "Breifing Reset Time"},
-                                           BadBox{"BrfLenHSec", "2730700", "Breifing Reset Time"},
+                                                  "Briefing Reset Time"},
+                                           BadBox{"BrfLenHSec", "2730700", "Briefing Reset Time"},
                                            BadBox{"BrfOption1", "32768", "Option 1"},
                                            BadBox{"BrfOption2", "-1", "Option 2"},
                                            BadBox{"BrfOption3", "70000", "Option 3"}),

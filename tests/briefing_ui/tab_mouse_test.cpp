@@ -146,7 +146,7 @@ TEST_F(TabMouse, DoubleClickOnATextEditsItAndThePressAfterDragsNothing) {
     at(200);
     DialogScript script;
     script.ok<TBrfStringPropsDlg>([](TBrfStringPropsDlg& d) {
-        EXPECT_EQ(d.windowTitle(), "Breifing String Properties");
+        EXPECT_EQ(d.windowTitle(), "Briefing String Properties");
         EXPECT_EQ(d.StringBox->currentText(), "Hello");
         EXPECT_EQ(d.Color->currentIndex(), 3);
         d.StringBox->setEditText("Changed");

@@ -29,10 +29,11 @@ TEST_P(TabTimeDisplay, MovingTheTimeBarShowsTheTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Times, TabTimeDisplay,
-                         ::testing::Values(TimeShown{8, "0", "0", "67"},
+                         ::testing::Values(TimeShown{8, "00", "00", "67"},
                                            TimeShown{9998, "13", "53", "17"},
-                                           TimeShown{0, "0", "0", "00"},
-                                           TimeShown{726, "1", "0", "50"}),
+                                           TimeShown{0, "00", "00", "00"},
+                                           TimeShown{726, "01", "00", "50"},
+                                           TimeShown{100, "00", "08", "33"}),
                          namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
                              return caseName("Ticks", p.t);
                          }));
@@ -161,7 +162,7 @@ TEST_F(TabTest, ToolBarCarriesItsHints) {
         {"ClearTextBtn", "Clear Text Tags"},
         {"ClearTagsBtn", "Clear Flight Group Tags"},
         {"SetBreakBtn", "Set/Clear Breakpoint"},
-        {"OptionsBtn", "Breifing Options"},
+        {"OptionsBtn", "Briefing Options"},
         {"ClearBrfBtn", ""},
     };
     int lastX = -1;
@@ -180,3 +181,25 @@ TEST_F(TabTest, ToolBarCarriesItsHints) {
 }
 
 } // namespace
+
+namespace korvane::ui::test {
+namespace {
+
+// The time reads "00 : 08 . 33" throughout: as the boxes start, while playing, after a
+// rewind.
+TEST_F(TabTest, TheTimeKeepsOneFormatFromStartThroughPlayingAndRewind) {
+    auto shown = [&] { return QStringList{tab->Min->text(), tab->Sec->text(), tab->HSec->text()}; };
+    const QStringList start = shown();
+    EXPECT_EQ(start, (QStringList{"00", "00", "00"}));
+    tab->OnPlay();
+    for (int i = 0; i < 100; ++i)
+        tab->OnTimer();
+    EXPECT_EQ(tab->currentTime(), 100);
+    EXPECT_EQ(shown(), (QStringList{"00", "08", "33"}));
+    tab->RewindBtn->click();
+    EXPECT_EQ(tab->currentTime(), 0);
+    EXPECT_EQ(shown(), start);
+}
+
+} // namespace
+} // namespace korvane::ui::test

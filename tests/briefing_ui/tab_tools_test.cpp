@@ -242,7 +242,7 @@ TEST_F(TabTest, ClearBriefingWhilePlayingStopsAndShowsTheDefault) {
     EXPECT_EQ(tab->currentTime(), 0);
     // Clear Briefing shows the time as the time bar's change does.
     EXPECT_EQ(QStringList({tab->Min->text(), tab->Sec->text(), tab->HSec->text()}),
-              (QStringList{"0", "0", "00"}));
+              (QStringList{"00", "00", "00"}));
     EXPECT_EQ(tab->BrfTracker->maximum(), 9998);
     EXPECT_EQ(mission.events, DefaultBriefingTable());
     EXPECT_TRUE(mission.tags[3].isFree());

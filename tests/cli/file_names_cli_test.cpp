@@ -77,13 +77,14 @@ TEST_P(CliNames, TheBattleManagerImportsExportsAndDeletesUnderTheNames) {
     CliResult r = runCliArgs({"import", arg(tour), "3", arg(res), arg(msn), "--yes"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(BattleName(ReadBattleFile(res / "battle3.lfd")), "Tour");
-    EXPECT_EQ(entries(msn), (std::vector<std::string>{"m1.tie", "m2.tie"}));
-    EXPECT_EQ(readFile(msn / "m1.tie"), missionFile("one"));
+    // Each copy keeps the name its file has on disk.
+    EXPECT_EQ(entries(msn), (std::vector<std::string>{"M1.TIE", "m2.tie"}));
+    EXPECT_EQ(readFile(msn / "M1.TIE"), missionFile("one"));
 
     r = runCliArgs({"export", "3", arg(res), arg(msn), arg(out / "T3.LFD"), "--yes"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(BattleName(ReadBattleFile(out / "T3.LFD")), "Tour");
-    EXPECT_EQ(entries(out), (std::vector<std::string>{"T3.LFD", "m1.tie", "m2.tie"}));
+    EXPECT_EQ(entries(out), (std::vector<std::string>{"M1.TIE", "T3.LFD", "m2.tie"}));
 
     r = runCliArgs({"delete", "3", arg(res), arg(msn), "--yes"});
     ASSERT_EQ(r.status, 0) << r.err;

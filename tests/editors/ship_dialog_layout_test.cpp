@@ -149,7 +149,7 @@ TEST(ShipDialogLayout, NavigationGridRowsAndHeaders) {
     EXPECT_EQ(grid->horizontalHeaderItem(3)->text(), "Z Coordinate");
     EXPECT_EQ(grid->verticalHeaderItem(0)->text(), "Start Point 1");
     EXPECT_EQ(grid->verticalHeaderItem(12)->text(), "Rendezvous Point");
-    EXPECT_EQ(grid->verticalHeaderItem(14)->text(), "Breifing Point");
+    EXPECT_EQ(grid->verticalHeaderItem(14)->text(), "Briefing Point");
     EXPECT_EQ(grid->columnWidth(1), 96);
     EXPECT_EQ(grid->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }

@@ -137,7 +137,7 @@ TEST_F(BriefingMapDialogTest, InheritAsksFirstAndCopiesTheStartPoints) {
     ASSERT_EQ(prompts.shown.size(), 2);
     EXPECT_EQ(prompts.shown[0].caption, "Confirmation");
     EXPECT_EQ(prompts.shown[0].text,
-              "Are you sure you want to replace the current breifing map with a copy of the "
+              "Are you sure you want to replace the current briefing map with a copy of the "
               "start points for each flight group?");
     EXPECT_EQ(dlg.model().groups()[2].PointX(kBrf), 512); // 320 x 1.6
     EXPECT_EQ(dlg.model().groups()[0].PointX(kBrf), 0);

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
@@ -111,7 +112,7 @@ QLineEdit* cellEditor(QTableWidget* grid) {
     return nullptr;
 }
 
-TEST_F(MapPointEditing, TheKeyboardTypesIntoCellsTabsOnAndEnterStores) {
+TEST_F(MapPointEditing, TheKeyboardTypesIntoCellsTabsOnAndEnterCommitsTheCell) {
     auto typeInto = [](QTableWidget* grid, const char* text) {
         QLineEdit* editor = cellEditor(grid);
         ASSERT_NE(editor, nullptr) << "the current cell shows its editor";
@@ -131,8 +132,15 @@ TEST_F(MapPointEditing, TheKeyboardTypesIntoCellsTabsOnAndEnterStores) {
         EXPECT_NE(editor, nullptr);
         if (editor) {
             QTest::keyClicks(editor, "9");
-            QTest::keyClick(editor, Qt::Key_Return); // the default button: OK
+            // Return commits the cell and stays in the dialog, as in every grid.
+            QTest::keyClick(editor, Qt::Key_Return);
+            EXPECT_EQ(d.Grid->item(0, 2)->text().toStdString(), "9");
+            EXPECT_TRUE(d.isVisible()) << "Return in a cell keeps the dialog open";
+            EXPECT_EQ(d.result(), 0);
+            EXPECT_EQ(d.Grid->currentRow(), 0);
+            EXPECT_EQ(d.Grid->currentColumn(), 2);
         }
+        d.findChild<QPushButton*>("OKBtn")->click();
         d.hide();
         return d.result();
     });
@@ -209,7 +217,7 @@ TEST_F(MapPointEditing, CopyWithAllFlightGroupsThenTheNextOpeningOffersGroupZero
         EXPECT_EQ(d.FromFlightGroup->itemText(0), "All Flight Groups");
         EXPECT_EQ(d.FromFlightGroup->currentIndex(), 1);
         EXPECT_EQ(d.FromPoint->count(), 15);
-        EXPECT_EQ(d.ToPoint->itemText(14), "Breifing Point");
+        EXPECT_EQ(d.ToPoint->itemText(14), "Briefing Point");
         EXPECT_TRUE(d.ToFlightGroups->isEnabled());
         EXPECT_EQ(d.ToFlightGroups->selectedItems().size(), 1);
         EXPECT_FALSE(d.OverwriteUsed->isChecked());

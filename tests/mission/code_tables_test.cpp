@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
         TableCase{"goalEditor", &codes::goalAmountEditor, 5, "100 percent", "The special craft in",
                   "Amount"},
         TableCase{"goalListing", &codes::goalAmountListing, 10, "100% of all", "---", "Amount"},
-        TableCase{"point", &codes::pointName, 15, "Start Point 1", "Breifing Point", "Point"},
+        TableCase{"point", &codes::pointName, 15, "Start Point 1", "Briefing Point", "Point"},
         TableCase{"pointShort", &codes::pointShortName, 15, "SP1", "BRF", "Point"}),
     [](const auto& info) { return std::string(info.param.label); });
 

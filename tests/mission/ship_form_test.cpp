@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "(Navigation page)",
                  3, 3},
         FailCase{"empty cell", [](ShipForm& f) { f.nav[14][3] = ""; }, "NavGrid",
-                 "'' is not a valid floating point value: Breifing Point, Z Coordinate (Navigation "
+                 "'' is not a valid floating point value: Briefing Point, Z Coordinate (Navigation "
                  "page)",
                  15, 4},
         FailCase{"coordinate 205", [](ShipForm& f) { f.nav[0][1] = "205"; }, "NavGrid",

@@ -56,7 +56,8 @@ std::optional<std::string> missionsProblem(const TBattleFile& battle, const std:
 // the next mission goes on.
 void copyMission(const std::string& fromDir, const std::string& toDir, const std::string& mission,
                  BattlePrompter& p) {
-    const std::string name = mission + ".tie";
+    // Named as the file is on disk, in the messages and in the copy.
+    const std::string name = MissionFileName(fromDir, mission);
     const auto source = FindIgnoringCase(fromDir, name);
     if (!source) {
         p.tell(MissingMissionMessage(fromDir + name), ErrorCaption);
@@ -242,7 +243,9 @@ void BattleManager::deleteBattle(int n, BattlePrompter& p) {
         requireMissionDirectory();
     }
     const DeletePlan plan = s.state == SlotState::Loaded ? planDelete(n) : DeletePlan{};
-    if (!p.ask(DeleteConfirmation(plan, s.file.filename().string()), ConfirmCaption))
+    const auto onDisk = [this](const std::string& m) { return MissionFileName(missionDir_, m); };
+    if (!p.askDestructive(DeleteConfirmation(plan, s.file.filename().string(), onDisk),
+                          ConfirmCaption))
         return;
     if (s.state == SlotState::Loaded) {
         for (const auto& m : plan.deleted) {

@@ -59,6 +59,10 @@ public:
     virtual ~BattlePrompter() = default;
     // A Yes/No box; true for Yes.
     virtual bool ask(const std::string& text, const std::string& caption) = 0;
+    // The same for a question whose Yes destroys something: No is the default answer.
+    virtual bool askDestructive(const std::string& text, const std::string& caption) {
+        return ask(text, caption);
+    }
     // A box with an OK button.
     virtual void tell(const std::string& text, const std::string& caption) = 0;
     // A slot file that is there but cannot be read, met while the slots are read; it

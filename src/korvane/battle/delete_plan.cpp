@@ -58,16 +58,17 @@ DeletePlan PlanBattleDelete(const TBattleFile& battle, const std::vector<OtherSl
     return plan;
 }
 
-std::string DeleteConfirmation(const DeletePlan& plan, const std::string& slotFileName) {
+std::string DeleteConfirmation(const DeletePlan& plan, const std::string& slotFileName,
+                               const std::function<std::string(const std::string&)>& fileName) {
     std::vector<std::string> files{slotFileName};
     for (const auto& m : plan.deleted)
-        files.push_back(m + ".tie");
+        files.push_back(fileName(m));
     std::string text =
         std::string(battle_slots::ConfirmDelete) + "\n\nFiles deleted: " + joined(files);
     if (!plan.kept.empty()) {
         text += "\nKept because another slot's battle lists them:";
         for (const auto& k : plan.kept)
-            text += "\n" + k.mission + ".tie (" + slotList(k.slots) + ")";
+            text += "\n" + fileName(k.mission) + " (" + slotList(k.slots) + ")";
     }
     return text;
 }

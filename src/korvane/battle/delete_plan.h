@@ -1,6 +1,7 @@
 #pragma once
 // Which mission files a Battle Manager Delete removes: a mission file that the battle of
 // another slot also lists stays, or that slot would silently lose its missions.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,9 @@ struct DeletePlan {
 // twice is deleted once.
 DeletePlan PlanBattleDelete(const TBattleFile& battle, const std::vector<OtherSlotBattle>& others);
 
-// The Delete question followed by the files it deletes and those it keeps.
-std::string DeleteConfirmation(const DeletePlan& plan, const std::string& slotFileName);
+// The Delete question followed by the files it deletes and those it keeps, each named by
+// fileName(mission) (as it is on disk).
+std::string DeleteConfirmation(const DeletePlan& plan, const std::string& slotFileName,
+                               const std::function<std::string(const std::string&)>& fileName);
 
 } // namespace korvane

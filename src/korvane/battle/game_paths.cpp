@@ -52,6 +52,14 @@ std::optional<fs::path> FindIgnoringCase(const std::string& dir, const std::stri
     return std::nullopt;
 }
 
+std::string MissionFileName(const std::string& dir, const std::string& mission) {
+    if (const auto found = FindIgnoringCase(dir, mission + ".tie"))
+        return found->filename().string();
+    const bool upper = std::none_of(mission.begin(), mission.end(),
+                                    [](unsigned char c) { return c >= 'a' && c <= 'z'; });
+    return mission + (upper ? ".TIE" : ".tie");
+}
+
 fs::path ExistingOrNew(const std::string& dir, const std::string& name) {
     return FindIgnoringCase(dir, name).value_or(pathFromUtf8(dir + name));
 }

@@ -27,6 +27,11 @@ std::string DirectoryOf(const std::filesystem::path& file);
 std::optional<std::filesystem::path> FindIgnoringCase(const std::string& dir,
                                                       const std::string& name);
 
+// The file name of a battle's mission as it is in dir ("B2M1FW.TIE" for a battle that
+// lists "b2m1fw"); one not there takes the extension in the case of its name: "B2M1FW.TIE",
+// "d2.tie".
+std::string MissionFileName(const std::string& dir, const std::string& mission);
+
 // Where to write the file name in dir: the existing file of that name in any case,
 // else dir + name.
 std::filesystem::path ExistingOrNew(const std::string& dir, const std::string& name);

@@ -30,7 +30,7 @@ std::int16_t headerField(const char* control, const char* where, const std::stri
     });
 }
 
-constexpr const char* kLengthPlace = "Breifing Reset Time";
+constexpr const char* kLengthPlace = "Briefing Reset Time";
 
 } // namespace
 

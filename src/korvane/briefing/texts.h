@@ -12,10 +12,10 @@ namespace korvane {
 
 inline constexpr const char* kUnusedPosition = "Unused";
 inline constexpr const char* kStringDatabaseFull =
-    "The caption/title text database is full.  Go to Breifing|Edit Strings, and delete some "
+    "The caption/title text database is full.  Go to Briefing|Edit Strings, and delete some "
     "strings.";
 inline constexpr const char* kTagDatabaseFull =
-    "The caption/title text database is full.  Go to Breifing|Edit Tags, and delete some "
+    "The caption/title text database is full.  Go to Briefing|Edit Tags, and delete some "
     "strings.";
 
 // Typing no text names no entry: the last entry equal to "" is a free one, which the

@@ -156,7 +156,7 @@ constexpr std::array<std::string_view, 10> kGoalAmountListing{"100% of all",
 constexpr std::array<std::string_view, 15> kPointName{
     "Start Point 1", "Start Point 2", "Start Point 3",    "Start Point 4",    "Waypoint 1",
     "Waypoint 2",    "Waypoint 3",    "Waypoint 4",       "Waypoint 5",       "Waypoint 6",
-    "Waypoint 7",    "Waypoint 8",    "Rendezvous Point", "Hyperspace Point", "Breifing Point"};
+    "Waypoint 7",    "Waypoint 8",    "Rendezvous Point", "Hyperspace Point", "Briefing Point"};
 // The mission header's briefing officers and a text tag's colour.
 constexpr std::array<std::string_view, 4> kBriefingOfficers{
     "None", "Both Officers", "Flight Officer", "Secret Order Officer"};
