@@ -12,6 +12,7 @@
 #include "app/mission_window.h"
 #include "korvane/mission/fg_references.h"
 #include "korvane/mission/record_block.h"
+#include "ui/counted.h"
 #include "ui/game_text.h"
 #include "ui/prompt.h"
 #include "ui/record_clipboard.h"
@@ -75,15 +76,15 @@ QString pasteStep(const RecordBlock& block) {
 }
 
 QString pasteQuestion(const OutsideReferences& outside, bool ships) {
-    return QString("The pasted %1 hold %2 reference(s) to %3 flight group(s) of the mission they "
-                   "were copied from that were not copied with them.\n\n"
+    return QString("The pasted %1 hold %2 to %3 of the mission they were copied from that "
+                   "were not copied with them.\n\n"
                    "Yes: each names this mission's flight group of the same name, craft and IFF "
                    "where there is exactly one, and no flight group otherwise.\n"
                    "No: they keep their numbers, which here may name other flight groups.\n"
                    "Cancel: nothing is pasted.")
         .arg(ships ? "flight groups" : "messages")
-        .arg(outside.references)
-        .arg(outside.groups);
+        .arg(counted(outside.references, "reference", "references"))
+        .arg(counted(outside.groups, "flight group", "flight groups"));
 }
 
 // What the paste changed beyond adding the records, for the status bar; empty when
@@ -91,10 +92,12 @@ QString pasteQuestion(const OutsideReferences& outside, bool ships) {
 QString pasteNews(const PasteReport& r, OutsideRule rule) {
     QStringList parts;
     if (rule == OutsideRule::SameGroup)
-        parts << QString("%1 reference(s) now name this mission's flight group of the same "
-                         "name; %2 name no flight group (Verify Mission lists them).")
-                     .arg(r.matched)
-                     .arg(r.unmatched);
+        parts << QString("%1 now %2 this mission's flight group of the same name; %3 no "
+                         "flight group (Verify Mission lists them).")
+                     .arg(counted(r.matched, "reference", "references"))
+                     .arg(r.matched == 1 ? "names" : "name")
+                     .arg(r.unmatched == 1 ? QString("1 names")
+                                           : QString("%1 name").arg(r.unmatched));
     if (r.playerMarksDropped > 0)
         parts << QString("This mission has a player's flight group already: the pasted one is "
                          "not the player's.");

@@ -14,6 +14,7 @@
 #include "editors/various_controls.h"
 #include "korvane/forms/field_store.h"
 #include "korvane/forms/various.h"
+#include "ui/counted.h"
 #include "ui/form_controls.h"
 #include "ui/prompt.h"
 #include "ui/record_clipboard.h"
@@ -205,14 +206,13 @@ void OrdersEditor::setMission(const Mission& mission, int group) {
 namespace {
 
 QString pasteOrderQuestion(const OutsideReferences& outside) {
-    return QString("The pasted order has %1 target(s) naming %2 other flight group(s) of the "
-                   "mission it was copied from.\n\n"
+    return QString("The pasted order has %1 naming %2 of the mission it was copied from.\n\n"
                    "Yes: each names this mission's flight group of the same name, craft and IFF "
                    "where there is exactly one, and no flight group otherwise.\n"
                    "No: they keep their numbers, which here may name other flight groups.\n"
                    "Cancel: nothing is pasted.")
-        .arg(outside.references)
-        .arg(outside.groups);
+        .arg(counted(outside.references, "target", "targets"))
+        .arg(counted(outside.groups, "other flight group", "other flight groups"));
 }
 
 } // namespace
@@ -254,10 +254,12 @@ bool OrdersEditor::PasteOrderClick() {
         news << "Targets that named the flight group the order was copied from now name this "
                 "flight group.";
     if (rule == OutsideRule::SameGroup)
-        news << QString("%1 target(s) now name this mission's flight group of the same name; %2 "
-                        "name no flight group.")
-                    .arg(report.matched)
-                    .arg(report.unmatched);
+        news << QString("%1 now %2 this mission's flight group of the same name; %3 no "
+                        "flight group.")
+                    .arg(counted(report.matched, "target", "targets"))
+                    .arg(report.matched == 1 ? "names" : "name")
+                    .arg(report.unmatched == 1 ? QString("1 names")
+                                               : QString("%1 name").arg(report.unmatched));
     if (!news.isEmpty())
         prompt().info(this, news.join("  "), "Paste Order");
     return true;

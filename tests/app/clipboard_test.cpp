@@ -111,7 +111,7 @@ TEST_P(PasteOutside, AsksOnceWithTheCountsAndIsOneStep) {
     ASSERT_EQ(prompts.shown.size(), 1) << prompts.texts().join(" | ").toStdString();
     EXPECT_EQ(prompts.shown[0].kind, "yesnocancel");
     EXPECT_TRUE(prompts.shown[0].text.startsWith(
-        "The pasted flight groups hold 7 reference(s) to 3 flight group(s)"))
+        "The pasted flight groups hold 7 references to 3 flight groups"))
         << prompts.shown[0].text.toStdString();
     const Mission& m = target->document().mission();
     ASSERT_EQ(m.flightGroupCount(), 3 + c.pasted);
@@ -146,7 +146,7 @@ TEST_F(ClipboardTest, YesSaysInTheStatusBarWhatNamesNoGroup) {
     prompts.yesNoCancelAnswers = {Prompt::Answer::Yes};
     choose("PasteItem");
     EXPECT_EQ(main->statusBar()->currentMessage(),
-              "4 reference(s) now name this mission's flight group of the same name; 3 name no "
+              "4 references now name this mission's flight group of the same name; 3 name no "
               "flight group (Verify Mission lists them).");
 }
 

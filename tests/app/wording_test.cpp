@@ -16,6 +16,7 @@
 #include "app/pref_dialog.h"
 #include "korvane/briefing/texts.h"
 #include "korvane/mission/code_tables.h"
+#include "ui/counted.h"
 #include "ui/deferred_build.h"
 #include "ui/resources.h"
 
@@ -90,6 +91,13 @@ TEST_F(Wording, EveryDialogAndTheMissionWindowAreSpeltRight) {
     const QStringList window = textsOf(activeMission()) + textsOf(main.get());
     EXPECT_TRUE(window.contains("Briefing Options")) << "the Briefing page's hint is read";
     expectSpeltRight(window, "mission window");
+}
+
+TEST(WordingTexts, CountsTakeTheirNounInTheRightNumber) {
+    // No "reference(s)": one is singular, none and many plural.
+    EXPECT_EQ(counted(1, "reference", "references"), "1 reference");
+    EXPECT_EQ(counted(0, "reference", "references"), "0 references");
+    EXPECT_EQ(counted(7, "flight group", "flight groups"), "7 flight groups");
 }
 
 TEST(WordingTexts, ListsMessagesAndTheManualAreSpeltRight) {
