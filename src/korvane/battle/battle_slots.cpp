@@ -244,7 +244,7 @@ void BattleManager::deleteBattle(int n, BattlePrompter& p) {
     }
     const DeletePlan plan = s.state == SlotState::Loaded ? planDelete(n) : DeletePlan{};
     const auto onDisk = [this](const std::string& m) { return MissionFileName(missionDir_, m); };
-    if (!p.askDestructive(DeleteConfirmation(plan, s.file.filename().string(), onDisk),
+    if (!p.askDestructive(DeleteConfirmation(plan, utf8Path(s.file.filename()), onDisk),
                           ConfirmCaption))
         return;
     if (s.state == SlotState::Loaded) {

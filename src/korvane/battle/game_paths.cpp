@@ -39,22 +39,30 @@ std::string DirectoryOf(const fs::path& file) {
 }
 
 std::optional<fs::path> FindIgnoringCase(const std::string& dir, const std::string& name) {
+    // The folder's own spelling even where the file system ignores case (Windows), so the
+    // user reads names as they are on disk; an exact match wins over another case.
     std::error_code ec;
+    const fs::path where = dir.empty() ? fs::path(".") : pathFromUtf8(dir);
+    std::optional<fs::path> otherCase;
+    for (fs::directory_iterator it(where, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string found = utf8Path(it->path().filename());
+        if (found == name)
+            return pathFromUtf8(dir + found);
+        if (!otherCase && sameIgnoringCase(found, name))
+            otherCase = pathFromUtf8(dir + found);
+    }
+    if (otherCase)
+        return otherCase;
+    // A folder that cannot be listed may still let the file be opened by its name.
     const fs::path exact = pathFromUtf8(dir + name);
     if (fs::exists(exact, ec))
         return exact;
-    const fs::path where = dir.empty() ? fs::path(".") : pathFromUtf8(dir);
-    for (fs::directory_iterator it(where, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string found = utf8Path(it->path().filename());
-        if (sameIgnoringCase(found, name))
-            return pathFromUtf8(dir + found);
-    }
     return std::nullopt;
 }
 
 std::string MissionFileName(const std::string& dir, const std::string& mission) {
     if (const auto found = FindIgnoringCase(dir, mission + ".tie"))
-        return found->filename().string();
+        return utf8Path(found->filename());
     const bool upper = std::none_of(mission.begin(), mission.end(),
                                     [](unsigned char c) { return c >= 'a' && c <= 'z'; });
     return mission + (upper ? ".TIE" : ".tie");
