@@ -145,10 +145,10 @@ wineserver -w
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   wine start /unix "$1" >/dev/null 2>&1
   for _ in $(seq 90); do
-    xdotool search --name "^Korvane v" >/dev/null 2>&1 && break
+    xdotool search --name "^test\.tie - Korvane$" >/dev/null 2>&1 && break
     sleep 1
   done
-  found=$(xdotool search --name "^Korvane v" 2>/dev/null | head -1)
+  found=$(xdotool search --name "^test\.tie - Korvane$" 2>/dev/null | head -1)
   sleep 3
   wineserver -k
   [ -n "$found" ]' _ "$check/test.tie" || fail "opening test.tie showed no editor"

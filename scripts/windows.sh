@@ -119,7 +119,7 @@ if [ -n "$qt" ]; then
   [ ! -e "輸出/none.png" ]
 
   # The real editor on an X server with Qt's windows platform opens a mission named on its
-  # command line: its main window appears, and Recent Files in the registry names the file.
+  # command line: its main window appears titled with the mission, and Recent Files in the registry names the file.
   run new "Editor Start.tie"
   wine reg delete 'HKCU\Software\Korvane' /f >/dev/null 2>&1 || true
   # A wine server started without the X server would keep the editor's windows off it.
@@ -127,10 +127,10 @@ if [ -n "$qt" ]; then
   xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     wine "$1" "$2" >/dev/null 2>&1 &
     for _ in $(seq 90); do
-      xdotool search --name "^Korvane v" >/dev/null 2>&1 && break
+      xdotool search --name "^Editor Start\.tie - Korvane$" >/dev/null 2>&1 && break
       sleep 1
     done
-    title=$(xdotool search --name "^Korvane v" getwindowname 2>/dev/null | head -1)
+    title=$(xdotool search --name "^Editor Start\.tie - Korvane$" getwindowname 2>/dev/null | head -1)
     # The window is there; give the file a moment to be read and remembered.
     sleep 3
     wineserver -k
