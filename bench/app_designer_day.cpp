@@ -38,6 +38,13 @@
 #include "ui/prompt.h"
 #include <QLayout>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#define CALLGRIND_DUMP_STATS_AT(name)
+#endif
+
 namespace {
 
 using namespace korvane;
@@ -165,9 +172,16 @@ Session& session() {
 
 // The user looks at the dialog, then presses Cancel (or OK).
 int showThen(QDialog& d, int result) {
+    QWidget* active = QApplication::activeWindow();
     d.show();
     settle();
     d.hide();
+    // A window manager gives the activation back to the window that had it; offscreen
+    // does not, which would leave every later opening without the main window's repaint.
+    if (active) {
+        active->activateWindow();
+        settle();
+    }
     return result;
 }
 
@@ -339,6 +353,27 @@ BENCHMARK_CAPTURE(coldBenchmark, BriefingTabShows, "briefing")
     ->Iterations(10)
     ->Unit(benchmark::kMillisecond);
 // File Open until the lists are filled and painted, the largest mission and a retail one.
+// The other dialogs and windows of the mission's menus, by their commands.
+#define COLD_COMMAND(name, command)                                                                \
+    BENCHMARK_CAPTURE(coldBenchmark, name, "cmd:" command)                                         \
+        ->UseManualTime()                                                                          \
+        ->Iterations(10)                                                                           \
+        ->Unit(benchmark::kMillisecond)
+COLD_COMMAND(MessageEditorOpens, "EditMessage1");
+COLD_COMMAND(GlobalGoalsOpens, "GlobalGoals1");
+COLD_COMMAND(EndOfMissionMessagesOpens, "SuccessMessages1");
+COLD_COMMAND(IffCodesOpens, "IFFCodes1");
+COLD_COMMAND(PlayersFlightGroupOpens, "PlayersFlightGroup1");
+COLD_COMMAND(MissionGoalsOpens, "MissionGoals1");
+COLD_COMMAND(VerifyMissionOpens, "VerifyMission1");
+COLD_COMMAND(FindReferencesOpens, "FindReferences1");
+COLD_COMMAND(LogicMapOpens, "LogicMap1");
+COLD_COMMAND(BriefingOptionsOpens, "Options1");
+COLD_COMMAND(BriefingQuestionsOpens, "BreifingQuestions1");
+COLD_COMMAND(BriefingTagsOpens, "EditTags1");
+COLD_COMMAND(BriefingStringsOpens, "EditStrings1");
+COLD_COMMAND(BriefingMapOpens, "BreifingMap1");
+COLD_COMMAND(EventEditorOpens, "EventEditor1");
 BENCHMARK_CAPTURE(coldBenchmark, FileOpenUntilListsPainted, "open")
     ->UseManualTime()
     ->Iterations(10)
@@ -353,6 +388,10 @@ BENCHMARK_CAPTURE(coldBenchmark, ShipEditorOpensAtOnce, "ship/at-once")
     ->Iterations(10)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(coldBenchmark, MissionMapOpensAtOnce, "map/at-once")
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(coldBenchmark, BriefingTabShowsAtOnce, "briefing/at-once")
     ->UseManualTime()
     ->Iterations(10)
     ->Unit(benchmark::kMillisecond);
@@ -371,14 +410,22 @@ qint64 threadCpuNs() {
 
 qint64 lastCpuNs = 0;
 
-// Wall time of run; its processor time in lastCpuNs.
-template <class Run> qint64 timed(Run run) {
+// Wall time of run; its processor time in lastCpuNs. Under
+// "valgrind --tool=callgrind --collect-atstart=no" the instructions of each run named
+// dumped separately (nothing outside valgrind).
+template <class Run> qint64 timed(Run run, const char* name = nullptr) {
     QElapsedTimer t;
+    if (name)
+        CALLGRIND_TOGGLE_COLLECT;
     const qint64 cpu = threadCpuNs();
     t.start();
     run();
     const qint64 ns = t.nsecsElapsed();
     lastCpuNs = threadCpuNs() - cpu;
+    if (name) {
+        CALLGRIND_TOGGLE_COLLECT;
+        CALLGRIND_DUMP_STATS_AT(name);
+    }
     return ns;
 }
 
@@ -410,20 +457,32 @@ int runCold(std::string step, const QElapsedTimer& sinceStart) {
             saveMission(m, std::filesystem::path(path.toStdString()));
         }
         TTIEMissionWindow* w = nullptr;
-        t.first = timed([&] { w = s.openFile(path); });
+        t.first = timed([&] { w = s.openFile(path); }, "first");
         t.firstCpu = lastCpuNs;
         if (!w)
             return 1;
         s.closeAll();
-        t.later = timed([&] { w = s.openFile(path); });
+        t.later = timed([&] { w = s.openFile(path); }, "later");
         t.laterCpu = lastCpuNs;
     } else {
         TTIEMissionWindow* w = s.open();
         if (!w)
             return 1;
         w->selectFlightGroup(kMaxEditorRecords - 1);
+        if (step == "cmd:EditMessage1") {
+            w->PageControl1->setCurrentWidget(w->MessageSheet);
+            w->selectMessage(kMaxEditorRecords - 1);
+        }
         // The list scrolled: painted before the step, as a user would see it.
         settle();
+        // The user looks at the mission before acting: its window's own idle preparation.
+        if (!atOnce)
+            if (auto* prep = w->findChild<IdleWarmup*>(QString(), Qt::FindDirectChildrenOnly)) {
+                QElapsedTimer idle;
+                idle.start();
+                while (!prep->finished() && idle.elapsed() < 10000)
+                    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+            }
         if (const char* warm = std::getenv("WARM")) {
             const int level = std::atoi(warm);
             for (const auto& slot : dialogRegistry().table()) {
@@ -463,18 +522,23 @@ int runCold(std::string step, const QElapsedTimer& sinceStart) {
                 w->runMissionCommand("MissionMap1");
             else if (step == "briefing")
                 w->PageControl1->setCurrentWidget(w->BreifingSheet);
+            else if (step.starts_with("cmd:"))
+                w->runMissionCommand(QString::fromStdString(step.substr(4)));
             settle();
         };
         auto back = [&] {
-            if (step == "briefing") {
+            if (step == "briefing")
                 w->PageControl1->setCurrentWidget(w->ShipSheet);
-                settle();
-            }
+            // A window of its own (the Logic Map) is closed before it opens again.
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (window != s.main.get() && window->isVisible())
+                    window->hide();
+            settle();
         };
-        t.first = timed(run);
+        t.first = timed(run, "first");
         t.firstCpu = lastCpuNs;
         back();
-        t.later = timed(run);
+        t.later = timed(run, "later");
         t.laterCpu = lastCpuNs;
     }
     if (!s.prompts.shown.isEmpty())

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QImage>
 #include <QLayout>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QWidget>
 
@@ -21,6 +22,20 @@ namespace {
 constexpr int kStartAnyway = 1000;
 } // namespace
 
+namespace {
+// Drawn once into a picture: the texts are shaped and their glyphs made, the style's
+// pictures of its controls cached, which is most of a first show. Drawing also delivers
+// the resizes a hidden widget was still owed.
+void layOutAndDraw(QWidget* w) {
+    w->ensurePolished();
+    if (QLayout* layout = w->layout())
+        layout->activate();
+    QImage picture(w->size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    w->render(&picture);
+}
+} // namespace
+
 void prepareFirstShow(QWidget* w) {
     if (!w || w->isVisible())
         return;
@@ -29,22 +44,26 @@ void prepareFirstShow(QWidget* w) {
     // it here sizes it, so both are put back.
     const bool sized = w->testAttribute(Qt::WA_Resized);
     const QSize size = w->size();
-    w->ensurePolished();
-    if (QLayout* layout = w->layout())
-        layout->activate();
-    // Drawn once into a picture: the texts are shaped and their glyphs made, which is
-    // most of a first show.
-    QImage picture(w->size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
-    w->render(&picture);
+    layOutAndDraw(w);
     w->resize(size);
     w->setAttribute(Qt::WA_Resized, sized);
+}
+
+void preparePageFirstShow(QWidget* page) {
+    if (!page || page->isVisible())
+        return;
+    // A stack places only the page it shows; the others get that place when shown.
+    if (auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget()))
+        if (QWidget* shown = stack->currentWidget(); shown && shown != page)
+            page->setGeometry(shown->geometry());
+    layOutAndDraw(page);
 }
 
 IdleWarmup::IdleWarmup(QWidget* window, std::vector<std::function<void()>> steps)
     : QObject(window), window_(window), steps_(std::move(steps)) {}
 
-void IdleWarmup::start() {
+void IdleWarmup::start(int idleMs) {
+    idleMs_ = idleMs;
     window_->installEventFilter(this);
     // A window that never paints (started minimised) is idle all the same.
     QTimer::singleShot(kStartAnyway, this, &IdleWarmup::firstStepSoon);
@@ -66,7 +85,7 @@ void IdleWarmup::firstStepSoon() {
     if (finished())
         emit done();
     else
-        QTimer::singleShot(0, this, &IdleWarmup::step);
+        QTimer::singleShot(idleMs_, this, &IdleWarmup::step);
 }
 
 void IdleWarmup::step() {

@@ -18,6 +18,10 @@ namespace korvane::ui {
 // Nothing for a widget already visible.
 void prepareFirstShow(QWidget* w);
 
+// The same for a hidden page of a stack (a tab's page): it gets the place the showing page
+// has, which is where its first show puts it, and is laid out and drawn there once.
+void preparePageFirstShow(QWidget* page);
+
 class IdleWarmup : public QObject {
     Q_OBJECT
 public:
@@ -25,8 +29,8 @@ public:
     IdleWarmup(QWidget* window, std::vector<std::function<void()>> steps);
 
     // Runs the first step once window has painted (the start must not wait for any of
-    // this), each next one on the next turn of the event loop.
-    void start();
+    // this) and idleMs more have passed, each next one on the next turn of the event loop.
+    void start(int idleMs = 0);
     bool finished() const { return next_ >= steps_.size(); }
     std::size_t stepsDone() const { return next_; }
     // The longest a step kept the event loop from input, for the benchmarks.
@@ -46,6 +50,7 @@ private:
     std::vector<std::function<void()>> steps_;
     std::size_t next_ = 0;
     bool started_ = false;
+    int idleMs_ = 0;
     qint64 longest_ = 0;
 };
 

@@ -13,6 +13,7 @@
 
 #include "app/dialog_registry.h"
 #include "app/ewh_dialog.h"
+#include "app/idle_warmup.h"
 #include "korvane/checks/mission_check.h"
 #include "korvane/logic/arrival_times.h"
 #include "korvane/mission/mission_text.h"
@@ -27,6 +28,8 @@
 namespace korvane::ui {
 
 namespace {
+
+constexpr int kBriefingIdleMs = 200;
 
 QPushButton* namedButton(const char* name, const char* caption, QWidget* parent) {
     auto* b = new QPushButton(caption, parent);
@@ -118,6 +121,11 @@ TTIEMissionWindow::TTIEMissionWindow(TPreferences& prefs, QWidget* parent)
     if (const auto& factory = briefingPageFactory())
         if (QWidget* page = factory(*this))
             installBriefingWidget(page);
+    // The Briefing page's first showing would draw its picture and its controls for the
+    // first time; that is done while the user looks at the opened mission, a moment
+    // after it painted, so a click right after the opening does not wait for it.
+    (new IdleWarmup(this, {[this] { preparePageFirstShow(BreifingSheet); }}))
+        ->start(kBriefingIdleMs);
 }
 
 // The lists go after this; their last signals must not reach the main window.

@@ -4,9 +4,14 @@
 #include "app_fixture.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QTabWidget>
 #include <map>
 
+#include "app/briefing_wiring.h"
 #include "app/idle_warmup.h"
+#include "briefing/brf_paint_box.h"
+#include "briefing/briefing_tab.h"
 
 namespace korvane::ui::test {
 namespace {
@@ -133,6 +138,73 @@ TEST_F(IdleWarmupTest, LeavesAnOpenDialogAndStopsWithItsWindow) {
     main.reset();
     flushEvents();
     EXPECT_TRUE(alive.isNull());
+}
+
+// Each opened mission prepares its Briefing page while the user looks at the window.
+class BriefingPageWarmupTest : public IdleWarmupTest {
+protected:
+    TTIEMissionWindow* open(const QString& name) {
+        Mission m = Mission::makeNew();
+        m.flightGroups.push_back(TFlightGroup::makeDefault());
+        m.flightGroups[0].setName("Alpha");
+        m.syncCounts();
+        const QString file = dir.filePath(name);
+        saveMission(m, std::filesystem::path(file.toStdString()));
+        DocumentWindow* doc = main->openPath(file);
+        return doc ? dynamic_cast<TTIEMissionWindow*>(doc->widget()) : nullptr;
+    }
+    // Until the window's preparation ran; false when it never did.
+    static bool idleUntilPrepared(TTIEMissionWindow& w) {
+        auto* prep = w.findChild<IdleWarmup*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!prep)
+            return false;
+        QElapsedTimer waited;
+        waited.start();
+        while (!prep->finished() && waited.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        return prep->finished();
+    }
+    static QImage briefingAsShown(TTIEMissionWindow& w) {
+        w.PageControl1->setCurrentWidget(w.BreifingSheet);
+        flushEvents();
+        return w.BreifingSheet->grab().toImage();
+    }
+};
+
+TEST_F(BriefingPageWarmupTest, FirstShowFindsThePageLaidOutAndItsPictureDrawn) {
+    start();
+    main->show();
+    TTIEMissionWindow* w = open("PREPARED.TIE");
+    ASSERT_TRUE(w);
+    BriefingTab* tab = briefingTabOf(*w);
+    ASSERT_TRUE(tab);
+    ASSERT_TRUE(idleUntilPrepared(*w));
+    EXPECT_FALSE(w->BreifingSheet->isVisible()) << "prepared without being shown";
+    EXPECT_EQ(w->BreifingSheet->geometry(), w->ShipSheet->geometry())
+        << "where the tab's first show puts it";
+    const QImage& frame = tab->BrfPaintBox->frame();
+    ASSERT_FALSE(frame.isNull()) << "the picture is drawn";
+    EXPECT_EQ(frame.size(), tab->BrfPaintBox->size());
+    const qint64 drawn = frame.cacheKey();
+    briefingAsShown(*w);
+    EXPECT_EQ(tab->BrfPaintBox->frame().cacheKey(), drawn) << "the first show drew it again";
+}
+
+TEST_F(BriefingPageWarmupTest, APreparedPageShowsAsAnUnpreparedOne) {
+    start();
+    main->show();
+    main->resize(900, 700);
+    flushEvents();
+    // Shown before its preparation came: the step then leaves it alone.
+    TTIEMissionWindow* plain = open("PLAIN.TIE");
+    ASSERT_TRUE(plain);
+    const QImage unprepared = briefingAsShown(*plain);
+    main->mdiArea()->closeAllSubWindows();
+    flushEvents();
+    TTIEMissionWindow* prepared = open("PREPARED.TIE");
+    ASSERT_TRUE(prepared);
+    ASSERT_TRUE(idleUntilPrepared(*prepared));
+    EXPECT_EQ(briefingAsShown(*prepared), unprepared);
 }
 
 } // namespace
