@@ -280,6 +280,7 @@ QString selfPath;
 struct ColdTimes {
     qint64 first = -1, later = -1, startup = -1, firstCpu = -1, laterCpu = -1;
     qint64 warmup = 0, longestStep = 0; // the idle preparation after the start
+    qint64 windowStep = 0;              // the mission window's own, before the step
 };
 
 ColdTimes coldRun(const char* step) {
@@ -290,11 +291,11 @@ ColdTimes coldRun(const char* step) {
         return {};
     const QStringList parts =
         QString::fromLatin1(child.readAllStandardOutput()).split(' ', Qt::SkipEmptyParts);
-    if (parts.size() != 7)
+    if (parts.size() != 8)
         return {};
     return {parts[0].toLongLong(), parts[1].toLongLong(), parts[2].toLongLong(),
             parts[3].toLongLong(), parts[4].toLongLong(), parts[5].toLongLong(),
-            parts[6].toLongLong()};
+            parts[6].toLongLong(), parts[7].toLongLong()};
 }
 
 double median(std::vector<double> v) {
@@ -308,7 +309,7 @@ double median(std::vector<double> v) {
 // Medians over the sessions: first_ms, later_ms, ratio (first over later; the goal is at
 // most 1.5) and over_startup (the first over the start's first paint).
 void coldBenchmark(benchmark::State& state, const char* step) {
-    std::vector<double> first, later, startup, firstCpu, laterCpu, warmup, longestStep;
+    std::vector<double> first, later, startup, firstCpu, laterCpu, warmup, longestStep, windowStep;
     for (auto _ : state) {
         const ColdTimes t = coldRun(step);
         if (t.first < 0) {
@@ -322,6 +323,7 @@ void coldBenchmark(benchmark::State& state, const char* step) {
         laterCpu.push_back(double(t.laterCpu) * 1e-6);
         warmup.push_back(double(t.warmup) * 1e-6);
         longestStep.push_back(double(t.longestStep) * 1e-6);
+        windowStep.push_back(double(t.windowStep) * 1e-6);
         state.SetIterationTime(double(t.first) * 1e-9);
     }
     const double f = median(first), l = median(later), s = median(startup);
@@ -338,6 +340,8 @@ void coldBenchmark(benchmark::State& state, const char* step) {
     // How long the idle preparation took, and the longest that input waited for it.
     state.counters["warmup_ms"] = median(warmup);
     state.counters["longest_step_ms"] = median(longestStep);
+    // The mission window's preparation of its Briefing page, one step.
+    state.counters["window_step_ms"] = median(windowStep);
 }
 // Ten sessions each, as a user would start the editor ten times.
 BENCHMARK_CAPTURE(coldBenchmark, ShipEditorOpens, "ship")
@@ -482,6 +486,7 @@ int runCold(std::string step, const QElapsedTimer& sinceStart) {
                 idle.start();
                 while (!prep->finished() && idle.elapsed() < 10000)
                     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+                t.windowStep = prep->longestStepNs();
             }
         if (const char* warm = std::getenv("WARM")) {
             const int level = std::atoi(warm);
@@ -543,10 +548,11 @@ int runCold(std::string step, const QElapsedTimer& sinceStart) {
     }
     if (!s.prompts.shown.isEmpty())
         return 1;
-    std::printf("%lld %lld %lld %lld %lld %lld %lld", static_cast<long long>(t.first),
+    std::printf("%lld %lld %lld %lld %lld %lld %lld %lld", static_cast<long long>(t.first),
                 static_cast<long long>(t.later), static_cast<long long>(t.startup),
                 static_cast<long long>(t.firstCpu), static_cast<long long>(t.laterCpu),
-                static_cast<long long>(t.warmup), static_cast<long long>(t.longestStep));
+                static_cast<long long>(t.warmup), static_cast<long long>(t.longestStep),
+                static_cast<long long>(t.windowStep));
     std::fflush(stdout);
     // Nothing after the measurement matters; _Exit runs no destructors, so the
     // mission's folder goes by hand.

@@ -20,9 +20,7 @@ namespace korvane::ui {
 namespace {
 // Milliseconds after which the steps start even when the window has not painted.
 constexpr int kStartAnyway = 1000;
-} // namespace
 
-namespace {
 // Drawn once into a picture: the texts are shaped and their glyphs made, the style's
 // pictures of its controls cached, which is most of a first show. Drawing also delivers
 // the resizes a hidden widget was still owed.
