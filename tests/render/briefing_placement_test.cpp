@@ -81,7 +81,16 @@ std::string titleReaching(int maxRight, bool centred) {
     return centred ? ">" + text : text;
 }
 
-enum class TitleKind { None, Short, Centred, UpToStrs, OverStrs, CentredOverStrs, Across, CentredWide };
+enum class TitleKind {
+    None,
+    Short,
+    Centred,
+    UpToStrs,
+    OverStrs,
+    CentredOverStrs,
+    Across,
+    CentredWide
+};
 
 struct NoticeCase {
     TitleKind title;
@@ -120,10 +129,10 @@ std::string titleOf(TitleKind kind) {
 }
 
 std::string noticeCaseName(const NoticeCase& c) {
-    static const char* const kinds[] = {"None",     "Short",    "Centred", "UpToStrs",
-                                        "OverStrs", "CentredOverStrs", "Across", "CentredWide"};
-    const std::string shown = std::string(c.stop ? "Stop" : "") + (c.boxes ? "Boxes" : "") +
-                              (c.texts ? "Strs" : "");
+    static const char* const kinds[] = {"None",     "Short",           "Centred", "UpToStrs",
+                                        "OverStrs", "CentredOverStrs", "Across",  "CentredWide"};
+    const std::string shown =
+        std::string(c.stop ? "Stop" : "") + (c.boxes ? "Boxes" : "") + (c.texts ? "Strs" : "");
     return caseName(kinds[static_cast<int>(c.title)], shown.empty() ? "NoNotice" : shown);
 }
 
@@ -173,9 +182,8 @@ TEST_P(BriefingNotices, NeitherNoticeNorTitleCoversTheOther) {
     }
     if (!c.underBand) {
         // The notices' ink and the title's keep apart, so both read.
-        const Found title = findWhere(titleOnly, band, [&](int x, int y) {
-            return at(titleOnly, x, y) != kBand;
-        });
+        const Found title =
+            findWhere(titleOnly, band, [&](int x, int y) { return at(titleOnly, x, y) != kBand; });
         const Found notices = changed(titleOnly, img, band);
         if (title.count > 0 && notices.count > 0) {
             EXPECT_LT(title.bounds.right() + 2, notices.bounds.left());
@@ -222,26 +230,25 @@ TEST_P(BriefingLabelPlace, WholeBesideItsMark) {
 // Label 13 pixels high: its top lies 8 above the mark's centre unless moved.
 INSTANTIATE_TEST_SUITE_P(
     Places, BriefingLabelPlace,
-    ::testing::Values(
-        PlaceCase{"Middle", 300, 200, 30, {640, 480}, {304, 192}},
-        PlaceCase{"LeftEdge", 0, 200, 30, {640, 480}, {4, 192}},
-        PlaceCase{"EndsAtTheRightEdge", 606, 200, 30, {640, 480}, {610, 192}},
-        PlaceCase{"OnePastTheRightEdge", 607, 200, 30, {640, 480}, {573, 192}},
-        PlaceCase{"MarkAtTheRightEdge", 639, 200, 30, {640, 480}, {605, 192}},
-        PlaceCase{"MarkPartlyOutRight", 641, 200, 30, {640, 480}, {607, 192}},
-        PlaceCase{"MarkOutRight", 642, 200, 30, {640, 480}, {646, 192}},
-        PlaceCase{"MarkOutLeft", -5, 200, 30, {640, 480}, {-1, 192}},
-        PlaceCase{"NoRoomEitherSide", 75, 60, 90, {150, 120}, {30, 64}},
-        PlaceCase{"NoRoomEitherSideNearTheLeft", 20, 60, 90, {100, 120}, {0, 64}},
-        PlaceCase{"NoRoomEitherSideNearTheCaption", 75, 85, 90, {150, 120}, {30, 69}},
-        PlaceCase{"WiderThanThePicture", 75, 60, 200, {150, 120}, {0, 64}},
-        PlaceCase{"UnderTheTitleBand", 300, 17, 30, {640, 480}, {304, 15}},
-        PlaceCase{"MarkPartlyUnderTheBand", 300, 14, 30, {640, 480}, {304, 15}},
-        PlaceCase{"MarkInTheTitleBand", 300, 12, 30, {640, 480}, {304, 4}},
-        PlaceCase{"AboveTheCaptionBand", 300, 449, 30, {640, 480}, {304, 438}},
-        PlaceCase{"MarkInTheCaptionBand", 300, 454, 30, {640, 480}, {304, 446}},
-        PlaceCase{"RightEdgeUnderTheBand", 630, 16, 30, {640, 480}, {596, 15}},
-        PlaceCase{"MapAreaLowerThanTheLabel", 50, 20, 30, {200, 50}, {54, 12}}),
+    ::testing::Values(PlaceCase{"Middle", 300, 200, 30, {640, 480}, {304, 192}},
+                      PlaceCase{"LeftEdge", 0, 200, 30, {640, 480}, {4, 192}},
+                      PlaceCase{"EndsAtTheRightEdge", 606, 200, 30, {640, 480}, {610, 192}},
+                      PlaceCase{"OnePastTheRightEdge", 607, 200, 30, {640, 480}, {573, 192}},
+                      PlaceCase{"MarkAtTheRightEdge", 639, 200, 30, {640, 480}, {605, 192}},
+                      PlaceCase{"MarkPartlyOutRight", 641, 200, 30, {640, 480}, {607, 192}},
+                      PlaceCase{"MarkOutRight", 642, 200, 30, {640, 480}, {646, 192}},
+                      PlaceCase{"MarkOutLeft", -5, 200, 30, {640, 480}, {-1, 192}},
+                      PlaceCase{"NoRoomEitherSide", 75, 60, 90, {150, 120}, {30, 64}},
+                      PlaceCase{"NoRoomEitherSideNearTheLeft", 20, 60, 90, {100, 120}, {0, 64}},
+                      PlaceCase{"NoRoomEitherSideNearTheCaption", 75, 85, 90, {150, 120}, {30, 69}},
+                      PlaceCase{"WiderThanThePicture", 75, 60, 200, {150, 120}, {0, 64}},
+                      PlaceCase{"UnderTheTitleBand", 300, 17, 30, {640, 480}, {304, 15}},
+                      PlaceCase{"MarkPartlyUnderTheBand", 300, 14, 30, {640, 480}, {304, 15}},
+                      PlaceCase{"MarkInTheTitleBand", 300, 12, 30, {640, 480}, {304, 4}},
+                      PlaceCase{"AboveTheCaptionBand", 300, 449, 30, {640, 480}, {304, 438}},
+                      PlaceCase{"MarkInTheCaptionBand", 300, 454, 30, {640, 480}, {304, 446}},
+                      PlaceCase{"RightEdgeUnderTheBand", 630, 16, 30, {640, 480}, {596, 15}},
+                      PlaceCase{"MapAreaLowerThanTheLabel", 50, 20, 30, {200, 50}, {54, 12}}),
     namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
         return caseName(p.name);
     }));
@@ -277,8 +284,8 @@ class BriefingLabel : public ::testing::TestWithParam<LabelCase> {};
 TEST_P(BriefingLabel, ReadsWholeInThePicture) {
     const LabelCase c = GetParam();
     const Mission probe = oneFlightGroup(0, 0);
-    const auto g = briefingGeometry(BuildBriefingScene(probe, 0), c.picture.width(),
-                                    c.picture.height());
+    const auto g =
+        briefingGeometry(BuildBriefingScene(probe, 0), c.picture.width(), c.picture.height());
     const MapPoint raw = g.toMap(c.p, c.q - kMarkOffset);
     const Mission m = oneFlightGroup(raw.x, raw.y);
     const PixelPoint pt = g.toPixel(raw.x, raw.y);
