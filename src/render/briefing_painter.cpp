@@ -76,18 +76,18 @@ struct NoticePlaces {
 NoticePlaces placeNotices(const TBriefingScene& scene, const Line& title, int width,
                           const QFontMetrics& fm) {
     NoticePlaces places;
+    const bool hasTitle = !title.text.isEmpty();
     // Two spaces between title and notice, as between the notices themselves.
-    const int gap = title.text.isEmpty() ? 0 : fm.horizontalAdvance("  ");
+    const int gap = hasTitle ? fm.horizontalAdvance("  ") : 0;
     const int titleLeft = title.x - gap;
-    const int titleRight =
-        title.text.isEmpty() ? titleLeft : title.x + fm.horizontalAdvance(title.text) + gap;
+    const int titleRight = hasTitle ? title.x + fm.horizontalAdvance(title.text) + gap : 0;
     for (std::size_t i = 0; i < kNotices.size(); ++i) {
         const Notice& n = kNotices[i];
         if (!(scene.*n.shown))
             continue;
         const int l = width - fm.horizontalAdvance(n.upToItsEnd);
         places.left[i] = l;
-        if (l < titleRight && titleLeft < l + fm.horizontalAdvance(n.text))
+        if (hasTitle && l < titleRight && titleLeft < l + fm.horizontalAdvance(n.text))
             places.top = kNoticeTopUnderBand;
     }
     return places;
