@@ -169,8 +169,12 @@ protected:
         dragTo(dlg.Map, inBox(*dlg.Map, to));
         release(dlg.Map, inBox(*dlg.Map, to));
         const TFlightGroup& g = dlg.model().groups()[2];
-        return {dlg.ShipSel->currentIndex(), g.PointX(0), g.PointY(0), g.PointZ(0),
-                dlg.XVal->text(), dlg.YVal->text()};
+        return {dlg.ShipSel->currentIndex(),
+                g.PointX(0),
+                g.PointY(0),
+                g.PointZ(0),
+                dlg.XVal->text(),
+                dlg.YVal->text()};
     }
 };
 
@@ -185,7 +189,11 @@ DragResult dragAtScaleOne(QPointF to) {
     press(dlg.Map, gamma);
     dragTo(dlg.Map, to);
     release(dlg.Map, to);
-    return {dlg.ShipSel->currentIndex(), g.PointX(0), g.PointY(0), g.PointZ(0), dlg.XVal->text(),
+    return {dlg.ShipSel->currentIndex(),
+            g.PointX(0),
+            g.PointY(0),
+            g.PointZ(0),
+            dlg.XVal->text(),
             dlg.YVal->text()};
 }
 
@@ -256,7 +264,7 @@ protected:
         growBoxTo(dlg, dlg.Map, box);
         press(dlg.Map, inPicture ? inBox(*dlg.Map, at) : at, b);
         State s{dlg.ShipSel->currentIndex(), dlg.model().dragging(), dlg.HorizScroll->value(),
-                dlg.VertScroll->value(),     dlg.XVal->text(),        dlg.YVal->text()};
+                dlg.VertScroll->value(),     dlg.XVal->text(),       dlg.YVal->text()};
         release(dlg.Map, at, b);
         EXPECT_EQ(dlg.model().groups()[1].PointX(0), -796) << "a press alone moves nothing";
         return s;
