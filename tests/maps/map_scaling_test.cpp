@@ -159,6 +159,16 @@ void PrintTo(const DragResult& r, std::ostream* os) {
     *os << "selected " << r.selected << " at " << r.x << "," << r.y << "," << r.z << " read "
         << r.xVal.toStdString() << "," << r.yVal.toStdString();
 }
+// What the dialog shows after a drag of Gamma, and where Gamma's start point is.
+DragResult afterDrag(TMapDialog& dlg) {
+    const TFlightGroup& g = dlg.model().groups()[2];
+    return {dlg.ShipSel->currentIndex(),
+            g.PointX(0),
+            g.PointY(0),
+            g.PointZ(0),
+            dlg.XVal->text(),
+            dlg.YVal->text()};
+}
 
 class MapScalingDrag : public MapScaling {
 protected:
@@ -168,13 +178,7 @@ protected:
         press(dlg.Map, inBox(*dlg.Map, at(2)));
         dragTo(dlg.Map, inBox(*dlg.Map, to));
         release(dlg.Map, inBox(*dlg.Map, to));
-        const TFlightGroup& g = dlg.model().groups()[2];
-        return {dlg.ShipSel->currentIndex(),
-                g.PointX(0),
-                g.PointY(0),
-                g.PointZ(0),
-                dlg.XVal->text(),
-                dlg.YVal->text()};
+        return afterDrag(dlg);
     }
 };
 
@@ -189,12 +193,7 @@ DragResult dragAtScaleOne(QPointF to) {
     press(dlg.Map, gamma);
     dragTo(dlg.Map, to);
     release(dlg.Map, to);
-    return {dlg.ShipSel->currentIndex(),
-            g.PointX(0),
-            g.PointY(0),
-            g.PointZ(0),
-            dlg.XVal->text(),
-            dlg.YVal->text()};
+    return afterDrag(dlg);
 }
 
 TEST_P(MapScalingDrag, PicksAndMovesTheSamePointToTheSameCoordinatesAsAtScaleOne) {
