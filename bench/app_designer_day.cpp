@@ -479,15 +479,20 @@ int runCold(std::string step, const QElapsedTimer& sinceStart) {
         }
         // The list scrolled: painted before the step, as a user would see it.
         settle();
-        // The user looks at the mission before acting: its window's own idle preparation.
-        if (!atOnce)
-            if (auto* prep = w->findChild<IdleWarmup*>(QString(), Qt::FindDirectChildrenOnly)) {
-                QElapsedTimer idle;
-                idle.start();
-                while (!prep->finished() && idle.elapsed() < 10000)
-                    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        // The user looks at the mission a third of a second before acting, while its
+        // window's own idle preparation runs. As long for an editor that prepares nothing:
+        // idling alone makes the next step slower, which would otherwise count against the
+        // preparation.
+        if (!atOnce) {
+            auto* prep = w->findChild<IdleWarmup*>(QString(), Qt::FindDirectChildrenOnly);
+            QElapsedTimer looking;
+            looking.start();
+            while ((looking.elapsed() < 300 || (prep && !prep->finished())) &&
+                   looking.elapsed() < 10000)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+            if (prep)
                 t.windowStep = prep->longestStepNs();
-            }
+        }
         if (const char* warm = std::getenv("WARM")) {
             const int level = std::atoi(warm);
             for (const auto& slot : dialogRegistry().table()) {
