@@ -55,13 +55,14 @@ int popupWidth(const QComboBox& list, bool menu) {
     const Qt::ScrollBarPolicy policy = view.verticalScrollBarPolicy();
     const bool scrolls =
         policy == Qt::ScrollBarAlwaysOn ||
-        (policy == Qt::ScrollBarAsNeeded && !menu &&
-         list.count() > list.maxVisibleItems() && shownRows(list, view) > list.maxVisibleItems());
+        (policy == Qt::ScrollBarAsNeeded && !menu && list.count() > list.maxVisibleItems() &&
+         shownRows(list, view) > list.maxVisibleItems());
     if (scrolls) {
         const QScrollBar* bar = view.verticalScrollBar();
         width += bar->sizeHint().width();
         if (view.style()->styleHint(QStyle::SH_ScrollView_FrameOnlyAroundContents, nullptr, &view))
-            width += view.style()->pixelMetric(QStyle::PM_ScrollView_ScrollBarSpacing, nullptr, &view);
+            width +=
+                view.style()->pixelMetric(QStyle::PM_ScrollView_ScrollBarSpacing, nullptr, &view);
     }
     return width;
 }

@@ -17,8 +17,8 @@ namespace korvane::ui {
 class ComboPopupStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
-    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option,
-                         SubControl sub, const QWidget* widget) const override;
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
+                         const QWidget* widget) const override;
 };
 
 // The width the open popup of list needs: its longest entry, the view's frame, the

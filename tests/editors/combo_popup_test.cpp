@@ -22,14 +22,15 @@ namespace korvane::ui {
 namespace {
 
 // The application's style for one test, as the editor has it: a ComboPopupStyle over the
-// named style; the test program's own afterwards.
+// named style (or Qt's style alone); the test program's own afterwards.
 class ApplicationStyle {
 public:
-    explicit ApplicationStyle(const QString& name) {
+    explicit ApplicationStyle(const QString& name, bool widened = true) {
         const auto* proxy = qobject_cast<const QProxyStyle*>(QApplication::style());
         previous_ = (proxy ? proxy->baseStyle() : QApplication::style())->name();
         QApplication::setStyle(QStyleFactory::create(name));
-        installComboPopups();
+        if (widened)
+            installComboPopups();
     }
     ~ApplicationStyle() {
         QApplication::setStyle(QStyleFactory::create(previous_));
@@ -49,7 +50,7 @@ struct ListCase {
     const char* name;
     // Makes the list inside host, laid out there.
     std::function<QComboBox*(QWidget* host)> make;
-    bool cutInBox; // its longest entry alone, beside a scroll bar, is wider than the box
+    bool cutInBox; // a popup as wide as the box cuts its longest entry
     bool scrolls;  // more entries than the list shows at once
 };
 
@@ -103,7 +104,7 @@ QComboBox* editableLongEntries(QWidget* host) {
 
 const ListCase kLists[] = {
     {"ConditionAmounts", conditionAmounts, true, false},
-    {"ConditionCraftTypes", conditionCraftTypes, false, true},
+    {"ConditionCraftTypes", conditionCraftTypes, true, true},
     {"ManyLongEntries", manyLongEntries, true, true},
     {"NarrowShortEntries", narrowShortEntries, false, false},
     {"EditableLongEntries", editableLongEntries, true, false},
@@ -142,8 +143,7 @@ void expectReadablePopup(QComboBox& list) {
     EXPECT_GE(popup->width(), list.width());
     const QRect screen = list.screen()->availableGeometry();
     EXPECT_TRUE(screen.contains(popup->geometry()))
-        << popup->geometry().x() << "," << popup->geometry().width() << " on "
-        << screen.width();
+        << popup->geometry().x() << "," << popup->geometry().width() << " on " << screen.width();
     list.hidePopup();
 }
 
@@ -151,17 +151,23 @@ class ComboPopup : public ::testing::TestWithParam<std::tuple<const char*, ListC
 
 TEST_P(ComboPopup, OpensAsWideAsItsLongestEntry) {
     const auto& [styleName, c] = GetParam();
+    if (QString(styleName) == "Windows") {
+        // Qt's Windows style alone cuts the entry: the case shows the fault.
+        const ApplicationStyle qts(styleName, false);
+        QWidget host;
+        QComboBox* list = c.make(&host);
+        host.show();
+        list->showPopup();
+        const QAbstractItemView* view = list->view();
+        EXPECT_EQ(view->viewport()->width() < view->sizeHintForColumn(list->modelColumn()),
+                  c.cutInBox);
+        list->hidePopup();
+    }
     const ApplicationStyle style(styleName);
     QWidget host;
     QComboBox* list = c.make(&host);
     host.move(40, 40);
     host.show();
-    // A popup as wide as the box would cut the entry (beside its scroll bar): the case
-    // shows the fault.
-    const int bar = c.scrolls ? list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
-    EXPECT_EQ(list->fontMetrics().horizontalAdvance(longestEntry(*list)) + bar > list->width(),
-              c.cutInBox)
-        << longestEntry(*list).toStdString() << " in " << list->width();
     expectReadablePopup(*list);
     // A scrolled list keeps room for its scroll bar (menu-like Fusion lists show every entry).
     if (QString(styleName) == "Windows") {
@@ -223,11 +229,11 @@ TEST(ComboPopupStyle, MeasuresNothingBeforeTheListOpens) {
     list->hidePopup();
     EXPECT_EQ(popups(), 1);
     EXPECT_GT(comboPopupWidth(*list), list->width());
-    EXPECT_GT(list->style()
-                  ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxListBoxPopup,
-                                   list)
-                  .width(),
-              list->width());
+    EXPECT_GT(
+        list->style()
+            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxListBoxPopup, list)
+            .width(),
+        list->width());
 }
 
 // Every test program's dialogs have the mechanism, as the editor's do.
