@@ -13,11 +13,12 @@ namespace korvane::ui {
 
 namespace {
 
-// The popup's frame, a window of the list's own; none before the first opening.
+// The popup's frame (Qt's private container, a child of the list); none before the first
+// opening.
 const QFrame* popupOf(const QComboBox& list) {
     for (const QObject* child : list.children())
-        if (const auto* frame = qobject_cast<const QFrame*>(child); frame && frame->isWindow())
-            return frame;
+        if (child->inherits("QComboBoxPrivateContainer"))
+            return static_cast<const QFrame*>(child);
     return nullptr;
 }
 

@@ -18,7 +18,9 @@
 namespace korvane::ui {
 namespace {
 
-const QStringList kMissions{"B1M1FW.TIE", "TRAIN1.TIE", "Rendezvous with the Intrepid.tie",
+const QStringList kMissions{"B1M1FW.TIE",
+                            "TRAIN1.TIE",
+                            "Rendezvous with the Intrepid.tie",
                             "Defend the Star Destroyer Glory (second try).tie",
                             "battle 3 - escort the convoy.tie",
                             "Battle 5 mission 4 - escort the shuttle Kappa to the Star "

@@ -50,8 +50,10 @@ struct ListCase {
     const char* name;
     // Makes the list inside host, laid out there.
     std::function<QComboBox*(QWidget* host)> make;
-    bool cutInBox; // a popup as wide as the box cuts its longest entry
-    bool scrolls;  // more entries than the list shows at once
+    // Whether a popup as wide as the box cuts its longest entry; for some lists that
+    // depends on the system's font.
+    enum class Cut { Yes, No, ByFont } cutInBox;
+    bool scrolls; // more entries than the list shows at once
 };
 
 void PrintTo(const ListCase& c, std::ostream* out) {
@@ -103,11 +105,11 @@ QComboBox* editableLongEntries(QWidget* host) {
 }
 
 const ListCase kLists[] = {
-    {"ConditionAmounts", conditionAmounts, true, false},
-    {"ConditionCraftTypes", conditionCraftTypes, true, true},
-    {"ManyLongEntries", manyLongEntries, true, true},
-    {"NarrowShortEntries", narrowShortEntries, false, false},
-    {"EditableLongEntries", editableLongEntries, true, false},
+    {"ConditionAmounts", conditionAmounts, ListCase::Cut::Yes, false},
+    {"ConditionCraftTypes", conditionCraftTypes, ListCase::Cut::ByFont, true},
+    {"ManyLongEntries", manyLongEntries, ListCase::Cut::Yes, true},
+    {"NarrowShortEntries", narrowShortEntries, ListCase::Cut::No, false},
+    {"EditableLongEntries", editableLongEntries, ListCase::Cut::Yes, false},
 };
 
 QString longestEntry(const QComboBox& list) {
@@ -151,7 +153,7 @@ class ComboPopup : public ::testing::TestWithParam<std::tuple<const char*, ListC
 
 TEST_P(ComboPopup, OpensAsWideAsItsLongestEntry) {
     const auto& [styleName, c] = GetParam();
-    if (QString(styleName) == "Windows") {
+    if (QString(styleName) == "Windows" && c.cutInBox != ListCase::Cut::ByFont) {
         // Qt's Windows style alone cuts the entry: the case shows the fault.
         const ApplicationStyle qts(styleName, false);
         QWidget host;
@@ -160,7 +162,7 @@ TEST_P(ComboPopup, OpensAsWideAsItsLongestEntry) {
         list->showPopup();
         const QAbstractItemView* view = list->view();
         EXPECT_EQ(view->viewport()->width() < view->sizeHintForColumn(list->modelColumn()),
-                  c.cutInBox);
+                  c.cutInBox == ListCase::Cut::Yes);
         list->hidePopup();
     }
     const ApplicationStyle style(styleName);
