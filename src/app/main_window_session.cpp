@@ -14,6 +14,8 @@
 #include "app/main_window_recent.h"
 #include "briefing/event_list_dialog.h"
 #include "briefing/tag_str_edit_dialog.h"
+#include "maps/briefing_map_dialog.h"
+#include "maps/map_dialog.h"
 #include "ui/command_guard.h"
 #include "ui/prompt.h"
 #include "ui/services.h"
@@ -35,6 +37,8 @@ struct SizedDialog {
 const SizedDialog kSizedDialogs[] = {
     {"Tag/Str Editor Size", dialogName<TTagStrEditDialog>()},
     {"Briefing Event Editor Size", dialogName<TBrfEventDlg>()},
+    {"Map Size", dialogName<TMapDialog>()},
+    {"Briefing Map Size", dialogName<TBreifingMapDlg>()},
 };
 
 QString menuText(int n, const QString& path) {
@@ -114,8 +118,9 @@ void TTIEMainWindow::saveWindowState() {
     if (store_->removed())
         return;
     QSettings& s = store_->settings();
+    // One never sized (not opened, nothing restored) has no size of the user's to keep.
     for (const SizedDialog& d : kSizedDialogs)
-        if (auto* w = findChild<QWidget*>(d.name))
+        if (auto* w = findChild<QWidget*>(d.name); w && w->testAttribute(Qt::WA_Resized))
             s.setValue(d.key, w->size());
     s.setValue(kGeometry, saveGeometry());
     s.setValue(kState, saveState());

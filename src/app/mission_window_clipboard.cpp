@@ -92,12 +92,8 @@ QString pasteQuestion(const OutsideReferences& outside, bool ships) {
 QString pasteNews(const PasteReport& r, OutsideRule rule) {
     QStringList parts;
     if (rule == OutsideRule::SameGroup)
-        parts << QString("%1 now %2 this mission's flight group of the same name; %3 no "
-                         "flight group (Verify Mission lists them).")
-                     .arg(counted(r.matched, "reference", "references"))
-                     .arg(r.matched == 1 ? "names" : "name")
-                     .arg(r.unmatched == 1 ? QString("1 names")
-                                           : QString("%1 name").arg(r.unmatched));
+        parts << sameNameNews(r.matched, r.unmatched, "reference", "references") +
+                     " (Verify Mission lists them).";
     if (r.playerMarksDropped > 0)
         parts << QString("This mission has a player's flight group already: the pasted one is "
                          "not the player's.");

@@ -102,19 +102,14 @@ void refuseOutputOverInput(const std::filesystem::path& output,
                         "another output file.");
 }
 
-namespace {
-
-// One line of a file's messages, told among other files': under the name the user gave,
-// which replaces the file's bare name a library message starts with.
-// Both escaped, as every message shows a name.
+// The file's bare name a library message starts with gives way to the name the user
+// gave; both escaped, as every message shows a name.
 std::string underName(const std::string& file, const std::string& line) {
     const std::string bare = fileLabel(argPath(file)) + ": ";
     if (line.rfind(bare, 0) == 0)
         return escapeControls(file) + ": " + line.substr(bare.size());
     return escapeControls(file) + ": " + line;
 }
-
-} // namespace
 
 int reportEach(const std::vector<std::string>& files, std::ostream& out, std::ostream& err,
                const std::string& nothing, const FileReport& report) {

@@ -58,6 +58,10 @@ using FileReport =
 int reportEach(const std::vector<std::string>& files, std::ostream& out, std::ostream& err,
                const std::string& nothing, const FileReport& report);
 
+// An error line told under a file's name as given: "dir/B1M1.TIE: Disk full" for
+// "B1M1.TIE: Disk full" (the library names files by their bare name).
+std::string underName(const std::string& file, const std::string& line);
+
 // Usage error for a command: prints its usage on err and returns 2.
 int usageError(const Command& c, std::ostream& err);
 int usageError(const std::string& name, std::ostream& err);

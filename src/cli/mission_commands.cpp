@@ -128,10 +128,20 @@ int runRoundtrip(const Args& args, std::ostream& out, std::ostream& err) {
             throw Error("Two of the missions are named " + fileLabel(argPath(in)) + "; in " +
                         escapeControls(args.back()) +
                         " one would be saved over the other. Nothing was saved.");
-    return reportEach(inputs, out, err, "", [&](const std::string& in, auto&, auto& err) {
+    // Each mission is written as it is read; all are put in place at the end, after one
+    // wait for the disk, so a thousand cost little more than copying them.
+    SaveBatch batch;
+    int worst = reportEach(inputs, out, err, "", [&](const std::string& in, auto&, auto& err) {
         roundtripOne(in, folder / argPath(in).filename(), err);
         return 0;
     });
+    for (const SaveBatch::Failure& f : batch.commit()) {
+        for (const auto& in : inputs)
+            if (folder / argPath(in).filename() == f.path)
+                err << underName(in, f.message) << "\n";
+        worst = 2;
+    }
+    return worst;
 }
 
 int runNew(const Args& args, std::ostream&, std::ostream& err) {
@@ -171,7 +181,8 @@ CommandRegistrar roundtrip{{"roundtrip", "roundtrip IN.tie OUT.tie | IN.tie... F
                             "Open IN.tie and save it as OUT.tie, as the editor does; a mission "
                             "comes back byte for byte. Given several missions, each is saved "
                             "under its own name in FOLDER; one that fails is told and the "
-                            "others are still saved.",
+                            "others are still saved. They are put in place together once all "
+                            "are written, so a break leaves each file old or new, whole.",
                             runRoundtrip}};
 CommandRegistrar newMission{{"new", "new OUT.tie",
                              "Save the mission File New makes: no flight groups, no messages, "

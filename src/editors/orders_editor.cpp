@@ -254,12 +254,7 @@ bool OrdersEditor::PasteOrderClick() {
         news << "Targets that named the flight group the order was copied from now name this "
                 "flight group.";
     if (rule == OutsideRule::SameGroup)
-        news << QString("%1 now %2 this mission's flight group of the same name; %3 no "
-                        "flight group.")
-                    .arg(counted(report.matched, "target", "targets"))
-                    .arg(report.matched == 1 ? "names" : "name")
-                    .arg(report.unmatched == 1 ? QString("1 names")
-                                               : QString("%1 name").arg(report.unmatched));
+        news << sameNameNews(report.matched, report.unmatched, "target", "targets") + ".";
     if (!news.isEmpty())
         prompt().info(this, news.join("  "), "Paste Order");
     return true;

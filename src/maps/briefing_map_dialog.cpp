@@ -36,7 +36,10 @@ TBreifingMapDlg::TBreifingMapDlg(QWidget* parent) : QDialog(parent) {
         grid->setContentsMargins(4, 4, 4, 4);
         grid->addWidget(buildMapArea(), 0, 0);
         grid->addWidget(buildSideBar(), 0, 1);
-        resize(553, 408);
+        grid->setColumnStretch(0, 1);
+        // A size brought back from the last run wins.
+        if (!testAttribute(Qt::WA_Resized))
+            resize(553, 408);
 
         connect(HorizScroll, &QScrollBar::valueChanged, this, &TBreifingMapDlg::HorizScrollChange);
         connect(VertScroll, &QScrollBar::valueChanged, this, &TBreifingMapDlg::VertScrollChange);

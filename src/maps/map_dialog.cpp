@@ -56,7 +56,12 @@ TMapDialog::TMapDialog(maps::MapRunState& run, QWidget* parent) : QDialog(parent
         grid->addWidget(buildMapArea(), 0, 0);
         grid->addWidget(buildSideBar(), 0, 1);
         grid->addWidget(buildBottomBar(), 1, 0, 1, 2);
-        resize(551, 408);
+        // The map takes the room the window gains; the bars keep their sizes.
+        grid->setColumnStretch(0, 1);
+        grid->setRowStretch(0, 1);
+        // A size brought back from the last run wins.
+        if (!testAttribute(Qt::WA_Resized))
+            resize(551, 408);
         connectControls();
         syncSetCaptions();
     });
@@ -101,7 +106,7 @@ QWidget* TMapDialog::buildMapArea() {
     }
     row->addStretch();
     layout->addWidget(values, 2, 0, 1, 2);
-    layout->setRowStretch(3, 1);
+    layout->setRowStretch(0, 1);
     return area;
 }
 

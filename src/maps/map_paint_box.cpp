@@ -1,16 +1,49 @@
 #include "maps/map_paint_box.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace korvane::ui {
 
+namespace {
+
+constexpr QSize kPictureSize(maps::kMapWidth, maps::kMapHeight);
+
+// A picture a few pixels short of filling the box at a whole scale reads better crisp
+// at that scale than smoothed a little larger (as the window's first size is).
+constexpr double kSnapToWhole = 0.05;
+
+// A press or a hover over the margin counts at the nearest pixel of the picture's edge:
+// it picks, centres and reads out only what a press at that edge would.
+QPointF toEdge(QPointF p) {
+    if (QRectF(QPointF(0, 0), QSizeF(kPictureSize)).contains(p))
+        return p;
+    return {std::clamp(p.x(), 0.0, double(maps::kMapWidth - 1)),
+            std::clamp(p.y(), 0.0, double(maps::kMapHeight - 1))};
+}
+
+} // namespace
+
 MapPaintBox::MapPaintBox(QWidget* parent) : QWidget(parent) {
     setObjectName("Map");
-    setFixedSize(maps::kMapWidth, maps::kMapHeight);
+    // Never smaller than the picture; until a layout sizes it, exactly the picture.
+    setMinimumSize(kPictureSize);
+    resize(kPictureSize);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setCursor(Qt::CrossCursor);
+}
+
+QSize MapPaintBox::sizeHint() const {
+    return kPictureSize;
+}
+
+QSize MapPaintBox::minimumSizeHint() const {
+    return kPictureSize;
 }
 
 void MapPaintBox::setImage(QImage image) {
@@ -18,12 +51,36 @@ void MapPaintBox::setImage(QImage image) {
     update();
 }
 
+double MapPaintBox::scale() const {
+    const double fit =
+        std::min(width() / double(maps::kMapWidth), height() / double(maps::kMapHeight));
+    if (fit <= 0)
+        return 1.0;
+    const double whole = std::floor(fit);
+    return whole >= 1 && fit - whole <= kSnapToWhole * whole ? whole : fit;
+}
+
+QRectF MapPaintBox::pictureRect() const {
+    const double s = scale();
+    const QSizeF size(maps::kMapWidth * s, maps::kMapHeight * s);
+    // On whole pixels, so a whole scale draws each pixel of the picture as a square.
+    return {QPointF(std::floor((width() - size.width()) / 2),
+                    std::floor((height() - size.height()) / 2)),
+            size};
+}
+
+QPointF MapPaintBox::toPicture(QPointF boxPos) const {
+    return (boxPos - pictureRect().topLeft()) / scale();
+}
+
 void MapPaintBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    p.fillRect(rect(), Qt::black);
     if (image_.isNull())
-        p.fillRect(rect(), Qt::black);
-    else
-        p.drawImage(0, 0, image_);
+        return;
+    const double s = scale();
+    p.setRenderHint(QPainter::SmoothPixmapTransform, s != std::floor(s));
+    p.drawImage(pictureRect(), image_);
 }
 
 maps::MouseButton mapButton(Qt::MouseButton b) {
@@ -37,7 +94,7 @@ maps::MouseButton mapButton(Qt::MouseButton b) {
 void MapPaintBox::mousePressEvent(QMouseEvent* e) {
     held_ |= e->button();
     if (onMouseDown)
-        onMouseDown(mapButton(e->button()), e->position());
+        onMouseDown(mapButton(e->button()), toEdge(toPicture(e->position())));
 }
 
 void MapPaintBox::mouseMoveEvent(QMouseEvent* e) {
@@ -48,8 +105,10 @@ void MapPaintBox::mouseMoveEvent(QMouseEvent* e) {
                 onMouseUp(mapButton(b));
         }
     }
+    // A drag goes on past the picture's edge, as it goes past the box's at scale 1.
+    const QPointF at = toPicture(e->position());
     if (onMouseMove)
-        onMouseMove(e->position());
+        onMouseMove(held_ ? at : toEdge(at));
 }
 
 void MapPaintBox::mouseReleaseEvent(QMouseEvent* e) {

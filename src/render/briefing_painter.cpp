@@ -1,5 +1,6 @@
 #include "render/briefing_painter.h"
 
+#include <algorithm>
 #include <array>
 
 #include <QCoreApplication>
@@ -27,16 +28,69 @@ const QColor kGrid(128, 0, 0);
 const QColor kBand(0, 0, 64);
 const QColor kWhite(255, 255, 255);
 const QColor kYellow(255, 255, 0);
-const QColor kCyan(0, 255, 255);
-const QColor kMagenta(255, 0, 255);
 
-const char* const kStopPoint = "Stop Point";
-const char* const kClearBoxes = "Clr FG Boxes";
-const char* const kClearTexts = "Clr Strs";
+// The notices keep fixed places, right to left, two spaces apart; each one's left edge
+// lies the width of the text up to its end from the right edge.
+struct Notice {
+    const char* text;
+    const char* upToItsEnd;
+    QRgb colour;
+    bool TBriefingScene::*shown;
+};
+constexpr std::array<Notice, 3> kNotices = {{
+    {"Stop Point", "Stop Point", qRgb(0, 255, 255), &TBriefingScene::stopHere},
+    {"Clr FG Boxes", "Stop Point  Clr FG Boxes", qRgb(255, 255, 0),
+     &TBriefingScene::boxesClearedHere},
+    {"Clr Strs", "Stop Point  Clr FG Boxes  Clr Strs", qRgb(255, 0, 255),
+     &TBriefingScene::textsClearedHere},
+}};
+constexpr int kNoticeTop = 2;
+constexpr int kNoticeTopUnderBand = kTitleBandBottom + 2;
 
 // The game's texts are 8-bit.
 QString text8(const std::string& s) {
     return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// A title or caption as drawn: a leading ">" centres it in yellow and is not shown.
+struct Line {
+    QString text;
+    int x = 5;
+    bool centred = false;
+};
+Line layoutLine(const std::string& s, int width, const QFontMetrics& fm) {
+    Line l{text8(s)};
+    if (l.text.startsWith('>')) {
+        l.text.remove(0, 1);
+        l.centred = true;
+        l.x = width / 2 - fm.horizontalAdvance(l.text) / 2;
+    }
+    return l;
+}
+
+// Where the shown notices go, left edges by notice (0 for one not shown) and one top.
+struct NoticePlaces {
+    std::array<int, kNotices.size()> left{};
+    int top = kNoticeTop;
+};
+NoticePlaces placeNotices(const TBriefingScene& scene, const Line& title, int width,
+                          const QFontMetrics& fm) {
+    NoticePlaces places;
+    const bool hasTitle = !title.text.isEmpty();
+    // Two spaces between title and notice, as between the notices themselves.
+    const int gap = hasTitle ? fm.horizontalAdvance("  ") : 0;
+    const int titleLeft = title.x - gap;
+    const int titleRight = hasTitle ? title.x + fm.horizontalAdvance(title.text) + gap : 0;
+    for (std::size_t i = 0; i < kNotices.size(); ++i) {
+        const Notice& n = kNotices[i];
+        if (!(scene.*n.shown))
+            continue;
+        const int l = width - fm.horizontalAdvance(n.upToItsEnd);
+        places.left[i] = l;
+        if (hasTitle && l < titleRight && titleLeft < l + fm.horizontalAdvance(n.text))
+            places.top = kNoticeTopUnderBand;
+    }
+    return places;
 }
 
 // Laying out and rasterising a text costs far more than copying its pixels, and playback
@@ -48,6 +102,7 @@ public:
     struct Entry {
         QImage image;
         QPoint offset; // from the text's top-left corner
+        int advance = 0;
     };
 
     static const Entry& get(const QString& s, QRgb colour) {
@@ -74,7 +129,7 @@ private:
         // The ink may reach past the advance; a margin keeps every pixel of it.
         const QRect ink = fm.boundingRect(s).adjusted(-2, -2, 2, 2);
         Entry e{QImage(ink.size(), QImage::Format_ARGB32_Premultiplied),
-                QPoint(ink.left(), fm.ascent() + ink.top())};
+                QPoint(ink.left(), fm.ascent() + ink.top()), fm.horizontalAdvance(s)};
         e.image.fill(Qt::transparent);
         QPainter p(&e.image);
         p.setFont(font);
@@ -101,7 +156,7 @@ public:
             const BriefingDrawOptions& options)
         : scene_(scene), mission_(mission), options_(options), w_(size.width()), h_(size.height()),
           image_(size, QImage::Format_RGB32), fm_(briefingFont()),
-          g_(briefingGeometry(scene, w_, h_)) {}
+          g_(briefingGeometry(scene, w_, h_)), title_(layoutLine(scene.title, w_, fm_)) {}
 
     QImage draw() {
         image_.fill(Qt::black);
@@ -163,10 +218,15 @@ private:
             const int px = rndInt(pt.x);
             const int qy = rndInt(pt.y) + kMarkOffset;
             const QString text = label(fg);
-            // A label wholly right of, above or under the picture cannot show.
+            // A label wholly above or under the picture, or right of it with its mark,
+            // cannot show; one whose mark shows at the right edge goes left of it.
             const int top = qy - 2 - half;
-            if (px + 2 < w_ && top - 2 < h_ && top + 2 * half + 2 >= 0)
-                drawTextAt(p, px + 4, top, label(fg), *colour);
+            if (!text.isEmpty() && px - 2 < w_ && top - 2 < h_ && top + 2 * half + 2 >= 0) {
+                const auto& e = TextImages::get(text, colour->rgb());
+                const QPoint at =
+                    briefingLabelAt(px, qy, QSize(e.advance, fm_.height()), QSize(w_, h_));
+                p.drawImage(at + e.offset, e.image);
+            }
             p.fillRect(px - 2, qy - 2, 4, 4, *colour);
             for (const auto& tag : scene_.flightGroupTags) {
                 if (tag.flightGroup != i)
@@ -187,22 +247,14 @@ private:
         p.fillRect(0, h_ - kCaptionBandHeight + 1, w_, kCaptionBandHeight - 1, kBand);
     }
 
-    void line(QPainter& p, const std::string& s, int top) {
-        QString text = text8(s);
-        int x = 5;
-        if (text.startsWith('>')) {
-            text.remove(0, 1);
-            textColour_ = kYellow;
-            x = w_ / 2 - fm_.horizontalAdvance(text) / 2;
-        } else {
-            textColour_ = kWhite;
-        }
-        drawTextAt(p, x, top, text, textColour_);
+    void line(QPainter& p, const Line& l, int top) {
+        textColour_ = l.centred ? kYellow : kWhite;
+        drawTextAt(p, l.x, top, l.text, textColour_);
     }
 
     void titles(QPainter& p) {
-        line(p, scene_.title, 0);
-        line(p, scene_.caption, h_ - kCaptionBandHeight);
+        line(p, title_, 0);
+        line(p, layoutLine(scene_.caption, w_, fm_), h_ - kCaptionBandHeight);
     }
 
     void textTags(QPainter& p) {
@@ -218,15 +270,11 @@ private:
     }
 
     void notices(QPainter& p) {
-        const auto at = [&](const char* widest) { return w_ - fm_.horizontalAdvance(widest); };
-        if (scene_.stopHere) {
-            drawTextAt(p, at(kStopPoint), 2, kStopPoint, kCyan);
-        }
-        if (scene_.boxesClearedHere) {
-            drawTextAt(p, at("Stop Point  Clr FG Boxes"), 2, kClearBoxes, kYellow);
-        }
-        if (scene_.textsClearedHere) {
-            drawTextAt(p, at("Stop Point  Clr FG Boxes  Clr Strs"), 2, kClearTexts, kMagenta);
+        const NoticePlaces places = placeNotices(scene_, title_, w_, fm_);
+        for (std::size_t i = 0; i < kNotices.size(); ++i) {
+            const Notice& n = kNotices[i];
+            if (scene_.*n.shown)
+                drawTextAt(p, places.left[i], places.top, n.text, QColor(n.colour));
         }
     }
 
@@ -238,6 +286,7 @@ private:
     QImage image_;
     QFontMetrics fm_;
     BriefingGeometry g_;
+    Line title_;
     QColor textColour_ = kWhite;
 };
 
@@ -255,6 +304,37 @@ QFont briefingFont() {
 TextMeasure briefingTextMeasure() {
     const QFontMetrics fm(briefingFont());
     return {[fm](const std::string& s) { return fm.horizontalAdvance(text8(s)); }, fm.height()};
+}
+
+QPoint briefingLabelAt(int p, int q, QSize label, QSize picture) {
+    QPoint at(p + 4, q - 2 - label.height() / 2);
+    const int w = picture.width(), h = picture.height();
+    const int areaBottom = h - kCaptionBandHeight; // the map area's last row
+    // A mark wholly outside the map area keeps its label where it always was: moving the
+    // label in would name a point the designer cannot see.
+    const bool markShows =
+        p + 1 >= 0 && p - 2 < w && q + 1 >= kTitleBandBottom && q - 2 <= areaBottom;
+    if (!markShows)
+        return at;
+    if (at.x() + label.width() > w) {
+        const int leftOfMark = p - 4 - label.width();
+        if (leftOfMark >= 0) {
+            at.setX(leftOfMark);
+        } else {
+            // No room on either side: centred under the mark, or over it near the caption.
+            at.setX(std::clamp(p - label.width() / 2, 0, std::max(0, w - label.width())));
+            const int below = q + 4;
+            at.setY(below + label.height() <= areaBottom + 1 ? below : q - 3 - label.height());
+        }
+    }
+    if (areaBottom + 1 - kTitleBandBottom >= label.height())
+        at.setY(std::clamp(at.y(), kTitleBandBottom, areaBottom + 1 - label.height()));
+    return at;
+}
+
+int briefingNoticesTop(const TBriefingScene& scene, int width) {
+    const QFontMetrics fm(briefingFont());
+    return placeNotices(scene, layoutLine(scene.title, width, fm), width, fm).top;
 }
 
 std::optional<QColor> iffColour(int iff) {

@@ -13,6 +13,7 @@
 #include "briefing/tag_str_edit_dialog.h"
 #include "editors/message_dialog.h"
 #include "editors/ship_dialog.h"
+#include "maps/briefing_map_dialog.h"
 #include "maps/map_dialog.h"
 
 namespace korvane::ui::test {
@@ -252,34 +253,75 @@ TEST_F(StartupTest, EveryDialogAskedForHasItsLineInTheTable) {
 namespace korvane::ui::test {
 namespace {
 
-// The String Editor and the event list keep the size the user gave them.
+// The dialogs the user may resize, each with a size of the user's, under its settings key.
+struct SizedCase {
+    const QMetaObject* type;
+    const char* key;
+    QSize size;
+};
+const SizedCase kSized[]{
+    {&TTagStrEditDialog::staticMetaObject, "Tag/Str Editor Size", {520, 610}},
+    {&TBrfEventDlg::staticMetaObject, "Briefing Event Editor Size", {700, 450}},
+    {&TMapDialog::staticMetaObject, "Map Size", {900, 640}},
+    {&TBreifingMapDlg::staticMetaObject, "Briefing Map Size", {820, 600}},
+};
+
+// They keep the size the user gave them; the maps build on first use, which must not
+// put back their first size over the one restored.
 TEST(DialogSizes, TheResizableDialogsComeBackAtTheirSize) {
     dialogRegistry().reset();
     QTemporaryDir dir;
     ScopedScriptedPrompt prompts;
     const QString ini = dir.filePath("p.ini");
-    const QSize tagSize(520, 610), eventSize(700, 450);
     {
         auto main = startEditor(storeAt(ini));
-        auto* tags = dialogs().get<TTagStrEditDialog>();
-        auto* events = dialogs().get<TBrfEventDlg>();
-        ASSERT_NE(tags, nullptr);
-        ASSERT_NE(events, nullptr);
-        EXPECT_NE(tags->size(), tagSize);
-        tags->resize(tagSize);
-        events->resize(eventSize);
-        EXPECT_EQ(tags->size(), tagSize) << "the dialog may be resized";
+        for (const SizedCase& c : kSized) {
+            SCOPED_TRACE(c.key);
+            QWidget* w = dialogs().widget(*c.type);
+            ASSERT_NE(w, nullptr);
+            EXPECT_NE(w->size(), c.size);
+            w->resize(c.size);
+            EXPECT_EQ(w->size(), c.size) << "the dialog may be resized";
+        }
         main->close();
         main.reset();
         flushEvents();
         dialogRegistry().reset();
     }
     auto main = startEditor(storeAt(ini));
-    EXPECT_EQ(dialogs().get<TTagStrEditDialog>()->size(), tagSize);
-    EXPECT_EQ(dialogs().get<TBrfEventDlg>()->size(), eventSize);
+    for (const SizedCase& c : kSized) {
+        SCOPED_TRACE(c.key);
+        QWidget* w = dialogs().widget(*c.type);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->size(), c.size);
+        w->show();
+        flushEvents();
+        EXPECT_EQ(w->size(), c.size) << "shown at its size";
+        w->hide();
+    }
     main.reset();
     flushEvents();
     dialogRegistry().reset();
+}
+
+// A run that never opened them records no size: the next run opens them at their first
+// size, not at the size of a window never laid out.
+TEST(DialogSizes, ADialogNeverOpenedRecordsNoSize) {
+    dialogRegistry().reset();
+    QTemporaryDir dir;
+    ScopedScriptedPrompt prompts;
+    const QString ini = dir.filePath("p.ini");
+    {
+        auto main = startEditor(storeAt(ini));
+        main->close();
+        main.reset();
+        flushEvents();
+        dialogRegistry().reset();
+    }
+    const QSettings settings(ini, QSettings::IniFormat);
+    ASSERT_TRUE(settings.contains("Main Window Geometry")) << "the run saved its state";
+    for (const SizedCase& c : kSized)
+        EXPECT_FALSE(settings.contains(c.key)) << c.key;
 }
 
 } // namespace

@@ -114,4 +114,46 @@ TEST_F(Screenshots, TabAndDialogs) {
     keepDialog(options, "briefing_options");
 }
 
+// A long title with a stop point, and flight groups at the map's right edge and just
+// under the title band: every text of the picture reads whole.
+TEST_F(Screenshots, CrowdedTitleAndEdges) {
+    Mission m = mission;
+    setBriefingText(m.strings[2],
+                    "Escort the convoy from the nav buoy to the jump point, then hold there "
+                    "until the frigate arrives and the shuttle docks");
+    EXPECT_TRUE(InsertBriefingEvent(m.events, {200, EvTitleText, 2, 0, 0, 0}));
+    EXPECT_TRUE(InsertBriefingEvent(m.events, {200, EvStopPoint, 0, 0, 0, 0}));
+    makeTab(m);
+    setPrefs(true, true, true);
+    at(200);
+    const int w = tab->BrfPaintBox->width();
+    const MapPoint edge = mapOf(QPoint(w - 6, 200 - kMarkOffset));
+    const MapPoint top = mapOf(QPoint(w / 2, 18 - kMarkOffset));
+    m.flightGroups[1].setPointX(TFlightGroup::BriefingPoint, edge.x);
+    m.flightGroups[1].setPointY(TFlightGroup::BriefingPoint, edge.y);
+    m.flightGroups[0].setPointX(TFlightGroup::BriefingPoint, top.x);
+    m.flightGroups[0].setPointY(TFlightGroup::BriefingPoint, top.y);
+    makeTab(m);
+    setPrefs(true, true, true);
+    at(200);
+    const QImage frame = tab->BrfPaintBox->frame();
+    keep(tab->grab(), "briefing_tab_crowded");
+    const auto count = [&](QRect area, QColor colour) {
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                n += frame.pixelColor(x, y) == colour;
+        return n;
+    };
+    const QColor cyan(0, 255, 255), red(255, 0, 0), green(0, 255, 0);
+    EXPECT_EQ(count(QRect(0, 0, w, 15), cyan), 0) << "the stop point leaves the title alone";
+    EXPECT_GT(count(QRect(w / 2, 15, w / 2, 16), cyan), 10) << "under the title band";
+    const QPoint mark = pixelOf(edge.x, edge.y) + QPoint(0, kMarkOffset);
+    EXPECT_EQ(frame.pixelColor(mark), red);
+    EXPECT_GT(count(QRect(mark.x() - 150, mark.y() - 8, 146, 16), red), 20) << "left of it";
+    EXPECT_EQ(count(QRect(0, 0, w, 15), green), 0) << "the mark under the band keeps its label";
+    const QPoint high = pixelOf(top.x, top.y) + QPoint(0, kMarkOffset);
+    EXPECT_GT(count(QRect(high.x() + 4, 15, 150, 16), green), 20);
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 // name, a file that fails told and the others still done, the exit status the worst.
 #include "cli/cli_run.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -158,6 +159,32 @@ TEST_F(BatchCli, RoundtripSavesEachIntoTheFolderUnderItsName) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "again"), fs::directory_iterator()),
               1000);
     EXPECT_EQ(readFile(dir_ / "again" / "m999.tie"), readFile(dir_ / "good.tie"));
+}
+
+#ifdef _WIN32
+constexpr int kDiskFullCode = 112; // ERROR_DISK_FULL
+#else
+constexpr int kDiskFullCode = ENOSPC;
+#endif
+int replaces = 0;
+int failSecondReplace(SaveStep s) {
+    return s == SaveStep::Replace && ++replaces == 2 ? kDiskFullCode : 0;
+}
+
+// The missions are put in place together at the end: one that cannot be is told under
+// the name it was given and keeps what it held; the others are saved.
+TEST_F(BatchCli, RoundtripTellsAMissionThatCouldNotBePutInPlace) {
+    writeFileAtomic(dir_ / "out" / "new.tie", Bytes{'o', 'l', 'd'});
+    replaces = 0;
+    setSaveFaultHook(&failSecondReplace);
+    const Result r = run({"roundtrip", p("good.tie"), p("sub/new.tie"), p("out")});
+    setSaveFaultHook(nullptr);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, p("sub/new.tie") + ": Disk full\n");
+    EXPECT_EQ(readFile(dir_ / "out" / "good.tie"), readFile(dir_ / "good.tie"));
+    EXPECT_EQ(readFile(dir_ / "out" / "new.tie"), (Bytes{'o', 'l', 'd'}));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "out"), fs::directory_iterator()), 2)
+        << "no temporary file left";
 }
 
 TEST_F(BatchCli, RoundtripOfSeveralRefusesWhatWouldLoseAMission) {

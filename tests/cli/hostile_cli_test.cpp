@@ -15,25 +15,15 @@
 #include "cli/command.h"
 #include "cli_run.h"
 #include "korvane/battle/battle_text.h"
+#include "program_run.h"
 
 namespace korvane {
 namespace {
 namespace fs = std::filesystem;
 using Args = std::vector<std::string>;
 
-constexpr int kTimedOut = 124; // timeout's status
-
-std::string quoted(const std::string& s) {
-    std::string q = "'";
-    for (char c : s)
-        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test::kTimedOut;
+using test::slurp;
 
 bool hasCommand(const std::string& name) {
     const auto& all = cli::commands();
@@ -59,17 +49,7 @@ class HostileCli : public test::ScratchDirTest,
 protected:
     // Runs the program in the scratch folder; relative paths are as the user typed them.
     test::CliResult run(const Args& args) {
-        // Under the leak checker, its list of suppressions used would be taken for noise.
-        std::string cmd = "cd " + quoted(dir_.string()) +
-                          " && LSAN_OPTIONS=\"${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0\""
-                          " env -u XDG_RUNTIME_DIR QT_QPA_PLATFORM=offscreen timeout 20 " +
-                          quoted(KORVANE_CLI_PROGRAM);
-        for (const auto& a : args)
-            cmd += " " + quoted(a);
-        cmd += " >" + quoted((dir_ / ".out").string()) + " 2>" + quoted((dir_ / ".err").string());
-        const int raw = std::system(cmd.c_str());
-        const int status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        return {status, slurp(dir_ / ".out"), slurp(dir_ / ".err")};
+        return test::runProgram(KORVANE_CLI_PROGRAM, args, dir_, dir_);
     }
 };
 

@@ -13,23 +13,15 @@
 #include "cli_run.h"
 #include "korvane/core/file_io.h"
 #include "korvane/mission/tie_file.h"
+#include "program_run.h"
 
 namespace korvane {
 namespace {
 namespace fs = std::filesystem;
 using Args = std::vector<std::string>;
 
-std::string quoted(const std::string& s) {
-    std::string q = "'";
-    for (char c : s)
-        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test::shellQuoted;
+using test::slurp;
 
 std::string usageOf(const std::string& name) {
     for (const auto& c : cli::commands())
@@ -50,16 +42,7 @@ protected:
     // Runs program in the folder work, with `extraPath` first on PATH.
     test::CliResult run(const fs::path& program, const Args& args,
                         const std::string& extraPath = "") {
-        std::string cmd = "cd " + quoted((dir_ / "work").string()) + " && ";
-        if (!extraPath.empty())
-            cmd += "PATH=" + quoted(extraPath) + ":\"$PATH\" ";
-        cmd += "env -u XDG_RUNTIME_DIR QT_QPA_PLATFORM=offscreen timeout 20 " +
-               quoted(program.string());
-        for (const auto& a : args)
-            cmd += " " + quoted(a);
-        cmd += " >" + quoted((dir_ / ".out").string()) + " 2>" + quoted((dir_ / ".err").string());
-        const int raw = std::system(cmd.c_str());
-        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(dir_ / ".out"), slurp(dir_ / ".err")};
+        return test::runProgram(program, args, dir_ / "work", dir_, extraPath);
     }
 
     // Copies a program into folder (below the scratch folder) and returns its new path.
@@ -74,7 +57,7 @@ protected:
     void placeDecoy(const fs::path& folder) {
         fs::create_directories(dir_ / folder);
         const fs::path decoy = dir_ / folder / "korvane-cli-render";
-        std::ofstream(decoy) << "#!/bin/sh\ntouch " << quoted((dir_ / "decoy-ran").string())
+        std::ofstream(decoy) << "#!/bin/sh\ntouch " << shellQuoted((dir_ / "decoy-ran").string())
                              << "\n";
         fs::permissions(decoy, fs::perms::owner_all);
     }
@@ -155,12 +138,12 @@ TEST_F(RenderHelper, MissingHelperIsToldAndNotLookedForInPathOrTheCurrentFolder)
 TEST_F(RenderHelper, KorvaneCliLinksNoQt) {
     if (std::system("command -v ldd >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "no ldd here";
-    const auto r = run("/bin/sh", {"-c", "ldd " + quoted(KORVANE_CLI_PROGRAM)});
+    const auto r = run("/bin/sh", {"-c", "ldd " + shellQuoted(KORVANE_CLI_PROGRAM)});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("libc.so"), std::string::npos) << r.out;
     for (const char* lib : {"libQt", "libicu", "libGL", "libfontconfig", "libfreetype"})
         EXPECT_EQ(r.out.find(lib), std::string::npos) << lib << " in\n" << r.out;
-    const auto render = run("/bin/sh", {"-c", "ldd " + quoted(KORVANE_CLI_RENDER_PROGRAM)});
+    const auto render = run("/bin/sh", {"-c", "ldd " + shellQuoted(KORVANE_CLI_RENDER_PROGRAM)});
     EXPECT_NE(render.out.find("libQt6Gui"), std::string::npos) << render.out;
 }
 

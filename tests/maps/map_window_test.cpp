@@ -87,11 +87,15 @@ protected:
     TTIEMissionWindow* window = nullptr;
 };
 
-// Presses the left button at from, moves by the given pixels and releases there.
+// Presses the left button at a pixel of the picture, moves by the given pixels of the
+// picture and releases there. The shown box is larger than its picture, which it centres.
 void dragOnMap(MapPaintBox* map, QPoint from, QPoint by) {
-    QTest::mousePress(map, Qt::LeftButton, {}, from);
-    moveMouse(map, from + by, Qt::LeftButton);
-    QTest::mouseRelease(map, Qt::LeftButton, {}, from + by);
+    const auto inBox = [map](QPoint p) {
+        return (map->pictureRect().topLeft() + QPointF(p) * map->scale()).toPoint();
+    };
+    QTest::mousePress(map, Qt::LeftButton, {}, inBox(from));
+    moveMouse(map, inBox(from + by), Qt::LeftButton);
+    QTest::mouseRelease(map, Qt::LeftButton, {}, inBox(from + by));
 }
 
 TEST_F(MapWindowTest, MissionMapShowsEveryPlaneZoomsScrollsDragsCopiesAndStoresOnOk) {

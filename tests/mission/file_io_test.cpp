@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -100,6 +101,110 @@ TEST_F(SaveSteps, TheTemporaryFileReachesTheDiskBeforeItReplacesTheTarget) {
     EXPECT_EQ(stepsSeen,
               (std::vector<SaveStep>{SaveStep::CreateTemporary, SaveStep::Write, SaveStep::Flush,
                                      SaveStep::Close, SaveStep::Replace}));
+}
+
+// --- many saves as one -----------------------------------------------------------------------
+
+int replaceCalls = 0;
+int failSecondReplace(SaveStep s) {
+    return s == SaveStep::Replace && ++replaceCalls == 2 ? kDiskFullCode : 0;
+}
+int failFlush(SaveStep s) {
+    return s == SaveStep::Flush ? kDiskFullCode : 0;
+}
+
+class SaveBatchTest : public FileTest {
+protected:
+    void TearDown() override {
+        setSaveFaultHook(nullptr);
+        FileTest::TearDown();
+    }
+    // a.tie and b.tie hold the old bytes, c.tie is not there yet.
+    std::vector<fs::path> targets() {
+        writeFileAtomic(dir_ / "a.tie", kOld);
+        writeFileAtomic(dir_ / "b.tie", kOld);
+        return {dir_ / "a.tie", dir_ / "b.tie", dir_ / "c.tie"};
+    }
+};
+
+TEST_F(SaveBatchTest, ReplacesNothingBeforeCommitThenEverythingAfterOneFlush) {
+    const auto files = targets();
+    stepsSeen.clear();
+    setSaveFaultHook(&recordStep);
+    {
+        SaveBatch batch;
+        for (const auto& f : files)
+            writeFileAtomic(f, kNew);
+        EXPECT_EQ(readFile(files[0]), kOld);
+        EXPECT_EQ(readFile(files[1]), kOld);
+        EXPECT_FALSE(fileExists(files[2]));
+        EXPECT_TRUE(batch.commit().empty());
+    }
+    setSaveFaultHook(nullptr);
+    for (const auto& f : files)
+        EXPECT_EQ(readFile(f), kNew) << f;
+    EXPECT_EQ(entries(), (std::vector<std::string>{"a.tie", "b.tie", "c.tie"}));
+    // Every file reaches the disk before the first target is replaced.
+    const auto firstReplace = std::find(stepsSeen.begin(), stepsSeen.end(), SaveStep::Replace);
+    ASSERT_NE(firstReplace, stepsSeen.end());
+    EXPECT_EQ(std::find(firstReplace, stepsSeen.end(), SaveStep::Flush), stepsSeen.end());
+    EXPECT_EQ(std::count(firstReplace, stepsSeen.end(), SaveStep::Replace), 3);
+    EXPECT_GE(std::count(stepsSeen.begin(), firstReplace, SaveStep::Flush), 1);
+}
+
+TEST_F(SaveBatchTest, ABatchNotCommittedLeavesEveryTargetAsItWas) {
+    const auto files = targets();
+    {
+        SaveBatch batch;
+        for (const auto& f : files)
+            writeFileAtomic(f, kNew);
+    }
+    EXPECT_EQ(readFile(files[0]), kOld);
+    EXPECT_EQ(readFile(files[1]), kOld);
+    EXPECT_EQ(entries(), (std::vector<std::string>{"a.tie", "b.tie"}));
+    // Outside a batch, saves replace at once again.
+    writeFileAtomic(files[2], kNew);
+    EXPECT_EQ(readFile(files[2]), kNew);
+}
+
+TEST_F(SaveBatchTest, ATargetThatCannotBeReplacedIsToldAndKeepsItsOldBytes) {
+    const auto files = targets();
+    replaceCalls = 0;
+    SaveBatch batch;
+    for (const auto& f : files)
+        writeFileAtomic(f, kNew);
+    setSaveFaultHook(&failSecondReplace);
+    const auto failures = batch.commit();
+    setSaveFaultHook(nullptr);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].path, files[1]);
+    EXPECT_EQ(failures[0].message, "b.tie: Disk full");
+    EXPECT_EQ(readFile(files[0]), kNew);
+    EXPECT_EQ(readFile(files[1]), kOld);
+    EXPECT_EQ(readFile(files[2]), kNew);
+    EXPECT_EQ(entries(), (std::vector<std::string>{"a.tie", "b.tie", "c.tie"}));
+}
+
+TEST_F(SaveBatchTest, AFailedFlushReplacesNothing) {
+    const auto files = targets();
+    setSaveFaultHook(&failFlush);
+    SaveBatch batch;
+    std::vector<std::string> told;
+    for (const auto& f : files) {
+        try {
+            writeFileAtomic(f, kNew); // where each file is flushed as it is written
+        } catch (const FileError& e) {
+            told.push_back(e.what());
+        }
+    }
+    for (const auto& failure : batch.commit()) // where they are flushed together
+        told.push_back(failure.message);
+    setSaveFaultHook(nullptr);
+    EXPECT_EQ(told, (std::vector<std::string>{"a.tie: Disk full", "b.tie: Disk full",
+                                              "c.tie: Disk full"}));
+    EXPECT_EQ(readFile(files[0]), kOld);
+    EXPECT_EQ(readFile(files[1]), kOld);
+    EXPECT_EQ(entries(), (std::vector<std::string>{"a.tie", "b.tie"}));
 }
 
 // --- the tests' own scratch folders ----------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "korvane/core/file_io.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <optional>
@@ -156,6 +157,10 @@ int publishTemporary(const fs::path& dir, native::NewFile& file, fs::path& tmp) 
             return code;
         tmp = temporaryName(dir);
     }
+}
+
+fs::path folderOf(const fs::path& target) {
+    return target.has_parent_path() ? target.parent_path() : fs::path(".");
 }
 
 [[noreturn]] void refuseEmptyName() {
@@ -330,14 +335,18 @@ void writeFileAtomic(const fs::path& path, std::span<const std::uint8_t> data) {
                                       "save it under another name");
     }
 
-    const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    removeStaleTemporaries(dir);
+    const fs::path dir = folderOf(target);
+    SaveBatch* batch = SaveBatch::current();
+    // A batch sweeps each folder once: a sweep reads the whole folder.
+    if (!batch || batch->firstSaveInto(dir))
+        removeStaleTemporaries(dir);
+    const bool flushLater = batch && native::flushesFileSystem();
     native::NewFile file;
     fs::path tmp;
     if (const int code = createTemporary(dir, replacing ? target : fs::path(), file, tmp))
         throw native::systemError(path, code);
     int code = step(SaveStep::Write, [&] { return file.write(data); });
-    if (code == 0)
+    if (code == 0 && !flushLater)
         code = step(SaveStep::Flush, [&] { return file.flush(); });
     // A file without a name gets one just before it is closed and renamed.
     if (code == 0)
@@ -345,6 +354,10 @@ void writeFileAtomic(const fs::path& path, std::span<const std::uint8_t> data) {
             const int named = publishTemporary(dir, file, tmp);
             return named ? named : file.close();
         });
+    if (code == 0 && batch) {
+        batch->add({path, tmp, target});
+        return;
+    }
     if (code == 0)
         code = step(SaveStep::Replace, [&] { return native::replace(tmp, target); });
     if (code != 0) {
@@ -354,6 +367,67 @@ void writeFileAtomic(const fs::path& path, std::span<const std::uint8_t> data) {
         throw native::systemError(path, code);
     }
     native::syncFolder(dir);
+}
+
+namespace {
+thread_local SaveBatch* currentBatch = nullptr;
+} // namespace
+
+SaveBatch::SaveBatch() : outer_(currentBatch) {
+    currentBatch = this;
+}
+
+SaveBatch::~SaveBatch() {
+    currentBatch = outer_;
+    for (const Pending& p : pending_)
+        native::remove(p.temporary);
+}
+
+SaveBatch* SaveBatch::current() {
+    return currentBatch;
+}
+
+bool SaveBatch::firstSaveInto(const fs::path& dir) {
+    if (std::find(folders_.begin(), folders_.end(), dir) != folders_.end())
+        return false;
+    folders_.push_back(dir);
+    return true;
+}
+
+std::vector<SaveBatch::Failure> SaveBatch::commit() {
+    std::vector<Pending> pending = std::move(pending_);
+    pending_.clear();
+    std::vector<Failure> failures;
+    // One flush a folder; a folder that cannot be flushed replaces none of its files, as
+    // a single save whose flush failed.
+    std::vector<std::pair<fs::path, int>> flushed;
+    if (native::flushesFileSystem())
+        for (const Pending& p : pending) {
+            const fs::path dir = folderOf(p.target);
+            if (std::find_if(flushed.begin(), flushed.end(),
+                             [&](const auto& f) { return f.first == dir; }) == flushed.end())
+                flushed.emplace_back(
+                    dir, step(SaveStep::Flush, [&] { return native::flushFileSystem(dir); }));
+        }
+    std::vector<fs::path> replacedIn;
+    for (const Pending& p : pending) {
+        const fs::path dir = folderOf(p.target);
+        int code = 0;
+        for (const auto& [folder, flushCode] : flushed)
+            if (folder == dir)
+                code = flushCode;
+        if (code == 0)
+            code = step(SaveStep::Replace, [&] { return native::replace(p.temporary, p.target); });
+        if (code != 0) {
+            native::remove(p.temporary);
+            failures.push_back({p.path, native::systemError(p.path, code).what()});
+        } else if (std::find(replacedIn.begin(), replacedIn.end(), dir) == replacedIn.end()) {
+            replacedIn.push_back(dir);
+        }
+    }
+    for (const fs::path& dir : replacedIn)
+        native::syncFolder(dir);
+    return failures;
 }
 
 void removeFile(const fs::path& path) {

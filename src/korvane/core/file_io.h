@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "korvane/core/bytes.h"
 #include "korvane/core/error.h"
@@ -68,6 +69,42 @@ Bytes readFile(const std::filesystem::path& path, const ReadLimit& limit = {});
 // A read-only target is refused, as writing in place would be. On Windows a target that
 // another program holds open is retried briefly, then refused.
 void writeFileAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> data);
+
+// Many saves made as one, for a command that writes a thousand files: while a batch
+// lives on this thread, writeFileAtomic writes and checks each file beside its target
+// as usual but replaces nothing; commit() flushes everything written with one wait for
+// the disk where the system can (Linux), then replaces the targets and flushes each
+// folder once. Until then every target keeps its old contents, so a power cut leaves
+// each one old or new, whole. Temporaries not committed are removed with the batch (or,
+// after a crash, by the next save into the folder).
+class SaveBatch {
+public:
+    SaveBatch();
+    SaveBatch(const SaveBatch&) = delete;
+    SaveBatch& operator=(const SaveBatch&) = delete;
+    ~SaveBatch();
+
+    struct Failure {
+        std::filesystem::path path; // as the save was given it
+        std::string message;        // names the file, as writeFileAtomic's errors do
+    };
+    // Replaces every target written since the batch began, in that order; a target that
+    // cannot be replaced keeps its old contents and is reported, the others go on.
+    std::vector<Failure> commit();
+
+    // Used by writeFileAtomic.
+    struct Pending {
+        std::filesystem::path path, temporary, target;
+    };
+    static SaveBatch* current();
+    bool firstSaveInto(const std::filesystem::path& dir);
+    void add(Pending pending) { pending_.push_back(std::move(pending)); }
+
+private:
+    SaveBatch* outer_;
+    std::vector<Pending> pending_;
+    std::vector<std::filesystem::path> folders_; // swept of stale temporaries already
+};
 
 // Removes a regular file (or a link, not what it points to). Throws FileError: nothing
 // there, something that is not a file (a folder stays), or a file that cannot go.

@@ -72,6 +72,11 @@ std::string hostTag();
 int replace(const std::filesystem::path& from, const std::filesystem::path& to);
 // Flushes a folder's entries, so a rename in it survives a power cut. Best effort.
 void syncFolder(const std::filesystem::path& dir);
+// Where the system flushes every file written on one file system in one call (Linux's
+// syncfs), a batch of saves waits for the disk once, not once a file; elsewhere each
+// file is flushed as it is written.
+bool flushesFileSystem();
+int flushFileSystem(const std::filesystem::path& dir);
 int remove(const std::filesystem::path& path);
 
 // Errors both platforms raise, named after the file.

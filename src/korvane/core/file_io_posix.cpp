@@ -235,6 +235,28 @@ void syncFolder(const fs::path& dir) {
     ::close(fd);
 }
 
+bool flushesFileSystem() {
+#ifdef __linux__
+    return true;
+#else
+    return false;
+#endif
+}
+
+int flushFileSystem(const fs::path& dir) {
+#ifdef __linux__
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    const int code = ::syncfs(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    return code;
+#else
+    (void)dir;
+    return 0;
+#endif
+}
+
 int remove(const fs::path& path) {
     return ::unlink(path.c_str()) == 0 ? 0 : errno;
 }

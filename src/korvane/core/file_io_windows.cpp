@@ -278,6 +278,15 @@ void syncFolder(const fs::path&) {
     // MOVEFILE_WRITE_THROUGH has flushed the rename already.
 }
 
+// A volume is flushed only by its administrator: each file is flushed as it is written.
+bool flushesFileSystem() {
+    return false;
+}
+
+int flushFileSystem(const fs::path&) {
+    return 0;
+}
+
 int remove(const fs::path& path) {
     const std::wstring p = winPath(path);
     return retryWhileInUse([&]() -> int {
