@@ -28,7 +28,12 @@ public:
     explicit ApplicationStyle(const QString& name, bool widened = true) {
         const auto* proxy = qobject_cast<const QProxyStyle*>(QApplication::style());
         previous_ = (proxy ? proxy->baseStyle() : QApplication::style())->name();
-        QApplication::setStyle(QStyleFactory::create(name));
+        QStyle* style = QStyleFactory::create(name);
+        if (!style) {
+            ADD_FAILURE() << "no style " << name.toStdString();
+            style = QStyleFactory::create("Fusion");
+        }
+        QApplication::setStyle(style);
         if (widened)
             installComboPopups();
     }
@@ -151,6 +156,13 @@ void expectReadablePopup(QComboBox& list) {
 
 class ComboPopup : public ::testing::TestWithParam<std::tuple<const char*, ListCase>> {};
 
+// Qt's Windows style (built in everywhere), Fusion, and the Windows build's own.
+const char* const kStyles[] = {"Windows", "Fusion",
+#ifdef Q_OS_WIN
+                               "windowsvista"
+#endif
+};
+
 TEST_P(ComboPopup, OpensAsWideAsItsLongestEntry) {
     const auto& [styleName, c] = GetParam();
     if (QString(styleName) == "Windows" && c.cutInBox != ListCase::Cut::ByFont) {
@@ -172,7 +184,7 @@ TEST_P(ComboPopup, OpensAsWideAsItsLongestEntry) {
     host.show();
     expectReadablePopup(*list);
     // A scrolled list keeps room for its scroll bar (menu-like Fusion lists show every entry).
-    if (QString(styleName) == "Windows") {
+    if (!menuLike(*list)) {
         list->showPopup();
         EXPECT_EQ(list->view()->verticalScrollBar()->isVisible(), c.scrolls);
         list->hidePopup();
@@ -200,11 +212,12 @@ TEST_P(ComboPopup, StaysOnTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, ComboPopup,
-                         ::testing::Combine(::testing::Values("Windows", "Fusion"),
+                         ::testing::Combine(::testing::ValuesIn(kStyles),
                                             ::testing::ValuesIn(kLists)),
                          [](const auto& info) {
-                             return std::string(std::get<0>(info.param)) +
-                                    std::get<1>(info.param).name;
+                             std::string style = std::get<0>(info.param);
+                             style[0] = static_cast<char>(std::toupper(style[0]));
+                             return style + std::get<1>(info.param).name;
                          });
 
 // The entries are measured when the list opens: a list never opened has no popup, and
