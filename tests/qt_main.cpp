@@ -9,6 +9,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#ifdef KORVANE_WIDGET_TESTS
+#include "ui/combo_popups.h"
+#endif
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -22,6 +26,8 @@ int main(int argc, char** argv) {
     QCoreApplication::setOrganizationName("KorvaneTests");
 #ifdef KORVANE_WIDGET_TESTS
     QApplication app(argc, argv);
+    // Dialogs' drop-down lists open as the editor's do.
+    korvane::ui::installComboPopups();
 #else
     QGuiApplication app(argc, argv);
 #endif

@@ -16,6 +16,7 @@
 #include "app/document_kinds.h"
 #include "app/mission_commands.h"
 #include "app/splash_screen.h"
+#include "ui/combo_popups.h"
 
 namespace korvane::ui {
 
@@ -67,10 +68,11 @@ private:
 };
 
 // Drop-down lists open as a scrolled list of their visible lines, not as a menu the height
-// of the screen. One style for the application costs nothing per list.
-class ListPopupStyle : public QProxyStyle {
+// of the screen, each at least as wide as its longest entry. One style for the application
+// costs nothing per list.
+class ListPopupStyle : public ComboPopupStyle {
 public:
-    using QProxyStyle::QProxyStyle;
+    using ComboPopupStyle::ComboPopupStyle;
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* data) const override {
         if (hint == SH_ComboBox_Popup)

@@ -13,8 +13,10 @@ namespace {
 constexpr QSize kPictureSize(maps::kMapWidth, maps::kMapHeight);
 
 // A picture a few pixels short of filling the box at a whole scale reads better crisp
-// at that scale than smoothed a little larger (as the window's first size is).
-constexpr double kSnapToWhole = 0.05;
+// at that scale than smoothed a little larger: the window's first size leaves the box
+// some per cent over the picture, how many depends on the system's fonts (up to about
+// nine on Windows).
+constexpr double kSnapToWhole = 0.125;
 
 // A press or a hover over the margin counts at the nearest pixel of the picture's edge:
 // it picks, centres and reads out only what a press at that edge would.

@@ -3,7 +3,14 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QMessageBox>
+#include <QPointer>
+#include <QScreen>
+#include <QTreeView>
+
+#include <algorithm>
 
 #include "korvane/core/file_io.h"
 
@@ -48,34 +55,47 @@ public:
                : r == QMessageBox::No ? Answer::No
                                       : Answer::Cancel;
     }
+    // As QFileDialog::getOpenFileName and getSaveFileName make theirs, made readable.
     QString openFileName(QWidget* parent, const QString& caption, const QString& dir,
                          const QString& filter, const QString& selectedFilter) override {
-        QString sel = selectedFilter;
-        return QFileDialog::getOpenFileName(parent, caption, dir, filter, &sel);
+        return chosen(parent, caption, dir, filter, selectedFilter, QFileDialog::AcceptOpen,
+                      QFileDialog::ExistingFile);
     }
     QString saveFileName(QWidget* parent, const QString& caption, const QString& dir,
                          const QString& filter, const QString& selectedFilter) override {
-        QString sel = selectedFilter;
-        return withoutRepeatedExtension(
-            QFileDialog::getSaveFileName(parent, caption, dir, filter, &sel));
+        return withoutRepeatedExtension(chosen(parent, caption, dir, filter, selectedFilter,
+                                               QFileDialog::AcceptSave, QFileDialog::AnyFile));
     }
     QString openOrNewFileName(QWidget* parent, const QString& caption, const QString& dir,
                               const QString& filter, const QString& selectedFilter,
                               const QString& defaultSuffix) override {
-        QFileDialog dlg(parent, caption, dir, filter);
-        dlg.setAcceptMode(QFileDialog::AcceptOpen);
-        dlg.setFileMode(QFileDialog::AnyFile);
-        dlg.setDefaultSuffix(defaultSuffix);
-        if (!selectedFilter.isEmpty())
-            dlg.selectNameFilter(selectedFilter);
-        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        const QString name = withoutRepeatedExtension(
+            chosen(parent, caption, dir, filter, selectedFilter, QFileDialog::AcceptOpen,
+                   QFileDialog::AnyFile, defaultSuffix));
+        if (name.isEmpty())
             return {};
-        const QString name = withoutRepeatedExtension(dlg.selectedFiles().first());
         if (QFileInfo::exists(name))
             return name;
         const QString text =
             QDir::toNativeSeparators(name) + "\nThis file does not exist.\nCreate the file?";
         return askYesNo(parent, text, caption) ? name : QString();
+    }
+
+private:
+    static QString chosen(QWidget* parent, const QString& caption, const QString& dir,
+                          const QString& filter, const QString& selectedFilter,
+                          QFileDialog::AcceptMode accept, QFileDialog::FileMode mode,
+                          const QString& defaultSuffix = {}) {
+        QFileDialog dlg(parent, caption, dir, filter);
+        dlg.setAcceptMode(accept);
+        dlg.setFileMode(mode);
+        dlg.setDefaultSuffix(defaultSuffix);
+        if (!selectedFilter.isEmpty())
+            dlg.selectNameFilter(selectedFilter);
+        makeReadable(dlg);
+        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+            return {};
+        return dlg.selectedFiles().first();
     }
 };
 
@@ -87,6 +107,72 @@ QtPrompt& qtPrompt() {
 Prompt* current = nullptr;
 
 } // namespace
+
+namespace {
+
+// Widens column to width, never narrows it: a width the user gave it in this dialog stays
+// as other folders are shown.
+void widenColumn(QHeaderView& header, int column, int width) {
+    if (header.sectionSize(column) < width)
+        header.resizeSection(column, width);
+}
+
+// Each column as wide as the widest of the folder's entries and its title. The window grows,
+// within the screen, so that they all show; a name too long for what is left (hundreds of
+// letters, a small screen) is cut in the middle rather than push the others out of sight.
+void fitColumns(QFileDialog& dialog, QTreeView& view) {
+    QHeaderView& header = *view.header();
+    // QTreeView's own measure (of the rows in sight and some more), public through the base.
+    const auto& items = static_cast<const QAbstractItemView&>(view);
+    const auto wanted = [&](int column) {
+        return std::max(items.sizeHintForColumn(column), header.sectionSizeHint(column));
+    };
+    int others = 0;
+    for (int column = 1; column < header.count(); ++column) {
+        if (header.isSectionHidden(column))
+            continue;
+        widenColumn(header, column, wanted(column));
+        others += header.sectionSize(column);
+    }
+    const QScreen* screen = dialog.screen();
+    const int widest = screen ? screen->availableGeometry().width() * 9 / 10 : dialog.width();
+    const int room = view.viewport()->width() + std::max(0, widest - dialog.width()) - others;
+    widenColumn(header, 0,
+                std::min({wanted(0), 64 * dialog.fontMetrics().averageCharWidth(), room}));
+    const int missing = header.sectionSize(0) + others - view.viewport()->width();
+    if (missing > 0)
+        dialog.resize(std::min(dialog.width() + missing, std::max(widest, dialog.width())),
+                      dialog.height());
+}
+
+} // namespace
+
+void makeReadable(QFileDialog& dialog) {
+    // Qt's own dialog has a detail view; a native one has no widgets at all.
+    auto* view = dialog.findChild<QTreeView*>("treeView");
+    if (!view)
+        return;
+    dialog.setViewMode(QFileDialog::Detail);
+    const QFontMetrics fm = dialog.fontMetrics();
+    const int ch = fm.averageCharWidth();
+    QSize size(std::max(dialog.width(), 120 * ch),
+               std::max(dialog.height(), 34 * fm.lineSpacing()));
+    const QWidget* anchor = dialog.parentWidget() ? dialog.parentWidget() : &dialog;
+    if (const QScreen* screen = anchor->screen())
+        size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    dialog.resize(size);
+    // Before the folder is read: room for a long mission name beside its icon. Qt brings back
+    // the columns of the last dialog, narrow or as wide as the longest name it showed.
+    const int icon = view->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, view);
+    view->header()->resizeSection(0, 32 * ch + icon + 8);
+    // The files come in from another thread; each folder shown widens the columns again.
+    if (auto* files = qobject_cast<QFileSystemModel*>(view->model()))
+        QObject::connect(files, &QFileSystemModel::directoryLoaded, view,
+                         [dlg = QPointer<QFileDialog>(&dialog), view] {
+                             if (dlg)
+                                 fitColumns(*dlg, *view);
+                         });
+}
 
 QString withoutRepeatedExtension(const QString& name) {
     const QString base = QFileInfo(name).fileName();

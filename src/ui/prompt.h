@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <exception>
 
+class QFileDialog;
 class QWidget;
 
 namespace korvane::ui {
@@ -54,6 +55,12 @@ public:
 // already ends in that extension in another case: "B2M1FW.TIE.tie" is "B2M1FW.TIE" (the
 // Windows dialog compares extensions with case; the game's own files are upper case).
 QString withoutRepeatedExtension(const QString& name);
+
+// Qt's own file dialog, where the platform has none of its own, made readable: the detail
+// view, a window large enough for it, each column as wide as what it shows (mission names
+// in full), widened again as each folder's files come in. A native dialog (Windows) is
+// left as the platform shows it. Every file dialog of the Qt prompt goes through this.
+void makeReadable(QFileDialog& dialog);
 
 // The prompt in use; a Qt one unless a test installed another.
 Prompt& prompt();

@@ -79,7 +79,7 @@ struct BoxCase {
 // the box, so a position at scale 1 and its scaled one are the same place exactly.
 const BoxCase kBoxes[]{
     {"smallest window", {}, {}}, // a few pixels over the picture: at scale 1, centred
-    {"first size", {389, 309}, {2, 13, 384, 283}}, // the window's first size: kept crisp
+    {"a little over the picture", {409, 311}, {12, 14, 384, 283}}, // kept crisp
     {"scale 1.5", {576, 425}, {0, 0, 576, 424.5}},
     {"scale 2", {768, 566}, {0, 0, 768, 566}},
     {"wide", {1000, 566}, {116, 0, 768, 566}},
@@ -213,6 +213,29 @@ TEST_P(MapScaling, TheReadOutFollowsThePointerAsAtScaleOne) {
     hover(dlg.Map, inBox(*dlg.Map, {192, 0}));
     EXPECT_EQ(dlg.YVal->text(), "0.00");
     EXPECT_EQ(dlg.ZVal->text(), "-5.00");
+}
+
+// Both maps open crisp, at scale 1, centred, whatever the system's fonts make of the
+// controls around them.
+TEST(MapFirstSize, BothMapsOpenAtScaleOne) {
+    Mission mission = maps_test::threeGroups();
+    maps::MapRunState run;
+    maps::MapSessionState session;
+    TMapDialog map{run};
+    map.fill(mission, session);
+    TBreifingMapDlg briefingMap;
+    briefingMap.fill(mission);
+    for (auto [dlg, box] : {std::pair<QDialog*, MapPaintBox*>{&map, map.Map},
+                            std::pair<QDialog*, MapPaintBox*>{&briefingMap, briefingMap.Map}}) {
+        SCOPED_TRACE(dlg->windowTitle().toStdString());
+        dlg->show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(box->scale(), 1.0) << box->width() << "x" << box->height();
+        const QRectF r = box->pictureRect();
+        EXPECT_EQ(r.size(), QSizeF(384, 283));
+        EXPECT_LE(std::abs(r.left() - (box->width() - r.right())), 1.0) << "centred";
+        dlg->hide();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, MapScaling, ::testing::ValuesIn(kBoxes),
