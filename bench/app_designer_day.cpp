@@ -33,6 +33,7 @@
 #include "app/main_window.h"
 #include "app/mission_window.h"
 #include "app/startup.h"
+#include "bench_missions.h"
 #include "korvane/mission/tie_file.h"
 #include "ui/modal.h"
 #include "ui/prompt.h"
@@ -94,31 +95,6 @@ Mission maximalMission() {
     for (auto* entries : {&m.tags, &m.strings})
         for (auto& e : *entries)
             e = {0, text};
-    return m;
-}
-
-// The size of a retail mission: 35 flight groups with their waypoints, 20 messages.
-Mission retailMission() {
-    Mission m = Mission::makeNew();
-    for (int i = 0; i < 35; ++i) {
-        TFlightGroup fg = TFlightGroup::makeDefault();
-        fg.setName("Group " + std::to_string(i));
-        fg.setCraftType(static_cast<std::uint8_t>(1 + i % 40));
-        fg.setIff(static_cast<std::uint8_t>(i % 4));
-        for (int k = 0; k < 4; ++k) {
-            fg.setPointX(k, static_cast<std::int16_t>(i * 37 + k * 211));
-            fg.setPointY(k, static_cast<std::int16_t>(i * 53 - k * 97));
-            fg.setPointUsed(k, 1);
-        }
-        m.flightGroups.push_back(fg);
-    }
-    for (int i = 0; i < 20; ++i) {
-        TMissionMessage msg = TMissionMessage::makeDefault();
-        msg.setText("1Message number " + std::to_string(i));
-        m.messages.push_back(msg);
-    }
-    m.flightGroups[0].setPlayerPosition(1);
-    m.syncCounts();
     return m;
 }
 
@@ -457,7 +433,7 @@ int runCold(std::string step, const QElapsedTimer& sinceStart) {
         QString path = s.file;
         if (step == "open-retail") {
             path = s.dir.filePath("RETAIL.TIE");
-            Mission m = retailMission();
+            Mission m = bench::retailMission();
             saveMission(m, std::filesystem::path(path.toStdString()));
         }
         TTIEMissionWindow* w = nullptr;

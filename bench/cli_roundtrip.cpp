@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_missions.h"
 #include "korvane/mission/tie_file.h"
 
 extern char** environ;
@@ -25,29 +26,9 @@ using Clock = std::chrono::steady_clock;
 
 constexpr const char* kCopy = "/bin/cp";
 
-// The size of a retail mission: 35 flight groups with their waypoints, 20 messages, a
-// briefing with text tags.
-Mission retailMission() {
-    Mission m = Mission::makeNew();
-    for (int i = 0; i < 35; ++i) {
-        TFlightGroup fg = TFlightGroup::makeDefault();
-        fg.setName("Group " + std::to_string(i));
-        fg.setCraftType(static_cast<std::uint8_t>(1 + i % 40));
-        fg.setIff(static_cast<std::uint8_t>(i % 4));
-        for (int k = 0; k < 4; ++k) {
-            fg.setPointX(k, static_cast<std::int16_t>(i * 37 + k * 211));
-            fg.setPointY(k, static_cast<std::int16_t>(i * 53 - k * 97));
-            fg.setPointUsed(k, 1);
-        }
-        m.flightGroups.push_back(fg);
-    }
-    for (int i = 0; i < 20; ++i) {
-        TMissionMessage msg = TMissionMessage::makeDefault();
-        msg.setText("1Message number " + std::to_string(i));
-        m.messages.push_back(msg);
-    }
-    m.flightGroups[0].setPlayerPosition(1);
-    m.syncCounts();
+// A retail mission with a briefing's text tags.
+Mission retailMissionWithTags() {
+    Mission m = bench::retailMission();
     for (int i = 0; i < 8; ++i)
         m.tags[static_cast<std::size_t>(i)] = {0, "Tag " + std::to_string(i)};
     return m;
@@ -84,7 +65,7 @@ struct Folder {
     ~Folder() { fs::remove_all(dir); }
     // count copies of the retail mission in "in".
     std::vector<std::string> missions(int count) {
-        Mission m = retailMission();
+        Mission m = retailMissionWithTags();
         saveMission(m, dir / "in" / "m0.tie");
         std::vector<std::string> files{(dir / "in" / "m0.tie").string()};
         for (int i = 1; i < count; ++i) {
