@@ -143,13 +143,87 @@ void arrowHead(QPainter& p, QPointF tip, QPointF from) {
     p.drawPolygon(head);
 }
 
+using Piece = LogicEdgeCourse::Piece;
+
+Piece curve(QPointF a, QPointF c1, QPointF c2, QPointF b) {
+    return {{a, c1, c2, b}, false};
+}
+
+Piece line(QPointF a, QPointF b) {
+    return {{a, a + (b - a) / 3, a + (b - a) * 2 / 3, b}, true};
+}
+
+QPointF pointOn(const Piece& c, double t) {
+    const double u = 1 - t;
+    const auto& q = c.points;
+    return q[0] * (u * u * u) + q[1] * (3 * u * u * t) + q[2] * (3 * u * t * t) +
+           q[3] * (t * t * t);
+}
+
+// The two halves of a piece (de Casteljau).
+std::pair<Piece, Piece> halves(const Piece& c) {
+    const auto& q = c.points;
+    const QPointF a = (q[0] + q[1]) / 2, b = (q[1] + q[2]) / 2, d = (q[2] + q[3]) / 2;
+    const QPointF ab = (a + b) / 2, bd = (b + d) / 2, m = (ab + bd) / 2;
+    return {{{q[0], a, ab, m}, c.straight}, {{m, bd, d, q[3]}, c.straight}};
+}
+
+// Around the piece's control points, and so around the piece; a straight piece along an
+// axis has no width or height, which QRectF would call empty.
+struct Hull {
+    double left, top, right, bottom;
+    explicit Hull(const Piece& c) {
+        const auto& q = c.points;
+        left = std::min({q[0].x(), q[1].x(), q[2].x(), q[3].x()});
+        right = std::max({q[0].x(), q[1].x(), q[2].x(), q[3].x()});
+        top = std::min({q[0].y(), q[1].y(), q[2].y(), q[3].y()});
+        bottom = std::max({q[0].y(), q[1].y(), q[2].y(), q[3].y()});
+    }
+    bool meets(const QRectF& r) const {
+        return left <= r.right() && right >= r.left() && top <= r.bottom() && bottom >= r.top();
+    }
+    bool inside(const QRectF& r) const {
+        return left >= r.left() && right <= r.right() && top >= r.top() && bottom <= r.bottom();
+    }
+};
+
+double lengthOf(const Piece& c) {
+    const auto distance = [](QPointF d) { return std::sqrt(d.x() * d.x() + d.y() * d.y()); };
+    if (c.straight)
+        return distance(c.points[3] - c.points[0]);
+    constexpr int kSteps = 32;
+    double length = 0;
+    QPointF last = c.points[0];
+    for (int k = 1; k <= kSteps; ++k) {
+        const QPointF next = pointOn(c, double(k) / kSteps);
+        length += distance(next - last);
+        last = next;
+    }
+    return length;
+}
+
+// The point at a fraction of the course's length as QPainterPath::pointAtPercent finds it:
+// the piece by length, and within it the curve's own parameter.
+QPointF pointAlong(const std::vector<Piece>& pieces, const std::vector<double>& lengths,
+                   double fraction) {
+    double total = 0;
+    for (const double l : lengths)
+        total += l;
+    double before = 0;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (i + 1 == pieces.size() || (before + lengths[i]) / total >= fraction) {
+            const double t = lengths[i] > 0 ? (total * fraction - before) / lengths[i] : 0;
+            return pointOn(pieces[i], std::clamp(t, 0.0, 1.0));
+        }
+        before += lengths[i];
+    }
+    return {};
+}
+
 // Forward edges run right to left border; an edge back or within a column loops above.
-void paintEdge(QPainter& p, const Edge& e, const QRectF& from, const QRectF& to, int parallel) {
-    const KindStyle& style = styleOf(e.kind);
-    p.setPen(QPen(style.colour, style.width));
-    p.setBrush(Qt::NoBrush);
-    QPainterPath path;
-    QPointF a, b, c1, c2;
+LogicEdgeCourse courseOf(const QRectF& from, const QRectF& to, int parallel) {
+    LogicEdgeCourse course;
+    QPointF a, b;
     const double shift = parallel * 6;
     if (to.left() > from.right() + kColumnGap + 1) {
         // Over more than one column: along the gap above the higher of the two rows, so
@@ -159,42 +233,103 @@ void paintEdge(QPainter& p, const Edge& e, const QRectF& from, const QRectF& to,
         const double lane = std::min(from.top(), to.top()) - kRowGap / 2 + shift / 2;
         const QPointF in(from.right() + kColumnGap / 2, lane),
             out(to.left() - kColumnGap / 2, lane);
-        path.moveTo(a);
-        path.cubicTo(a + QPointF(kColumnGap / 4, 0), QPointF(in.x() - kColumnGap / 4, lane), in);
-        path.lineTo(out);
-        path.cubicTo(QPointF(out.x() + kColumnGap / 4, lane), b - QPointF(kColumnGap / 4, 0), b);
+        course.pieces = {
+            curve(a, a + QPointF(kColumnGap / 4, 0), QPointF(in.x() - kColumnGap / 4, lane), in),
+            line(in, out),
+            curve(out, QPointF(out.x() + kColumnGap / 4, lane), b - QPointF(kColumnGap / 4, 0), b)};
     } else if (to.left() > from.right()) {
         a = QPointF(from.right(), from.center().y() + shift);
         b = QPointF(to.left(), to.center().y() + shift);
         const double dx = (b.x() - a.x()) / 2;
-        c1 = a + QPointF(dx, 0);
-        c2 = b - QPointF(dx, 0);
+        course.pieces = {curve(a, a + QPointF(dx, 0), b - QPointF(dx, 0), b)};
     } else {
         a = QPointF(from.center().x() + shift, from.top());
         b = QPointF(to.center().x() + shift, to.top());
         const double rise = 40 + std::abs(a.x() - b.x()) / 6 + parallel * 8;
-        c1 = a - QPointF(0, rise);
-        c2 = b - QPointF(0, rise);
+        course.pieces = {curve(a, a - QPointF(0, rise), b - QPointF(0, rise), b)};
     }
-    if (path.isEmpty()) {
-        path.moveTo(a);
-        path.cubicTo(c1, c2, b);
+    course.tip = b;
+    std::vector<double> lengths;
+    for (const Piece& piece : course.pieces)
+        lengths.push_back(lengthOf(piece));
+    course.arrowFrom = pointAlong(course.pieces, lengths, 0.95);
+    course.middle = pointAlong(course.pieces, lengths, 0.5);
+    return course;
+}
+
+// The pieces of an edge that may show in keep, split until each lies inside it or is
+// small beside it: a long edge through a small view costs what its part there costs.
+struct Cutter {
+    QPainterPath path;
+    QRectF keep;
+    double small;
+    bool joined = false; // the path ends where the next piece starts
+
+    void add(const Piece& c, int depth) {
+        const Hull hull(c);
+        if (!hull.meets(keep)) {
+            joined = false;
+            return;
+        }
+        if (depth == 0 || hull.inside(keep) ||
+            std::max(hull.right - hull.left, hull.bottom - hull.top) < small) {
+            if (!joined)
+                path.moveTo(c.points[0]);
+            if (c.straight)
+                path.lineTo(c.points[3]);
+            else
+                path.cubicTo(c.points[1], c.points[2], c.points[3]);
+            joined = true;
+            return;
+        }
+        const auto [first, second] = halves(c);
+        add(first, depth - 1);
+        add(second, depth - 1);
     }
-    p.drawPath(path);
-    p.setPen(QPen(style.colour, 1));
-    arrowHead(p, b, path.pointAtPercent(0.95));
-    const QString label = text(e.label);
-    if (label.isEmpty())
+};
+
+void paintEdge(QPainter& p, const Edge& e, const LogicEdgeCourse& course, const QRectF& visible,
+               double margin, std::map<std::string, QRectF>& labelBoxes) {
+    const KindStyle& style = styleOf(e.kind);
+    Cutter cut{QPainterPath(), visible.adjusted(-margin, -margin, margin, margin),
+               std::max(visible.width(), visible.height()) / 2};
+    for (const Piece& piece : course.pieces) {
+        if (visible.isNull()) {
+            if (cut.path.isEmpty())
+                cut.path.moveTo(piece.points[0]);
+            if (piece.straight)
+                cut.path.lineTo(piece.points[3]);
+            else
+                cut.path.cubicTo(piece.points[1], piece.points[2], piece.points[3]);
+        } else {
+            cut.add(piece, 24);
+        }
+    }
+    if (!cut.path.isEmpty()) {
+        p.setPen(QPen(style.colour, style.width));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(cut.path);
+    }
+    const auto shows = [&](const QRectF& r) { return visible.isNull() || r.intersects(visible); };
+    if (shows(QRectF(course.tip - QPointF(12, 12), QSizeF(24, 24)))) {
+        p.setPen(QPen(style.colour, 1));
+        arrowHead(p, course.tip, course.arrowFrom);
+    }
+    if (e.label.empty())
         return;
-    const QPointF mid = path.pointAtPercent(0.5);
-    const QFontMetricsF fm(p.font());
-    QRectF box = fm.boundingRect(label).adjusted(-3, -1, 3, 1);
-    box.moveCenter(mid);
+    auto found = labelBoxes.find(e.label);
+    if (found == labelBoxes.end())
+        found =
+            labelBoxes.emplace(e.label, QFontMetricsF(p.font()).boundingRect(text(e.label))).first;
+    QRectF box = found->second.adjusted(-3, -1, 3, 1);
+    box.moveCenter(course.middle);
+    if (!shows(box))
+        return;
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 220));
     p.drawRect(box);
     p.setPen(style.colour.darker(130));
-    p.drawText(box, Qt::AlignCenter, label);
+    p.drawText(box, Qt::AlignCenter, text(e.label));
 }
 
 } // namespace
@@ -240,29 +375,30 @@ LogicMapScene layoutLogicMap(const logic::Graph& graph, bool arrivalsOnly) {
         if (!r.isNull())
             scene.bounds = scene.bounds.united(r);
     scene.bounds = scene.bounds.adjusted(-kMargin, -kMargin - 60, kMargin, kMargin);
+    // Several edges between the same two nodes are drawn side by side.
+    scene.courses.resize(graph.edges.size());
+    std::map<std::pair<int, int>, int> seen;
+    for (std::size_t i = 0; i < graph.edges.size(); ++i) {
+        if (!scene.edges[i])
+            continue;
+        const Edge& e = graph.edges[i];
+        scene.courses[i] =
+            courseOf(scene.nodes[static_cast<std::size_t>(e.from)],
+                     scene.nodes[static_cast<std::size_t>(e.to)], seen[{e.from, e.to}]++);
+    }
     return scene;
 }
 
 void paintLogicMap(QPainter& p, const logic::Graph& graph, const LogicMapScene& scene, int selected,
                    const QRectF& visible) {
     p.setRenderHint(QPainter::Antialiasing);
-    // Several edges between the same two nodes are drawn side by side.
-    std::map<std::pair<int, int>, int> seen;
-    for (std::size_t i = 0; i < graph.edges.size(); ++i) {
-        if (!scene.edges[i])
-            continue;
-        const Edge& e = graph.edges[i];
-        const int parallel = seen[{e.from, e.to}]++;
-        const QRectF& from = scene.nodes[static_cast<std::size_t>(e.from)];
-        const QRectF& to = scene.nodes[static_cast<std::size_t>(e.to)];
-        // What the edge can reach: both boxes, and the loop an edge back rises to.
-        const QRectF reach = from.united(to);
-        if (!visible.isNull() &&
-            !reach.adjusted(-20, -(60 + reach.width() / 6 + 8 * parallel), 20, 20)
-                 .intersects(visible))
-            continue;
-        paintEdge(p, e, from, to, parallel);
-    }
+    // Where an edge is cut off, its end and the antialiasing about it stay out of sight.
+    const double pixel = std::sqrt(std::abs(p.transform().determinant()));
+    const double margin = 4 + 2 / std::max(pixel, 1e-3);
+    std::map<std::string, QRectF> labelBoxes;
+    for (std::size_t i = 0; i < graph.edges.size(); ++i)
+        if (scene.edges[i])
+            paintEdge(p, graph.edges[i], scene.courses[i], visible, margin, labelBoxes);
     for (std::size_t i = 0; i < graph.nodes.size(); ++i)
         if (!scene.nodes[i].isNull() && (visible.isNull() || scene.nodes[i].intersects(visible)))
             paintNode(p, graph, graph.nodes[i], scene.nodes[i], static_cast<int>(i) == selected);

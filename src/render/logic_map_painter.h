@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRectF>
+#include <array>
 #include <vector>
 
 #include "korvane/logic/layered_layout.h"
@@ -11,12 +12,25 @@
 
 namespace korvane::render {
 
+// Where an edge runs, made with the layout so that a paint only draws: pieces of cubic
+// curve end to end (a straight piece has its control points on its line), the arrowhead's
+// tip and the point it points from, and the middle of the edge, where its label sits.
+struct LogicEdgeCourse {
+    struct Piece {
+        std::array<QPointF, 4> points;
+        bool straight = false;
+    };
+    std::vector<Piece> pieces;
+    QPointF tip, arrowFrom, middle;
+};
+
 // What the map shows of the graph, and where, in scene units (pixels at zoom 1).
 struct LogicMapScene {
-    std::vector<QRectF> nodes; // per graph node; a null rect for a node not shown
-    std::vector<bool> edges;   // per graph edge, whether it is shown
-    logic::Layout layout;      // of the graph's nodes; hidden ones keep a place
-    QRectF bounds;             // every shown node, with a margin
+    std::vector<QRectF> nodes;            // per graph node; a null rect for a node not shown
+    std::vector<bool> edges;              // per graph edge, whether it is shown
+    std::vector<LogicEdgeCourse> courses; // per graph edge; no pieces for one not shown
+    logic::Layout layout;                 // of the graph's nodes; hidden ones keep a place
+    QRectF bounds;                        // every shown node, with a margin
 };
 
 // arrivalsOnly keeps the edges that say when something arrives or appears. Goal sets and
@@ -24,7 +38,8 @@ struct LogicMapScene {
 LogicMapScene layoutLogicMap(const logic::Graph& graph, bool arrivalsOnly);
 
 // selected: a node index, or -1. The painter's transform maps scene units; only what
-// may meet visible (scene units; a null rect for everything) is drawn.
+// meets visible (scene units; a null rect for everything) is drawn, and of a long edge
+// only its pieces there.
 void paintLogicMap(QPainter& p, const logic::Graph& graph, const LogicMapScene& scene, int selected,
                    const QRectF& visible = QRectF());
 // The legend at its top left corner, in the painter's current units.
