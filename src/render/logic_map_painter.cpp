@@ -259,56 +259,110 @@ LogicEdgeCourse courseOf(const QRectF& from, const QRectF& to, int parallel) {
 
 // The pieces of an edge that may show in keep, split until each lies inside it or is
 // small beside it: a long edge through a small view costs what its part there costs.
-struct Cutter {
-    QPainterPath path;
-    QRectF keep;
-    double small;
-    bool joined = false; // the path ends where the next piece starts
-
-    void add(const Piece& c, int depth) {
-        const Hull hull(c);
-        if (!hull.meets(keep)) {
-            joined = false;
-            return;
-        }
-        if (depth == 0 || hull.inside(keep) ||
-            std::max(hull.right - hull.left, hull.bottom - hull.top) < small) {
-            if (!joined)
-                path.moveTo(c.points[0]);
-            if (c.straight)
-                path.lineTo(c.points[3]);
-            else
-                path.cubicTo(c.points[1], c.points[2], c.points[3]);
-            joined = true;
-            return;
-        }
-        const auto [first, second] = halves(c);
-        add(first, depth - 1);
-        add(second, depth - 1);
+void cut(const Piece& c, const QRectF& keep, double small, int depth, std::vector<Piece>& out) {
+    const Hull hull(c);
+    if (!hull.meets(keep))
+        return;
+    if (depth == 0 || hull.inside(keep) ||
+        std::max(hull.right - hull.left, hull.bottom - hull.top) < small) {
+        out.push_back(c);
+        return;
     }
-};
+    const auto [first, second] = halves(c);
+    cut(first, keep, small, depth - 1, out);
+    cut(second, keep, small, depth - 1, out);
+}
+
+// The pieces as straight lines no farther than tolerance from them. The painter draws
+// a wide antialiased line several times faster than a curve of the same length.
+void addLines(const Piece& c, double tolerance, std::vector<QLineF>& lines) {
+    const auto& q = c.points;
+    // A piece whose control points lie on its chord is one line, with no joints to show.
+    const QPointF chord = q[3] - q[0];
+    const double chordLength = std::sqrt(QPointF::dotProduct(chord, chord));
+    const auto off = [&](QPointF v) {
+        return chordLength > 0
+                   ? std::abs(chord.x() * (v - q[0]).y() - chord.y() * (v - q[0]).x()) / chordLength
+                   : 0.0;
+    };
+    if (c.straight || std::max(off(q[1]), off(q[2])) < tolerance) {
+        // Straight on from the line before it (a piece cut in two): that line goes on.
+        if (!lines.empty() && lines.back().p2() == q[0]) {
+            const QPointF d = lines.back().p2() - lines.back().p1();
+            if (std::abs(d.x() * chord.y() - d.y() * chord.x()) <
+                tolerance * std::sqrt(QPointF::dotProduct(d, d))) {
+                lines.back().setP2(q[3]);
+                return;
+            }
+        }
+        lines.emplace_back(q[0], q[3]);
+        return;
+    }
+    // How far a cubic strays from its chords (Wang).
+    const QPointF d1 = q[0] - q[1] * 2 + q[2], d2 = q[1] - q[2] * 2 + q[3];
+    const double bend =
+        std::sqrt(std::max(QPointF::dotProduct(d1, d1), QPointF::dotProduct(d2, d2)));
+    const int steps = std::clamp(int(std::ceil(std::sqrt(0.75 * bend / tolerance))), 1, 1024);
+    QPointF last = q[0];
+    for (int k = 1; k <= steps; ++k) {
+        const QPointF next = k == steps ? q[3] : pointOn(c, double(k) / steps);
+        lines.emplace_back(last, next);
+        last = next;
+    }
+}
+
+// Lengthens a line at one end by d, as a square cap does.
+void extend(QLineF& line, bool atStart, double d) {
+    const double len = line.length();
+    if (len <= 0)
+        return;
+    const QPointF step = (line.p2() - line.p1()) * (d / len);
+    if (atStart)
+        line.setP1(line.p1() - step);
+    else
+        line.setP2(line.p2() + step);
+}
 
 void paintEdge(QPainter& p, const Edge& e, const LogicEdgeCourse& course, const QRectF& visible,
-               double margin, std::map<std::string, QRectF>& labelBoxes) {
+               double pixel, std::map<std::string, QRectF>& labelBoxes) {
     const KindStyle& style = styleOf(e.kind);
-    Cutter cut{QPainterPath(), visible.adjusted(-margin, -margin, margin, margin),
-               std::max(visible.width(), visible.height()) / 2};
-    for (const Piece& piece : course.pieces) {
-        if (visible.isNull()) {
-            if (cut.path.isEmpty())
-                cut.path.moveTo(piece.points[0]);
-            if (piece.straight)
-                cut.path.lineTo(piece.points[3]);
-            else
-                cut.path.cubicTo(piece.points[1], piece.points[2], piece.points[3]);
-        } else {
-            cut.add(piece, 24);
-        }
+    std::vector<Piece> shown;
+    if (visible.isNull()) {
+        shown = course.pieces;
+    } else {
+        // Where an edge is cut off, its end and the antialiasing about it stay out of sight.
+        const double margin = 4 + 2 / pixel;
+        const QRectF keep = visible.adjusted(-margin, -margin, margin, margin);
+        for (const Piece& piece : course.pieces)
+            cut(piece, keep, std::max(visible.width(), visible.height()) / 2, 24, shown);
     }
-    if (!cut.path.isEmpty()) {
+    if (!shown.empty() && style.width * pixel > 2) {
+        // Wide on screen, where the joints between lines would show.
+        QPainterPath path(shown.front().points[0]);
+        for (const Piece& piece : shown) {
+            if (path.currentPosition() != piece.points[0])
+                path.moveTo(piece.points[0]);
+            if (piece.straight)
+                path.lineTo(piece.points[3]);
+            else
+                path.cubicTo(piece.points[1], piece.points[2], piece.points[3]);
+        }
         p.setPen(QPen(style.colour, style.width));
         p.setBrush(Qt::NoBrush);
-        p.drawPath(cut.path);
+        p.drawPath(path);
+    } else if (!shown.empty()) {
+        std::vector<QLineF> lines;
+        for (const Piece& piece : shown)
+            addLines(piece, 0.15 / pixel, lines);
+        // Flat ends where the lines meet; the edge's own ends square, as the pen's were.
+        if (shown.front().points[0] == course.pieces.front().points[0])
+            extend(lines.front(), true, style.width / 2);
+        if (shown.back().points[3] == course.pieces.back().points[3])
+            extend(lines.back(), false, style.width / 2);
+        QPen pen(style.colour, style.width);
+        pen.setCapStyle(Qt::FlatCap);
+        p.setPen(pen);
+        p.drawLines(lines.data(), static_cast<int>(lines.size()));
     }
     const auto shows = [&](const QRectF& r) { return visible.isNull() || r.intersects(visible); };
     if (shows(QRectF(course.tip - QPointF(12, 12), QSizeF(24, 24)))) {
@@ -392,13 +446,12 @@ LogicMapScene layoutLogicMap(const logic::Graph& graph, bool arrivalsOnly) {
 void paintLogicMap(QPainter& p, const logic::Graph& graph, const LogicMapScene& scene, int selected,
                    const QRectF& visible) {
     p.setRenderHint(QPainter::Antialiasing);
-    // Where an edge is cut off, its end and the antialiasing about it stay out of sight.
-    const double pixel = std::sqrt(std::abs(p.transform().determinant()));
-    const double margin = 4 + 2 / std::max(pixel, 1e-3);
+    // Device pixels per scene unit.
+    const double pixel = std::max(std::sqrt(std::abs(p.transform().determinant())), 1e-3);
     std::map<std::string, QRectF> labelBoxes;
     for (std::size_t i = 0; i < graph.edges.size(); ++i)
         if (scene.edges[i])
-            paintEdge(p, graph.edges[i], scene.courses[i], visible, margin, labelBoxes);
+            paintEdge(p, graph.edges[i], scene.courses[i], visible, pixel, labelBoxes);
     for (std::size_t i = 0; i < graph.nodes.size(); ++i)
         if (!scene.nodes[i].isNull() && (visible.isNull() || scene.nodes[i].intersects(visible)))
             paintNode(p, graph, graph.nodes[i], scene.nodes[i], static_cast<int>(i) == selected);
