@@ -1,7 +1,8 @@
-// One paint of the Logic Map as its window opens (zoom 1, the top left corner) and once
-// fitted to the window's first size: on the largest mission a designer makes (255 flight groups, 255 messages, each arriving at the
-// start), and on one whose 255 groups each name others in their arrivals, departure and
-// twelve order targets, with all references shown. A paint should take well under a frame.
+// One paint of the Logic Map as its window opens (zoom 1, the top left corner) and
+// fitted to the window's first size: on the largest mission a designer makes (255 flight
+// groups, 255 messages, each arriving at the start), and on one whose 255 groups each
+// name others in their arrivals, departure and twelve order targets, with all references
+// shown. A paint should take well under a frame.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>

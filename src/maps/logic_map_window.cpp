@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QSaveFile>
@@ -46,10 +47,29 @@ void LogicMapView::setGraph(const logic::Graph* graph, const render::LogicMapSce
 void LogicMapView::setSelectedNode(int node) {
     if (node == selected_)
         return;
+    const int was = selected_;
     selected_ = node;
+    const QPointF panned = pan_;
     ensureVisible(node);
-    update();
+    // Only the two boxes change, unless the map moved to show the new one.
+    if (pan_ != panned) {
+        update();
+    } else {
+        updateNode(was);
+        updateNode(node);
+    }
     emit nodeSelected(node);
+}
+
+void LogicMapView::updateNode(int node) {
+    if (!scene_ || node < 0 || node >= static_cast<int>(scene_->nodes.size()))
+        return;
+    const QRectF& r = scene_->nodes[static_cast<std::size_t>(node)];
+    // The selection's border reaches past the box by half its width, antialiased.
+    const double m = 2 * zoom_ + 2;
+    update(QRectF(toWidget(r.topLeft()), toWidget(r.bottomRight()))
+               .adjusted(-m, -m, m, m)
+               .toAlignedRect());
 }
 
 void LogicMapView::setZoom(double zoom) {
@@ -76,15 +96,17 @@ QPointF LogicMapView::toScene(QPointF widget) const {
     return (widget - pan_) / zoom_;
 }
 
-void LogicMapView::paintEvent(QPaintEvent*) {
+void LogicMapView::paintEvent(QPaintEvent* e) {
     if (!graph_ || !scene_)
         return;
     QPainter p(this);
     p.save();
     p.translate(pan_);
     p.scale(zoom_, zoom_);
+    // Only what was exposed: a new selection repaints its two boxes alone.
+    const QRectF exposed = e->rect();
     render::paintLogicMap(p, *graph_, *scene_, selected_,
-                          QRectF(toScene({0, 0}), toScene(QPointF(width(), height()))));
+                          QRectF(toScene(exposed.topLeft()), toScene(exposed.bottomRight())));
     p.restore();
     render::paintLogicLegend(p, QPointF(8, height() - render::logicLegendSize().height() - 8));
 }
@@ -132,11 +154,19 @@ void LogicMapView::wheelEvent(QWheelEvent* e) {
 
 void LogicMapView::keyPressEvent(QKeyEvent* e) {
     const bool pan = e->modifiers() & Qt::ShiftModifier;
+    const auto move = [this, pan](QPointF by, int dLayer, int dRow) {
+        if (!pan) {
+            step(dLayer, dRow); // repaints what it changes
+            return;
+        }
+        pan_ += by;
+        update();
+    };
     switch (e->key()) {
-    case Qt::Key_Left: pan ? void(pan_.rx() += kPanStep) : step(-1, 0); break;
-    case Qt::Key_Right: pan ? void(pan_.rx() -= kPanStep) : step(1, 0); break;
-    case Qt::Key_Up: pan ? void(pan_.ry() += kPanStep) : step(0, -1); break;
-    case Qt::Key_Down: pan ? void(pan_.ry() -= kPanStep) : step(0, 1); break;
+    case Qt::Key_Left: move({kPanStep, 0}, -1, 0); break;
+    case Qt::Key_Right: move({-kPanStep, 0}, 1, 0); break;
+    case Qt::Key_Up: move({0, kPanStep}, 0, -1); break;
+    case Qt::Key_Down: move({0, -kPanStep}, 0, 1); break;
     case Qt::Key_Plus:
     case Qt::Key_Equal: setZoom(zoom_ * kZoomStep); break;
     case Qt::Key_Minus: setZoom(zoom_ / kZoomStep); break;
@@ -148,7 +178,6 @@ void LogicMapView::keyPressEvent(QKeyEvent* e) {
         break;
     default: QWidget::keyPressEvent(e); return;
     }
-    update();
 }
 
 // The nearest shown node in the direction asked: the next column over, or the next row.

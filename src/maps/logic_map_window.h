@@ -44,6 +44,7 @@ protected:
 
 private:
     void step(int dLayer, int dRow);
+    void updateNode(int node);
     void ensureVisible(int node);
 
     const logic::Graph* graph_ = nullptr;

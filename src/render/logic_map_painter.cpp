@@ -257,40 +257,68 @@ LogicEdgeCourse courseOf(const QRectF& from, const QRectF& to, int parallel) {
     return course;
 }
 
-// The pieces of an edge that may show in keep, split until each lies inside it or is
-// small beside it: a long edge through a small view costs what its part there costs.
-void cut(const Piece& c, const QRectF& keep, double small, int depth, std::vector<Piece>& out) {
+// Into how many straight lines a piece is drawn, each within tolerance of it; 0 for one
+// line along its chord, which it does not leave. A power of two, so that the halves a
+// paint cuts the piece into are drawn as the same lines as the whole: a paint of part
+// of the map matches a paint of all of it there.
+int linesFor(const Piece& c, double tolerance) {
+    const auto& q = c.points;
+    const QPointF chord = q[3] - q[0];
+    const double chordLength = std::sqrt(QPointF::dotProduct(chord, chord));
+    // Off the chord, or beyond its ends (a loop back to where it started).
+    const auto off = [&](QPointF v) {
+        const QPointF w = v - q[0];
+        const double along = QPointF::dotProduct(w, chord);
+        if (along < 0 || along > chordLength * chordLength)
+            return tolerance + 1;
+        return std::abs(chord.x() * w.y() - chord.y() * w.x()) / chordLength;
+    };
+    if (c.straight || (chordLength > 0 && std::max(off(q[1]), off(q[2])) < tolerance))
+        return 0;
+    // How far a cubic strays from its chords (Wang).
+    const QPointF d1 = q[0] - q[1] * 2 + q[2], d2 = q[1] - q[2] * 2 + q[3];
+    const double bend =
+        std::sqrt(std::max(QPointF::dotProduct(d1, d1), QPointF::dotProduct(d2, d2)));
+    const double wanted = std::sqrt(0.75 * bend / tolerance);
+    int lines = 1;
+    while (lines < wanted && lines < 4096)
+        lines *= 2;
+    return lines;
+}
+
+struct ShownPiece {
+    Piece piece;
+    int lines; // as linesFor says
+};
+
+// The parts of a piece that may show in keep, halved until each lies inside it, is small
+// beside it or is one line: a long edge through a small view costs what its part there
+// costs.
+void cut(const Piece& c, int lines, const QRectF& keep, double small,
+         std::vector<ShownPiece>& out) {
     const Hull hull(c);
     if (!hull.meets(keep))
         return;
-    if (depth == 0 || hull.inside(keep) ||
+    if (lines <= 1 || hull.inside(keep) ||
         std::max(hull.right - hull.left, hull.bottom - hull.top) < small) {
-        out.push_back(c);
+        out.push_back({c, lines});
         return;
     }
     const auto [first, second] = halves(c);
-    cut(first, keep, small, depth - 1, out);
-    cut(second, keep, small, depth - 1, out);
+    cut(first, lines / 2, keep, small, out);
+    cut(second, lines / 2, keep, small, out);
 }
 
-// The pieces as straight lines no farther than tolerance from them. The painter draws
-// a wide antialiased line several times faster than a curve of the same length.
-void addLines(const Piece& c, double tolerance, std::vector<QLineF>& lines) {
-    const auto& q = c.points;
-    // A piece whose control points lie on its chord is one line, with no joints to show.
-    const QPointF chord = q[3] - q[0];
-    const double chordLength = std::sqrt(QPointF::dotProduct(chord, chord));
-    const auto off = [&](QPointF v) {
-        return chordLength > 0
-                   ? std::abs(chord.x() * (v - q[0]).y() - chord.y() * (v - q[0]).x()) / chordLength
-                   : 0.0;
-    };
-    if (c.straight || std::max(off(q[1]), off(q[2])) < tolerance) {
-        // Straight on from the line before it (a piece cut in two): that line goes on.
+// The painter draws a wide antialiased straight line several times faster than a curve
+// of the same length.
+void addLines(const ShownPiece& shown, std::vector<QLineF>& lines) {
+    const auto& q = shown.piece.points;
+    if (shown.lines == 0) {
+        // Straight on from the line before it: that line goes on.
         if (!lines.empty() && lines.back().p2() == q[0]) {
-            const QPointF d = lines.back().p2() - lines.back().p1();
-            if (std::abs(d.x() * chord.y() - d.y() * chord.x()) <
-                tolerance * std::sqrt(QPointF::dotProduct(d, d))) {
+            const QPointF d = lines.back().p2() - lines.back().p1(), e = q[3] - q[0];
+            if (std::abs(d.x() * e.y() - d.y() * e.x()) <
+                1e-9 * std::sqrt(QPointF::dotProduct(d, d) * QPointF::dotProduct(e, e))) {
                 lines.back().setP2(q[3]);
                 return;
             }
@@ -298,14 +326,10 @@ void addLines(const Piece& c, double tolerance, std::vector<QLineF>& lines) {
         lines.emplace_back(q[0], q[3]);
         return;
     }
-    // How far a cubic strays from its chords (Wang).
-    const QPointF d1 = q[0] - q[1] * 2 + q[2], d2 = q[1] - q[2] * 2 + q[3];
-    const double bend =
-        std::sqrt(std::max(QPointF::dotProduct(d1, d1), QPointF::dotProduct(d2, d2)));
-    const int steps = std::clamp(int(std::ceil(std::sqrt(0.75 * bend / tolerance))), 1, 1024);
     QPointF last = q[0];
-    for (int k = 1; k <= steps; ++k) {
-        const QPointF next = k == steps ? q[3] : pointOn(c, double(k) / steps);
+    for (int k = 1; k <= shown.lines; ++k) {
+        const QPointF next =
+            k == shown.lines ? q[3] : pointOn(shown.piece, double(k) / shown.lines);
         lines.emplace_back(last, next);
         last = next;
     }
@@ -326,43 +350,51 @@ void extend(QLineF& line, bool atStart, double d) {
 void paintEdge(QPainter& p, const Edge& e, const LogicEdgeCourse& course, const QRectF& visible,
                double pixel, std::map<std::string, QRectF>& labelBoxes) {
     const KindStyle& style = styleOf(e.kind);
-    std::vector<Piece> shown;
-    if (visible.isNull()) {
-        shown = course.pieces;
-    } else {
-        // Where an edge is cut off, its end and the antialiasing about it stay out of sight.
-        const double margin = 4 + 2 / pixel;
-        const QRectF keep = visible.adjusted(-margin, -margin, margin, margin);
-        for (const Piece& piece : course.pieces)
-            cut(piece, keep, std::max(visible.width(), visible.height()) / 2, 24, shown);
-    }
-    if (!shown.empty() && style.width * pixel > 2) {
-        // Wide on screen, where the joints between lines would show.
-        QPainterPath path(shown.front().points[0]);
-        for (const Piece& piece : shown) {
-            if (path.currentPosition() != piece.points[0])
+    // Where an edge is cut off, its end and the antialiasing about it stay out of sight.
+    const double margin = 4 + 2 / pixel;
+    const QRectF keep = visible.adjusted(-margin, -margin, margin, margin);
+    const auto meets = [&](const Piece& c) { return visible.isNull() || Hull(c).meets(keep); };
+    if (style.width * pixel > 2) {
+        // Wide on screen, where the joints between lines would show: curves, whole.
+        QPainterPath path;
+        for (const Piece& piece : course.pieces) {
+            if (!meets(piece))
+                continue;
+            if (path.elementCount() == 0 || path.currentPosition() != piece.points[0])
                 path.moveTo(piece.points[0]);
             if (piece.straight)
                 path.lineTo(piece.points[3]);
             else
                 path.cubicTo(piece.points[1], piece.points[2], piece.points[3]);
         }
-        p.setPen(QPen(style.colour, style.width));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(path);
-    } else if (!shown.empty()) {
-        std::vector<QLineF> lines;
-        for (const Piece& piece : shown)
-            addLines(piece, 0.15 / pixel, lines);
-        // Flat ends where the lines meet; the edge's own ends square, as the pen's were.
-        if (shown.front().points[0] == course.pieces.front().points[0])
-            extend(lines.front(), true, style.width / 2);
-        if (shown.back().points[3] == course.pieces.back().points[3])
-            extend(lines.back(), false, style.width / 2);
-        QPen pen(style.colour, style.width);
-        pen.setCapStyle(Qt::FlatCap);
-        p.setPen(pen);
-        p.drawLines(lines.data(), static_cast<int>(lines.size()));
+        if (!path.isEmpty()) {
+            p.setPen(QPen(style.colour, style.width));
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(path);
+        }
+    } else {
+        std::vector<ShownPiece> shown;
+        for (const Piece& piece : course.pieces) {
+            const int lines = linesFor(piece, 0.15 / pixel);
+            if (visible.isNull())
+                shown.push_back({piece, lines});
+            else
+                cut(piece, lines, keep, std::max(visible.width(), visible.height()) / 2, shown);
+        }
+        if (!shown.empty()) {
+            std::vector<QLineF> lines;
+            for (const ShownPiece& piece : shown)
+                addLines(piece, lines);
+            // Flat ends where the lines meet; the edge's own ends square, as the pen's were.
+            if (shown.front().piece.points[0] == course.pieces.front().points[0])
+                extend(lines.front(), true, style.width / 2);
+            if (shown.back().piece.points[3] == course.pieces.back().points[3])
+                extend(lines.back(), false, style.width / 2);
+            QPen pen(style.colour, style.width);
+            pen.setCapStyle(Qt::FlatCap);
+            p.setPen(pen);
+            p.drawLines(lines.data(), static_cast<int>(lines.size()));
+        }
     }
     const auto shows = [&](const QRectF& r) { return visible.isNull() || r.intersects(visible); };
     if (shows(QRectF(course.tip - QPointF(12, 12), QSizeF(24, 24)))) {

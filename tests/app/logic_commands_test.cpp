@@ -4,6 +4,9 @@
 
 #include <QComboBox>
 #include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTest>
@@ -325,6 +328,195 @@ TEST_F(LogicMap, AMapTooWideForOneImageIsExportedSmallerAndSaysSo) {
     EXPECT_TRUE(prompts.texts().last().startsWith("The map is too large for one image at full "
                                                   "size; "));
     EXPECT_TRUE(prompts.texts().last().endsWith("%."));
+}
+
+// The largest difference of one colour channel between two pictures of one size.
+struct PictureDifference {
+    int largest = 0;
+};
+PictureDifference difference(const QImage& a, const QImage& b) {
+    PictureDifference d;
+    const QImage x = a.convertToFormat(QImage::Format_RGB32),
+                 y = b.convertToFormat(QImage::Format_RGB32);
+    for (int row = 0; row < x.height(); ++row)
+        for (int col = 0; col < x.width(); ++col) {
+            const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
+            const int most = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                       std::abs(qBlue(p) - qBlue(q))});
+            d.largest = std::max(d.largest, most);
+        }
+    return d;
+}
+
+// Every edge's arrowhead points from, and its label sits at, where Qt's own path finds
+// 95% and half of its length: forward, over several columns, back, and side by side.
+TEST_F(LogicMap, EdgesPlaceArrowheadsAndLabelsAsTheirPathsDo) {
+    const logic::Graph g = logic::buildGraph(korvane::test::logicMission());
+    const render::LogicMapScene scene = render::layoutLogicMap(g, false);
+    ASSERT_EQ(scene.courses.size(), g.edges.size());
+    int shapes[3] = {}; // one piece going right, three pieces, one piece looping back
+    for (std::size_t i = 0; i < g.edges.size(); ++i) {
+        SCOPED_TRACE(g.edges[i].field);
+        const render::LogicEdgeCourse& course = scene.courses[i];
+        ASSERT_FALSE(course.pieces.empty());
+        QPainterPath path(course.pieces.front().points[0]);
+        for (const auto& piece : course.pieces)
+            if (piece.straight)
+                path.lineTo(piece.points[3]);
+            else
+                path.cubicTo(piece.points[1], piece.points[2], piece.points[3]);
+        const auto near = [](QPointF a, QPointF b) { return QLineF(a, b).length() < 0.5; };
+        EXPECT_TRUE(near(course.arrowFrom, path.pointAtPercent(0.95)));
+        EXPECT_TRUE(near(course.middle, path.pointAtPercent(0.5)));
+        EXPECT_EQ(course.tip, path.currentPosition());
+        const QRectF& to = scene.nodes[static_cast<std::size_t>(g.edges[i].to)];
+        const bool back = course.tip.y() == to.top();
+        EXPECT_TRUE(back || course.tip.x() == to.left());
+        ++shapes[back ? 2 : course.pieces.size() == 3 ? 1 : 0];
+    }
+    for (const int n : shapes)
+        EXPECT_GT(n, 0);
+}
+
+// A paint of part of the map (the window's, cut to what it shows) matches a paint of the
+// whole map seen through the same window, at zooms where edges are drawn as lines and
+// where they are drawn as curves; and so does a paint of a few pixels only.
+TEST_F(LogicMap, APaintOfPartOfTheMapMatchesTheWholeMapThere) {
+    const logic::Graph g = logic::buildGraph(korvane::test::logicMission());
+    const render::LogicMapScene scene = render::layoutLogicMap(g, false);
+    const QRectF b = scene.bounds;
+    struct View {
+        double zoom;
+        QPointF centre; // scene point at the picture's centre
+        QRectF part;    // of the picture painted, or null for all of it
+    };
+    const View views[] = {
+        {1, b.center(), {}},
+        {0.37, b.center(), {}},
+        {2.5, b.topLeft() + QPointF(300, 150), {}},
+        {4, b.center(), {}},
+        {1, b.center(), QRectF(150, 100, 40, 30)},
+        {4, b.center(), QRectF(10, 20, 90, 70)},
+        // An arrowhead's back half alone, its tip just outside.
+        {2, scene.courses[0].tip, QRectF(150, 130, 45, 40)},
+    };
+    for (const View& v : views) {
+        SCOPED_TRACE(v.zoom);
+        const QSize size(400, 300);
+        const auto paint = [&](bool whole) {
+            QImage image(size, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter p(&image);
+            if (!v.part.isNull())
+                p.setClipRect(v.part);
+            p.translate(QPointF(size.width(), size.height()) / 2 - v.centre * v.zoom);
+            p.scale(v.zoom, v.zoom);
+            const QRectF part = v.part.isNull() ? QRectF(QPointF(), size) : v.part;
+            const QTransform back = p.transform().inverted();
+            render::paintLogicMap(p, g, scene, 1, whole ? QRectF() : back.mapRect(part));
+            return image;
+        };
+        // The same lines, drawn in the same order: at most a rounding apart.
+        EXPECT_LE(difference(paint(false), paint(true)).largest, 2);
+    }
+}
+
+// Every edge shows along its whole course wherever no box or label covers it, at zooms
+// where edges are drawn as lines, as curves and thinner than a pixel: those going
+// right, over several columns, back, and one from a group to itself.
+TEST_F(LogicMap, EveryEdgeShowsAlongItsCourse) {
+    Mission m = korvane::test::logicMission();
+    m.flightGroups[6].setArrival2(korvane::test::when(korvane::test::kDestroyed, 6));
+    const logic::Graph g = logic::buildGraph(m);
+    const render::LogicMapScene scene = render::layoutLogicMap(g, false);
+    ASSERT_TRUE(std::any_of(g.edges.begin(), g.edges.end(),
+                            [](const logic::Edge& e) { return e.from == e.to; }));
+    // Where the labels sit, as the painter places them.
+    std::vector<QRectF> labels;
+    const QFontMetricsF fm{QFont()};
+    for (std::size_t i = 0; i < g.edges.size(); ++i) {
+        QRectF box =
+            fm.boundingRect(QString::fromStdString(g.edges[i].label)).adjusted(-3, -1, 3, 1);
+        box.moveCenter(scene.courses[i].middle);
+        labels.push_back(box);
+    }
+    for (const double zoom : {1.0, 2.5, 0.6}) {
+        SCOPED_TRACE(zoom);
+        const QSizeF size = scene.bounds.size() * zoom;
+        QImage image(size.toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.scale(zoom, zoom);
+        p.translate(-scene.bounds.topLeft());
+        render::paintLogicMap(p, g, scene, -1, scene.bounds);
+        p.end();
+        for (std::size_t i = 0; i < g.edges.size(); ++i) {
+            SCOPED_TRACE(g.edges[i].field);
+            const render::LogicEdgeCourse& course = scene.courses[i];
+            for (const auto& piece : course.pieces)
+                for (int k = 1; k < 20; ++k) {
+                    const double t = k / 20.0, u = 1 - t;
+                    const auto& q = piece.points;
+                    const QPointF at = q[0] * (u * u * u) + q[1] * (3 * u * u * t) +
+                                       q[2] * (3 * u * t * t) + q[3] * (t * t * t);
+                    const auto covers = [&](const QRectF& r) {
+                        return !r.isNull() && r.adjusted(-3, -3, 3, 3).contains(at);
+                    };
+                    if (std::any_of(scene.nodes.begin(), scene.nodes.end(), covers) ||
+                        std::any_of(labels.begin(), labels.end(), covers))
+                        continue; // under a box or a label
+                    // The pixel the course's middle runs through.
+                    const QPointF inImage = (at - scene.bounds.topLeft()) * zoom;
+                    const QPoint pixel(int(std::floor(inImage.x())), int(std::floor(inImage.y())));
+                    EXPECT_NE(image.pixel(pixel), qRgb(255, 255, 255))
+                        << "nothing drawn at " << at.x() << ", " << at.y();
+                }
+        }
+    }
+}
+
+// What the window shows after the keys move the selection (repainting the two boxes
+// alone), an edit, an undo, a filter change and a zoom is what a fresh paint shows.
+TEST_F(LogicMap, TheWindowShowsWhatAFreshPaintShowsAfterEachChange) {
+    TTIEMissionWindow* w = open(korvane::test::logicMission());
+    ASSERT_NE(w, nullptr);
+    TLogicMapWindow* map = openMap(*w);
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(map));
+    LogicMapView* view = map->view();
+    const auto check = [&](const char* after) {
+        SCOPED_TRACE(after);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        // The window's picture as painted, beside one painted afresh.
+        const QImage shown = QGuiApplication::primaryScreen()
+                                 ->grabWindow(map->winId())
+                                 .toImage()
+                                 .copy(QRect(view->mapTo(map, QPoint(0, 0)), view->size()));
+        const QImage fresh = view->grab().toImage();
+        ASSERT_EQ(shown.size(), fresh.size());
+        EXPECT_LE(difference(shown, fresh).largest, 2);
+    };
+    check("opening");
+    view->setFocus();
+    view->setSelectedNode(map->graph().startNode());
+    check("a selection");
+    QTest::keyClick(view, Qt::Key_Right);
+    QTest::keyClick(view, Qt::Key_Down);
+    check("the arrow keys");
+    w->document().edit("Edit Ship 'Golf'", [](Mission& m) {
+        m.flightGroups[6].setArrival1(korvane::test::when(korvane::test::kDestroyed, 2));
+    });
+    check("an edit");
+    w->document().undoStack().undo();
+    check("an undo");
+    map->filter()->setCurrentIndex(1);
+    check("the filter");
+    QTest::keyClick(view, Qt::Key_Plus);
+    check("a zoom");
+    QTest::keyClick(view, Qt::Key_Right, Qt::ShiftModifier);
+    check("a pan");
 }
 
 TEST_F(LogicMap, HelpAndF1OpenTheTopicsOfBothWindows) {
