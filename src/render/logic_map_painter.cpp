@@ -375,7 +375,7 @@ void paintEdge(QPainter& p, const Edge& e, const LogicEdgeCourse& course, const 
     } else {
         std::vector<ShownPiece> shown;
         for (const Piece& piece : course.pieces) {
-            const int lines = linesFor(piece, 0.15 / pixel);
+            const int lines = linesFor(piece, 0.25 / pixel); // a quarter of a pixel
             if (visible.isNull())
                 shown.push_back({piece, lines});
             else
