@@ -3,8 +3,8 @@
 // (16 ms). The steps run through the editor's own commands, as the menus run them.
 // The Cold benchmarks run each first opening in a fresh process, after the editor's idle
 // preparation (as a user clicks some time after the window shows; "AtOnce": before it),
-// beside a later opening in the same process: the first should take at most 1.5 times the
-// later one.
+// beside a later opening in the same process, each after the user looked at the mission a
+// third of a second: the first should take at most 1.5 times the later one.
 #include <benchmark/benchmark.h>
 
 #include <QAction>
@@ -459,7 +459,7 @@ int runCold(std::string step, const QElapsedTimer& sinceStart) {
         // window's own idle preparation runs. As long for an editor that prepares nothing:
         // idling alone makes the next step slower, which would otherwise count against the
         // preparation.
-        if (!atOnce) {
+        auto look = [&] {
             auto* prep = w->findChild<IdleWarmup*>(QString(), Qt::FindDirectChildrenOnly);
             QElapsedTimer looking;
             looking.start();
@@ -468,7 +468,11 @@ int runCold(std::string step, const QElapsedTimer& sinceStart) {
                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
             if (prep)
                 t.windowStep = prep->longestStepNs();
-        }
+        };
+        if (!atOnce)
+            look();
+        // WARM=1 to 3 (ONLY=CLASS for one dialog): what building, polishing and drawing
+        // each dialog costs, on stderr, for finding what a first opening does.
         if (const char* warm = std::getenv("WARM")) {
             const int level = std::atoi(warm);
             for (const auto& slot : dialogRegistry().table()) {
@@ -524,6 +528,10 @@ int runCold(std::string step, const QElapsedTimer& sinceStart) {
         t.first = timed(run, "first");
         t.firstCpu = lastCpuNs;
         back();
+        // A user opens it again after a look too, so both openings find the processor's
+        // caches as idling leaves them.
+        if (!atOnce)
+            look();
         t.later = timed(run, "later");
         t.laterCpu = lastCpuNs;
     }
