@@ -319,25 +319,32 @@ void coldBenchmark(benchmark::State& state, const char* step) {
     // The mission window's preparation of its Briefing page, one step.
     state.counters["window_step_ms"] = median(windowStep);
 }
+
+// KORVANE_COLD_SESSIONS: fewer sessions, for a run that only checks the steps still work.
+int coldSessions() {
+    const char* n = std::getenv("KORVANE_COLD_SESSIONS");
+    return n && std::atoi(n) > 0 ? std::atoi(n) : 10;
+}
+
 // Ten sessions each, as a user would start the editor ten times.
 BENCHMARK_CAPTURE(coldBenchmark, ShipEditorOpens, "ship")
     ->UseManualTime()
-    ->Iterations(10)
+    ->Iterations(coldSessions())
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(coldBenchmark, MissionMapOpens, "map")
     ->UseManualTime()
-    ->Iterations(10)
+    ->Iterations(coldSessions())
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(coldBenchmark, BriefingTabShows, "briefing")
     ->UseManualTime()
-    ->Iterations(10)
+    ->Iterations(coldSessions())
     ->Unit(benchmark::kMillisecond);
 // File Open until the lists are filled and painted, the largest mission and a retail one.
 // The other dialogs and windows of the mission's menus, by their commands.
 #define COLD_COMMAND(name, command)                                                                \
     BENCHMARK_CAPTURE(coldBenchmark, name, "cmd:" command)                                         \
         ->UseManualTime()                                                                          \
-        ->Iterations(10)                                                                           \
+        ->Iterations(coldSessions())                                                               \
         ->Unit(benchmark::kMillisecond)
 COLD_COMMAND(MessageEditorOpens, "EditMessage1");
 COLD_COMMAND(GlobalGoalsOpens, "GlobalGoals1");
@@ -356,28 +363,28 @@ COLD_COMMAND(BriefingMapOpens, "BreifingMap1");
 COLD_COMMAND(EventEditorOpens, "EventEditor1");
 BENCHMARK_CAPTURE(coldBenchmark, FileOpenUntilListsPainted, "open")
     ->UseManualTime()
-    ->Iterations(10)
+    ->Iterations(coldSessions())
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(coldBenchmark, RetailFileOpenUntilListsPainted, "open-retail")
     ->UseManualTime()
-    ->Iterations(10)
+    ->Iterations(coldSessions())
     ->Unit(benchmark::kMillisecond);
 // The same when the user acts before the editor was idle at all.
 BENCHMARK_CAPTURE(coldBenchmark, ShipEditorOpensAtOnce, "ship/at-once")
     ->UseManualTime()
-    ->Iterations(10)
+    ->Iterations(coldSessions())
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(coldBenchmark, MissionMapOpensAtOnce, "map/at-once")
     ->UseManualTime()
-    ->Iterations(10)
+    ->Iterations(coldSessions())
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(coldBenchmark, BriefingTabShowsAtOnce, "briefing/at-once")
     ->UseManualTime()
-    ->Iterations(10)
+    ->Iterations(coldSessions())
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(coldBenchmark, RetailFileOpenAtOnce, "open-retail/at-once")
     ->UseManualTime()
-    ->Iterations(10)
+    ->Iterations(coldSessions())
     ->Unit(benchmark::kMillisecond);
 
 // The main thread's processor time: what the editor spent itself, without the time other
