@@ -3,8 +3,8 @@
 // (16 ms). The steps run through the editor's own commands, as the menus run them.
 // The Cold benchmarks run each first opening in a fresh process, after the editor's idle
 // preparation (as a user clicks some time after the window shows; "AtOnce": before it),
-// beside a later opening in the same process: the first should take at most 1.5 times the
-// later one.
+// beside a later opening in the same process, each after the user looked at the mission a
+// third of a second: the first should take at most 1.5 times the later one.
 #include <benchmark/benchmark.h>
 
 #include <QAction>
@@ -319,25 +319,32 @@ void coldBenchmark(benchmark::State& state, const char* step) {
     // The mission window's preparation of its Briefing page, one step.
     state.counters["window_step_ms"] = median(windowStep);
 }
+
+// KORVANE_COLD_SESSIONS: fewer sessions, for a run that only checks the steps still work.
+int coldSessions() {
+    const char* n = std::getenv("KORVANE_COLD_SESSIONS");
+    return n && std::atoi(n) > 0 ? std::atoi(n) : 10;
+}
+
 // Ten sessions each, as a user would start the editor ten times.
 BENCHMARK_CAPTURE(coldBenchmark, ShipEditorOpens, "ship")
     ->UseManualTime()
-    ->Iterations(10)
+    ->Iterations(coldSessions())
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(coldBenchmark, MissionMapOpens, "map")
     ->UseManualTime()
-    ->Iterations(10)
+    ->Iterations(coldSessions())
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(coldBenchmark, BriefingTabShows, "briefing")
     ->UseManualTime()
-    ->Iterations(10)
+    ->Iterations(coldSessions())
     ->Unit(benchmark::kMillisecond);
 // File Open until the lists are filled and painted, the largest mission and a retail one.
 // The other dialogs and windows of the mission's menus, by their commands.
 #define COLD_COMMAND(name, command)                                                                \
     BENCHMARK_CAPTURE(coldBenchmark, name, "cmd:" command)                                         \
         ->UseManualTime()                                                                          \
-        ->Iterations(10)                                                                           \
+        ->Iterations(coldSessions())                                                               \
         ->Unit(benchmark::kMillisecond)
 COLD_COMMAND(MessageEditorOpens, "EditMessage1");
 COLD_COMMAND(GlobalGoalsOpens, "GlobalGoals1");
@@ -356,28 +363,28 @@ COLD_COMMAND(BriefingMapOpens, "BreifingMap1");
 COLD_COMMAND(EventEditorOpens, "EventEditor1");
 BENCHMARK_CAPTURE(coldBenchmark, FileOpenUntilListsPainted, "open")
     ->UseManualTime()
-    ->Iterations(10)
+    ->Iterations(coldSessions())
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(coldBenchmark, RetailFileOpenUntilListsPainted, "open-retail")
     ->UseManualTime()
-    ->Iterations(10)
+    ->Iterations(coldSessions())
     ->Unit(benchmark::kMillisecond);
 // The same when the user acts before the editor was idle at all.
 BENCHMARK_CAPTURE(coldBenchmark, ShipEditorOpensAtOnce, "ship/at-once")
     ->UseManualTime()
-    ->Iterations(10)
+    ->Iterations(coldSessions())
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(coldBenchmark, MissionMapOpensAtOnce, "map/at-once")
     ->UseManualTime()
-    ->Iterations(10)
+    ->Iterations(coldSessions())
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(coldBenchmark, BriefingTabShowsAtOnce, "briefing/at-once")
     ->UseManualTime()
-    ->Iterations(10)
+    ->Iterations(coldSessions())
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(coldBenchmark, RetailFileOpenAtOnce, "open-retail/at-once")
     ->UseManualTime()
-    ->Iterations(10)
+    ->Iterations(coldSessions())
     ->Unit(benchmark::kMillisecond);
 
 // The main thread's processor time: what the editor spent itself, without the time other
@@ -459,7 +466,7 @@ int runCold(std::string step, const QElapsedTimer& sinceStart) {
         // window's own idle preparation runs. As long for an editor that prepares nothing:
         // idling alone makes the next step slower, which would otherwise count against the
         // preparation.
-        if (!atOnce) {
+        auto look = [&] {
             auto* prep = w->findChild<IdleWarmup*>(QString(), Qt::FindDirectChildrenOnly);
             QElapsedTimer looking;
             looking.start();
@@ -468,7 +475,11 @@ int runCold(std::string step, const QElapsedTimer& sinceStart) {
                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
             if (prep)
                 t.windowStep = prep->longestStepNs();
-        }
+        };
+        if (!atOnce)
+            look();
+        // WARM=1 to 3 (ONLY=CLASS for one dialog): what building, polishing and drawing
+        // each dialog costs, on stderr, for finding what a first opening does.
         if (const char* warm = std::getenv("WARM")) {
             const int level = std::atoi(warm);
             for (const auto& slot : dialogRegistry().table()) {
@@ -524,6 +535,10 @@ int runCold(std::string step, const QElapsedTimer& sinceStart) {
         t.first = timed(run, "first");
         t.firstCpu = lastCpuNs;
         back();
+        // A user opens it again after a look too, so both openings find the processor's
+        // caches as idling leaves them.
+        if (!atOnce)
+            look();
         t.later = timed(run, "later");
         t.laterCpu = lastCpuNs;
     }

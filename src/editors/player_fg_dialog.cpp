@@ -45,8 +45,9 @@ TPlayerFGDialog::TPlayerFGDialog(QWidget* parent) : QDialog(parent) {
     buildOnFirstUse(this, [this] {
         auto* layout = new QVBoxLayout(this);
         auto* form = new QFormLayout;
-        flightGroup_ = new QComboBox(this);
-        flightGroup_->setObjectName("FlightGroup");
+        // Sized by a length, not by its longest line: measuring 255 lines was most of the
+        // dialog's first opening, and the opened list is as wide as its longest line anyway.
+        flightGroup_ = makeDropDown(this, "FlightGroup", 30);
         flightGroup_->setMinimumWidth(280);
         auto* box = new PositionBox(this);
         box->setObjectName("UpDown1");
