@@ -2,6 +2,7 @@
 // Missions the benchmarks share.
 #include <string>
 
+#include "korvane/mission/conditions.h"
 #include "korvane/mission/mission.h"
 
 namespace korvane::bench {
@@ -27,6 +28,33 @@ inline Mission retailMission() {
         m.messages.push_back(msg);
     }
     m.flightGroups[0].setPlayerPosition(1);
+    m.syncCounts();
+    return m;
+}
+
+// The largest mission's logic at its densest: 255 flight groups, each with both arrival
+// conditions, a departure and twelve order targets naming others.
+inline Mission referencesMission() {
+    const auto names = [](int action, int fg) {
+        return TTrigger::make(static_cast<std::uint8_t>(action), depend::FlightGroup,
+                              static_cast<std::uint8_t>(fg % 255), 0);
+    };
+    Mission m = Mission::makeNew();
+    for (int i = 0; i < 255; ++i) {
+        TFlightGroup fg = TFlightGroup::makeDefault();
+        fg.setArrival1(names(1, i * 7 + 3));
+        fg.setArrival2(names(2, i * 13 + 5));
+        fg.setDeparture(names(2, i * 3 + 1));
+        for (int k = 0; k < 3; ++k) {
+            TOrder o = fg.order(k);
+            for (int t = 1; t <= 4; ++t) {
+                o.setTargetDepend(t, depend::FlightGroup);
+                o.setTargetParam(t, static_cast<std::uint8_t>((i + k * 4 + t) % 255));
+            }
+            fg.setOrder(k, o);
+        }
+        m.flightGroups.push_back(fg);
+    }
     m.syncCounts();
     return m;
 }

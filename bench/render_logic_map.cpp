@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "bench_missions.h"
 #include "korvane/logic/logic_graph.h"
 #include "korvane/mission/conditions.h"
 #include "render/logic_map_painter.h"
@@ -43,36 +44,11 @@ Mission designerMission() {
     return m;
 }
 
-TTrigger names(int action, int fg) {
-    return TTrigger::make(static_cast<std::uint8_t>(action), depend::FlightGroup,
-                          static_cast<std::uint8_t>(fg % 255), 0);
-}
-
-Mission referencesMission() {
-    Mission m = Mission::makeNew();
-    for (int i = 0; i < 255; ++i) {
-        TFlightGroup fg = TFlightGroup::makeDefault();
-        fg.setArrival1(names(1, i * 7 + 3));
-        fg.setArrival2(names(2, i * 13 + 5));
-        fg.setDeparture(names(2, i * 3 + 1));
-        for (int k = 0; k < 3; ++k) {
-            TOrder o = fg.order(k);
-            for (int t = 1; t <= 4; ++t) {
-                o.setTargetDepend(t, depend::FlightGroup);
-                o.setTargetParam(t, static_cast<std::uint8_t>((i + k * 4 + t) % 255));
-            }
-            fg.setOrder(k, o);
-        }
-        m.flightGroups.push_back(fg);
-    }
-    m.syncCounts();
-    return m;
-}
-
 void BM_PaintLogicMap(benchmark::State& state) {
     ensureApplication();
     const bool references = state.range(0) != 0, fit = state.range(1) != 0;
-    const logic::Graph g = logic::buildGraph(references ? referencesMission() : designerMission());
+    const logic::Graph g =
+        logic::buildGraph(references ? bench::referencesMission() : designerMission());
     const render::LogicMapScene scene = render::layoutLogicMap(g, !references);
     // The view inside a window of 1000 by 640, as it opens or zoomed as Fit does.
     const QSizeF view(976, 580);
