@@ -7,7 +7,6 @@
 #include "korvane/logic/find_references.h"
 #include "korvane/logic/layered_layout.h"
 #include "korvane/logic/logic_graph.h"
-#include "korvane/mission/conditions.h"
 
 namespace {
 using namespace korvane;

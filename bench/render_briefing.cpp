@@ -3,25 +3,12 @@
 // Playback ticks every 83 ms; a frame should take about 1 ms.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-
-#include <memory>
-
+#include "gui_application.h"
 #include "korvane/briefing/scene.h"
 #include "render/briefing_painter.h"
 
 namespace {
 using namespace korvane;
-
-void ensureApp() {
-    static int argc = 1;
-    static char name[] = "bench_render_briefing";
-    static char* argv[] = {name, nullptr};
-    if (!QGuiApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static auto app = std::make_unique<QGuiApplication>(argc, argv);
-    }
-}
 
 Mission busyMission() {
     Mission m = Mission::makeNew();
@@ -80,7 +67,7 @@ Mission busyMission() {
 }
 
 void BM_BriefingFrame(benchmark::State& state) {
-    ensureApp();
+    bench::ensureGuiApplication();
     const Mission m = busyMission();
     const render::BriefingDrawOptions options{state.range(0) != 0, state.range(1) != 0};
     const QSize size(640, 480);

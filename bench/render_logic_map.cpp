@@ -5,29 +5,16 @@
 // shown. A paint should take well under a frame.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QPainter>
 #include <algorithm>
 
 #include "bench_missions.h"
+#include "gui_application.h"
 #include "korvane/logic/logic_graph.h"
-#include "korvane/mission/conditions.h"
 #include "render/logic_map_painter.h"
 
 namespace {
 using namespace korvane;
-
-// Fonts need a GUI application; benchmark_main does not make one.
-void ensureApplication() {
-    static int argc = 1;
-    static char name[] = "bench_render_logic_map";
-    static char* argv[] = {name, nullptr};
-    if (!QGuiApplication::instance()) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static QGuiApplication app(argc, argv);
-    }
-}
 
 Mission designerMission() {
     Mission m = Mission::makeNew();
@@ -45,7 +32,7 @@ Mission designerMission() {
 }
 
 void BM_PaintLogicMap(benchmark::State& state) {
-    ensureApplication();
+    bench::ensureGuiApplication();
     const bool references = state.range(0) != 0, fit = state.range(1) != 0;
     const logic::Graph g =
         logic::buildGraph(references ? bench::referencesMission() : designerMission());

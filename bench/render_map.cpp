@@ -1,25 +1,12 @@
 // One paint of the mission map: 255 flight groups with all 14 points in use and in view.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-
+#include "gui_application.h"
 #include "render/mission_map_painter.h"
 
 using namespace korvane;
 
 namespace {
-
-// Fonts need a GUI application; benchmark_main does not make one.
-void ensureApplication() {
-    static int argc = 1;
-    static char name[] = "bench_render_map";
-    static char* argv[] = {name, nullptr};
-    if (!QGuiApplication::instance()) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static QGuiApplication app(argc, argv);
-    }
-}
 
 std::vector<TFlightGroup> fullMission() {
     std::vector<TFlightGroup> groups;
@@ -40,7 +27,7 @@ std::vector<TFlightGroup> fullMission() {
 }
 
 void BM_PaintMissionMap(benchmark::State& state) {
-    ensureApplication();
+    bench::ensureGuiApplication();
     const auto groups = fullMission();
     maps::MissionMapView view;
     maps::MissionMapFilter filter;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "briefing/scene_fixture.h"
+#include "briefing_pixels.h"
 #include "case_name.h"
 #include "korvane/briefing/geometry.h"
 #include "render/briefing_painter.h"
@@ -17,17 +18,7 @@
 namespace korvane::render {
 namespace {
 
-constexpr int kW = 640;
-constexpr int kH = 480;
-const QRgb kBand = qRgb(0, 0, 64);
-const QRgb kCyan = qRgb(0, 255, 255);
-const QRgb kYellow = qRgb(255, 255, 0);
-const QRgb kMagenta = qRgb(255, 0, 255);
-const QRgb kGreen = qRgb(0, 255, 0);
-
-QRgb at(const QImage& img, int x, int y) {
-    return img.pixel(x, y) | 0xff000000u;
-}
+using namespace test;
 
 void keep(const QImage& img, const std::string& name) {
     const QString dir = qEnvironmentVariable("KORVANE_SCREENSHOT_DIR");

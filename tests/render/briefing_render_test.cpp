@@ -11,6 +11,7 @@
 #include <set>
 
 #include "briefing/scene_fixture.h"
+#include "briefing_pixels.h"
 #include "case_name.h"
 #include "korvane/briefing/canvas_edit.h"
 #include "korvane/briefing/geometry.h"
@@ -18,14 +19,7 @@
 namespace korvane::render {
 namespace {
 
-constexpr int kW = 640;
-constexpr int kH = 480;
-const QRgb kBlack = qRgb(0, 0, 0);
-const QRgb kBand = qRgb(0, 0, 64);
-const QRgb kGrid = qRgb(128, 0, 0);
-const QRgb kYellow = qRgb(255, 255, 0);
-const QRgb kWhite = qRgb(255, 255, 255);
-const QRgb kCyan = qRgb(0, 255, 255);
+using namespace test;
 
 const BriefingDrawOptions kNoLabels{false, false};
 
@@ -33,10 +27,6 @@ using fixture::flightGroupAt;
 
 void add(Mission& m, TBriefingEvent e) {
     ASSERT_TRUE(InsertBriefingEvent(m.events, e));
-}
-
-QRgb at(const QImage& img, int x, int y) {
-    return img.pixel(x, y) | 0xff000000u;
 }
 
 // Pixels of one colour inside a rectangle, and their bounds.

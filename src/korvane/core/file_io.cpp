@@ -1,10 +1,11 @@
 #include "korvane/core/file_io.h"
 
-#include <algorithm>
 #include <array>
 #include <chrono>
+#include <map>
 #include <optional>
 #include <random>
+#include <set>
 #include <system_error>
 
 #include "korvane/core/file_io_native.h"
@@ -338,7 +339,7 @@ void writeFileAtomic(const fs::path& path, std::span<const std::uint8_t> data) {
     const fs::path dir = folderOf(target);
     SaveBatch* batch = SaveBatch::current();
     // A batch sweeps each folder once: a sweep reads the whole folder.
-    if (!batch || batch->firstSaveInto(dir))
+    if (!batch || batch->swept_.insert(dir).second)
         removeStaleTemporaries(dir);
     const bool flushLater = batch && native::flushesFileSystem();
     native::NewFile file;
@@ -355,7 +356,7 @@ void writeFileAtomic(const fs::path& path, std::span<const std::uint8_t> data) {
             return named ? named : file.close();
         });
     if (code == 0 && batch) {
-        batch->add({path, tmp, target});
+        batch->pending_.push_back({path, tmp, target});
         return;
     }
     if (code == 0)
@@ -387,42 +388,29 @@ SaveBatch* SaveBatch::current() {
     return currentBatch;
 }
 
-bool SaveBatch::firstSaveInto(const fs::path& dir) {
-    if (std::find(folders_.begin(), folders_.end(), dir) != folders_.end())
-        return false;
-    folders_.push_back(dir);
-    return true;
-}
-
 std::vector<SaveBatch::Failure> SaveBatch::commit() {
     std::vector<Pending> pending = std::move(pending_);
     pending_.clear();
-    std::vector<Failure> failures;
     // One flush a folder; a folder that cannot be flushed replaces none of its files, as
     // a single save whose flush failed.
-    std::vector<std::pair<fs::path, int>> flushed;
+    std::map<fs::path, int> flushed;
     if (native::flushesFileSystem())
-        for (const Pending& p : pending) {
-            const fs::path dir = folderOf(p.target);
-            if (std::find_if(flushed.begin(), flushed.end(),
-                             [&](const auto& f) { return f.first == dir; }) == flushed.end())
-                flushed.emplace_back(
-                    dir, step(SaveStep::Flush, [&] { return native::flushFileSystem(dir); }));
-        }
-    std::vector<fs::path> replacedIn;
+        for (const Pending& p : pending)
+            if (const fs::path dir = folderOf(p.target); !flushed.contains(dir))
+                flushed[dir] = step(SaveStep::Flush, [&] { return native::flushFileSystem(dir); });
+    std::vector<Failure> failures;
+    std::set<fs::path> replacedIn;
     for (const Pending& p : pending) {
         const fs::path dir = folderOf(p.target);
-        int code = 0;
-        for (const auto& [folder, flushCode] : flushed)
-            if (folder == dir)
-                code = flushCode;
+        const auto f = flushed.find(dir);
+        int code = f == flushed.end() ? 0 : f->second;
         if (code == 0)
             code = step(SaveStep::Replace, [&] { return native::replace(p.temporary, p.target); });
         if (code != 0) {
             native::remove(p.temporary);
             failures.push_back({p.path, native::systemError(p.path, code).what()});
-        } else if (std::find(replacedIn.begin(), replacedIn.end(), dir) == replacedIn.end()) {
-            replacedIn.push_back(dir);
+        } else {
+            replacedIn.insert(dir);
         }
     }
     for (const fs::path& dir : replacedIn)

@@ -4,6 +4,7 @@
 // Every error these raise names the file: "B1M1.TIE: Read beyond end of file".
 #include <cstdint>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -92,18 +93,17 @@ public:
     // cannot be replaced keeps its old contents and is reported, the others go on.
     std::vector<Failure> commit();
 
-    // Used by writeFileAtomic.
+private:
+    friend void writeFileAtomic(const std::filesystem::path& path,
+                                std::span<const std::uint8_t> data);
     struct Pending {
         std::filesystem::path path, temporary, target;
     };
     static SaveBatch* current();
-    bool firstSaveInto(const std::filesystem::path& dir);
-    void add(Pending pending) { pending_.push_back(std::move(pending)); }
 
-private:
     SaveBatch* outer_;
     std::vector<Pending> pending_;
-    std::vector<std::filesystem::path> folders_; // swept of stale temporaries already
+    std::set<std::filesystem::path> swept_; // folders swept of stale temporaries already
 };
 
 // Removes a regular file (or a link, not what it points to). Throws FileError: nothing
