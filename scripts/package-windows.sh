@@ -171,4 +171,55 @@ done
 query 'HKCR\.lfd' /ve | has "OtherProgram.lfd" || fail "the other program lost .lfd"
 query 'HKCU\Software\Korvane' /v 'Default TIE Directory' | has 'C:\TIE' ||
   fail "the uninstaller took the user's settings"
+query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Korvane' /v EstimatedSize >/dev/null &&
+  fail "the silent uninstall left the size"
+
+# As a user goes through it: Return on each page (welcome, licence, choices, folder) takes
+# the defaults, and the finish page's "Start Korvane", ticked, starts the editor. There is
+# no window manager: the keys go to the window given the focus.
+wineserver -w
+xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+  wine "$1" >/dev/null 2>&1 &
+  for _ in $(seq 60); do
+    xdotool search --name "^Korvane .* Setup$" >/dev/null 2>&1 && break
+    sleep 1
+  done
+  setup=$(xdotool search --name "^Korvane .* Setup$" 2>/dev/null | head -1)
+  [ -n "$setup" ] || { echo "no installer window"; wineserver -k; exit 1; }
+  for _ in 1 2 3 4; do
+    sleep 2; xdotool windowfocus --sync "$setup" 2>/dev/null && xdotool key Return
+  done
+  for _ in $(seq 60); do
+    [ -f "$3" ] && break
+    sleep 1
+  done
+  # Another program still owns .lfd: the question about it comes up, and Return gives its
+  # default answer, No.
+  for _ in $(seq 30); do
+    question=$(xdotool search --name "^Korvane .* Setup$" 2>/dev/null | grep -vx "$setup" | head -1)
+    [ -n "$question" ] && break
+    sleep 1
+  done
+  [ -n "$question" ] || { echo "no question about .lfd"; wineserver -k; exit 1; }
+  xdotool windowfocus --sync "$question" 2>/dev/null && xdotool key Return
+  sleep 8; xdotool windowfocus --sync "$setup" 2>/dev/null && xdotool key Return
+  for _ in $(seq 60); do
+    xdotool search --name "^Korvane$" >/dev/null 2>&1 && break
+    sleep 1
+  done
+  started=$(xdotool search --name "^Korvane$" 2>/dev/null | head -1)
+  sleep 2
+  wineserver -k
+  [ -n "$started" ] || { echo "the finish page did not start the editor"; exit 1; }' _ "$setup" "$installed" \
+  "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Korvane.lnk" ||
+  fail "the installer's pages"
+size=$(query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Korvane' /v EstimatedSize |
+  sed -n 's/.*REG_DWORD *0x\([0-9a-fA-F]*\).*/\1/p')
+[ -n "$size" ] && [ $((16#$size)) -gt 1000 ] || fail "Add/Remove Programs shows no size"
+query 'HKCR\.lfd' /ve | has "OtherProgram.lfd" || fail "No, the default answer, took .lfd"
+win "$installed/uninstall.exe" /S
+wineserver -w
+sleep 2
+wineserver -w
+[ ! -e "$installed" ] || fail "left behind after the second install: $(find "$installed")"
 echo "Windows packages: the zip runs, the installer installs, registers and uninstalls cleanly"

@@ -10,6 +10,8 @@ RequestExecutionLevel highest
 !include "LogicLib.nsh"
 !include "MUI2.nsh"
 !include "x64.nsh"
+!include "FileFunc.nsh"
+!include "Sections.nsh"
 
 !define PRODUCT "Korvane"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Korvane"
@@ -30,9 +32,16 @@ VIAddVersionKey "LegalCopyright" "Copyright (c) 2026 The Korvane developers (MIT
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
+!define MUI_COMPONENTSPAGE_NODESC
+!define MUI_WELCOMEPAGE_TEXT "This installs Korvane ${VERSION}, the editor of TIE Fighter's missions (.tie) and battles (.lfd).$\r$\n$\r$\nThe next pages let you choose where it goes, which files it opens and which shortcuts it makes. Nothing of the game itself is changed."
+!insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_LICENSE "${SOURCE}/LICENSE.txt"
+!insertmacro MUI_PAGE_COMPONENTS
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
+!define MUI_FINISHPAGE_RUN "$INSTDIR\korvane.exe"
+!define MUI_FINISHPAGE_RUN_TEXT "Start Korvane"
+!insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "English"
@@ -73,7 +82,12 @@ FunctionEnd
   ${OrIf} $1 == "${CLASS}"
     StrCpy $2 "1"
   ${ElseIf} ${ASK} == 1
-    MessageBox MB_YESNO|MB_ICONQUESTION "${EXT} files are opened by another program ($1).$\n$\nOpen them with Korvane instead? (No keeps that program; Korvane is offered under $\"Open with$\".)" /SD IDNO IDNO +2
+    ; The owner by the name Explorer shows for it (its class's description), else its class.
+    ReadRegStr $3 HKCR "$1" ""
+    ${If} $3 == ""
+      StrCpy $3 $1
+    ${EndIf}
+    MessageBox MB_YESNO|MB_ICONQUESTION|MB_DEFBUTTON2 "${EXT} files are opened as $\"$3$\" by another program.$\n$\nOpen them with Korvane instead? (No keeps that program; Korvane is offered under $\"Open with$\".)" /SD IDNO IDNO +2
     StrCpy $2 "1"
   ${EndIf}
   ${If} $2 == "1"
@@ -81,16 +95,13 @@ FunctionEnd
   ${EndIf}
 !macroend
 
-Section "Korvane"
+Section "Korvane (required)" SecMain
+  SectionIn RO
   SetOutPath "$INSTDIR"
   File /r "${SOURCE}/*"
   WriteUninstaller "$INSTDIR\uninstall.exe"
 
-  CreateShortcut "$SMPROGRAMS\Korvane.lnk" "$INSTDIR\korvane.exe" "" "$INSTDIR\korvane.exe" 0
-
-  ; Windows compares extensions without case: .tie is .TIE as well.
-  !insertmacro FileType ".tie" "${MISSION_CLASS}" "TIE Fighter mission" 1
-  !insertmacro FileType ".lfd" "${BATTLE_CLASS}" "TIE Fighter battle" 1
+  ; "Open with" always lists Korvane for both types, whatever the choices below.
   WriteRegStr SHCTX "Software\Classes\Applications\korvane.exe\SupportedTypes" ".tie" ""
   WriteRegStr SHCTX "Software\Classes\Applications\korvane.exe\SupportedTypes" ".lfd" ""
   WriteRegStr SHCTX "Software\Classes\Applications\korvane.exe\shell\open\command" "" '"$INSTDIR\korvane.exe" "%1"'
@@ -102,8 +113,40 @@ Section "Korvane"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
+  ; The publisher's link: the project's page where one is given, else the README it ships.
+!ifdef URL
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "URLInfoAbout" "${URL}"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "HelpLink" "${URL}"
+!else
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "HelpLink" "$INSTDIR\README.txt"
+!endif
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "Readme" "$INSTDIR\README.txt"
+  ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+  WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "EstimatedSize" "$0"
   WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoRepair" 1
+SectionEnd
+
+Section "Start menu entry" SecStartMenu
+  CreateShortcut "$SMPROGRAMS\Korvane.lnk" "$INSTDIR\korvane.exe" "" "$INSTDIR\korvane.exe" 0
+SectionEnd
+
+Section /o "Desktop shortcut" SecDesktop
+  CreateShortcut "$DESKTOP\Korvane.lnk" "$INSTDIR\korvane.exe" "" "$INSTDIR\korvane.exe" 0
+SectionEnd
+
+; Windows compares extensions without case: .tie is .TIE as well.
+Section "Open missions (.tie) with Korvane" SecTie
+  !insertmacro FileType ".tie" "${MISSION_CLASS}" "TIE Fighter mission" 1
+SectionEnd
+
+; Most of the game's .lfd files are not battles: another owner keeps them unless the user
+; agrees when asked.
+Section "Open battles (.lfd) with Korvane" SecLfd
+  !insertmacro FileType ".lfd" "${BATTLE_CLASS}" "TIE Fighter battle" 1
+SectionEnd
+
+Section "-Notify"
   ; Explorer shows the new types at once.
   System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
 SectionEnd
@@ -133,6 +176,7 @@ FunctionEnd
 
 Section "Uninstall"
   Delete "$SMPROGRAMS\Korvane.lnk"
+  Delete "$DESKTOP\Korvane.lnk"
   !insertmacro un.FileType ".tie" "${MISSION_CLASS}"
   !insertmacro un.FileType ".lfd" "${BATTLE_CLASS}"
   DeleteRegKey SHCTX "Software\Classes\Applications\korvane.exe"
@@ -144,7 +188,7 @@ Section "Uninstall"
   RMDir "$INSTDIR"
 
   ; The user's own settings stay unless the user asks (never in a silent uninstall).
-  MessageBox MB_YESNO|MB_ICONQUESTION|MB_DEFBUTTON2 "Also delete your Korvane settings (HKEY_CURRENT_USER\Software\Korvane)?" /SD IDNO IDNO +2
+  MessageBox MB_YESNO|MB_ICONQUESTION|MB_DEFBUTTON2 "Also remove Korvane's settings (recent files, window places, game folders)?" /SD IDNO IDNO +2
   DeleteRegKey HKCU "Software\Korvane"
   System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
 SectionEnd
