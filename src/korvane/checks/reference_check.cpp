@@ -54,9 +54,9 @@ void neverArrivals(const Mission& m, std::vector<std::string>& report) {
         const int second = waitsForNeverArriving(fg.Arrival2(), never);
         for (int waited : {first, second == first ? -1 : second})
             if (waited >= 0)
-                report.push_back(std::string(kWarningPrefix) + "Flight group " +
-                                 std::to_string(i) + " \"" + fg.Name() + "\" waits for " +
-                                 groupText(m, waited) + ", which never arrives.");
+                report.push_back(std::string(kWarningPrefix) + "Flight group " + std::to_string(i) +
+                                 " \"" + fg.Name() + "\" waits for " + groupText(m, waited) +
+                                 ", which never arrives.");
     }
 }
 

@@ -60,8 +60,8 @@ class Resolver {
 public:
     explicit Resolver(const Mission& mission)
         : mission_(mission), names_(MissionNames::of(mission)),
-          never_(flightGroupsThatNeverArrive(mission)), state_(mission.flightGroups.size(), State::Open),
-          times_(mission.flightGroups.size()) {}
+          never_(flightGroupsThatNeverArrive(mission)),
+          state_(mission.flightGroups.size(), State::Open), times_(mission.flightGroups.size()) {}
 
     Arrival flightGroup(int i) {
         const auto at = static_cast<std::size_t>(i);

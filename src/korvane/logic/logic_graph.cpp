@@ -152,8 +152,8 @@ private:
         const TGoalSet s = mission_.globalGoals.set(static_cast<GoalSetKind>(set));
         e.to = graph_.goalSetNode(set);
         e.slot = set;
-        conditionEdge(e, *heldCondition(mission_, ref), EdgeKind::GoalCondition,
-                      joinText(s.isOr()), 0);
+        conditionEdge(e, *heldCondition(mission_, ref), EdgeKind::GoalCondition, joinText(s.isOr()),
+                      0);
     }
 
     std::string targetLine(int target) const {

@@ -37,7 +37,10 @@ using enum ReferenceHolder;
 // A condition at offset at: its Param names the group, when the whole condition says so.
 consteval BytePlace condition(NamingPlace place, ReferenceHolder holder, int number, int slot,
                               const char* what, std::size_t at) {
-    return {place, {holder, PlaceKind::Condition, number, slot, what}, Gate::Condition, at,
+    return {place,
+            {holder, PlaceKind::Condition, number, slot, what},
+            Gate::Condition,
+            at,
             at + offsetOf(kTriggerFields, "Param", FieldType::U8)};
 }
 consteval BytePlace fgCondition(NamingPlace place, int number, const char* what,
@@ -107,8 +110,11 @@ constexpr std::array kPlaces{
     goalCondition(SecondaryCondition2, 1, 1, "secondary condition 2", "Secondary", "Condition2"),
     goalCondition(BonusCondition1, 2, 0, "bonus condition 1", "Bonus", "Condition1"),
     goalCondition(BonusCondition2, 2, 1, "bonus condition 2", "Bonus", "Condition2"),
-    BytePlace{BriefingTag, {Briefing, PlaceKind::BriefingTag, 0, -1, "flight group tag"},
-              Gate::NotZero, 0, 0},
+    BytePlace{BriefingTag,
+              {Briefing, PlaceKind::BriefingTag, 0, -1, "flight group tag"},
+              Gate::NotZero,
+              0,
+              0},
 };
 
 consteval bool rowsInPlaceOrder() {

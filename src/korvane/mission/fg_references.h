@@ -61,7 +61,7 @@ struct PlaceInfo {
     // Mothership: 0 arrival, 1 departure, 2 alternate arrival, 3 alternate departure;
     // OrderTarget: the target, 1 to 4.
     int number;
-    int slot; // the order (0 to 2) of a target, the goal set (0 to 2) of a goal condition
+    int slot;          // the order (0 to 2) of a target, the goal set (0 to 2) of a goal condition
     const char* field; // "arrival condition 1", "order 2, target 3", "flight group tag"
 };
 const PlaceInfo& placeInfo(NamingPlace place);
@@ -113,7 +113,8 @@ DeleteImpact deleteImpact(const Mission& mission, const std::vector<int>& indice
 // Deletes the flight groups (indices out of range are ignored). With keepReferences every
 // reference to a later flight group is renumbered to keep naming it and every reference
 // to a deleted one is pointed at kNoFlightGroup; bytes that name no flight group ("always"
-// and "none" conditions whatever their Param) stay as they were. Without it nothing is renumbered: later records just move up.
+// and "none" conditions whatever their Param) stay as they were. Without it nothing is renumbered:
+// later records just move up.
 void deleteFlightGroups(Mission& mission, const std::vector<int>& indices, bool keepReferences);
 
 // Flight groups copied from sourceIndices (ascending) and appended from index base on:
