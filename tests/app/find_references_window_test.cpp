@@ -45,9 +45,10 @@ TEST_F(FindReferencesWindow, FollowsTheSelectedGroupEditsUndoAndRedo) {
     ASSERT_NE(w, nullptr);
     TFindReferencesDlg* dlg = find(*w, 2);
     ASSERT_NE(dlg, nullptr);
-    const std::vector<std::string> charlie{"Flight group 3 \"Delta\" (Departure) | departure condition",
-                              "Flight group 3 \"Delta\" (Orders) | order 1, target 1",
-                              "Global goals | primary condition 1"};
+    const std::vector<std::string> charlie{
+        "Flight group 3 \"Delta\" (Departure) | departure condition",
+        "Flight group 3 \"Delta\" (Orders) | order 1, target 1",
+        "Global goals | primary condition 1"};
     EXPECT_EQ(fields(*dlg), charlie);
     EXPECT_FALSE(dlg->isModal());
     // Another group chosen in the list: the window shows its places.
