@@ -18,7 +18,7 @@ using korvane::text::Json;
 namespace {
 
 struct Place {
-    const char* control; // the editor's list
+    const char* control;           // the editor's list
     std::vector<std::string> json; // the path of the words in the dump
 };
 
