@@ -529,14 +529,17 @@ TEST_F(LogicMap, HelpAndF1OpenTheTopicsOfBothWindows) {
         return helpBrowser() ? helpBrowser()->source().fragment() : QString();
     };
     w->selectFlightGroup(0);
-    QString findTopic;
-    onDialog = [&](QDialog& d) {
-        d.findChild<QPushButton*>("HelpBtn")->click();
-        findTopic = topic();
-        return int(QDialog::Rejected);
-    };
     choose("FindReferences1");
-    EXPECT_EQ(findTopic, "ctx123");
+    TFindReferencesDlg* find = findWindow(*w);
+    ASSERT_NE(find, nullptr);
+    find->findChild<QPushButton*>("HelpBtn")->click();
+    EXPECT_EQ(topic(), "ctx123");
+    helpBrowser()->window()->close();
+    find->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(find));
+    find->list()->setFocus();
+    QTest::keyClick(find->list(), Qt::Key_F1);
+    EXPECT_EQ(topic(), "ctx123");
 
     TLogicMapWindow* map = openMap(*w);
     ASSERT_NE(map, nullptr);

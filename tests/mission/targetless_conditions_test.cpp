@@ -86,6 +86,9 @@ TEST(TargetlessConditions, NameNothingInAnyPlaceAConditionCanStand) {
             std::erase_if(others, here);
             EXPECT_EQ(refs, others);
             EXPECT_EQ(flightGroupReferences(m).size(), others.size());
+            if (p.holder == ReferenceHolder::FlightGroup) {
+                EXPECT_FALSE(namesFlightGroup(m.flightGroups[2], p.place));
+            }
         }
         Mission m = base;
         p.set(m, TTrigger::make(2, depend::FlightGroup, 5, 0)); // "be destroyed"
@@ -100,6 +103,9 @@ TEST(TargetlessConditions, NameNothingInAnyPlaceAConditionCanStand) {
                 EXPECT_EQ(heldCondition(m, r), TTrigger::make(2, depend::FlightGroup, 5, 0));
             }
         EXPECT_EQ(found, 1);
+        if (p.holder == ReferenceHolder::FlightGroup) {
+            EXPECT_TRUE(namesFlightGroup(m.flightGroups[2], p.place));
+        }
     }
 }
 
