@@ -1,5 +1,6 @@
 #include "app/logic_wiring.h"
 
+#include <QListWidget>
 #include <QSlider>
 #include <QTabWidget>
 
@@ -99,10 +100,23 @@ void findReferencesCommand(TTIEMissionWindow& w) {
         prompt().info(&w, kNoShipSelected, kApplicationTitle);
         return;
     }
-    TFindReferencesDlg dlg(&w);
-    if (const auto place = findReferences(dlg, w.document().mission(), index))
-        openHolder(w, place->ref.holder, place->ref.holderIndex, pageNamed(place->page),
-                   place->slot);
+    // One window per mission, left open beside it: Go To opens the editors from it.
+    auto* dlg = w.findChild<TFindReferencesDlg*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!dlg) {
+        dlg = new TFindReferencesDlg(w.document(), &w);
+        auto* window = &w;
+        QObject::connect(dlg, &TFindReferencesDlg::goTo, &w,
+                         [window](const logic::ReferencePlace& place) {
+                             openHolder(*window, place.ref.holder, place.ref.holderIndex,
+                                        pageNamed(place.page), place.slot);
+                         });
+        QObject::connect(w.ListBox1, &QListWidget::currentRowChanged, dlg,
+                         &TFindReferencesDlg::followSelection);
+    }
+    dlg->showGroup(index);
+    dlg->show();
+    dlg->raise();
+    dlg->activateWindow();
 }
 
 void logicMapCommand(TTIEMissionWindow& w) {

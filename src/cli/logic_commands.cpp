@@ -33,8 +33,12 @@ int runRefs(const Args& args, std::ostream& out, std::ostream& err) {
             err << m.flightGroupCount() << " flight groups, numbered from 0\n";
         return 2;
     }
-    for (const logic::ReferencePlace& place : logic::findReferences(m, n))
+    const std::vector<logic::ReferencePlace> places = logic::findReferences(m, n);
+    for (const logic::ReferencePlace& place : places)
         out << place.line() << "\n";
+    // What Find References says then, so a script and a designer read the same.
+    if (places.empty())
+        out << logic::noReferencesText(m, n) << "\n";
     return 0;
 }
 
@@ -59,7 +63,9 @@ int runGraph(const Args& args, std::ostream& out, std::ostream& err) {
 CommandRegistrar refs{{"refs", "refs FILE.tie N",
                        "Print one line per place that names flight group N (0-based, as the "
                        "lists), in mission order: where, which field, and the words the "
-                       "editor shows there. Prints nothing when no place names it.",
+                       "editor shows there. When no place names it, prints the editor's sentence "
+                       "saying so. Conditions whose action is \"always\" or \"none\" "
+                       "name no flight group.",
                        runRefs}};
 CommandRegistrar graph{{"graph", "graph FILE.tie [--dot|--json]",
                         "Print the mission's logic graph: nodes start, fg0.., msg0.. and goals, "

@@ -7,16 +7,26 @@
 #include <QShortcut>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "korvane/mission/mission_text.h"
 #include "ui/game_text.h"
 #include "ui/help.h"
-#include "ui/modal.h"
+#include "ui/mission_document.h"
 
 namespace korvane::ui {
 
-TFindReferencesDlg::TFindReferencesDlg(QWidget* parent) : QDialog(parent) {
+namespace {
+
+// What the window shows when the group it looked at is gone.
+constexpr const char* kNoShipSelected = "Select a flight group first.";
+
+} // namespace
+
+TFindReferencesDlg::TFindReferencesDlg(MissionDocument& doc, QWidget* parent)
+    : QDialog(parent), doc_(doc) {
     setObjectName("TFindReferencesDlg");
+    setModal(false);
     setWindowTitle("Find References");
     auto* layout = new QVBoxLayout(this);
     caption_ = new QLabel(this);
@@ -31,9 +41,9 @@ TFindReferencesDlg::TFindReferencesDlg(QWidget* parent) : QDialog(parent) {
     list_->header()->setStretchLastSection(true);
     caption_->setBuddy(list_);
     auto* buttons = new QDialogButtonBox(this);
-    auto* go = buttons->addButton("&Go To", QDialogButtonBox::ActionRole);
-    go->setObjectName("GoToBtn");
-    go->setDefault(true);
+    goTo_ = buttons->addButton("&Go To", QDialogButtonBox::ActionRole);
+    goTo_->setObjectName("GoToBtn");
+    goTo_->setDefault(true);
     auto* close = buttons->addButton("Close", QDialogButtonBox::RejectRole);
     close->setObjectName("CloseBtn");
     auto* help = buttons->addButton("&Help", QDialogButtonBox::HelpRole);
@@ -41,26 +51,41 @@ TFindReferencesDlg::TFindReferencesDlg(QWidget* parent) : QDialog(parent) {
     layout->addWidget(caption_);
     layout->addWidget(list_);
     layout->addWidget(buttons);
-    connect(go, &QPushButton::clicked, this, &TFindReferencesDlg::GoToClick);
+    connect(goTo_, &QPushButton::clicked, this, &TFindReferencesDlg::GoToClick);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(list_, &QTreeWidget::itemActivated, this, [this] { GoToClick(); });
+    // Enter reaches the default button (the list passes it on after "activated"), so only
+    // the double-click is the list's own: one jump for each.
     connect(list_, &QTreeWidget::itemDoubleClicked, this, [this] { GoToClick(); });
     const auto showTopic = [] { showHelp(help_context::FindReferences); };
     connect(help, &QPushButton::clicked, this, showTopic);
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, showTopic);
+    connect(&doc_, &MissionDocument::changed, this, &TFindReferencesDlg::refresh);
 }
 
-void TFindReferencesDlg::fill(const Mission& mission, int index) {
-    places_ = logic::findReferences(mission, index);
-    chosen_ = -1;
+void TFindReferencesDlg::showGroup(int index) {
+    index_ = index;
+    refresh();
+    if (!places_.empty())
+        list_->setCurrentItem(list_->topLevelItem(0));
+}
+
+void TFindReferencesDlg::refresh() {
+    const Mission& mission = doc_.mission();
+    const int row = list_->indexOfTopLevelItem(list_->currentItem());
+    const bool exists = index_ >= 0 && index_ < mission.flightGroupCount();
+    places_ =
+        exists ? logic::findReferences(mission, index_) : std::vector<logic::ReferencePlace>{};
     list_->clear();
-    const std::string line =
-        index >= 0 && index < mission.flightGroupCount()
-            ? flightGroupLine(mission.flightGroups[static_cast<std::size_t>(index)], mission.header,
-                              true)
-            : std::string();
-    caption_->setText(places_.empty() ? fromGameText(logic::noReferencesText(mission, index))
-                                      : "&Places that name " + fromGameText(line) + ":");
+    if (!exists)
+        caption_->setText(kNoShipSelected);
+    else if (places_.empty())
+        caption_->setText(fromGameText(logic::noReferencesText(mission, index_)));
+    else
+        caption_->setText(
+            "&Places that name " +
+            fromGameText(flightGroupLine(mission.flightGroups[static_cast<std::size_t>(index_)],
+                                         mission.header, true)) +
+            ":");
     list_->setVisible(!places_.empty());
     for (const logic::ReferencePlace& p : places_)
         list_->addTopLevelItem(new QTreeWidgetItem(
@@ -68,30 +93,25 @@ void TFindReferencesDlg::fill(const Mission& mission, int index) {
     for (int c = 0; c < 2; ++c)
         list_->resizeColumnToContents(c);
     if (!places_.empty())
-        list_->setCurrentItem(list_->topLevelItem(0));
-    findChild<QPushButton*>("GoToBtn")->setEnabled(!places_.empty());
+        list_->setCurrentItem(
+            list_->topLevelItem(std::clamp(row, 0, static_cast<int>(places_.size()) - 1)));
+    goTo_->setEnabled(!places_.empty());
+}
+
+void TFindReferencesDlg::followSelection(int index) {
+    if (!jumping_ && index >= 0 && index != index_)
+        showGroup(index);
 }
 
 void TFindReferencesDlg::GoToClick() {
     const int row = list_->indexOfTopLevelItem(list_->currentItem());
     if (row < 0 || row >= static_cast<int>(places_.size()))
         return;
-    chosen_ = row;
-    accept();
-}
-
-std::optional<logic::ReferencePlace> TFindReferencesDlg::chosen() const {
-    if (chosen_ < 0)
-        return std::nullopt;
-    return places_[static_cast<std::size_t>(chosen_)];
-}
-
-std::optional<logic::ReferencePlace> findReferences(TFindReferencesDlg& dlg, const Mission& m,
-                                                    int index) {
-    dlg.fill(m, index);
-    if (execDialog(dlg) != QDialog::Accepted)
-        return std::nullopt;
-    return dlg.chosen();
+    // A copy: the editor's changes refill places_ while it is open.
+    const logic::ReferencePlace place = places_[static_cast<std::size_t>(row)];
+    jumping_ = true;
+    emit goTo(place);
+    jumping_ = false;
 }
 
 } // namespace korvane::ui

@@ -44,6 +44,10 @@ protected:
         a->trigger();
     }
 
+    TFindReferencesDlg* findWindow(TTIEMissionWindow& w) {
+        return w.findChild<TFindReferencesDlg*>(QString(), Qt::FindDirectChildrenOnly);
+    }
+
     // Find References on flight group fg: chooses line row and records where it led.
     struct Jump {
         QStringList lines; // the list as shown
@@ -56,14 +60,6 @@ protected:
         w.PageControl1->setCurrentWidget(w.ShipSheet);
         w.selectFlightGroup(fg);
         onDialog = [&](QDialog& d) {
-            if (auto* find = qobject_cast<TFindReferencesDlg*>(&d)) {
-                for (int i = 0; i < find->list()->topLevelItemCount(); ++i)
-                    jump.lines << find->list()->topLevelItem(i)->text(0) + " | " +
-                                      find->list()->topLevelItem(i)->text(1);
-                find->list()->setCurrentItem(find->list()->topLevelItem(row));
-                find->GoToClick();
-                return d.result();
-            }
             jump.editor = d.objectName();
             if (auto* ship = qobject_cast<TShipDlg*>(&d)) {
                 jump.page = ship->pages()->currentIndex();
@@ -74,6 +70,19 @@ protected:
             return int(QDialog::Rejected);
         };
         choose("FindReferences1");
+        TFindReferencesDlg* find = findWindow(w);
+        if (!find) {
+            ADD_FAILURE() << "Find References did not open";
+            return jump;
+        }
+        for (int i = 0; i < find->list()->topLevelItemCount(); ++i)
+            jump.lines << find->list()->topLevelItem(i)->text(0) + " | " +
+                              find->list()->topLevelItem(i)->text(1);
+        find->list()->setCurrentItem(find->list()->topLevelItem(row));
+        find->GoToClick();
+        // The window stays open on its group while the editor selected the holder.
+        EXPECT_TRUE(find->isVisible());
+        EXPECT_EQ(find->group(), fg);
         return jump;
     }
 };
@@ -147,21 +156,14 @@ TEST_F(LogicCommands, FindReferencesWithNothingFoundSaysSo) {
     EXPECT_EQ(prompts.texts().value(prompts.texts().size() - 1), "Select a flight group first.");
     EXPECT_TRUE(dialogsShown.isEmpty());
     w->selectFlightGroup(0);
-    QString caption;
-    bool listShown = true;
-    onDialog = [&](QDialog& d) {
-        auto* find = qobject_cast<TFindReferencesDlg*>(&d);
-        if (find) {
-            caption = find->caption()->text();
-            listShown = !find->list()->isHidden();
-        }
-        return int(QDialog::Rejected);
-    };
     choose("FindReferences1");
-    EXPECT_EQ(caption,
+    TFindReferencesDlg* find = findWindow(*w);
+    ASSERT_NE(find, nullptr);
+    EXPECT_EQ(find->caption()->text(),
               "No flight group, message, goal or briefing tag names (3) Imperial X-Wing Beta.");
-    EXPECT_FALSE(listShown);
-    EXPECT_EQ(dialogsShown, QStringList{"TFindReferencesDlg"});
+    EXPECT_TRUE(find->list()->isHidden());
+    EXPECT_TRUE(find->isVisible());
+    EXPECT_TRUE(dialogsShown.isEmpty()) << "not modal";
 }
 
 TEST_F(LogicCommands, FindReferencesByKeyAndFromTheListsContextMenu) {
@@ -176,9 +178,10 @@ TEST_F(LogicCommands, FindReferencesByKeyAndFromTheListsContextMenu) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
     w->selectFlightGroup(1);
     w->ListBox1->setFocus();
-    onDialog = [](QDialog&) { return int(QDialog::Rejected); };
     QTest::keyClick(w->ListBox1, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(dialogsShown, QStringList{"TFindReferencesDlg"});
+    ASSERT_NE(findWindow(*w), nullptr);
+    EXPECT_TRUE(findWindow(*w)->isVisible());
+    EXPECT_EQ(findWindow(*w)->group(), 1);
 }
 
 TEST_F(LogicCommands, TheShipListShowsWhenEachGroupArrives) {
@@ -526,14 +529,17 @@ TEST_F(LogicMap, HelpAndF1OpenTheTopicsOfBothWindows) {
         return helpBrowser() ? helpBrowser()->source().fragment() : QString();
     };
     w->selectFlightGroup(0);
-    QString findTopic;
-    onDialog = [&](QDialog& d) {
-        d.findChild<QPushButton*>("HelpBtn")->click();
-        findTopic = topic();
-        return int(QDialog::Rejected);
-    };
     choose("FindReferences1");
-    EXPECT_EQ(findTopic, "ctx123");
+    TFindReferencesDlg* find = findWindow(*w);
+    ASSERT_NE(find, nullptr);
+    find->findChild<QPushButton*>("HelpBtn")->click();
+    EXPECT_EQ(topic(), "ctx123");
+    helpBrowser()->window()->close();
+    find->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(find));
+    find->list()->setFocus();
+    QTest::keyClick(find->list(), Qt::Key_F1);
+    EXPECT_EQ(topic(), "ctx123");
 
     TLogicMapWindow* map = openMap(*w);
     ASSERT_NE(map, nullptr);

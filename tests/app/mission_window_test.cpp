@@ -119,6 +119,7 @@ TEST_F(MissionWindowTest, DeleteMovesLaterRecordsUpWithoutRenumbering) {
             m.flightGroups.push_back(ship(n, 1, 0, 1));
         TMissionMessage msg = TMissionMessage::makeDefault();
         TTrigger t = msg.Condition1();
+        t.setAction(2); // "be destroyed": an "always" would name no flight group
         t.setDepend(1);
         t.setParam(3);
         msg.setCondition1(t);

@@ -40,6 +40,25 @@ TEST_F(VerifyMissionTest, ListsTheSaveCheckAndEveryReferenceThatNamesNothing) {
     EXPECT_TRUE(w->document().mission() == before) << "Verify changes nothing";
 }
 
+TEST_F(VerifyMissionTest, TellsOfAGroupWaitingForOneThatNeverArrives) {
+    TTIEMissionWindow* w = newMission();
+    w->document().edit("Edit", [](Mission& m) {
+        for (const char* name : {"Alpha", "Bravo"}) {
+            TFlightGroup fg = TFlightGroup::makeDefault();
+            fg.setName(name);
+            m.flightGroups.push_back(fg);
+        }
+        m.flightGroups[0].setPlayerPosition(1);
+        m.flightGroups[0].setArrival2(TTrigger::make(10, 0, 0, 0));     // "none"
+        m.flightGroups[1].setArrival1(korvane::test::namesGroup(0, 1)); // Alpha created
+        m.syncCounts();
+    });
+    verify();
+    EXPECT_EQ(report()->lines(),
+              (QStringList{"WARNING:  Flight group 1 \"Bravo\" waits for flight group 0 "
+                           "\"Alpha\", which never arrives."}));
+}
+
 TEST_F(VerifyMissionTest, SaysSoInOneLineWhenNothingIsFound) {
     TTIEMissionWindow* w = newMission();
     w->document().edit("Edit", [](Mission& m) {

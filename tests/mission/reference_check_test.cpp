@@ -127,6 +127,81 @@ INSTANTIATE_TEST_SUITE_P(
                        "not exist."}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Alpha's arrival made "none"; Charlie added after Bravo.
+Mission neverAlpha(const std::function<void(Mission&)>& change) {
+    Mission m = clean();
+    m.flightGroups[0].setArrival1(TTrigger::make(action::None, depend::None, 0, 0));
+    TFlightGroup charlie = TFlightGroup::makeDefault();
+    charlie.setName("Charlie");
+    m.flightGroups.push_back(charlie);
+    m.syncCounts();
+    change(m);
+    return m;
+}
+
+const std::string kBravoWaits =
+    W + "Flight group 1 \"Bravo\" waits for flight group 0 \"Alpha\", which never arrives.";
+
+INSTANTIATE_TEST_SUITE_P(
+    NeverArrives, ReferenceCheck,
+    ::testing::Values(
+        CheckCase{"WaitsForAGroupThatNeverArrives",
+                  [](Mission& m) {
+                      m = neverAlpha([](Mission& n) {
+                          n.flightGroups[1].setArrival1(namesGroup(0, action::Created));
+                      });
+                  },
+                  {kBravoWaits}},
+        CheckCase{"AlongAChainEachWaitIsTold",
+                  [](Mission& m) {
+                      m = neverAlpha([](Mission& n) {
+                          n.flightGroups[1].setArrival2(namesGroup(0, 3)); // attacked
+                          n.flightGroups[2].setArrival1(namesGroup(1, 2)); // destroyed
+                      });
+                  },
+                  {kBravoWaits, W + "Flight group 2 \"Charlie\" waits for flight group 1 "
+                                    "\"Bravo\", which never arrives."}},
+        CheckCase{"AfterTheReferencesThatNameNothing",
+                  [](Mission& m) {
+                      m = neverAlpha([](Mission& n) {
+                          n.flightGroups[1].setArrival1(namesGroup(0, action::Created));
+                          n.flightGroups[1].setArrival2(namesGroup(0, 2));
+                          n.flightGroups[2].setDeparture(namesGroup(7));
+                      });
+                  },
+                  {W + "Flight group 2 \"Charlie\", departure condition names flight group 7, "
+                       "which does not exist.",
+                   kBravoWaits}},
+        CheckCase{"AnotherWayInIsNoWait",
+                  [](Mission& m) {
+                      m = neverAlpha([](Mission& n) {
+                          n.flightGroups[1].setArrival1(namesGroup(0, action::Created));
+                          n.flightGroups[1].setArrivalOr(1); // or arrival 2, "always"
+                      });
+                  },
+                  {}},
+        CheckCase{"SurvivingNeedsNoArrival",
+                  [](Mission& m) {
+                      m = neverAlpha([](Mission& n) {
+                          n.flightGroups[1].setArrival1(namesGroup(0, action::Survived));
+                      });
+                  },
+                  {}},
+        CheckCase{"AlwaysOnTheGroupNamesNothing",
+                  [](Mission& m) {
+                      m = neverAlpha([](Mission& n) {
+                          n.flightGroups[1].setArrival1(namesGroup(0, action::Always));
+                      });
+                  },
+                  {}},
+        CheckCase{"ACycleIsNoNever",
+                  [](Mission& m) {
+                      m.flightGroups[0].setArrival1(namesGroup(1, action::Created));
+                      m.flightGroups[1].setArrival1(namesGroup(0, action::Created));
+                  },
+                  {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(VerifyMission, AddsItsLinesAfterTheSaveCheck) {
     Mission m = clean();
     m.flightGroups[0].setPlayerPosition(0);

@@ -6,6 +6,7 @@
 #include "korvane/checks/report_lines.h"
 #include "korvane/mission/event_table.h"
 #include "korvane/mission/fg_references.h"
+#include "korvane/mission/never_arrives.h"
 
 namespace korvane {
 
@@ -36,6 +37,29 @@ std::optional<std::string> textProblem(const Mission& m, int index) {
     return std::nullopt;
 }
 
+std::string groupText(const Mission& m, int index) {
+    return "flight group " + std::to_string(index) + " \"" +
+           m.flightGroups[static_cast<std::size_t>(index)].Name() + "\"";
+}
+
+// A group that never arrives because it waits for one that never does, once per group
+// waited for.
+void neverArrivals(const Mission& m, std::vector<std::string>& report) {
+    const std::vector<bool> never = flightGroupsThatNeverArrive(m);
+    for (int i = 0; i < m.flightGroupCount(); ++i) {
+        if (!never[static_cast<std::size_t>(i)])
+            continue;
+        const TFlightGroup& fg = m.flightGroups[static_cast<std::size_t>(i)];
+        const int first = waitsForNeverArriving(fg.Arrival1(), never);
+        const int second = waitsForNeverArriving(fg.Arrival2(), never);
+        for (int waited : {first, second == first ? -1 : second})
+            if (waited >= 0)
+                report.push_back(std::string(kWarningPrefix) + "Flight group " + std::to_string(i) +
+                                 " \"" + fg.Name() + "\" waits for " + groupText(m, waited) +
+                                 ", which never arrives.");
+    }
+}
+
 } // namespace
 
 std::vector<std::string> checkReferences(const Mission& mission) {
@@ -53,6 +77,7 @@ std::vector<std::string> checkReferences(const Mission& mission) {
         else
             report.push_back(std::move(line));
     }
+    neverArrivals(mission, report);
     const int events = std::clamp<int>(mission.events.EventCount, 0, kMaxBriefingEvents);
     for (int i = 0; i < events; ++i)
         if (auto line = textProblem(mission, i))

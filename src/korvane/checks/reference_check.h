@@ -8,7 +8,8 @@
 namespace korvane {
 
 // What Verify Mission finds beyond checkMission, in mission order: every reference that
-// names a flight group at or past the last one, and every briefing text event whose tag
+// names a flight group at or past the last one, every flight group that never arrives
+// because it waits for one that never arrives, and every briefing text event whose tag
 // or string is empty or past the 32 entries. Empty when nothing was found.
 std::vector<std::string> checkReferences(const Mission& mission);
 

@@ -42,6 +42,8 @@ enum class Codes : std::uint8_t {
     GoalCondition,
     GoalAmount,
     Officers,
+    TargetCategoryOrder, // the Depend of order target rows 1 and 3 ("Next Order" at 7)
+    TargetCategoryShip,  // rows 2 and 4 ("Next Ship")
 };
 
 struct RecordLayout;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "korvane/logic/condition_words.h"
+#include "korvane/mission/never_arrives.h"
 
 namespace korvane::logic {
 
@@ -59,6 +60,7 @@ class Resolver {
 public:
     explicit Resolver(const Mission& mission)
         : mission_(mission), names_(MissionNames::of(mission)),
+          never_(flightGroupsThatNeverArrive(mission)),
           state_(mission.flightGroups.size(), State::Open), times_(mission.flightGroups.size()) {}
 
     Arrival flightGroup(int i) {
@@ -85,13 +87,14 @@ private:
     }
 
     Arrival condition(const TTrigger& c) {
-        if (c.Action() == kActionAlways)
+        if (c.Action() == action::Always)
             return atStart(0);
-        if (c.Action() == kActionNone)
+        // "none", or waiting on a group that never arrives.
+        if (conditionNeverMet(c, never_))
             return never();
         // A group's creation is its arrival; a group still being resolved closes a cycle.
         const int fg = c.Param();
-        if (c.Depend() == depend::FlightGroup && c.Action() == kActionCreated &&
+        if (namesFlightGroup(c) && c.Action() == action::Created &&
             fg < mission_.flightGroupCount() &&
             state_[static_cast<std::size_t>(fg)] != State::Busy) {
             const Arrival t = flightGroup(fg);
@@ -103,6 +106,7 @@ private:
 
     const Mission& mission_;
     MissionNames names_;
+    std::vector<bool> never_;
     std::vector<State> state_;
     std::vector<Arrival> times_;
 };

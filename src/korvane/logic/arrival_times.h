@@ -1,7 +1,8 @@
 #pragma once
 // When each flight group arrives and each message appears, as far as the conditions
 // say: a time after mission start when only start and delays decide it, otherwise the
-// event it waits for. Cycles in hand-made files are cut where they close.
+// event it waits for; never, when it needs a "none" or waits on a group that never
+// arrives. Cycles in hand-made files are cut where they close.
 #include <string>
 #include <vector>
 

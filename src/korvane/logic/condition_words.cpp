@@ -27,7 +27,7 @@ std::string parameterWords(int category, int param, const MissionNames& names) {
 
 std::string conditionWords(const TTrigger& condition, const MissionNames& names) {
     const int action = condition.Action();
-    if (action == kActionAlways || action == kActionNone)
+    if (!actionTakesTarget(action))
         return codes::actionCondition.text(action);
     return codes::amount.text(condition.Amount()) + " " +
            parameterWords(condition.Depend(), condition.Param(), names) + " must " +

@@ -8,11 +8,8 @@
 
 namespace korvane::logic {
 
-inline constexpr int kActionAlways = 0;
-inline constexpr int kActionCreated = 1;
-inline constexpr int kActionNone = 10;
-
-// "100% of all (3) Imperial TIE Bomber Beta must be destroyed"; "always" and "none" alone.
+// "100% of all (3) Imperial TIE Bomber Beta must be destroyed"; an action that takes no
+// target ("always", "none") alone.
 // A flight group past the list reads "flight group 9 (names no flight group)".
 std::string conditionWords(const TTrigger& condition, const MissionNames& names);
 

@@ -11,7 +11,7 @@ namespace korvane::logic {
 
 namespace {
 
-using Key = std::tuple<ReferenceHolder, int, int>;
+using Key = std::tuple<ReferenceHolder, int, NamingPlace>;
 
 Key keyOf(const FlightGroupReference& ref) {
     return {ref.holder, ref.holderIndex, ref.place};

@@ -12,11 +12,6 @@ namespace korvane::logic {
 
 namespace {
 
-// Rows of the flight group's place table (fg_references): three conditions, four
-// motherships, then four targets for each of the three orders.
-constexpr int kFirstMothership = 3;
-constexpr int kFirstTarget = 7;
-
 constexpr std::array<const char*, kGoalSetNodes> kGoalSetIds{"goals:primary", "goals:secondary",
                                                              "goals:bonus", "goals:secret"};
 constexpr std::array<const char*, 4> kMothershipLabels{"arrives from", "departs to",
@@ -120,40 +115,45 @@ private:
     void flightGroupEdge(Edge& e, const FlightGroupReference& ref) {
         const TFlightGroup& fg = mission_.flightGroups[static_cast<std::size_t>(ref.holderIndex)];
         e.to = graph_.flightGroupNode(ref.holderIndex);
-        const int place = ref.place;
-        if (place < 2) {
-            conditionEdge(e, place == 0 ? fg.Arrival1() : fg.Arrival2(), EdgeKind::Arrival,
-                          joinText(fg.ArrivalOr() == 1), arrivalDelay(fg));
-        } else if (place == 2) {
-            conditionEdge(e, fg.Departure(), EdgeKind::Departure, "", 0);
-        } else if (place < kFirstTarget) {
+        const PlaceInfo& place = placeInfo(ref.place);
+        switch (place.kind) {
+        case PlaceKind::Condition:
+            if (place.number < 2)
+                conditionEdge(e, *heldCondition(mission_, ref), EdgeKind::Arrival,
+                              joinText(fg.ArrivalOr() == 1), arrivalDelay(fg));
+            else
+                conditionEdge(e, *heldCondition(mission_, ref), EdgeKind::Departure, "", 0);
+            return;
+        case PlaceKind::Mothership:
             e.kind = EdgeKind::Mothership;
-            e.label = kMothershipLabels[static_cast<std::size_t>(place - kFirstMothership)];
+            e.label = kMothershipLabels[static_cast<std::size_t>(place.number)];
             e.words = targetLine(ref.target);
-        } else {
-            const int order = (place - kFirstTarget) / 4;
-            const int target = (place - kFirstTarget) % 4 + 1;
+            return;
+        case PlaceKind::OrderTarget:
             e.kind = EdgeKind::OrderTarget;
-            e.slot = order;
-            e.label = "order " + std::to_string(order + 1) + " target " + std::to_string(target);
-            e.words = orderTargetWords(fg.order(order), target, names_);
+            e.slot = place.slot;
+            e.label = "order " + std::to_string(place.slot + 1) + " target " +
+                      std::to_string(place.number);
+            e.words = orderTargetWords(fg.order(place.slot), place.number, names_);
+            return;
+        case PlaceKind::BriefingTag: return;
         }
     }
 
     void messageEdge(Edge& e, const FlightGroupReference& ref) {
         const TMissionMessage& m = mission_.messages[static_cast<std::size_t>(ref.holderIndex)];
         e.to = graph_.messageNode(ref.holderIndex);
-        conditionEdge(e, ref.place == 0 ? m.Condition1() : m.Condition2(),
-                      EdgeKind::MessageCondition, joinText(m.isOr()), messageDelay(m));
+        conditionEdge(e, *heldCondition(mission_, ref), EdgeKind::MessageCondition,
+                      joinText(m.isOr()), messageDelay(m));
     }
 
     void goalEdge(Edge& e, const FlightGroupReference& ref) {
-        const int set = ref.place / 2;
+        const int set = placeInfo(ref.place).slot;
         const TGoalSet s = mission_.globalGoals.set(static_cast<GoalSetKind>(set));
         e.to = graph_.goalSetNode(set);
         e.slot = set;
-        conditionEdge(e, ref.place % 2 == 0 ? s.Condition1() : s.Condition2(),
-                      EdgeKind::GoalCondition, joinText(s.isOr()), 0);
+        conditionEdge(e, *heldCondition(mission_, ref), EdgeKind::GoalCondition, joinText(s.isOr()),
+                      0);
     }
 
     std::string targetLine(int target) const {
@@ -162,33 +162,30 @@ private:
         return "flight group " + std::to_string(target) + " (names no flight group)";
     }
 
-    // An "always" that names no flight group hangs its holder on mission start, once, when
-    // it decides: both conditions "always" under AND, either under OR.
+    // An "always" hangs its holder on mission start, once, when it decides: both conditions
+    // "always" under AND, either under OR. Whatever its Depend and Param say, it names no
+    // flight group, so no other edge stands for it.
     void startEdge(ReferenceHolder holder, int index, const TTrigger& c1, const TTrigger& c2,
                    bool isOr, EdgeKind kind, int delay) {
-        const bool always1 = c1.Action() == kActionAlways, always2 = c2.Action() == kActionAlways;
+        const bool always1 = c1.Action() == action::Always, always2 = c2.Action() == action::Always;
         if (isOr ? !(always1 || always2) : !(always1 && always2))
             return;
-        for (int k = 0; k < 2; ++k) {
-            const TTrigger& c = k == 0 ? c1 : c2;
-            if (c.Action() != kActionAlways || c.Depend() == depend::FlightGroup)
-                continue;
-            Edge e;
-            e.from = graph_.startNode();
-            e.to = holder == ReferenceHolder::Message ? graph_.messageNode(index)
-                                                      : graph_.flightGroupNode(index);
-            e.kind = kind;
-            e.field = kind == EdgeKind::Arrival ? "arrival condition " + std::to_string(k + 1)
-                                                : "condition " + std::to_string(k + 1);
-            e.words = conditionWords(c, names_);
-            e.join = joinText(isOr);
-            e.delaySeconds = delay;
-            e.label = withDelay(delay > 0 ? "" : "start", delay);
-            e.holder = holder;
-            e.holderIndex = index;
-            graph_.edges.push_back(std::move(e));
-            return;
-        }
+        const int k = always1 ? 0 : 1;
+        const TTrigger& c = k == 0 ? c1 : c2;
+        Edge e;
+        e.from = graph_.startNode();
+        e.to = holder == ReferenceHolder::Message ? graph_.messageNode(index)
+                                                  : graph_.flightGroupNode(index);
+        e.kind = kind;
+        e.field = kind == EdgeKind::Arrival ? "arrival condition " + std::to_string(k + 1)
+                                            : "condition " + std::to_string(k + 1);
+        e.words = conditionWords(c, names_);
+        e.join = joinText(isOr);
+        e.delaySeconds = delay;
+        e.label = withDelay(delay > 0 ? "" : "start", delay);
+        e.holder = holder;
+        e.holderIndex = index;
+        graph_.edges.push_back(std::move(e));
     }
 
     void addStartEdges() {
@@ -210,7 +207,7 @@ private:
             const TFlightGroup& fg = mission_.flightGroups[static_cast<std::size_t>(i)];
             for (const OwnGoal& own : kOwnGoals) {
                 const TGoal goal = fg.goal(own.kind);
-                if (goal.Condition() == kActionAlways || goal.Condition() == kActionNone)
+                if (!actionTakesTarget(goal.Condition()))
                     continue;
                 Edge e;
                 e.from = graph_.flightGroupNode(i);

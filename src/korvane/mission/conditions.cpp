@@ -9,9 +9,34 @@ namespace korvane {
 
 namespace {
 
-constexpr std::array<std::string_view, 10> kCategory{
-    "None",     "Flight Group", "Ship Type", "Ship Category", "Object Category",
-    "IFF Code", "Ship Orders",  "?\?-7-?\?", "?\?-8-?\?",     "Miscellaneous"};
+// Each "Depends On" code's words where conditions show it and where order targets do:
+// one table, so the editors, the reports and the command line all read the same.
+struct DependWords {
+    std::string_view condition;
+    std::string_view targetOrder; // order target rows 1 and 3
+    std::string_view targetShip;  // rows 2 and 4
+};
+constexpr std::array<DependWords, 10> kDependWords{{
+    {"None", "None", "None"},
+    {"Flight Group", "Flight Group", "Flight Group"},
+    {"Ship Type", "Ship Type", "Ship Type"},
+    {"Ship Category", "Ship Category", "Ship Category"},
+    {"Object Category", "Object Category", "Object Category"},
+    {"IFF Code", "IFF Code", "IFF Code"},
+    {"Ship Orders", "Ship Orders", "Ship Orders"},
+    {"?\?-7-?\?", "Next Order", "Next Ship"},
+    {"?\?-8-?\?", "?\?-8-?\?", "?\?-8-?\?"},
+    {"Miscellaneous", "Miscellaneous", "Miscellaneous"},
+}};
+template <std::string_view DependWords::*Column> constexpr auto dependColumn() {
+    std::array<std::string_view, kDependWords.size()> out{};
+    for (std::size_t i = 0; i < out.size(); ++i)
+        out[i] = kDependWords[i].*Column;
+    return out;
+}
+constexpr auto kCategory = dependColumn<&DependWords::condition>();
+constexpr auto kTargetCategoryOrder = dependColumn<&DependWords::targetOrder>();
+constexpr auto kTargetCategoryShip = dependColumn<&DependWords::targetShip>();
 constexpr std::array<std::string_view, 7> kShipCategory{
     "Starfighters", "Transport Craft", "Freighter Craft", "Starships", "Utility Craft", "Platforms",
     "Mines"};
@@ -205,6 +230,37 @@ constexpr std::array<std::string_view, 24> kActionListing{
     "run out of missiles",     // 23
 };
 
+using enum ActionTarget;
+// Whom each action asks about; parallel to the wordings above.
+constexpr std::array<ActionTarget, 24> kActionTargets{
+    Nothing, // 0 always
+    Arrived, // 1 be created
+    Arrived, // 2 be destroyed
+    Arrived, // 3 be attacked
+    Arrived, // 4 be captured
+    Arrived, // 5 be identified
+    Arrived, // 6 be boarded
+    Arrived, // 7 be docked with
+    Arrived, // 8 be disabled
+    Any,     // 9 have survived
+    Nothing, // 10 none
+    Any,     // 11 ---
+    Arrived, // 12 have completed its mission
+    Arrived, // 13 have completed its primary mission
+    Arrived, // 14 have failed its primary mission
+    Arrived, // 15 have completed its secondary mission
+    Arrived, // 16 have failed its secondary mission
+    Arrived, // 17 have completed its bonus mission
+    Arrived, // 18 have failed its bonus mission
+    Arrived, // 19 be dropped off
+    Arrived, // 20 be reinforced
+    Arrived, // 21 have started to be captured
+    Arrived, // 22 be blasted to 50% hull strength
+    Arrived, // 23 run out of missiles
+};
+static_assert(kActionTargets.size() == kActionCondition.size());
+static_assert(kActionTargets[action::Always] == Nothing && kActionTargets[action::None] == Nothing);
+
 } // namespace
 
 namespace codes {
@@ -218,7 +274,29 @@ constexpr CodeTable amountEditor{kAmountEditor, "Amount"};
 constexpr CodeTable actionCondition{kActionCondition, "Action"};
 constexpr CodeTable actionGoal{kActionGoal, "Action"};
 constexpr CodeTable actionListing{kActionListing, "Action"};
+constexpr CodeTable targetCategoryOrder{kTargetCategoryOrder, "Category"};
+constexpr CodeTable targetCategoryShip{kTargetCategoryShip, "Category"};
+
+const CodeTable& dependWords(int targetRow) {
+    if (targetRow == 0)
+        return category;
+    return targetRow % 2 == 1 ? targetCategoryOrder : targetCategoryShip;
+}
 } // namespace codes
+
+ActionTarget actionTarget(int action) {
+    return action >= 0 && action < static_cast<int>(kActionTargets.size())
+               ? kActionTargets[static_cast<std::size_t>(action)]
+               : ActionTarget::Any;
+}
+
+bool actionTakesTarget(int action) {
+    return actionTarget(action) != ActionTarget::Nothing;
+}
+
+bool namesFlightGroup(const TTrigger& condition) {
+    return condition.Depend() == depend::FlightGroup && actionTakesTarget(condition.Action());
+}
 
 MissionNames MissionNames::of(const Mission& mission) {
     return {korvane::flightGroupLines(mission, true), iffDisplayNames(mission.header)};

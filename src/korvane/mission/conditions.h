@@ -27,6 +27,29 @@ inline constexpr int Unknown8 = 8;
 inline constexpr int Miscellaneous = 9;
 } // namespace depend
 
+// Action codes that other rules depend on.
+namespace action {
+inline constexpr int Always = 0;
+inline constexpr int Created = 1;
+inline constexpr int Survived = 9;
+inline constexpr int None = 10;
+} // namespace action
+
+// What a condition's action asks of the craft its Depend and Param name.
+enum class ActionTarget : std::uint8_t {
+    Nothing, // "always", "none": the condition names no craft, whatever Depend and Param say
+    Arrived, // can only happen to craft that are there: never of a group that never arrives
+    Any,     // may hold of a group that never arrived, or not known
+};
+
+// By the action code; codes past the table take a target, as nothing says otherwise.
+ActionTarget actionTarget(int action);
+bool actionTakesTarget(int action);
+
+// Whether the condition names a flight group: category "Flight Group" with an action that
+// takes a target. The one rule every reference, count, renumbering and drawing follows.
+bool namesFlightGroup(const TTrigger& condition);
+
 namespace codes {
 extern const CodeTable category;        // "None" .. "Miscellaneous", 10
 extern const CodeTable shipCategory;    // category 3, 7
@@ -38,6 +61,12 @@ extern const CodeTable amountEditor;    // Ship Editor / message editor: "---" a
 extern const CodeTable actionCondition; // "always" .. "run out of missiles", 24
 extern const CodeTable actionGoal;      // a flight group's own goals, 24
 extern const CodeTable actionListing;   // the mission goals listing, 24
+// The category lists of order target rows 1 and 3 ("Next Order" at 7) and 2 and 4 ("Next
+// Ship"); the same table of words as category.
+extern const CodeTable targetCategoryOrder;
+extern const CodeTable targetCategoryShip;
+// The category words of a field: a condition's (row 0) or an order target row's (1 to 4).
+const CodeTable& dependWords(int targetRow = 0);
 } // namespace codes
 
 // What a dialog remembers of the mission when it opens: the parameter lists of

@@ -14,14 +14,15 @@ namespace korvane {
 
 namespace {
 
-// A byte of a record that names a flight group while its gate byte says so.
-enum class Gate { FlightGroupCategory, NotZero };
+// How a place's bytes decide whether it names a flight group.
+enum class Gate { Condition, FlightGroupCategory, NotZero };
 
 struct BytePlace {
-    const char* what;
-    std::size_t gate;
+    NamingPlace place;
+    PlaceInfo info;
     Gate rule;
-    std::size_t value;
+    std::size_t gate;  // the condition's first byte, the target's Depend, the method byte
+    std::size_t value; // the byte that holds the flight group's index
 };
 
 // Offsets come from the records' field tables, so this list cannot drift from them.
@@ -30,94 +31,133 @@ consteval std::size_t offsetOf(std::span<const Field> fields, std::string_view n
     return fieldNamed(fields, name, type).offset;
 }
 
-// A condition at offset at: its Depend byte gates its Param byte.
-constexpr BytePlace condition(const char* what, std::size_t at) {
-    return {what, at + offsetOf(kTriggerFields, "Depend", FieldType::U8), Gate::FlightGroupCategory,
+using enum NamingPlace;
+using enum ReferenceHolder;
+
+// A condition at offset at: its Param names the group, when the whole condition says so.
+consteval BytePlace condition(NamingPlace place, ReferenceHolder holder, int number, int slot,
+                              const char* what, std::size_t at) {
+    return {place,
+            {holder, PlaceKind::Condition, number, slot, what},
+            Gate::Condition,
+            at,
             at + offsetOf(kTriggerFields, "Param", FieldType::U8)};
 }
-consteval BytePlace mothership(const char* what, std::string_view mother,
-                               std::string_view byMother) {
-    return {what, offsetOf(kFlightGroupFields, byMother, FieldType::U8), Gate::NotZero,
+consteval BytePlace fgCondition(NamingPlace place, int number, const char* what,
+                                std::string_view field) {
+    return condition(place, FlightGroup, number, -1, what, offsetOf(kFlightGroupFields, field));
+}
+consteval BytePlace mothership(NamingPlace place, int number, const char* what,
+                               std::string_view mother, std::string_view byMother) {
+    return {place,
+            {FlightGroup, PlaceKind::Mothership, number, -1, what},
+            Gate::NotZero,
+            offsetOf(kFlightGroupFields, byMother, FieldType::U8),
             offsetOf(kFlightGroupFields, mother, FieldType::U8)};
 }
-consteval BytePlace target(const char* what, std::size_t order, std::string_view depend,
-                           std::string_view param) {
-    const std::size_t base = fieldNamed(kFlightGroupFields, "Orders", FieldType::Record).at(order);
-    return {what, base + offsetOf(kOrderFields, depend, FieldType::U8), Gate::FlightGroupCategory,
-            base + offsetOf(kOrderFields, param, FieldType::U8)};
+constexpr std::array<std::string_view, 4> kTargetDepend{"Target1Depend", "Target2Depend",
+                                                        "Target3Depend", "Target4Depend"};
+constexpr std::array<std::string_view, 4> kTargetParam{"Target1Param", "Target2Param",
+                                                       "Target3Param", "Target4Param"};
+consteval BytePlace target(NamingPlace place, int order, int number, const char* what) {
+    const std::size_t base = fieldNamed(kFlightGroupFields, "Orders", FieldType::Record)
+                                 .at(static_cast<std::size_t>(order));
+    const auto k = static_cast<std::size_t>(number - 1);
+    return {place,
+            {FlightGroup, PlaceKind::OrderTarget, number, order, what},
+            Gate::FlightGroupCategory,
+            base + offsetOf(kOrderFields, kTargetDepend[k], FieldType::U8),
+            base + offsetOf(kOrderFields, kTargetParam[k], FieldType::U8)};
 }
-consteval BytePlace goalCondition(const char* what, std::string_view set, std::string_view which) {
-    return condition(what, offsetOf(kGlobalGoalsFields, set) + offsetOf(kGoalSetFields, which));
+consteval BytePlace messageCondition(NamingPlace place, int number, const char* what,
+                                     std::string_view field) {
+    return condition(place, Message, number, -1, what, offsetOf(kMessageFields, field));
+}
+consteval BytePlace goalCondition(NamingPlace place, int set, int number, const char* what,
+                                  std::string_view setName, std::string_view which) {
+    return condition(place, GlobalGoals, number, set, what,
+                     offsetOf(kGlobalGoalsFields, setName) + offsetOf(kGoalSetFields, which));
 }
 
-constexpr std::array kFlightGroupPlaces{
-    condition("arrival condition 1", offsetOf(kFlightGroupFields, "Arrival1")),
-    condition("arrival condition 2", offsetOf(kFlightGroupFields, "Arrival2")),
-    condition("departure condition", offsetOf(kFlightGroupFields, "Departure")),
-    mothership("arrival mothership", "ArrivalMother", "ArrivalByMother"),
-    mothership("departure mothership", "DepartureMother", "DepartureByMother"),
-    mothership("alternate arrival mothership", "AltArrivalMother", "AltArrivalByMother"),
-    mothership("alternate departure mothership", "AltDepartureMother", "AltDepartureByMother"),
-    target("order 1, target 1", 0, "Target1Depend", "Target1Param"),
-    target("order 1, target 2", 0, "Target2Depend", "Target2Param"),
-    target("order 1, target 3", 0, "Target3Depend", "Target3Param"),
-    target("order 1, target 4", 0, "Target4Depend", "Target4Param"),
-    target("order 2, target 1", 1, "Target1Depend", "Target1Param"),
-    target("order 2, target 2", 1, "Target2Depend", "Target2Param"),
-    target("order 2, target 3", 1, "Target3Depend", "Target3Param"),
-    target("order 2, target 4", 1, "Target4Depend", "Target4Param"),
-    target("order 3, target 1", 2, "Target1Depend", "Target1Param"),
-    target("order 3, target 2", 2, "Target2Depend", "Target2Param"),
-    target("order 3, target 3", 2, "Target3Depend", "Target3Param"),
-    target("order 3, target 4", 2, "Target4Depend", "Target4Param"),
+// Row by row in NamingPlace order (checked below), so a place is its row.
+constexpr std::array kPlaces{
+    fgCondition(Arrival1, 0, "arrival condition 1", "Arrival1"),
+    fgCondition(Arrival2, 1, "arrival condition 2", "Arrival2"),
+    fgCondition(Departure, 2, "departure condition", "Departure"),
+    mothership(ArrivalMother, 0, "arrival mothership", "ArrivalMother", "ArrivalByMother"),
+    mothership(DepartureMother, 1, "departure mothership", "DepartureMother", "DepartureByMother"),
+    mothership(AltArrivalMother, 2, "alternate arrival mothership", "AltArrivalMother",
+               "AltArrivalByMother"),
+    mothership(AltDepartureMother, 3, "alternate departure mothership", "AltDepartureMother",
+               "AltDepartureByMother"),
+    target(Order1Target1, 0, 1, "order 1, target 1"),
+    target(Order1Target2, 0, 2, "order 1, target 2"),
+    target(Order1Target3, 0, 3, "order 1, target 3"),
+    target(Order1Target4, 0, 4, "order 1, target 4"),
+    target(Order2Target1, 1, 1, "order 2, target 1"),
+    target(Order2Target2, 1, 2, "order 2, target 2"),
+    target(Order2Target3, 1, 3, "order 2, target 3"),
+    target(Order2Target4, 1, 4, "order 2, target 4"),
+    target(Order3Target1, 2, 1, "order 3, target 1"),
+    target(Order3Target2, 2, 2, "order 3, target 2"),
+    target(Order3Target3, 2, 3, "order 3, target 3"),
+    target(Order3Target4, 2, 4, "order 3, target 4"),
+    messageCondition(MessageCondition1, 0, "condition 1", "Condition1"),
+    messageCondition(MessageCondition2, 1, "condition 2", "Condition2"),
+    goalCondition(PrimaryCondition1, 0, 0, "primary condition 1", "Primary", "Condition1"),
+    goalCondition(PrimaryCondition2, 0, 1, "primary condition 2", "Primary", "Condition2"),
+    goalCondition(SecondaryCondition1, 1, 0, "secondary condition 1", "Secondary", "Condition1"),
+    goalCondition(SecondaryCondition2, 1, 1, "secondary condition 2", "Secondary", "Condition2"),
+    goalCondition(BonusCondition1, 2, 0, "bonus condition 1", "Bonus", "Condition1"),
+    goalCondition(BonusCondition2, 2, 1, "bonus condition 2", "Bonus", "Condition2"),
+    BytePlace{BriefingTag,
+              {Briefing, PlaceKind::BriefingTag, 0, -1, "flight group tag"},
+              Gate::NotZero,
+              0,
+              0},
 };
 
-constexpr std::array kMessagePlaces{
-    condition("condition 1", offsetOf(kMessageFields, "Condition1")),
-    condition("condition 2", offsetOf(kMessageFields, "Condition2")),
-};
+consteval bool rowsInPlaceOrder() {
+    for (std::size_t row = 0; row < kPlaces.size(); ++row)
+        if (static_cast<std::size_t>(kPlaces[row].place) != row)
+            return false;
+    return kPlaces.back().place == BriefingTag;
+}
+static_assert(rowsInPlaceOrder());
 
-constexpr std::array kGlobalGoalPlaces{
-    goalCondition("primary condition 1", "Primary", "Condition1"),
-    goalCondition("primary condition 2", "Primary", "Condition2"),
-    goalCondition("secondary condition 1", "Secondary", "Condition1"),
-    goalCondition("secondary condition 2", "Secondary", "Condition2"),
-    goalCondition("bonus condition 1", "Bonus", "Condition1"),
-    goalCondition("bonus condition 2", "Bonus", "Condition2"),
-};
+const BytePlace& row(NamingPlace place) {
+    return kPlaces.at(static_cast<std::size_t>(place));
+}
 
-std::span<const BytePlace> placesOf(ReferenceHolder holder) {
-    switch (holder) {
-    case ReferenceHolder::FlightGroup: return kFlightGroupPlaces;
-    case ReferenceHolder::Message: return kMessagePlaces;
-    case ReferenceHolder::GlobalGoals: return kGlobalGoalPlaces;
-    case ReferenceHolder::Briefing: break;
+template <std::size_t N> TTrigger conditionIn(const ByteRecord<N>& record, const BytePlace& p) {
+    TTrigger t;
+    std::copy_n(record.raw.begin() + static_cast<std::ptrdiff_t>(p.gate), t.raw.size(),
+                t.raw.begin());
+    return t;
+}
+
+template <std::size_t N> bool names(const ByteRecord<N>& record, const BytePlace& p) {
+    switch (p.rule) {
+    case Gate::Condition: return namesFlightGroup(conditionIn(record, p));
+    case Gate::FlightGroupCategory: return record.raw[p.gate] == depend::FlightGroup;
+    case Gate::NotZero: return record.raw[p.gate] != 0;
     }
-    return {};
-}
-
-bool isOpen(const BytePlace& p, std::uint8_t gate) {
-    return p.rule == Gate::NotZero ? gate != 0 : gate == depend::FlightGroup;
+    return false;
 }
 
 template <std::size_t N>
 void collect(const ByteRecord<N>& record, ReferenceHolder holder, int index,
              std::vector<FlightGroupReference>& out) {
-    const auto places = placesOf(holder);
-    for (std::size_t row = 0; row < places.size(); ++row) {
-        const BytePlace& p = places[row];
-        if (isOpen(p, record.raw[p.gate]))
-            out.push_back({holder, index, static_cast<int>(row), record.raw[p.value]});
-    }
+    for (const BytePlace& p : kPlaces)
+        if (p.info.holder == holder && names(record, p))
+            out.push_back({holder, index, p.place, record.raw[p.value]});
 }
 
 template <std::size_t N>
 void setByte(ByteRecord<N>& record, const FlightGroupReference& ref, int target) {
     if (target < 0 || target > 255)
         throw RangeError();
-    const auto places = placesOf(ref.holder);
-    record.raw[places[static_cast<std::size_t>(ref.place)].value] =
-        static_cast<std::uint8_t>(target);
+    record.raw[row(ref.place).value] = static_cast<std::uint8_t>(target);
 }
 
 bool isFlightGroupTag(const TBriefingEvent& e) {
@@ -149,6 +189,28 @@ bool heldByDeleted(const FlightGroupReference& ref, const std::vector<int>& to) 
 
 } // namespace
 
+const PlaceInfo& placeInfo(NamingPlace place) {
+    return row(place).info;
+}
+
+bool namesFlightGroup(const TFlightGroup& fg, NamingPlace place) {
+    const BytePlace& p = row(place);
+    return p.info.holder == FlightGroup && names(fg, p);
+}
+
+std::optional<TTrigger> heldCondition(const Mission& mission, const FlightGroupReference& ref) {
+    const BytePlace& p = row(ref.place);
+    if (p.info.kind != PlaceKind::Condition)
+        return std::nullopt;
+    switch (ref.holder) {
+    case FlightGroup: return conditionIn(at(mission.flightGroups, ref.holderIndex), p);
+    case Message: return conditionIn(at(mission.messages, ref.holderIndex), p);
+    case GlobalGoals: return conditionIn(mission.globalGoals, p);
+    case Briefing: break;
+    }
+    return std::nullopt;
+}
+
 std::vector<FlightGroupReference> recordReferences(const TFlightGroup& fg, int index) {
     std::vector<FlightGroupReference> out;
     collect(fg, ReferenceHolder::FlightGroup, index, out);
@@ -165,7 +227,7 @@ std::vector<FlightGroupReference> flightGroupReferences(const Mission& mission) 
     for (int i = 0; i < eventCount(mission.events); ++i) {
         const TBriefingEvent& e = at(mission.events.Events, i);
         if (isFlightGroupTag(e))
-            out.push_back({ReferenceHolder::Briefing, i, 0, e.Tag});
+            out.push_back({ReferenceHolder::Briefing, i, BriefingTag, e.Tag});
     }
     return out;
 }
@@ -194,9 +256,7 @@ void retarget(Mission& mission, const FlightGroupReference& ref, int target) {
 
 std::string referenceWhere(const Mission& mission, const FlightGroupReference& ref) {
     using std::to_string;
-    const auto places = placesOf(ref.holder);
-    const std::string what =
-        places.empty() ? std::string() : places[static_cast<std::size_t>(ref.place)].what;
+    const std::string what = placeInfo(ref.place).field;
     const std::string number = to_string(ref.holderIndex);
     switch (ref.holder) {
     case ReferenceHolder::FlightGroup:
@@ -214,10 +274,7 @@ std::string referenceWhere(const Mission& mission, const FlightGroupReference& r
 }
 
 std::string referenceField(const FlightGroupReference& ref) {
-    const auto places = placesOf(ref.holder);
-    if (ref.place < 0 || static_cast<std::size_t>(ref.place) >= places.size())
-        return "flight group tag";
-    return places[static_cast<std::size_t>(ref.place)].what;
+    return placeInfo(ref.place).field;
 }
 
 std::vector<int> normalisedIndices(std::vector<int> indices, int count) {

@@ -1,8 +1,10 @@
 #pragma once
-// Every place a mission names a flight group by its index, in one table: conditions and
-// order targets of category "Flight Group", motherships used by their method byte, and
-// the briefing's flight group tags. Deleting, pasting and the mission check all walk it.
+// Every place a mission names a flight group by its index, in one table: conditions of
+// category "Flight Group" whose action takes a target, order targets of that category,
+// motherships used by their method byte, and the briefing's flight group tags. Find
+// References, the logic graph, arrival times, the checks, deleting and pasting all walk it.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,13 +20,68 @@ inline constexpr int kNoFlightGroup = 255;
 
 enum class ReferenceHolder { FlightGroup, Message, GlobalGoals, Briefing };
 
+// Every kind of place that can name a flight group, holder by holder in record order.
+enum class NamingPlace : std::uint8_t {
+    Arrival1,
+    Arrival2,
+    Departure,
+    ArrivalMother,
+    DepartureMother,
+    AltArrivalMother,
+    AltDepartureMother,
+    Order1Target1,
+    Order1Target2,
+    Order1Target3,
+    Order1Target4,
+    Order2Target1,
+    Order2Target2,
+    Order2Target3,
+    Order2Target4,
+    Order3Target1,
+    Order3Target2,
+    Order3Target3,
+    Order3Target4,
+    MessageCondition1,
+    MessageCondition2,
+    PrimaryCondition1,
+    PrimaryCondition2,
+    SecondaryCondition1,
+    SecondaryCondition2,
+    BonusCondition1,
+    BonusCondition2,
+    BriefingTag,
+};
+
+// What a place is within its holder.
+enum class PlaceKind { Condition, Mothership, OrderTarget, BriefingTag };
+struct PlaceInfo {
+    ReferenceHolder holder;
+    PlaceKind kind;
+    // Condition: 0 or 1 (arrival 1 and 2, a message's or goal set's two), 2 the departure;
+    // Mothership: 0 arrival, 1 departure, 2 alternate arrival, 3 alternate departure;
+    // OrderTarget: the target, 1 to 4.
+    int number;
+    int slot;          // the order (0 to 2) of a target, the goal set (0 to 2) of a goal condition
+    const char* field; // "arrival condition 1", "order 2, target 3", "flight group tag"
+};
+const PlaceInfo& placeInfo(NamingPlace place);
+
 struct FlightGroupReference {
     ReferenceHolder holder;
     int holderIndex; // the flight group, message or briefing event; 0 for the global goals
-    int place;       // the row of the holder's place table
-    int target;      // the flight group it names
+    NamingPlace place;
+    int target; // the flight group it names
     bool operator==(const FlightGroupReference&) const = default;
 };
+
+// Whether the bytes of that place in record name a flight group; the one rule behind every
+// reference below. A condition names one only by category "Flight Group" with an action
+// that takes a target ("always" and "none" name nothing), a mothership only while its method
+// byte says so.
+bool namesFlightGroup(const TFlightGroup& fg, NamingPlace place);
+
+// The condition a reference of kind Condition is held in; nullopt for the other kinds.
+std::optional<TTrigger> heldCondition(const Mission& mission, const FlightGroupReference& ref);
 
 // Every reference of the mission, in mission order: flight groups, messages, global
 // goals, briefing events; within a record in the order of its place table.
@@ -55,8 +112,9 @@ DeleteImpact deleteImpact(const Mission& mission, const std::vector<int>& indice
 
 // Deletes the flight groups (indices out of range are ignored). With keepReferences every
 // reference to a later flight group is renumbered to keep naming it and every reference
-// to a deleted one is pointed at kNoFlightGroup; references that named no flight group
-// stay as they were. Without it nothing is renumbered: later records just move up.
+// to a deleted one is pointed at kNoFlightGroup; bytes that name no flight group ("always"
+// and "none" conditions whatever their Param) stay as they were. Without it nothing is renumbered:
+// later records just move up.
 void deleteFlightGroups(Mission& mission, const std::vector<int>& indices, bool keepReferences);
 
 // Flight groups copied from sourceIndices (ascending) and appended from index base on:

@@ -146,9 +146,7 @@ std::vector<std::string> orderNameList() {
 std::vector<std::string> targetCategoryList(int row) {
     if (row < 1 || row > kTargetCount)
         throw RangeError();
-    std::vector<std::string> list = codes::category.list();
-    list[depend::Unknown7] = row % 2 == 1 ? "Next Order" : "Next Ship";
-    return list;
+    return codes::dependWords(row).list();
 }
 
 std::vector<std::string> orderTargetList(int category, const MissionNames& names) {
@@ -184,7 +182,7 @@ OrderView showOrder(const TOrder& order, const MissionNames& names) {
         TargetRow& row = view.rows[static_cast<std::size_t>(r - 1)];
         const int category = order.targetDepend(r);
         row.depend = extraListPosition(category, codes::category.size());
-        row.dependExtra = extraEntryFor(category, codes::category.size(), &codes::category);
+        row.dependExtra = extraEntryFor(category, codes::category.size(), &codes::dependWords(r));
         row.targets = orderTargetList(category, names);
         const int own = static_cast<int>(row.targets.size());
         row.target = extraListPosition(order.targetParam(r), own);

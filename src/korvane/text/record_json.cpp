@@ -24,6 +24,8 @@ const CodeTable* fixedTable(Codes codes) {
     case Codes::ArrivalLevel: return &korvane::codes::arrivalLevel;
     case Codes::StopCondition: return &korvane::codes::stopCondition;
     case Codes::Category: return &korvane::codes::category;
+    case Codes::TargetCategoryOrder: return &korvane::codes::targetCategoryOrder;
+    case Codes::TargetCategoryShip: return &korvane::codes::targetCategoryShip;
     case Codes::ConditionAction: return &korvane::codes::actionCondition;
     case Codes::ConditionAmount: return &korvane::codes::amount;
     case Codes::GoalCondition: return &korvane::codes::actionGoal;
