@@ -22,7 +22,8 @@ std::size_t battleBytes(const BattleState& s) {
 TBattleDocument::TBattleDocument(QObject* parent, HistoryLimits limits)
     : QObject(parent), state_(std::make_shared<const BattleState>()), stack_(new QUndoStack(this)),
       history_(
-          *stack_, [this](const Snapshot& s) { restore(s); }, battleBytes, limits) {
+          *stack_, [this](const Snapshot& s, std::monostate, HistoryMove) { restore(s); },
+          battleBytes, limits) {
     connect(stack_, &QUndoStack::cleanChanged, this, &TBattleDocument::cleanChanged);
 }
 
