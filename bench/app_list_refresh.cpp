@@ -1,7 +1,9 @@
 // One edit in the largest mission the editor makes (255 flight groups, 255 messages),
 // offscreen, until the window has painted it: what the lists, and a Logic Map that is
 // open, spend on an edit that touches one record, or none they show. Each should be
-// far below one frame (16 ms), and the cost should not grow with the mission.
+// far below one frame (16 ms), and the cost should not grow with the mission. The
+// counters say per edit how many rows of each list were rebuilt and how often the ship
+// list painted (the Ships page shows; Group 128 is off screen, Group 3 on it).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -42,6 +44,30 @@ Mission largestMission() {
     return m;
 }
 
+// What the ship list's model told its view (rows said changed, come or gone; a reset
+// counts every row) and how often the list painted.
+struct ListWatch : QObject {
+    explicit ListWatch(QListWidget* list) {
+        const QAbstractItemModel* model = list->model();
+        connect(
+            model, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& a, const QModelIndex& b) { rows += b.row() - a.row() + 1; });
+        connect(model, &QAbstractItemModel::rowsInserted, this,
+                [this](const QModelIndex&, int a, int b) { rows += b - a + 1; });
+        connect(model, &QAbstractItemModel::rowsRemoved, this,
+                [this](const QModelIndex&, int a, int b) { rows += b - a + 1; });
+        connect(model, &QAbstractItemModel::modelReset, this,
+                [this, list] { rows += list->count(); });
+        list->viewport()->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override {
+        paints += e->type() == QEvent::Paint;
+        return false;
+    }
+    long rows = 0;
+    long paints = 0;
+};
+
 struct Editor {
     TPreferences prefs;
     TTIEMissionWindow window{prefs};
@@ -76,12 +102,23 @@ void editUntilPainted(benchmark::State& state, bool withMap, Change change) {
     // Made once, by the first edit: not what every edit costs.
     e.window.document().edit("Edit", [&](Mission& m) { change(m, 999); });
     settle();
+    ListWatch ships(e.window.ListBox1);
+    ListWatch messages(e.window.ListBox2);
     for (auto _ : state)
         editOnce(e, change);
+    const auto perEdit = [&](long n) {
+        return benchmark::Counter(double(n), benchmark::Counter::kAvgIterations);
+    };
+    state.counters["shipRows"] = perEdit(ships.rows);
+    state.counters["shipPaints"] = perEdit(ships.paints);
+    state.counters["messageRows"] = perEdit(messages.rows);
 }
 
 void renameOneShip(Mission& m, int n) {
     m.flightGroups[128].setName("Edited " + std::to_string(n % 1000));
+}
+void renameOneShipOnScreen(Mission& m, int n) {
+    m.flightGroups[3].setName("Edited " + std::to_string(n % 1000));
 }
 void renameOneMessage(Mission& m, int n) {
     m.messages[128].setText("1Edited " + std::to_string(n % 1000));
@@ -95,6 +132,12 @@ void BM_EditOneShip(benchmark::State& state) {
     editUntilPainted(state, false, renameOneShip);
 }
 BENCHMARK(BM_EditOneShip)->Unit(benchmark::kMicrosecond);
+
+// The edited line shows: the list paints.
+void BM_EditOneShipOnScreen(benchmark::State& state) {
+    editUntilPainted(state, false, renameOneShipOnScreen);
+}
+BENCHMARK(BM_EditOneShipOnScreen)->Unit(benchmark::kMicrosecond);
 
 void BM_EditOneMessage(benchmark::State& state) {
     editUntilPainted(state, false, renameOneMessage);

@@ -38,6 +38,24 @@ QPushButton* namedButton(const char* name, const char* caption, QWidget* parent)
     return b;
 }
 
+// A list of one line per record, all of one height. A changed line repaints that line
+// alone: QListView's own handling lays out and repaints the whole list for any change,
+// for sizes that may differ, which here only the first line's can (the uniform size is
+// taken from it).
+class RecordList : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QList<int>& roles) override {
+        if (topLeft.row() == 0)
+            QListWidget::dataChanged(topLeft, bottomRight, roles);
+        else
+            QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
+    }
+};
+
 struct ListPage {
     QWidget* sheet;
     QLabel* count;
@@ -66,7 +84,7 @@ ListPage makeListPage(QWidget* parent, const char* sheetName, const char* label,
     top->addWidget(p.newBtn);
     top->addWidget(p.deleteBtn);
     top->addWidget(p.dupBtn);
-    p.list = new QListWidget(p.sheet);
+    p.list = new RecordList(p.sheet);
     p.list->setObjectName(listName);
     p.list->setUniformItemSizes(true);
     auto* layout = new QVBoxLayout(p.sheet);

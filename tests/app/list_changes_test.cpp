@@ -11,9 +11,9 @@
 
 #include "korvane/mission/mission_text.h"
 #include "korvane/mission/record_block.h"
-#include "ui/record_clipboard.h"
 #include "ui/game_text.h"
 #include "ui/preferences.h"
+#include "ui/record_clipboard.h"
 
 namespace korvane::ui::test {
 namespace {
@@ -40,10 +40,9 @@ Mission manyRecords(int count = kMany) {
 struct ModelLog {
     using Rows = std::vector<std::pair<int, int>>;
     explicit ModelLog(const QAbstractItemModel* model) {
-        QObject::connect(model, &QAbstractItemModel::dataChanged, &guard,
-                         [this](const QModelIndex& a, const QModelIndex& b) {
-                             add(changed, a.row(), b.row());
-                         });
+        QObject::connect(
+            model, &QAbstractItemModel::dataChanged, &guard,
+            [this](const QModelIndex& a, const QModelIndex& b) { add(changed, a.row(), b.row()); });
         QObject::connect(model, &QAbstractItemModel::rowsInserted, &guard,
                          [this](const QModelIndex&, int a, int b) { add(inserted, a, b); });
         QObject::connect(model, &QAbstractItemModel::rowsRemoved, &guard,
@@ -139,62 +138,98 @@ TEST_P(ListRowsTest, AnEditRebuildsOnlyTheRowsItTouchedAndUndoTheSame) {
 
 INSTANTIATE_TEST_SUITE_P(
     Edits, ListRowsTest,
-    ::testing::Values(
-        RowsCase{"RenameOneShip",
-                 [](Mission& m) { m.flightGroups[100].setName("Renamed"); },
-                 {{100, 100}},
-                 {},
-                 {},
-                 {},
-                 {},
-                 {}},
-        RowsCase{"RenameOneMessage",
-                 [](Mission& m) { m.messages[7].setText("2Renamed"); },
-                 {},
-                 {},
-                 {},
-                 {{7, 7}},
-                 {},
-                 {}},
-        RowsCase{"DeleteOneShipNothingNames",
-                 [](Mission& m) { m.flightGroups.erase(m.flightGroups.begin() + 10); },
-                 {},
-                 {},
-                 {{10, 10}},
-                 {},
-                 {},
-                 {}},
-        RowsCase{"DeleteTwoMessages",
-                 [](Mission& m) { m.messages.erase(m.messages.begin() + 3, m.messages.begin() + 5); },
-                 {},
-                 {},
-                 {},
-                 {},
-                 {},
-                 {{3, 4}}},
-        RowsCase{"ReplaceOneShipAndDropTheLast",
-                 [](Mission& m) {
-                     m.flightGroups[250].setName("Replaced");
-                     m.flightGroups.pop_back();
-                 },
-                 {{250, 250}},
-                 {},
-                 {{254, 254}},
-                 {},
-                 {},
-                 {}},
-        RowsCase{"BriefingOnly",
-                 [](Mission& m) {
-                     m.strings[2].Text = "Briefing";
-                     m.strings[2].Length = 8;
-                 },
-                 {},
-                 {},
-                 {},
-                 {},
-                 {},
-                 {}}),
+    ::testing::Values(RowsCase{"RenameOneShip",
+                               [](Mission& m) { m.flightGroups[100].setName("Renamed"); },
+                               {{100, 100}},
+                               {},
+                               {},
+                               {},
+                               {},
+                               {}},
+                      RowsCase{"RenameOneMessage",
+                               [](Mission& m) { m.messages[7].setText("2Renamed"); },
+                               {},
+                               {},
+                               {},
+                               {{7, 7}},
+                               {},
+                               {}},
+                      RowsCase{
+                          "DeleteOneShipNothingNames",
+                          [](Mission& m) { m.flightGroups.erase(m.flightGroups.begin() + 10); },
+                          {},
+                          {},
+                          {{10, 10}},
+                          {},
+                          {},
+                          {}},
+                      RowsCase{"DeleteTwoMessages",
+                               [](Mission& m) {
+                                   m.messages.erase(m.messages.begin() + 3, m.messages.begin() + 5);
+                               },
+                               {},
+                               {},
+                               {},
+                               {},
+                               {},
+                               {{3, 4}}},
+                      RowsCase{"ReplaceOneShipAndDropTheLast",
+                               [](Mission& m) {
+                                   m.flightGroups[250].setName("Replaced");
+                                   m.flightGroups.pop_back();
+                               },
+                               {{250, 250}},
+                               {},
+                               {{254, 254}},
+                               {},
+                               {},
+                               {}},
+                      RowsCase{"BriefingOnly",
+                               [](Mission& m) {
+                                   m.strings[2].Text = "Briefing";
+                                   m.strings[2].Length = 8;
+                               },
+                               {},
+                               {},
+                               {},
+                               {},
+                               {},
+                               {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Paints of a widget.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* w) { w->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        paints += e->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// In a mission of 255, an edit of a group off screen paints no list; of one on screen,
+// the ship list once (the messages are not showing).
+TEST_F(ListChangesTest, AnEditPaintsAListOnlyWhereItShowsTheChange) {
+    setMission(manyRecords());
+    PaintCounter ships(window.ListBox1->viewport());
+    PaintCounter messages(window.ListBox2->viewport());
+    const auto rename = [&](int row, const char* name) {
+        window.document().edit("Edit",
+                               [&](Mission& m) { m.flightGroups[std::size_t(row)].setName(name); });
+        settle();
+    };
+    rename(200, "Far");
+    EXPECT_EQ(ships.paints, 0);
+    rename(1, "Near");
+    EXPECT_EQ(ships.paints, 1);
+    rename(0, "First");
+    EXPECT_EQ(ships.paints, 2);
+    EXPECT_EQ(messages.paints, 0);
+    EXPECT_EQ(window.ListBox1->item(200)->text().right(3), "Far");
+}
 
 // An IFF's name shows in every line of that IFF: those lines change, no others.
 TEST_F(ListChangesTest, AHeaderEditChangesTheLinesThatShowIt) {
@@ -204,7 +239,8 @@ TEST_F(ListChangesTest, AHeaderEditChangesTheLinesThatShowIt) {
     setMission(m);
     ModelLog ships(window.ListBox1->model());
     const QString before = window.ListBox1->item(0)->text();
-    window.document().edit("Edit", [](Mission& mission) { mission.header.setIffName(4, "Pirates"); });
+    window.document().edit("Edit",
+                           [](Mission& mission) { mission.header.setIffName(4, "Pirates"); });
     expectListsMatchTheMission();
     ASSERT_NE(window.ListBox1->item(0)->text(), before) << "the fixture shows the IFF's name";
     EXPECT_EQ(ships.changed, (ModelLog::Rows{{0, 2}})) << "the three lines of that IFF";
@@ -292,21 +328,39 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SelectionCase{"EditThree", true, {{2, 4, 6}, 4}, renameSelected, {{2, 4, 6}, 4}},
         // The current line need not be one of the selected ones.
-        SelectionCase{"EditThreeCurrentElsewhere", true, {{2, 4, 6}, 8}, renameSelected,
-                      {{2, 4, 6}, 8}},
-        SelectionCase{"DeleteThree", true, {{1, 3, 5}, 3},
-                      [](TTIEMissionWindow& w) { w.DeleteShip1Click(); }, {{1}, 1}},
-        SelectionCase{"DeleteTheLastTwo", true, {{8, 9}, 9},
-                      [](TTIEMissionWindow& w) { w.DeleteShip1Click(); }, {{}, -1}},
-        SelectionCase{"DuplicateTwo", true, {{1, 3}, 1},
-                      [](TTIEMissionWindow& w) { w.DupShip1Click(); }, {{10, 11}, 10}},
+        SelectionCase{
+            "EditThreeCurrentElsewhere", true, {{2, 4, 6}, 8}, renameSelected, {{2, 4, 6}, 8}},
+        SelectionCase{"DeleteThree",
+                      true,
+                      {{1, 3, 5}, 3},
+                      [](TTIEMissionWindow& w) { w.DeleteShip1Click(); },
+                      {{1}, 1}},
+        SelectionCase{"DeleteTheLastTwo",
+                      true,
+                      {{8, 9}, 9},
+                      [](TTIEMissionWindow& w) { w.DeleteShip1Click(); },
+                      {{}, -1}},
+        SelectionCase{"DuplicateTwo",
+                      true,
+                      {{1, 3}, 1},
+                      [](TTIEMissionWindow& w) { w.DupShip1Click(); },
+                      {{10, 11}, 10}},
         SelectionCase{"PasteTwo", true, {{4}, 4}, pasteTwoShips, {{10, 11}, 10}},
-        SelectionCase{"NewShip", true, {{3, 4}, 3},
-                      [](TTIEMissionWindow& w) { w.NewShip1Click(); }, {{10}, 10}},
-        SelectionCase{"DeleteTwoMessages", false, {{0, 2}, 2},
-                      [](TTIEMissionWindow& w) { w.DeleteMessage1Click(); }, {{0}, 0}},
-        SelectionCase{"DuplicateThreeMessages", false, {{0, 1, 9}, 9},
-                      [](TTIEMissionWindow& w) { w.DupMessage1Click(); }, {{10, 11, 12}, 10}}),
+        SelectionCase{"NewShip",
+                      true,
+                      {{3, 4}, 3},
+                      [](TTIEMissionWindow& w) { w.NewShip1Click(); },
+                      {{10}, 10}},
+        SelectionCase{"DeleteTwoMessages",
+                      false,
+                      {{0, 2}, 2},
+                      [](TTIEMissionWindow& w) { w.DeleteMessage1Click(); },
+                      {{0}, 0}},
+        SelectionCase{"DuplicateThreeMessages",
+                      false,
+                      {{0, 1, 9}, 9},
+                      [](TTIEMissionWindow& w) { w.DupMessage1Click(); },
+                      {{10, 11, 12}, 10}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
