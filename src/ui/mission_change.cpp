@@ -15,6 +15,8 @@ template <class Record> RowSpan spanOf(const std::vector<Record>& a, const std::
     std::size_t behind = 0;
     while (behind < n - ahead && a[a.size() - 1 - behind] == b[b.size() - 1 - behind])
         ++behind;
+    if (ahead == a.size() && ahead == b.size())
+        return {};
     return {static_cast<int>(ahead), static_cast<int>(a.size() - ahead - behind),
             static_cast<int>(b.size() - ahead - behind)};
 }
