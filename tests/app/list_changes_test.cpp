@@ -9,8 +9,12 @@
 #include <QTest>
 #include <QUndoStack>
 
+#include "app/briefing_wiring.h"
+#include "briefing/brf_paint_box.h"
+#include "briefing/briefing_tab.h"
 #include "korvane/mission/mission_text.h"
 #include "korvane/mission/record_block.h"
+#include "maps/logic_map_window.h"
 #include "ui/game_text.h"
 #include "ui/preferences.h"
 #include "ui/record_clipboard.h"
@@ -362,6 +366,57 @@ INSTANTIATE_TEST_SUITE_P(
                       [](TTIEMissionWindow& w) { w.DupMessage1Click(); },
                       {{10, 11, 12}, 10}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace korvane::ui::test
+
+namespace korvane::ui::test {
+namespace {
+
+// The Briefing tab and a Logic Map draw again only for changes of what they show.
+class ViewsTest : public EditorTest {};
+
+TEST_F(ViewsTest, TheBriefingAndTheLogicMapRedrawOnlyForWhatTheyShow) {
+    main->openPath(writeMission("views.tie", manyRecords(5)));
+    TTIEMissionWindow* w = activeMission();
+    ASSERT_NE(w, nullptr);
+    BriefingTab* tab = briefingTabOf(*w);
+    ASSERT_NE(tab, nullptr);
+    w->PageControl1->setCurrentWidget(w->BreifingSheet);
+    TLogicMapWindow map(w->document(), nullptr, nullptr);
+    map.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&map));
+    flushEvents();
+    PaintCounter briefing(tab->BrfPaintBox);
+    PaintCounter logic(map.view());
+    const auto edit = [&](const char* what, const std::function<void(Mission&)>& change) {
+        SCOPED_TRACE(what);
+        briefing.paints = logic.paints = 0;
+        ASSERT_TRUE(w->document().edit(what, change));
+        flushEvents();
+    };
+    edit("message", [](Mission& m) { m.messages[1].setText("1Renamed"); });
+    EXPECT_EQ(briefing.paints, 0);
+    EXPECT_GE(logic.paints, 1);
+    EXPECT_EQ(map.graph().nodes[std::size_t(1 + 5 + 1)].label, "Renamed") << "the map shows it";
+    edit("briefing", [](Mission& m) { m.events.Events[0].X = 9; });
+    EXPECT_GE(briefing.paints, 1);
+    EXPECT_EQ(logic.paints, 0);
+    edit("goals", [](Mission& m) { m.globalGoals.raw[3] ^= 1; });
+    EXPECT_EQ(briefing.paints, 0);
+    EXPECT_GE(logic.paints, 1);
+    // The briefing draws the flight groups, the map names them.
+    edit("flight group", [](Mission& m) { m.flightGroups[0].setName("Leader"); });
+    EXPECT_GE(briefing.paints, 1);
+    EXPECT_GE(logic.paints, 1);
+    w->undoStack()->undo();
+    flushEvents();
+    briefing.paints = logic.paints = 0;
+    w->undoStack()->undo(); // the goals
+    flushEvents();
+    EXPECT_EQ(briefing.paints, 0);
+    EXPECT_GE(logic.paints, 1);
+}
 
 } // namespace
 } // namespace korvane::ui::test

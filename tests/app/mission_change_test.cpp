@@ -60,7 +60,9 @@ INSTANTIATE_TEST_SUITE_P(
     Edits, DescribeChangeTest,
     ::testing::Values(
         DescribeCase{"Nothing", [](Mission&) {}, {}},
-        DescribeCase{"OneShip", [](Mission& m) { m.flightGroups[2].setName("X"); }, {.flightGroups = {2, 1, 1}}},
+        DescribeCase{"OneShip",
+                     [](Mission& m) { m.flightGroups[2].setName("X"); },
+                     {.flightGroups = {2, 1, 1}}},
         DescribeCase{"TwoShipsApart",
                      [](Mission& m) {
                          m.flightGroups[1].setName("X");
@@ -73,11 +75,14 @@ INSTANTIATE_TEST_SUITE_P(
         DescribeCase{"ShipDeleted",
                      [](Mission& m) { m.flightGroups.erase(m.flightGroups.begin() + 1); },
                      {.flightGroups = {1, 1, 0}}},
-        DescribeCase{"AllShipsDeleted", [](Mission& m) { m.flightGroups.clear(); }, {.flightGroups = {0, 5, 0}}},
+        DescribeCase{"AllShipsDeleted",
+                     [](Mission& m) { m.flightGroups.clear(); },
+                     {.flightGroups = {0, 5, 0}}},
         // The references that move with a deletion are touched too.
         DescribeCase{"ShipDeletedKeepingReferences",
                      [](Mission& m) {
-                         m.flightGroups[4].setArrival1(TTrigger::make(1, depend::FlightGroup, 3, 0));
+                         m.flightGroups[4].setArrival1(
+                             TTrigger::make(1, depend::FlightGroup, 3, 0));
                          deleteFlightGroups(m, {1}, true);
                      },
                      {.flightGroups = {1, 4, 3}}},
@@ -87,16 +92,14 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      {.messages = {2, 0, 1}}},
         DescribeCase{"Goals", [](Mission& m) { m.globalGoals.raw[3] ^= 1; }, {.goals = true}},
-        DescribeCase{"BriefingEvent", [](Mission& m) { m.events.Events[0].X = 7; },
-                     {.briefing = true}},
-        DescribeCase{"BriefingTag", [](Mission& m) { m.tags[1].Text = "Tag"; },
-                     {.briefing = true}},
-        DescribeCase{"Question", [](Mission& m) { m.postQuestions[0].Text = "Why?"; },
-                     {.briefing = true}},
-        DescribeCase{"IffName", [](Mission& m) { m.header.setIffName(3, "Pirates"); },
-                     {.header = true}},
-        DescribeCase{"Trailing", [](Mission& m) { m.trailing.push_back(1); },
-                     {.trailing = true}}),
+        DescribeCase{
+            "BriefingEvent", [](Mission& m) { m.events.Events[0].X = 7; }, {.briefing = true}},
+        DescribeCase{"BriefingTag", [](Mission& m) { m.tags[1].Text = "Tag"; }, {.briefing = true}},
+        DescribeCase{
+            "Question", [](Mission& m) { m.postQuestions[0].Text = "Why?"; }, {.briefing = true}},
+        DescribeCase{
+            "IffName", [](Mission& m) { m.header.setIffName(3, "Pirates"); }, {.header = true}},
+        DescribeCase{"Trailing", [](Mission& m) { m.trailing.push_back(1); }, {.trailing = true}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MissionChange, ASelectionKeepsOnlyTheLinesThatStillExist) {
@@ -139,7 +142,8 @@ TEST_F(DocumentChangesTest, EveryStepCarriesTheSelectionItFoundAndTheOneItLeft) 
     ASSERT_EQ(told.size(), 1U);
     EXPECT_EQ(told[0].selection, three) << "an edit leaves what it found by default";
     const MissionSelection pasted{{{5, 6}, 5}, {{1}, 1}};
-    edit(three, [](Mission& m) { m.flightGroups.resize(7); }, pasted);
+    edit(
+        three, [](Mission& m) { m.flightGroups.resize(7); }, pasted);
     EXPECT_EQ(told.back().selection, pasted);
     // Lines the edit removed drop out of what it leaves.
     const MissionSelection last{{{3, 4}, 4}, {{4}, 4}};
@@ -210,9 +214,10 @@ protected:
 
 TEST_F(TrimmedHistoryTest, StepsKeptAfterTheOldestWereDroppedKeepTheirSelections) {
     for (int i = 0; i < 10; ++i)
-        edit({{{i % 5}, i % 5}, {}},
-             [](Mission& m) { m.flightGroups.push_back(TFlightGroup::makeDefault()); },
-             MissionSelection{{{5 + i}, 5 + i}, {}});
+        edit(
+            {{{i % 5}, i % 5}, {}},
+            [](Mission& m) { m.flightGroups.push_back(TFlightGroup::makeDefault()); },
+            MissionSelection{{{5 + i}, 5 + i}, {}});
     const int kept = doc.undoStack().count();
     ASSERT_LT(kept, 10) << "the fixture drops old steps";
     for (int i = 9; i >= 10 - kept; --i) {
