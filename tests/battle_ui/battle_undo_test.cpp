@@ -191,3 +191,37 @@ TEST_F(BattleUndoTest, SaveCommitsTheTypedTextAsAStep) {
 
 } // namespace
 } // namespace korvane::ui::test
+
+namespace korvane::ui::test {
+namespace {
+
+// Undo and redo show the mission that was shown before and after the step, wherever the
+// user looked in between.
+TEST_F(BattleUndoTest, UndoAndRedoOfAMoveShowTheMissionShownBeforeAndAfterIt) {
+    const struct {
+        const char* step;
+        int from, to;
+    } moves[] = {{"Move Mission Up", 2, 1}, {"Move Mission Down", 0, 1}};
+    for (const auto& move : moves) {
+        SCOPED_TRACE(move.step);
+        window->MsnBox->setCurrentRow(move.from);
+        (move.to < move.from ? window->UpBtn : window->DnBtn)->click();
+        ASSERT_EQ(stack().undoText(), move.step);
+        ASSERT_EQ(window->shownMission(), move.to);
+        const std::string moved = window->MsnBox->item(move.to)->text().toStdString();
+        for (int round = 0; round < 2; ++round) {
+            window->MsnBox->setCurrentRow(move.to == 2 ? 0 : 2);
+            stack().undo();
+            EXPECT_EQ(window->shownMission(), move.from);
+            EXPECT_EQ(window->MsnBox->currentRow(), move.from);
+            EXPECT_EQ(window->MsnBox->item(move.from)->text().toStdString(), moved);
+            window->MsnBox->setCurrentRow(move.from == 2 ? 0 : 2);
+            stack().redo();
+            EXPECT_EQ(window->shownMission(), move.to);
+            EXPECT_EQ(window->MsnBox->currentRow(), move.to);
+        }
+    }
+}
+
+} // namespace
+} // namespace korvane::ui::test
