@@ -273,6 +273,7 @@ void TTIEMissionWindow::RefreshLists() {
     const Mission& m = doc_->mission();
     fillList(ListBox1, flightGroupLines(m, true));
     fillList(ListBox2, messageLines(m, prefs_.messageShortIDs));
+    messageShortIds_ = prefs_.messageShortIDs;
     updateArrivalTips(logic::arrivalTimes(m));
     updateCounts();
 }
@@ -304,7 +305,12 @@ void TTIEMissionWindow::showChange(const MissionChange& change) {
                                m.flightGroups[static_cast<std::size_t>(row)], m.header, true)));
             showTip(item, arrivalTip(times, row));
         });
-        updateRows(ListBox2, change.messages, [&](QListWidgetItem& item, int row) {
+        // The Preferences may show messages by their short texts since the lines were made.
+        const RowSpan messages = messageShortIds_ != prefs_.messageShortIDs
+                                     ? RowSpan{0, ListBox2->count(), m.messageCount()}
+                                     : change.messages;
+        messageShortIds_ = prefs_.messageShortIDs;
+        updateRows(ListBox2, messages, [&](QListWidgetItem& item, int row) {
             showText(item, fromGameText(messageLine(m.messages[static_cast<std::size_t>(row)],
                                                     prefs_.messageShortIDs)));
         });

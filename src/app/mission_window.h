@@ -147,7 +147,8 @@ private:
     QHash<QString, MissionCommand> commands_;
     QList<QMenu*> menus_;
     std::function<void()> clipboardWatcher_;
-    int swallowedRelease_ = 0; // a key whose press was a clipboard command
+    int swallowedRelease_ = 0;     // a key whose press was a clipboard command
+    bool messageShortIds_ = false; // how the message lines show their messages
 };
 
 } // namespace korvane::ui

@@ -235,6 +235,21 @@ TEST_F(ListChangesTest, AnEditPaintsAListOnlyWhereItShowsTheChange) {
     EXPECT_EQ(window.ListBox1->item(200)->text().right(3), "Far");
 }
 
+// The Preferences changed how messages show: the next change shows every line so, not
+// only the edited one.
+TEST_F(ListChangesTest, AfterTheShortTextsPreferenceEveryMessageLineFollowsIt) {
+    Mission m = manyRecords(4);
+    for (int i = 0; i < 4; ++i)
+        m.messages[std::size_t(i)].setShortText("S" + std::to_string(i));
+    setMission(m);
+    const bool shortTexts = prefs.messageShortIDs;
+    ASSERT_EQ(window.ListBox2->item(0)->text(), shortTexts ? "S0" : "Message 0");
+    prefs.messageShortIDs = !shortTexts;
+    window.document().edit("Edit", [](Mission& mission) { mission.messages[2].setText("1New"); });
+    expectListsMatchTheMission();
+    EXPECT_EQ(window.ListBox2->item(0)->text(), shortTexts ? "Message 0" : "S0");
+}
+
 // An IFF's name shows in every line of that IFF: those lines change, no others.
 TEST_F(ListChangesTest, AHeaderEditChangesTheLinesThatShowIt) {
     Mission m = manyRecords(6);
