@@ -33,6 +33,7 @@ void TBattleDocument::reset(BattleState s) {
     state_ = std::make_shared<const BattleState>(std::move(s));
     stack_->clear();
     stack_->setClean();
+    emit changed();
 }
 
 bool TBattleDocument::commit(const QString& text, BattleState s) {
@@ -48,6 +49,7 @@ bool TBattleDocument::commit(const QString& text, BattleState s) {
     const Snapshot before = state_;
     state_ = std::make_shared<const BattleState>(std::move(s));
     history_.record(text, before, state_);
+    emit changed();
     return true;
 }
 
@@ -62,6 +64,7 @@ void TBattleDocument::markUnsaved() {
 void TBattleDocument::restore(const Snapshot& s) {
     state_ = s;
     emit restored();
+    emit changed();
 }
 
 } // namespace korvane::ui

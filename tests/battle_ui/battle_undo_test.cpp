@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QUndoStack>
 #include <functional>
@@ -86,14 +87,17 @@ class BattleUndoSteps : public BattleUndoTest,
 TEST_P(BattleUndoSteps, OneStepUndoesToTheBytesBeforeAndRedoesToTheBytesAfter) {
     const BattleUndoCase& c = GetParam();
     const Bytes before = bytes();
+    QSignalSpy changed(&window->document(), &TBattleDocument::changed);
     c.act(*this, *window);
     const Bytes after = bytes();
     ASSERT_NE(after, before) << "the edit changed nothing";
     ASSERT_EQ(stack().count(), 1);
+    EXPECT_EQ(changed.count(), 1) << "the step is told once";
     EXPECT_EQ(stack().undoText(), c.step);
     EXPECT_TRUE(window->isModified());
 
     stack().undo();
+    EXPECT_EQ(changed.count(), 2);
     EXPECT_EQ(bytes(), before) << "the controls show the battle before";
     EXPECT_FALSE(window->isModified());
     EXPECT_FALSE(window->isWindowModified());
