@@ -38,10 +38,10 @@ QPushButton* namedButton(const char* name, const char* caption, QWidget* parent)
     return b;
 }
 
-// A list of one line per record, all of one height. A changed line repaints that line
-// alone: QListView's own handling lays out and repaints the whole list for any change,
-// for sizes that may differ, which here only the first line's can (the uniform size is
-// taken from it).
+// A list of one line per record, all of one size. QListView lays out and repaints the
+// whole list for any changed line, as lines may differ in size; here a changed line
+// repaints itself alone. Qt measures the one size on the last line, so a change of that
+// line still goes the whole way.
 class RecordList : public QListWidget {
 public:
     using QListWidget::QListWidget;
@@ -49,7 +49,7 @@ public:
 protected:
     void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                      const QList<int>& roles) override {
-        if (topLeft.row() == 0)
+        if (bottomRight.row() >= count() - 1)
             QListWidget::dataChanged(topLeft, bottomRight, roles);
         else
             QAbstractItemView::dataChanged(topLeft, bottomRight, roles);

@@ -4,6 +4,7 @@
 #include "app_fixture.h"
 #include "case_name.h"
 
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
@@ -233,6 +234,23 @@ TEST_F(ListChangesTest, AnEditPaintsAListOnlyWhereItShowsTheChange) {
     EXPECT_EQ(ships.paints, 2);
     EXPECT_EQ(messages.paints, 0);
     EXPECT_EQ(window.ListBox1->item(200)->text().right(3), "Far");
+}
+
+// The lines' one width is measured on the last line: a longer last line widens the list,
+// a longer line elsewhere does not.
+TEST_F(ListChangesTest, TheLastLineStillSetsTheWidthOfTheList) {
+    setMission(manyRecords(40));
+    window.PageControl1->setCurrentWidget(window.MessageSheet);
+    settle();
+    const QScrollBar* across = window.ListBox2->horizontalScrollBar();
+    const int narrow = across->maximum();
+    const std::string longText = "1" + std::string(60, 'W');
+    window.document().edit("Edit", [&](Mission& m) { m.messages[20].setText(longText); });
+    settle();
+    EXPECT_EQ(across->maximum(), narrow);
+    window.document().edit("Edit", [&](Mission& m) { m.messages[39].setText(longText); });
+    settle();
+    EXPECT_GT(across->maximum(), narrow);
 }
 
 // The Preferences changed how messages show: the next change shows every line so, not
