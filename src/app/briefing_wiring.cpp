@@ -11,10 +11,15 @@ namespace korvane::ui {
 BriefingTab* makeBriefingTab(TTIEMissionWindow& window) {
     MissionDocument& doc = window.document();
     auto* tab = new BriefingTab(std::make_unique<DocumentBriefingHost>(doc, window.preferences()));
-    // A load or New replaces the whole briefing; any other change (an edit, undo,
-    // redo) is redrawn at the time shown.
-    QObject::connect(&doc, &MissionDocument::documentReset, tab, &BriefingTab::missionReset);
-    QObject::connect(&doc, &MissionDocument::changed, tab, &BriefingTab::missionChanged);
+    // A load or New replaces the whole briefing; a change of what the briefing shows
+    // (its own records, the flight groups it draws, the officers) is redrawn at the time
+    // shown; messages and goals are not on it.
+    QObject::connect(&doc, &MissionDocument::changed, tab, [tab](const MissionChange& c) {
+        if (c.whole())
+            tab->missionReset();
+        else if (c.briefing || c.flightGroups.any() || c.header)
+            tab->missionChanged();
+    });
     tab->followWindowWidth(&window);
     return tab;
 }

@@ -38,6 +38,24 @@ QPushButton* namedButton(const char* name, const char* caption, QWidget* parent)
     return b;
 }
 
+// A list of one line per record, all of one size. QListView lays out and repaints the
+// whole list for any changed line, as lines may differ in size; here a changed line
+// repaints itself alone. Qt measures the one size on the last line, so a change of that
+// line still goes the whole way.
+class RecordList : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QList<int>& roles) override {
+        if (bottomRight.row() >= count() - 1)
+            QListWidget::dataChanged(topLeft, bottomRight, roles);
+        else
+            QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
+    }
+};
+
 struct ListPage {
     QWidget* sheet;
     QLabel* count;
@@ -66,7 +84,7 @@ ListPage makeListPage(QWidget* parent, const char* sheetName, const char* label,
     top->addWidget(p.newBtn);
     top->addWidget(p.deleteBtn);
     top->addWidget(p.dupBtn);
-    p.list = new QListWidget(p.sheet);
+    p.list = new RecordList(p.sheet);
     p.list->setObjectName(listName);
     p.list->setUniformItemSizes(true);
     auto* layout = new QVBoxLayout(p.sheet);
@@ -88,18 +106,35 @@ void fillList(QListWidget* list, const std::vector<std::string>& lines) {
         list->setCurrentRow(-1);
 }
 
-// The first index where the two lists differ, or -1 when they are the same.
-template <class Record>
-int firstDifference(const std::vector<Record>& a, const std::vector<Record>& b) {
-    const auto [ia, ib] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
-    if (ia == a.end() && ib == b.end())
-        return -1;
-    return static_cast<int>(ia - a.begin());
+// The span's rows shown again, inserted or removed; fill(item, row) gives an item the
+// text (and tip) of its row, changing only what differs, so nothing repaints a row that
+// stays as it was.
+template <class Fill> void updateRows(QListWidget* list, const RowSpan& span, Fill fill) {
+    const int kept = span.kept();
+    for (int i = 0; i < kept; ++i)
+        fill(*list->item(span.first + i), span.first + i);
+    for (int row = span.first + kept; row < span.first + span.after; ++row) {
+        auto* item = new QListWidgetItem;
+        fill(*item, row);
+        list->insertItem(row, item);
+    }
+    if (span.before > kept)
+        list->model()->removeRows(span.first + span.after, span.before - kept);
 }
 
-void selectDifference(QListWidget* list, int index) {
-    if (index >= 0 && index < list->count())
-        list->setCurrentRow(index);
+void showText(QListWidgetItem& item, const QString& text) {
+    if (item.text() != text)
+        item.setText(text);
+}
+
+void showTip(QListWidgetItem& item, const QString& tip) {
+    if (item.toolTip() != tip)
+        item.setToolTip(tip);
+}
+
+// When each group comes in, without opening it.
+QString arrivalTip(const logic::ArrivalTimes& times, int row) {
+    return "Arrives: " + fromGameText(times.flightGroups[static_cast<std::size_t>(row)].text());
 }
 
 } // namespace
@@ -113,8 +148,8 @@ TTIEMissionWindow::TTIEMissionWindow(TPreferences& prefs, QWidget* parent)
     buildMenus();
     for (const QString& name : missionCommandNames())
         commands_.insert(name, missionCommand(name));
-    connect(doc_, &MissionDocument::changed, this, &TTIEMissionWindow::RefreshLists);
-    connect(doc_, &MissionDocument::restored, this, &TTIEMissionWindow::selectRestored);
+    doc_->setSelectionSource([this] { return currentSelection(); });
+    connect(doc_, &MissionDocument::changed, this, &TTIEMissionWindow::showChange);
     connect(doc_, &MissionDocument::pathChanged, this, &TTIEMissionWindow::updateCaption);
     connect(doc_, &MissionDocument::modifiedChanged, this, &TTIEMissionWindow::updateCaption);
     setHelpTopic(this, help_context::TIEMissionWindow);
@@ -237,20 +272,57 @@ void TTIEMissionWindow::updateCaption() {
 void TTIEMissionWindow::RefreshLists() {
     const Mission& m = doc_->mission();
     fillList(ListBox1, flightGroupLines(m, true));
-    // When each group comes in, without opening it.
-    const logic::ArrivalTimes times = logic::arrivalTimes(m);
-    for (int i = 0; i < ListBox1->count(); ++i)
-        ListBox1->item(i)->setToolTip(
-            "Arrives: " + fromGameText(times.flightGroups[static_cast<std::size_t>(i)].text()));
     fillList(ListBox2, messageLines(m, prefs_.messageShortIDs));
-    NumFGs->setText(QString::number(m.flightGroupCount()));
-    NumMsgs->setText(QString::number(m.messageCount()));
+    messageShortIds_ = prefs_.messageShortIDs;
+    updateArrivalTips(logic::arrivalTimes(m));
+    updateCounts();
 }
 
-void TTIEMissionWindow::selectRestored(const Mission& previous) {
-    const Mission& now = doc_->mission();
-    selectDifference(ListBox1, firstDifference(previous.flightGroups, now.flightGroups));
-    selectDifference(ListBox2, firstDifference(previous.messages, now.messages));
+void TTIEMissionWindow::updateArrivalTips(const logic::ArrivalTimes& times) {
+    // One group's arrival moves the groups that wait for it, so every tip is looked at.
+    for (int i = 0; i < ListBox1->count(); ++i)
+        showTip(*ListBox1->item(i), arrivalTip(times, i));
+}
+
+void TTIEMissionWindow::updateCounts() {
+    NumFGs->setText(QString::number(doc_->mission().flightGroupCount()));
+    NumMsgs->setText(QString::number(doc_->mission().messageCount()));
+}
+
+void TTIEMissionWindow::showChange(const MissionChange& change) {
+    const Mission& m = doc_->mission();
+    if (change.whole()) {
+        RefreshLists();
+    } else {
+        // A flight group's line shows the mission's names for its IFF too.
+        const RowSpan ships = change.header ? RowSpan{0, ListBox1->count(), m.flightGroupCount()}
+                                            : change.flightGroups;
+        // Arrivals wait for flight groups and messages.
+        const bool arrivals = ships.any() || change.messages.any();
+        const logic::ArrivalTimes times = arrivals ? logic::arrivalTimes(m) : logic::ArrivalTimes{};
+        updateRows(ListBox1, ships, [&](QListWidgetItem& item, int row) {
+            showText(item, fromGameText(flightGroupLine(
+                               m.flightGroups[static_cast<std::size_t>(row)], m.header, true)));
+            showTip(item, arrivalTip(times, row));
+        });
+        // The Preferences may show messages by their short texts since the lines were made.
+        const RowSpan messages = messageShortIds_ != prefs_.messageShortIDs
+                                     ? RowSpan{0, ListBox2->count(), m.messageCount()}
+                                     : change.messages;
+        messageShortIds_ = prefs_.messageShortIDs;
+        updateRows(ListBox2, messages, [&](QListWidgetItem& item, int row) {
+            showText(item, fromGameText(messageLine(m.messages[static_cast<std::size_t>(row)],
+                                                    prefs_.messageShortIDs)));
+        });
+        if (arrivals)
+            updateArrivalTips(times);
+        updateCounts();
+    }
+    // An edit that leaves the selection as it was does not move the lists; undo and redo
+    // always show what they put back.
+    if (change.cause == ChangeCause::Undo || change.cause == ChangeCause::Redo ||
+        change.selection != currentSelection())
+        applySelection(change.selection);
 }
 
 int TTIEMissionWindow::selectedFlightGroup() const {
@@ -278,8 +350,6 @@ void TTIEMissionWindow::NewShip1Click() {
         return;
     if (!doc_->addFlightGroup())
         prompt().error(this, kTooManyShips);
-    else
-        selectFlightGroups(doc_->mission().flightGroupCount() - 1, 1);
 }
 
 void TTIEMissionWindow::NewMessage1Click() {
@@ -287,8 +357,6 @@ void TTIEMissionWindow::NewMessage1Click() {
         return;
     if (!doc_->addMessage())
         prompt().error(this, kTooManyMessages);
-    else
-        selectMessages(doc_->mission().messageCount() - 1, 1);
 }
 
 void TTIEMissionWindow::DblClickHandle() {

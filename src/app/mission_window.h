@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/mission_commands.h"
+#include "korvane/logic/arrival_times.h"
 #include "ui/document_window.h"
 #include "ui/mission_document.h"
 
@@ -55,6 +56,12 @@ public:
 
     // Rebuilds both lists and counts, keeping each list's selected index.
     void RefreshLists();
+    // What the lists select now, and puts a selection back exactly (the current lines too).
+    MissionSelection currentSelection() const;
+    void applySelection(const MissionSelection& selection);
+    // The selection now, with count flight groups (messages) from first on instead.
+    MissionSelection selectingShips(int first, int count) const;
+    MissionSelection selectingMessages(int first, int count) const;
     // The selected line, or -1.
     int selectedFlightGroup() const;
     int selectedMessage() const;
@@ -119,8 +126,10 @@ private:
     void removeMessages(const char* verb);
     // Ctrl+C and the platform's other clipboard keys in the two lists.
     bool clipboardKey(const QKeyEvent& key);
-    // After undo or redo: each list selects the first line the step changed.
-    void selectRestored(const Mission& previous);
+    // Each change updates the rows it touched and selects what it leaves selected.
+    void showChange(const MissionChange& change);
+    void updateArrivalTips(const logic::ArrivalTimes& times);
+    void updateCounts();
 
     // A list's selection before its last change, and when that came: the first click of a
     // double-click on one of several selected lines selects that line alone, and the
@@ -138,7 +147,8 @@ private:
     QHash<QString, MissionCommand> commands_;
     QList<QMenu*> menus_;
     std::function<void()> clipboardWatcher_;
-    int swallowedRelease_ = 0; // a key whose press was a clipboard command
+    int swallowedRelease_ = 0;     // a key whose press was a clipboard command
+    bool messageShortIds_ = false; // how the message lines show their messages
 };
 
 } // namespace korvane::ui

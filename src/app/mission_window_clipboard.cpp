@@ -44,6 +44,34 @@ void selectRows(QListWidget* list, int first, int count) {
     list->scrollToItem(list->item(first));
 }
 
+RowSelection rowSelectionOf(const QListWidget* list) {
+    return {selectedRows(list), list->currentRow()};
+}
+
+// Exactly these lines, in one selection change; the current line too, selected or not.
+void applyRows(QListWidget* list, const RowSelection& s) {
+    const QAbstractItemModel* model = list->model();
+    QItemSelection chosen;
+    for (std::size_t i = 0; i < s.rows.size();) {
+        std::size_t j = i;
+        while (j + 1 < s.rows.size() && s.rows[j + 1] == s.rows[j] + 1)
+            ++j;
+        chosen.select(model->index(s.rows[i], 0), model->index(s.rows[j], 0));
+        i = j + 1;
+    }
+    QItemSelectionModel* selection = list->selectionModel();
+    selection->setCurrentIndex(s.current >= 0 ? model->index(s.current, 0) : QModelIndex(),
+                               QItemSelectionModel::NoUpdate);
+    selection->select(chosen, QItemSelectionModel::ClearAndSelect);
+    // The lines are shown, the first of them above all.
+    if (!s.rows.empty()) {
+        list->scrollToItem(list->item(s.rows.back()));
+        list->scrollToItem(list->item(s.rows.front()));
+    } else if (s.current >= 0) {
+        list->scrollToItem(list->item(s.current));
+    }
+}
+
 QStringList linesOf(const QListWidget* list, const std::vector<int>& rows) {
     QStringList lines;
     for (int row : rows)
@@ -147,6 +175,27 @@ void TTIEMissionWindow::selectMessages(int first, int count) {
     selectRows(ListBox2, first, count);
 }
 
+MissionSelection TTIEMissionWindow::currentSelection() const {
+    return {rowSelectionOf(ListBox1), rowSelectionOf(ListBox2)};
+}
+
+void TTIEMissionWindow::applySelection(const MissionSelection& selection) {
+    applyRows(ListBox1, selection.flightGroups);
+    applyRows(ListBox2, selection.messages);
+}
+
+MissionSelection TTIEMissionWindow::selectingShips(int first, int count) const {
+    MissionSelection s = currentSelection();
+    s.flightGroups = RowSelection::range(first, count);
+    return s;
+}
+
+MissionSelection TTIEMissionWindow::selectingMessages(int first, int count) const {
+    MissionSelection s = currentSelection();
+    s.messages = RowSelection::range(first, count);
+    return s;
+}
+
 bool TTIEMissionWindow::deleteShips(const std::vector<int>& rows, const char* verb) {
     if (rows.empty())
         return true;
@@ -159,9 +208,9 @@ bool TTIEMissionWindow::deleteShips(const std::vector<int>& rows, const char* ve
         case Prompt::Answer::Cancel: return false;
         }
     }
-    doc_->edit(shipsStep(verb, doc_->mission(), rows),
-               [&](Mission& m) { deleteFlightGroups(m, rows, keep); });
-    selectFlightGroups(rows.front(), 1);
+    doc_->edit(
+        shipsStep(verb, doc_->mission(), rows),
+        [&](Mission& m) { deleteFlightGroups(m, rows, keep); }, selectingShips(rows.front(), 1));
     return true;
 }
 
@@ -174,8 +223,9 @@ void TTIEMissionWindow::removeMessages(const char* verb) {
     const std::vector<int> rows = selectedMessages();
     if (!messagesPageShowing() || rows.empty())
         return;
-    doc_->edit(messagesStep(verb, rows), [&](Mission& m) { deleteMessages(m, rows); });
-    selectMessages(rows.front(), 1);
+    doc_->edit(
+        messagesStep(verb, rows), [&](Mission& m) { deleteMessages(m, rows); },
+        selectingMessages(rows.front(), 1));
 }
 
 void TTIEMissionWindow::DeleteMessage1Click() {
@@ -188,12 +238,12 @@ void TTIEMissionWindow::DupShip1Click() {
         return;
     bool added = false;
     const int first = doc_->mission().flightGroupCount();
-    doc_->edit(shipsStep("Duplicate", doc_->mission(), rows),
-               [&](Mission& m) { added = duplicateRecords(m, RecordKind::FlightGroups, rows); });
+    doc_->edit(
+        shipsStep("Duplicate", doc_->mission(), rows),
+        [&](Mission& m) { added = duplicateRecords(m, RecordKind::FlightGroups, rows); },
+        selectingShips(first, static_cast<int>(rows.size())));
     if (!added)
         prompt().error(this, kTooManyShips);
-    else
-        selectFlightGroups(first, static_cast<int>(rows.size()));
 }
 
 void TTIEMissionWindow::DupMessage1Click() {
@@ -202,12 +252,12 @@ void TTIEMissionWindow::DupMessage1Click() {
         return;
     bool added = false;
     const int first = doc_->mission().messageCount();
-    doc_->edit(messagesStep("Duplicate", rows),
-               [&](Mission& m) { added = duplicateRecords(m, RecordKind::Messages, rows); });
+    doc_->edit(
+        messagesStep("Duplicate", rows),
+        [&](Mission& m) { added = duplicateRecords(m, RecordKind::Messages, rows); },
+        selectingMessages(first, static_cast<int>(rows.size())));
     if (!added)
         prompt().error(this, kTooManyMessages);
-    else
-        selectMessages(first, static_cast<int>(rows.size()));
 }
 
 void TTIEMissionWindow::CopyItemClick() {
@@ -253,8 +303,10 @@ void TTIEMissionWindow::PasteItemClick() {
     }
     bool pasted = false;
     PasteReport report;
-    doc_->edit(pasteStep(*block),
-               [&](Mission& mission) { pasted = pasteBlock(mission, *block, rule, &report); });
+    doc_->edit(
+        pasteStep(*block),
+        [&](Mission& mission) { pasted = pasteBlock(mission, *block, rule, &report); },
+        ships ? selectingShips(first, block->count()) : selectingMessages(first, block->count()));
     if (!pasted) {
         prompt().error(this, ships ? kTooManyShips : kTooManyMessages);
         return;
@@ -263,7 +315,6 @@ void TTIEMissionWindow::PasteItemClick() {
         if (auto* frame = qobject_cast<QMainWindow*>(window()))
             frame->statusBar()->showMessage(news);
     PageControl1->setCurrentWidget(ships ? ShipSheet : MessageSheet);
-    ships ? selectFlightGroups(first, block->count()) : selectMessages(first, block->count());
 }
 
 bool TTIEMissionWindow::canRun(ClipboardCommand command) const {

@@ -262,7 +262,12 @@ TLogicMapWindow::TLogicMapWindow(MissionDocument& doc, NodeHook select, NodeHook
     layout->addLayout(bar);
     layout->addWidget(view_, 1);
     connect(filter_, &QComboBox::currentIndexChanged, this, &TLogicMapWindow::rebuild);
-    connect(&doc_, &MissionDocument::changed, this, &TLogicMapWindow::rebuild);
+    // The map shows flight groups, messages and goals (named as the header names them);
+    // a briefing edit leaves it as it is.
+    connect(&doc_, &MissionDocument::changed, this, [this](const MissionChange& c) {
+        if (c.whole() || c.flightGroups.any() || c.messages.any() || c.goals || c.header)
+            rebuild();
+    });
     connect(view_, &LogicMapView::nodeSelected, this, &TLogicMapWindow::nodeSelected);
     connect(view_, &LogicMapView::nodeOpened, this, &TLogicMapWindow::nodeOpened);
     rebuild();

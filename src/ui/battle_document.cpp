@@ -22,7 +22,8 @@ std::size_t battleBytes(const BattleState& s) {
 TBattleDocument::TBattleDocument(QObject* parent, HistoryLimits limits)
     : QObject(parent), state_(std::make_shared<const BattleState>()), stack_(new QUndoStack(this)),
       history_(
-          *stack_, [this](const Snapshot& s) { restore(s); }, battleBytes, limits) {
+          *stack_, [this](const Snapshot& s, std::monostate, HistoryMove) { restore(s); },
+          battleBytes, limits) {
     connect(stack_, &QUndoStack::cleanChanged, this, &TBattleDocument::cleanChanged);
 }
 
@@ -32,6 +33,7 @@ void TBattleDocument::reset(BattleState s) {
     state_ = std::make_shared<const BattleState>(std::move(s));
     stack_->clear();
     stack_->setClean();
+    emit changed();
 }
 
 bool TBattleDocument::commit(const QString& text, BattleState s) {
@@ -47,6 +49,7 @@ bool TBattleDocument::commit(const QString& text, BattleState s) {
     const Snapshot before = state_;
     state_ = std::make_shared<const BattleState>(std::move(s));
     history_.record(text, before, state_);
+    emit changed();
     return true;
 }
 
@@ -61,6 +64,7 @@ void TBattleDocument::markUnsaved() {
 void TBattleDocument::restore(const Snapshot& s) {
     state_ = s;
     emit restored();
+    emit changed();
 }
 
 } // namespace korvane::ui

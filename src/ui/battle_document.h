@@ -47,6 +47,9 @@ public:
     void markUnsaved();
 
 signals:
+    // Every change of the battle held: a commit that made a step, undo, redo, New and
+    // Load (not the shown mission alone, which is no edit).
+    void changed();
     // Undo or redo put another state in; the window shows it.
     void restored();
     void cleanChanged(bool clean);

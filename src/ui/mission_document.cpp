@@ -62,7 +62,11 @@ QString messageStepText(const char* verb, int index) {
 MissionDocument::MissionDocument(QObject* parent, HistoryLimits limits)
     : QObject(parent), mission_(std::make_shared<const Mission>()), stack_(new QUndoStack(this)),
       history_(
-          *stack_, [this](const Snapshot& s) { restore(s); }, missionBytes, limits) {
+          *stack_,
+          [this](const Snapshot& s, const MissionSelection& selection, HistoryMove move) {
+              restore(s, selection, move);
+          },
+          missionBytes, limits) {
     connect(stack_, &QUndoStack::cleanChanged, this,
             [this](bool clean) { emit modifiedChanged(!clean); });
     const QByteArray uuid = QUuid::createUuid().toRfc4122();
@@ -71,22 +75,34 @@ MissionDocument::MissionDocument(QObject* parent, HistoryLimits limits)
 
 MissionDocument::~MissionDocument() = default;
 
-bool MissionDocument::edit(const QString& text, const std::function<void(Mission&)>& change) {
+bool MissionDocument::edit(const QString& text, const std::function<void(Mission&)>& change,
+                           const std::optional<MissionSelection>& after) {
     Mission copy = *mission_;
     change(copy);
     copy.syncCounts();
-    if (copy == *mission_)
+    MissionChange described = describeChange(*mission_, copy);
+    if (!described.any())
         return false;
-    const Snapshot before = mission_;
+    const MissionSelection before = selection();
+    described.selection = after.value_or(before).within(copy);
+    const Snapshot was = mission_;
     mission_ = std::make_shared<const Mission>(std::move(copy));
     if (!gesture_)
-        history_.record(text, before, mission_);
-    emit changed();
+        history_.record(text, was, mission_, before, described.selection);
+    emit changed(described);
     return true;
 }
 
+void MissionDocument::setSelectionSource(std::function<MissionSelection()> source) {
+    selectionSource_ = std::move(source);
+}
+
+MissionSelection MissionDocument::selection() const {
+    return selectionSource_ ? selectionSource_() : MissionSelection{};
+}
+
 void MissionDocument::beginGesture(const QString& text) {
-    gesture_ = Gesture{text, mission_};
+    gesture_ = Gesture{text, mission_, selection()};
 }
 
 void MissionDocument::endGesture() {
@@ -95,24 +111,27 @@ void MissionDocument::endGesture() {
     const Gesture g = std::move(*gesture_);
     gesture_.reset();
     if (*g.start != *mission_)
-        history_.record(g.text, g.start, mission_);
+        history_.record(g.text, g.start, mission_, g.selection, selection());
 }
 
-void MissionDocument::restore(const Snapshot& s) {
+void MissionDocument::restore(const Snapshot& s, const MissionSelection& selection,
+                              HistoryMove move) {
     gesture_.reset();
     const Snapshot previous = std::exchange(mission_, s);
-    emit changed();
-    emit restored(*previous);
+    MissionChange described = describeChange(*previous, *mission_);
+    described.cause = move == HistoryMove::Undo ? ChangeCause::Undo : ChangeCause::Redo;
+    described.selection = selection;
+    emit changed(described);
 }
 
 void MissionDocument::replace(Mission m) {
     gesture_.reset();
-    mission_ = std::make_shared<const Mission>(std::move(m));
+    const Snapshot previous =
+        std::exchange(mission_, std::make_shared<const Mission>(std::move(m)));
     stack_->clear();
     stack_->setClean();
     emit modifiedChanged(false);
-    emit documentReset();
-    emit changed();
+    emit changed(wholeChange(*previous, *mission_));
 }
 
 void MissionDocument::makeNew() {
@@ -161,10 +180,24 @@ void MissionDocument::setModified(bool modified) {
         stack_->setClean();
 }
 
+MissionSelection MissionDocument::selectingShip(int index) const {
+    MissionSelection s = selection();
+    s.flightGroups = RowSelection::range(index, 1);
+    return s;
+}
+
+MissionSelection MissionDocument::selectingMessage(int index) const {
+    MissionSelection s = selection();
+    s.messages = RowSelection::range(index, 1);
+    return s;
+}
+
 bool MissionDocument::addFlightGroup() {
     bool added = false;
-    edit("New Ship",
-         [&](Mission& m) { added = appendRecord(m.flightGroups, TFlightGroup::makeDefault()); });
+    edit(
+        "New Ship",
+        [&](Mission& m) { added = appendRecord(m.flightGroups, TFlightGroup::makeDefault()); },
+        selectingShip(mission().flightGroupCount()));
     return added;
 }
 
@@ -172,21 +205,27 @@ bool MissionDocument::duplicateFlightGroup(int index) {
     if (index < 0 || index >= mission().flightGroupCount())
         return true;
     bool added = false;
-    edit(flightGroupStepText("Duplicate", mission(), index), [&](Mission& m) {
-        added = appendRecord(m.flightGroups, m.flightGroups[static_cast<std::size_t>(index)]);
-    });
+    edit(
+        flightGroupStepText("Duplicate", mission(), index),
+        [&](Mission& m) {
+            added = appendRecord(m.flightGroups, m.flightGroups[static_cast<std::size_t>(index)]);
+        },
+        selectingShip(mission().flightGroupCount()));
     return added;
 }
 
 void MissionDocument::deleteFlightGroup(int index) {
-    edit(flightGroupStepText("Delete", mission(), index),
-         [&](Mission& m) { removeRecord(m.flightGroups, index); });
+    edit(
+        flightGroupStepText("Delete", mission(), index),
+        [&](Mission& m) { removeRecord(m.flightGroups, index); }, selectingShip(index));
 }
 
 bool MissionDocument::addMessage() {
     bool added = false;
-    edit("New Message",
-         [&](Mission& m) { added = appendRecord(m.messages, TMissionMessage::makeDefault()); });
+    edit(
+        "New Message",
+        [&](Mission& m) { added = appendRecord(m.messages, TMissionMessage::makeDefault()); },
+        selectingMessage(mission().messageCount()));
     return added;
 }
 
@@ -194,14 +233,19 @@ bool MissionDocument::duplicateMessage(int index) {
     if (index < 0 || index >= mission().messageCount())
         return true;
     bool added = false;
-    edit(messageStepText("Duplicate", index), [&](Mission& m) {
-        added = appendRecord(m.messages, m.messages[static_cast<std::size_t>(index)]);
-    });
+    edit(
+        messageStepText("Duplicate", index),
+        [&](Mission& m) {
+            added = appendRecord(m.messages, m.messages[static_cast<std::size_t>(index)]);
+        },
+        selectingMessage(mission().messageCount()));
     return added;
 }
 
 void MissionDocument::deleteMessage(int index) {
-    edit(messageStepText("Delete", index), [&](Mission& m) { removeRecord(m.messages, index); });
+    edit(
+        messageStepText("Delete", index), [&](Mission& m) { removeRecord(m.messages, index); },
+        selectingMessage(index));
 }
 
 } // namespace korvane::ui

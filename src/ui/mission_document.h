@@ -1,7 +1,9 @@
 #pragma once
 // One open mission: its records, its file's path and its undo stack. Every change
 // goes through edit() (or the list commands built on it), so the window's caption,
-// the modified mark, the lists and undo see every edit.
+// the modified mark, the lists and undo see every edit. Each change is told as a
+// MissionChange: the records it touched and the selection it leaves; undo and redo put
+// back the whole mission and the selection before or after the step.
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -10,6 +12,7 @@
 
 #include "korvane/mission/mission.h"
 #include "korvane/mission/record_block.h"
+#include "ui/mission_change.h"
 #include "ui/snapshot_history.h"
 
 class QUndoStack;
@@ -26,9 +29,18 @@ public:
 
     // Runs change on a working copy and keeps it only when change returns without
     // throwing, so a store that fails half-way leaves the mission as it was. A change
-    // becomes one undo step named text ("Edit Ship 'Alpha'").
+    // becomes one undo step named text ("Edit Ship 'Alpha'"). It leaves selected what
+    // after says (lines past the new ends dropped), without after what was selected.
     // Returns whether the mission differs afterwards.
-    bool edit(const QString& text, const std::function<void(Mission&)>& change);
+    bool edit(const QString& text, const std::function<void(Mission&)>& change,
+              const std::optional<MissionSelection>& after = std::nullopt);
+
+    // Where the selection of the mission's lists is read at each edit (the window).
+    void setSelectionSource(std::function<MissionSelection()> source);
+    MissionSelection selection() const;
+    // The selection now, with only flight group (message) index selected.
+    MissionSelection selectingShip(int index) const;
+    MissionSelection selectingMessage(int index) const;
 
     // A gesture (a drag) edits many times and is undone as one step, made when it ends
     // and only when the mission differs from its start.
@@ -57,7 +69,8 @@ public:
     // False: the mission as it is now counts as saved. True: no step counts as saved.
     void setModified(bool modified);
 
-    // List commands. Each returns false when the limit of 255 records stops it.
+    // List commands; each leaves the new record, or the one after the deleted one,
+    // selected. Each returns false when the limit of 255 records stops it.
     bool addFlightGroup();
     bool duplicateFlightGroup(int index);
     void deleteFlightGroup(int index);
@@ -66,26 +79,25 @@ public:
     void deleteMessage(int index);
 
 signals:
-    // A new mission or a loaded one replaced everything (before changed()).
-    void documentReset();
-    // Also after undo and redo.
-    void changed();
-    // After changed() for an undo or redo: previous is the mission before it.
-    void restored(const Mission& previous);
+    // Every change of the mission: an edit (also each within a gesture), undo, redo, and
+    // New or Open (cause Reset). Not for a save, which changes nothing shown.
+    void changed(const korvane::ui::MissionChange& change);
     void modifiedChanged(bool modified);
     void pathChanged(const QString& path);
 
 private:
     using Snapshot = std::shared_ptr<const Mission>;
     void replace(Mission m);
-    void restore(const Snapshot& s);
+    void restore(const Snapshot& s, const MissionSelection& selection, HistoryMove move);
 
     Snapshot mission_;
     QUndoStack* stack_;
-    SnapshotHistory<Mission> history_;
+    SnapshotHistory<Mission, MissionSelection> history_;
+    std::function<MissionSelection()> selectionSource_;
     struct Gesture {
         QString text;
         Snapshot start;
+        MissionSelection selection;
     };
     std::optional<Gesture> gesture_;
     QString path_;

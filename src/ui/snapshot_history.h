@@ -2,13 +2,15 @@
 // Undo for a document whose whole state is small enough to copy: every step of the
 // QUndoStack holds the state before and after one edit, so undoing can never
 // disagree with the edit that made the step. Consecutive steps share the snapshot
-// between them. The stack keeps at most limits.steps steps and limits.bytes of
-// snapshots, dropping the oldest.
+// between them. A step also holds a mark before and after (the selection the edit found
+// and the one it left), which undo and redo put back with the state. The stack keeps at
+// most limits.steps steps and limits.bytes of snapshots, dropping the oldest.
 #include <QSignalBlocker>
 #include <QUndoStack>
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <variant>
 #include <vector>
 
 namespace korvane::ui {
@@ -18,11 +20,13 @@ struct HistoryLimits {
     std::size_t bytes = std::size_t{64} << 20;
 };
 
-template <class State> class SnapshotHistory {
+enum class HistoryMove { Undo, Redo };
+
+template <class State, class Mark = std::monostate> class SnapshotHistory {
 public:
     using Snapshot = std::shared_ptr<const State>;
-    // Puts a snapshot into the document (undo, redo).
-    using Apply = std::function<void(const Snapshot&)>;
+    // Puts a snapshot and its mark into the document (undo, redo).
+    using Apply = std::function<void(const Snapshot&, const Mark&, HistoryMove)>;
     // What one snapshot holds in memory, roughly.
     using Size = std::function<std::size_t(const State&)>;
 
@@ -32,8 +36,10 @@ public:
     }
 
     // The edit from before to after is done already; the step records it.
-    void record(const QString& text, Snapshot before, Snapshot after) {
-        stack_.push(new Step(*this, text, std::move(before), std::move(after)));
+    void record(const QString& text, Snapshot before, Snapshot after, Mark markBefore = {},
+                Mark markAfter = {}) {
+        stack_.push(new Step(*this, text, {std::move(before), std::move(markBefore)},
+                             {std::move(after), std::move(markAfter)}));
         trim();
     }
 
@@ -41,31 +47,39 @@ public:
     std::size_t bytes() const { return bytesFrom(0); }
 
 private:
+    struct End {
+        Snapshot state;
+        Mark mark;
+    };
+
     class Step : public QUndoCommand {
     public:
-        Step(SnapshotHistory& history, const QString& text, Snapshot before, Snapshot after)
-            : QUndoCommand(text), history_(history), before_(std::move(before)),
-              after_(std::move(after)) {}
+        Step(SnapshotHistory& history, const QString& text, End before, End after)
+            : QUndoCommand(text), history_(history), before_(std::move(before.state)),
+              after_(std::move(after.state)), markBefore_(std::move(before.mark)),
+              markAfter_(std::move(after.mark)) {}
         // The first redo is the push: the document holds after already.
         void redo() override {
             if (!pushed_)
                 pushed_ = true;
             else
-                history_.apply(after_);
+                history_.apply(after_, markAfter_, HistoryMove::Redo);
         }
-        void undo() override { history_.apply(before_); }
+        void undo() override { history_.apply(before_, markBefore_, HistoryMove::Undo); }
 
         SnapshotHistory& history_;
         Snapshot before_;
         Snapshot after_;
+        Mark markBefore_;
+        Mark markAfter_;
         bool pushed_ = false;
     };
 
     const Step& step(int i) const { return *static_cast<const Step*>(stack_.command(i)); }
 
-    void apply(const Snapshot& s) {
+    void apply(const Snapshot& s, const Mark& mark, HistoryMove move) {
         if (!quiet_)
-            apply_(s);
+            apply_(s, mark, move);
     }
 
     std::size_t bytesFrom(int first) const {
@@ -102,11 +116,13 @@ private:
             return;
         struct Kept {
             QString text;
-            Snapshot before, after;
+            End before, after;
         };
         std::vector<Kept> kept;
-        for (int i = drop; i < n; ++i)
-            kept.push_back({step(i).text(), step(i).before_, step(i).after_});
+        for (int i = drop; i < n; ++i) {
+            const Step& s = step(i);
+            kept.push_back({s.text(), {s.before_, s.markBefore_}, {s.after_, s.markAfter_}});
+        }
         const int clean = stack_.cleanIndex();
         const QSignalBlocker block(&stack_);
         quiet_ = true;

@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QUndoStack>
 #include <functional>
@@ -86,14 +87,17 @@ class BattleUndoSteps : public BattleUndoTest,
 TEST_P(BattleUndoSteps, OneStepUndoesToTheBytesBeforeAndRedoesToTheBytesAfter) {
     const BattleUndoCase& c = GetParam();
     const Bytes before = bytes();
+    QSignalSpy changed(&window->document(), &TBattleDocument::changed);
     c.act(*this, *window);
     const Bytes after = bytes();
     ASSERT_NE(after, before) << "the edit changed nothing";
     ASSERT_EQ(stack().count(), 1);
+    EXPECT_EQ(changed.count(), 1) << "the step is told once";
     EXPECT_EQ(stack().undoText(), c.step);
     EXPECT_TRUE(window->isModified());
 
     stack().undo();
+    EXPECT_EQ(changed.count(), 2);
     EXPECT_EQ(bytes(), before) << "the controls show the battle before";
     EXPECT_FALSE(window->isModified());
     EXPECT_FALSE(window->isWindowModified());
@@ -187,6 +191,40 @@ TEST_F(BattleUndoTest, SaveCommitsTheTypedTextAsAStep) {
     const TBattleFile written = ReadBattleFile(fs::path(window->documentPath().toStdString()));
     EXPECT_EQ(written.sections, window->document().state().battle.sections);
     EXPECT_EQ(written.sections[0].strings[0], "Tour !");
+}
+
+} // namespace
+} // namespace korvane::ui::test
+
+namespace korvane::ui::test {
+namespace {
+
+// Undo and redo show the mission that was shown before and after the step, wherever the
+// user looked in between.
+TEST_F(BattleUndoTest, UndoAndRedoOfAMoveShowTheMissionShownBeforeAndAfterIt) {
+    const struct {
+        const char* step;
+        int from, to;
+    } moves[] = {{"Move Mission Up", 2, 1}, {"Move Mission Down", 0, 1}};
+    for (const auto& move : moves) {
+        SCOPED_TRACE(move.step);
+        window->MsnBox->setCurrentRow(move.from);
+        (move.to < move.from ? window->UpBtn : window->DnBtn)->click();
+        ASSERT_EQ(stack().undoText(), move.step);
+        ASSERT_EQ(window->shownMission(), move.to);
+        const std::string moved = window->MsnBox->item(move.to)->text().toStdString();
+        for (int round = 0; round < 2; ++round) {
+            window->MsnBox->setCurrentRow(move.to == 2 ? 0 : 2);
+            stack().undo();
+            EXPECT_EQ(window->shownMission(), move.from);
+            EXPECT_EQ(window->MsnBox->currentRow(), move.from);
+            EXPECT_EQ(window->MsnBox->item(move.from)->text().toStdString(), moved);
+            window->MsnBox->setCurrentRow(move.from == 2 ? 0 : 2);
+            stack().redo();
+            EXPECT_EQ(window->shownMission(), move.to);
+            EXPECT_EQ(window->MsnBox->currentRow(), move.to);
+        }
+    }
 }
 
 } // namespace
