@@ -7,9 +7,11 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 
 #include "app/dialog_registry.h"
 #include "app/ewh_dialog.h"
@@ -291,6 +293,11 @@ void TTIEMissionWindow::updateCounts() {
 
 void TTIEMissionWindow::showChange(const MissionChange& change) {
     const Mission& m = doc_->mission();
+    // Rows taken out or put in move the current line on the way; who follows the lists
+    // hears only where it ends up.
+    const int shipBefore = ListBox1->currentRow(), messageBefore = ListBox2->currentRow();
+    auto blockShips = std::make_optional<QSignalBlocker>(ListBox1);
+    auto blockMessages = std::make_optional<QSignalBlocker>(ListBox2);
     if (change.whole()) {
         RefreshLists();
     } else {
@@ -318,11 +325,22 @@ void TTIEMissionWindow::showChange(const MissionChange& change) {
             updateArrivalTips(times);
         updateCounts();
     }
+    blockShips.reset();
+    blockMessages.reset();
+    const int shipMoved = ListBox1->currentRow(), messageMoved = ListBox2->currentRow();
     // An edit that leaves the selection as it was does not move the lists; undo and redo
     // always show what they put back.
     if (change.cause == ChangeCause::Undo || change.cause == ChangeCause::Redo ||
         change.selection != currentSelection())
         applySelection(change.selection);
+    if (ListBox1->currentRow() == shipMoved && shipMoved != shipBefore) {
+        emit ListBox1->currentRowChanged(shipMoved);
+        emit ListBox1->itemSelectionChanged();
+    }
+    if (ListBox2->currentRow() == messageMoved && messageMoved != messageBefore) {
+        emit ListBox2->currentRowChanged(messageMoved);
+        emit ListBox2->itemSelectionChanged();
+    }
 }
 
 int TTIEMissionWindow::selectedFlightGroup() const {
