@@ -30,7 +30,8 @@ inline std::map<std::string, Bytes> snapshot(const std::filesystem::path& dir) {
     return files;
 }
 
-inline TBattleFile battleListing(const std::string& name, const std::vector<std::string>& missions) {
+inline TBattleFile battleListing(const std::string& name,
+                                 const std::vector<std::string>& missions) {
     TBattleFile b = NewBattle();
     b.sections[0].strings[0] = name;
     b.sections[3].strings = missions;
@@ -64,7 +65,8 @@ protected:
         testFolder = dir_ / "data" / "Game Test";
         std::filesystem::create_directories(resource);
         std::filesystem::create_directories(mission);
-        WriteBattleFile(battleListing("Imperial Tour", {"B1M1FW", "b1m2fw"}), resource / "battle1.lfd");
+        WriteBattleFile(battleListing("Imperial Tour", {"B1M1FW", "b1m2fw"}),
+                        resource / "battle1.lfd");
         WriteBattleFile(battleListing("Second Tour", {"B3M1"}), resource / "battle3.lfd");
         writeFileAtomic(mission / "B1M1FW.TIE", missionFile("first"));
         writeFileAtomic(mission / "B1M2FW.TIE", missionFile("second"));

@@ -88,7 +88,9 @@ TEST_P(WhatTheGameDid, TheOriginalIsBackAndAChangedFileIsKept) {
 INSTANTIATE_TEST_SUITE_P(Actions, WhatTheGameDid,
                          ::testing::Values(GameAction{"Nothing", 0}, GameAction{"Deleted", 1},
                                            GameAction{"Changed", 2}, GameAction{"PutBack", 3}),
-                         namedBy([](const GameAction& a, long long) { return std::string(a.name); }));
+                         namedBy([](const GameAction& a, long long) {
+                             return std::string(a.name);
+                         }));
 
 // Fails the nth step of every save made while the test begins.
 int gFailAt = -1;
@@ -148,9 +150,9 @@ TEST_F(StandIn, RefusesBeforeChangingAnything) {
         }
         return std::string("no refusal");
     };
-    EXPECT_EQ(refusal(mission / "B3M1.TIE"),
-              "B3M1.TIE is not in the mission folder " + shownPath(mission) +
-                  "; nothing in the game was changed.");
+    EXPECT_EQ(refusal(mission / "B3M1.TIE"), "B3M1.TIE is not in the mission folder " +
+                                                 shownPath(mission) +
+                                                 "; nothing in the game was changed.");
     fs::create_directory(mission / "DIR.TIE");
     EXPECT_NE(refusal(mission / "DIR.TIE").find("not a file"), std::string::npos);
     fs::remove(mission / "DIR.TIE");
@@ -254,7 +256,8 @@ TEST_F(StandIn, ADamagedCopyOfTheOriginalIsNeverPutBack) {
 }
 
 TEST_F(StandIn, FoldersLeftByAKilledBeginOrRestoreAreSweptAndKeptFilesStay) {
-    fs::create_directories(testFolder / ("B1M1FW.TIE-0123.new-" + std::to_string(goneProcessId()) + "-1"));
+    fs::create_directories(testFolder /
+                           ("B1M1FW.TIE-0123.new-" + std::to_string(goneProcessId()) + "-1"));
     fs::create_directories(testFolder / "B1M2FW.TIE-4567");
     writeFileAtomic(testFolder / "B1M2FW.TIE-4567" / "original-B1M2FW.TIE", textFile("old"));
     fs::create_directories(testFolder / "Kept" / "B1M1FW.TIE-1");

@@ -15,8 +15,8 @@ struct GameFolders {
 GameFolders gameFoldersOf(const std::string& gameDir);
 
 struct GameMission {
-    int slot = 0;    // battle slot, 1 to 20
-    int number = 0;  // its place in the battle's list, from 1
+    int slot = 0;   // battle slot, 1 to 20
+    int number = 0; // its place in the battle's list, from 1
     std::string battleName;
     std::string title;    // the first line of the mission's description, may be empty
     std::string fileName; // as it is in the mission folder ("B1M1FW.TIE")

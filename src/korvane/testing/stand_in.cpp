@@ -73,7 +73,8 @@ std::string encode(const nlohmann::json& json) {
 }
 
 void writeText(const fs::path& path, const std::string& text) {
-    writeFileAtomic(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    writeFileAtomic(path,
+                    std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
 // What is at the game's place now, or none when nothing is.
@@ -96,10 +97,9 @@ void clearFolder(const fs::path& folder) {
 
 std::string stamp() {
     return std::to_string(native::processId()) + "-" +
-           std::to_string(
-               std::chrono::duration_cast<std::chrono::milliseconds>(
-                   std::chrono::system_clock::now().time_since_epoch())
-                   .count());
+           std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(
+                              std::chrono::system_clock::now().time_since_epoch())
+                              .count());
 }
 
 bool isUnder(const fs::path& file, const fs::path& folder) {
@@ -155,9 +155,10 @@ fs::path GameTest::folderFor(const fs::path& target) const {
     });
 #endif
     const auto name = utf8Path(target.filename());
-    return root_ / (name + "-" + sha256Hex(std::span(reinterpret_cast<const std::uint8_t*>(key.data()),
-                                                     key.size()))
-                                     .substr(0, 16));
+    return root_ /
+           (name + "-" +
+            sha256Hex(std::span(reinterpret_cast<const std::uint8_t*>(key.data()), key.size()))
+                .substr(0, 16));
 }
 
 void GameTest::checkCanStandIn(const fs::path& target) const {
@@ -250,7 +251,8 @@ RestoreResult GameTest::restore(const StandInJournal& j) {
     if (now && *now != original) {
         const std::string sum = sha256Hex(*now);
         if (now->size() != j.writtenSize || sum != j.writtenSha256) {
-            const fs::path kept = root_ / kKeptFolder / (utf8Path(j.target.filename()) + "-" + stamp());
+            const fs::path kept =
+                root_ / kKeptFolder / (utf8Path(j.target.filename()) + "-" + stamp());
             std::error_code ec;
             fs::create_directories(kept, ec);
             if (ec)
@@ -263,8 +265,10 @@ RestoreResult GameTest::restore(const StandInJournal& j) {
     if (!now || *now != original) {
         writeFileAtomic(j.target, original);
         if (readFile(j.target, kGameFileLimit) != original)
-            throw Error(fileLabel(j.target) + " could not be put back byte for byte; the original "
-                        "is kept in " + shownPath(copy) + ".");
+            throw Error(fileLabel(j.target) +
+                        " could not be put back byte for byte; the original "
+                        "is kept in " +
+                        shownPath(copy) + ".");
     }
     clearFolder(j.folder);
     return result;
@@ -299,8 +303,8 @@ GameTest::LeftOver GameTest::restoreLeft(const std::string& gameOnly) {
             continue;
         if (testStillRunning(j)) {
             left.running.push_back(j.label + " stands in for a test still running (process " +
-                                   std::to_string(j.owner) + (j.host.empty() ? "" : " on " + j.host) +
-                                   "); left as it is.");
+                                   std::to_string(j.owner) +
+                                   (j.host.empty() ? "" : " on " + j.host) + "); left as it is.");
             continue;
         }
         try {
