@@ -112,7 +112,8 @@ ChildResult runAndWait(const std::vector<std::string>& words) {
         sigaddset(&defaults, s);
     posix_spawnattr_setsigdefault(&attr, &defaults);
     posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
-    struct sigaction ignore {}, forward {}, oldInt {}, oldQuit {}, oldTerm {}, oldHup {};
+    struct sigaction ignore {
+    }, forward{}, oldInt{}, oldQuit{}, oldTerm{}, oldHup{};
     ignore.sa_handler = SIG_IGN;
     forward.sa_handler = passOn;
     sigemptyset(&ignore.sa_mask);

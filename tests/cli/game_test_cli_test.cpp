@@ -54,8 +54,8 @@ protected:
         GameFolderTest::TearDown();
     }
     cli::Args testArgs(const std::vector<std::string>& command) const {
-        cli::Args a{"test", utf8Path(dir_ / "M.tie"), "--game", utf8Path(game), "--as",
-                    "b1m1fw.tie", "--"};
+        cli::Args a{
+            "test", utf8Path(dir_ / "M.tie"), "--game", utf8Path(game), "--as", "b1m1fw.tie", "--"};
         a.insert(a.end(), command.begin(), command.end());
         return a;
     }
@@ -85,8 +85,8 @@ class WhateverTheGameDoes : public GameTestCli, public ::testing::WithParamInter
 TEST_P(WhateverTheGameDoes, TheMissionIsInPlaceWhileItRunsAndTheOriginalIsBackAfter) {
     const auto before = snapshot(game);
     const auto& run = GetParam();
-    std::vector<std::string> command{KORVANE_STAND_IN_GAME, run.modeAndStatus[0],
-                                     utf8Path(record), "{game}/MISSION/B1M1FW.TIE"};
+    std::vector<std::string> command{KORVANE_STAND_IN_GAME, run.modeAndStatus[0], utf8Path(record),
+                                     "{game}/MISSION/B1M1FW.TIE"};
     command.insert(command.end(), run.modeAndStatus.begin() + 1, run.modeAndStatus.end());
     const auto r = runCliArgs(testArgs(command));
     EXPECT_EQ(r.status, run.status) << r.err;
@@ -103,11 +103,12 @@ TEST_P(WhateverTheGameDoes, TheMissionIsInPlaceWhileItRunsAndTheOriginalIsBackAf
     EXPECT_EQ(fs::exists(testFolder / "Kept"), changed);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Runs, WhateverTheGameDoes,
-    ::testing::Values(GameRun{"Exits", {"exit"}, 0}, GameRun{"ExitsWith7", {"exit", "7"}, 7},
-                      GameRun{"Fails", {"fail"}, 3}, GameRun{"ChangesTheFile", {"change"}, 0}),
-    namedBy([](const GameRun& g, long long) { return std::string(g.name); }));
+INSTANTIATE_TEST_SUITE_P(Runs, WhateverTheGameDoes,
+                         ::testing::Values(GameRun{"Exits", {"exit"}, 0},
+                                           GameRun{"ExitsWith7", {"exit", "7"}, 7},
+                                           GameRun{"Fails", {"fail"}, 3},
+                                           GameRun{"ChangesTheFile", {"change"}, 0}),
+                         namedBy([](const GameRun& g, long long) { return std::string(g.name); }));
 
 TEST_F(GameTestCli, WhatCannotBeDoneIsToldWithNothingChanged) {
     const auto before = snapshot(game);
@@ -144,7 +145,8 @@ TEST_F(GameTestCli, AReadOnlyMissionFolderIsToldWithNothingChanged) {
         GTEST_SKIP() << "root writes read-only folders";
     const auto before = snapshot(game);
     fs::permissions(mission, fs::perms::owner_write, fs::perm_options::remove);
-    const auto r = runCliArgs(testArgs({KORVANE_STAND_IN_GAME, "exit", utf8Path(record), "{mission}"}));
+    const auto r =
+        runCliArgs(testArgs({KORVANE_STAND_IN_GAME, "exit", utf8Path(record), "{mission}"}));
     fs::permissions(mission, fs::perms::owner_write, fs::perm_options::add);
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("The mission folder " + shownPath(mission) + " cannot be written"),
@@ -164,7 +166,8 @@ TEST_F(GameTestCli, TheCommandsHelpIsItsOwnAfterTheSeparator) {
     const auto r = runCliArgs(testArgs({KORVANE_STAND_IN_GAME, "--help"}));
     // The stand-in was run (its usage, status 64): --help after "--" is not ours.
     EXPECT_EQ(r.status, 64);
-    EXPECT_EQ(runCliArgs({"test", "--help"}).out.rfind("usage: korvane-cli test MISSION.tie", 0), 0u);
+    EXPECT_EQ(runCliArgs({"test", "--help"}).out.rfind("usage: korvane-cli test MISSION.tie", 0),
+              0u);
 }
 
 #ifndef _WIN32
@@ -174,8 +177,7 @@ class KilledCli : public GameTestCli, public ::testing::WithParamInterface<bool>
 
 TEST_P(KilledCli, WhatAKilledRunLeftIsPutBackByTheNextStart) {
     const auto before = snapshot(game);
-    const cli::Args args =
-        testArgs({KORVANE_STAND_IN_GAME, "hang", utf8Path(record), "{mission}"});
+    const cli::Args args = testArgs({KORVANE_STAND_IN_GAME, "hang", utf8Path(record), "{mission}"});
     const pid_t cli = ::fork();
     if (cli == 0) {
         std::vector<std::string> words{KORVANE_CLI_PROGRAM};
@@ -203,13 +205,14 @@ TEST_P(KilledCli, WhatAKilledRunLeftIsPutBackByTheNextStart) {
 
     const bool restore = GetParam();
     fs::remove(record);
-    const auto r = restore
-                       ? runCliArgs({"test", "--restore", "--game", utf8Path(game)})
-                       : runCliArgs(testArgs({KORVANE_STAND_IN_GAME, "exit", utf8Path(record),
-                                              "{mission}"}));
+    const auto r =
+        restore
+            ? runCliArgs({"test", "--restore", "--game", utf8Path(game)})
+            : runCliArgs(testArgs({KORVANE_STAND_IN_GAME, "exit", utf8Path(record), "{mission}"}));
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_NE((r.out + r.err).find("A test that was stopped had left B1M1FW.TIE (battle 1, "
-                                   "mission 1) in the game."),
+    EXPECT_NE((r.out + r.err)
+                  .find("A test that was stopped had left B1M1FW.TIE (battle 1, "
+                        "mission 1) in the game."),
               std::string::npos)
         << r.out << r.err;
     fs::remove(pathFromUtf8(utf8Path(record) + ".pid"));
@@ -222,6 +225,32 @@ INSTANTIATE_TEST_SUITE_P(NextStart, KilledCli, ::testing::Values(true, false),
                              return std::string(restore ? "Restore" : "NextTest");
                          }));
 #endif
+
+} // namespace
+} // namespace korvane
+
+namespace korvane {
+namespace {
+using namespace test;
+
+class GameLimitsCli : public ScratchDirTest {};
+
+// check --strict reports the game's limits; the check made after saving does not.
+TEST_F(GameLimitsCli, CheckStrictWarnsOfMoreThanSixteenMessages) {
+    Mission m = Mission::makeNew();
+    TFlightGroup player = TFlightGroup::makeDefault();
+    player.setPlayerPosition(1);
+    m.flightGroups.push_back(player);
+    for (int i = 0; i < 17; ++i)
+        m.messages.push_back(TMissionMessage::makeDefault());
+    saveMission(m, dir_ / "many.tie");
+    const auto strict = runCliArgs({"check", "--strict", utf8Path(dir_ / "many.tie")});
+    EXPECT_EQ(strict.status, 1);
+    EXPECT_NE(strict.out.find("WARNING:  The mission has 17 messages."), std::string::npos)
+        << strict.out;
+    const auto plain = runCliArgs({"check", utf8Path(dir_ / "many.tie")});
+    EXPECT_EQ(plain.status, 0) << plain.out;
+}
 
 } // namespace
 } // namespace korvane

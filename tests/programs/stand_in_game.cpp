@@ -20,12 +20,14 @@
 
 int main(int argc, char** argv) {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: stand_in_game exit|fail|change|hang RECORD MISSION [STATUS]\n");
+        std::fprintf(stderr,
+                     "usage: stand_in_game exit|fail|change|hang RECORD MISSION [STATUS]\n");
         return 64;
     }
     const std::string mode = argv[1], record = argv[2], mission = argv[3];
     std::ifstream in(mission, std::ios::binary);
-    const std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::vector<char> bytes{std::istreambuf_iterator<char>(in),
+                                  std::istreambuf_iterator<char>()};
     {
         // Written beside, then renamed, so a test never reads half a record.
         std::ofstream out(record + ".part", std::ios::binary);
