@@ -55,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LimitCase{"AtBothLimits", 48, 16, {}},
                       LimitCase{"OneFlightGroupTooMany", 49, 16, {kFortyNine, kFewerGroups}},
                       LimitCase{"OneMessageTooMany", 48, 17, {kSeventeen, kFewerMessages}},
-                      LimitCase{"Both", 49, 17, {kFortyNine, kFewerGroups, kSeventeen, kFewerMessages}}),
+                      LimitCase{
+                          "Both", 49, 17, {kFortyNine, kFewerGroups, kSeventeen, kFewerMessages}}),
     namedBy([](const LimitCase& c, long long) { return std::string(c.name); }));
 
 } // namespace
