@@ -2,6 +2,7 @@
 // whatever the program does, and what a killed run left is put back by --restore.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -21,6 +22,18 @@ namespace korvane {
 namespace {
 using namespace test;
 namespace fs = std::filesystem;
+
+// The stand-in game's path as the system runs it: under wine a Unix path is on drive Z:.
+std::string standInGame() {
+    std::string path = KORVANE_STAND_IN_GAME;
+#ifdef _WIN32
+    if (!path.empty() && path[0] == '/') {
+        std::replace(path.begin(), path.end(), '/', '\\');
+        path = "Z:" + path;
+    }
+#endif
+    return path;
+}
 
 void setDataHome(const fs::path& dir) {
 #ifdef _WIN32
@@ -85,7 +98,7 @@ class WhateverTheGameDoes : public GameTestCli, public ::testing::WithParamInter
 TEST_P(WhateverTheGameDoes, TheMissionIsInPlaceWhileItRunsAndTheOriginalIsBackAfter) {
     const auto before = snapshot(game);
     const auto& run = GetParam();
-    std::vector<std::string> command{KORVANE_STAND_IN_GAME, run.modeAndStatus[0], utf8Path(record),
+    std::vector<std::string> command{standInGame(), run.modeAndStatus[0], utf8Path(record),
                                      "{game}/MISSION/B1M1FW.TIE"};
     command.insert(command.end(), run.modeAndStatus.begin() + 1, run.modeAndStatus.end());
     const auto r = runCliArgs(testArgs(command));
@@ -118,7 +131,7 @@ TEST_F(GameTestCli, WhatCannotBeDoneIsToldWithNothingChanged) {
     };
     const std::vector<Refusal> refusals{
         {{"test", utf8Path(dir_ / "M.tie"), "--game", utf8Path(game), "--as", "B3M1.TIE", "--",
-          KORVANE_STAND_IN_GAME, "exit", utf8Path(record), "{mission}"},
+          standInGame(), "exit", utf8Path(record), "{mission}"},
          "B3M1.TIE is not in the mission folder"},
         {{"test", utf8Path(dir_ / "M.tie"), "--game", utf8Path(game), "--as", "../B1M1FW.TIE",
           "true"},
@@ -146,7 +159,7 @@ TEST_F(GameTestCli, AReadOnlyMissionFolderIsToldWithNothingChanged) {
     const auto before = snapshot(game);
     fs::permissions(mission, fs::perms::owner_write, fs::perm_options::remove);
     const auto r =
-        runCliArgs(testArgs({KORVANE_STAND_IN_GAME, "exit", utf8Path(record), "{mission}"}));
+        runCliArgs(testArgs({standInGame(), "exit", utf8Path(record), "{mission}"}));
     fs::permissions(mission, fs::perms::owner_write, fs::perm_options::add);
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("The mission folder " + shownPath(mission) + " cannot be written"),
@@ -163,7 +176,7 @@ TEST_F(GameTestCli, RestoreWithNothingLeftSaysSo) {
 }
 
 TEST_F(GameTestCli, TheCommandsHelpIsItsOwnAfterTheSeparator) {
-    const auto r = runCliArgs(testArgs({KORVANE_STAND_IN_GAME, "--help"}));
+    const auto r = runCliArgs(testArgs({standInGame(), "--help"}));
     // The stand-in was run (its usage, status 64): --help after "--" is not ours.
     EXPECT_EQ(r.status, 64);
     EXPECT_EQ(runCliArgs({"test", "--help"}).out.rfind("usage: korvane-cli test MISSION.tie", 0),
@@ -177,7 +190,7 @@ class KilledCli : public GameTestCli, public ::testing::WithParamInterface<bool>
 
 TEST_P(KilledCli, WhatAKilledRunLeftIsPutBackByTheNextStart) {
     const auto before = snapshot(game);
-    const cli::Args args = testArgs({KORVANE_STAND_IN_GAME, "hang", utf8Path(record), "{mission}"});
+    const cli::Args args = testArgs({standInGame(), "hang", utf8Path(record), "{mission}"});
     const pid_t cli = ::fork();
     if (cli == 0) {
         std::vector<std::string> words{KORVANE_CLI_PROGRAM};
@@ -208,7 +221,7 @@ TEST_P(KilledCli, WhatAKilledRunLeftIsPutBackByTheNextStart) {
     const auto r =
         restore
             ? runCliArgs({"test", "--restore", "--game", utf8Path(game)})
-            : runCliArgs(testArgs({KORVANE_STAND_IN_GAME, "exit", utf8Path(record), "{mission}"}));
+            : runCliArgs(testArgs({standInGame(), "exit", utf8Path(record), "{mission}"}));
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE((r.out + r.err)
                   .find("A test that was stopped had left B1M1FW.TIE (battle 1, "
