@@ -72,7 +72,8 @@ GameTestSession::GameTestSession(TTIEMainWindow& main) : QObject(&main), main_(m
     auto* row = new QHBoxLayout(status_);
     row->setContentsMargins(0, 0, 0, 0);
     statusLabel_ = new QLabel(status_);
-    stopButton_ = new QPushButton("Stop and Put &Back", status_);
+    // F9 again offers the same by keyboard; no mnemonic here to clash with the menus.
+    stopButton_ = new QPushButton("Stop and Put Back", status_);
     stopButton_->setObjectName("stopAndPutBack");
     row->addWidget(statusLabel_);
     row->addWidget(stopButton_);
@@ -109,8 +110,6 @@ QString GameTestSession::statusText() const {
 void GameTestSession::showStatus(bool on) {
     statusLabel_->setText(statusText());
     status_->setVisible(on);
-    if (on)
-        stopButton_->setFocus();
 }
 
 void GameTestSession::start(TTIEMissionWindow& w) {

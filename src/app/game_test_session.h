@@ -4,8 +4,8 @@
 // "Stop and Put Back", the game's file is put back byte for byte. The editor stays usable
 // meanwhile; the status bar says what stands in for what. One test at a time per editor.
 #include <QObject>
-#include <QProcess>
 #include <QPointer>
+#include <QProcess>
 #include <QString>
 #include <memory>
 #include <optional>

@@ -91,7 +91,8 @@ QStringList gamePrograms(const QString& gameDir) {
     if (gameDir.isEmpty())
         return {};
     QStringList names;
-    for (const QFileInfo& f : QDir(gameDir).entryInfoList(QDir::Files, QDir::Name | QDir::IgnoreCase))
+    for (const QFileInfo& f :
+         QDir(gameDir).entryInfoList(QDir::Files, QDir::Name | QDir::IgnoreCase))
         if (f.suffix().compare("exe", Qt::CaseInsensitive) == 0)
             names << f.fileName();
     return names;
@@ -132,12 +133,13 @@ GameLaunch gameLaunch(const GameTestSettings& t, const QString& gameDir, const Q
             return l;
         // DOSBox reads its -c words as its own commands: a quote would end the folder's.
         if (game.contains('"')) {
-            l.error = QString("DOSBox cannot mount a folder whose name holds a quote: %1").arg(game);
+            l.error =
+                QString("DOSBox cannot mount a folder whose name holds a quote: %1").arg(game);
             return l;
         }
         l.program = t.dosbox.isEmpty() ? QString("dosbox") : t.dosbox;
-        l.arguments = {"-c", QString("MOUNT C \"%1\"").arg(game), "-c", "C:", "-c", t.program,
-                       "-c", "EXIT"};
+        l.arguments = {
+            "-c", QString("MOUNT C \"%1\"").arg(game), "-c", "C:", "-c", t.program, "-c", "EXIT"};
         return l;
     }
     case GameStart::Windows: {
@@ -161,8 +163,9 @@ GameLaunch gameLaunch(const GameTestSettings& t, const QString& gameDir, const Q
             l.error = "The command line on the Testing page of File > Preferences is empty.";
             return l;
         }
-        const QString program =
-            t.program.isEmpty() ? QString() : QDir::toNativeSeparators(QDir(gameDir).filePath(t.program));
+        const QString program = t.program.isEmpty()
+                                    ? QString()
+                                    : QDir::toNativeSeparators(QDir(gameDir).filePath(t.program));
         for (QString& w : words)
             w.replace("{game}", game)
                 .replace("{program}", program)

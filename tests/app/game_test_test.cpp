@@ -5,9 +5,9 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QRadioButton>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -78,7 +78,8 @@ protected:
     void useCommand(const QString& mode) {
         GameTestSettings t;
         t.start = GameStart::Command;
-        t.command = QString("\"%1\" %2 \"%3\" {mission}").arg(KORVANE_STAND_IN_GAME, mode, q(record));
+        t.command =
+            QString("\"%1\" %2 \"%3\" {mission}").arg(KORVANE_STAND_IN_GAME, mode, q(record));
         saveGameTestSettings(main->preferencesStore().settings(), t);
     }
     // The user's mission, opened and changed without saving.
@@ -86,8 +87,9 @@ protected:
         userFile = writeMission("mine.tie", m);
         main->openFile(userFile);
         TTIEMissionWindow* w = activeMission();
-        w->document().edit("Add Message",
-                           [](Mission& mm) { mm.messages.push_back(TMissionMessage::makeDefault()); });
+        w->document().edit("Add Message", [](Mission& mm) {
+            mm.messages.push_back(TMissionMessage::makeDefault());
+        });
         return w;
     }
     static Bytes bytesOf(const Mission& m) {
@@ -230,12 +232,36 @@ TEST_F(TestInGame, AMissingProgramIsToldWithItsPathAndNothingChanged) {
     testInGameCommand(*openChanged());
     const QStringList errors = shownOf("error");
     ASSERT_EQ(errors.size(), 1);
-    EXPECT_EQ(errors[0], "The game cannot be started: " +
-                             QDir::toNativeSeparators(q(root / "no-such-game")) +
-                             ": no such file.\nNothing in the game was changed.");
+    EXPECT_EQ(errors[0],
+              "The game cannot be started: " + QDir::toNativeSeparators(q(root / "no-such-game")) +
+                  ": no such file.\nNothing in the game was changed.");
     EXPECT_EQ(snapshot(game), before);
     EXPECT_FALSE(fs::exists(testFolder) && !fs::is_empty(testFolder));
 }
+
+#ifndef Q_OS_WIN
+// A program that passes every look beforehand but cannot start: the original is put back
+// at once, and the error names the program and the reason.
+TEST_F(TestInGame, AProgramThatFailsToStartIsToldAndTheOriginalPutBackAtOnce) {
+    const auto before = snapshot(game);
+    const fs::path broken = root / "broken-game";
+    writeFileAtomic(broken, Bytes{0x7f, 'X', 0, 0, 1, 2, 3});
+    fs::permissions(broken, fs::perms::owner_exec, fs::perm_options::add);
+    GameTestSettings t;
+    t.start = GameStart::Command;
+    t.command = q(broken) + " {mission}";
+    saveGameTestSettings(main->preferencesStore().settings(), t);
+    testInGameCommand(*openChanged());
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_EQ(snapshot(game), before);
+    const QStringList errors = shownOf("error");
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].startsWith(q(broken) + " could not be started: "))
+        << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].contains("The game's own B1M1FW.TIE (battle 1, mission 1) is back in"));
+    EXPECT_TRUE(GameTest(testFolder).journals().empty());
+}
+#endif
 
 TEST_F(TestInGame, AStandInWhoseSlotVanishedIsToldAndChosenAgain) {
     useCommand("exit");
@@ -259,9 +285,9 @@ TEST_F(TestInGame, WhatAKilledTestLeftIsPutBackAtTheNextStartAndSaid) {
     const auto before = snapshot(game);
     {
         GameTest t(testFolder);
-        const auto j = t.begin(utf8Path(game), game / "MISSION" / "B1M1FW.TIE",
-                               korvane::test::missionFile("under test"),
-                               "B1M1FW.TIE (battle 1, mission 1)");
+        const auto j =
+            t.begin(utf8Path(game), game / "MISSION" / "B1M1FW.TIE",
+                    korvane::test::missionFile("under test"), "B1M1FW.TIE (battle 1, mission 1)");
         // As a killed program leaves it: its owner gone.
         auto json = nlohmann::json::parse(readFile(j.folder / "journal.json"));
         json["owner"] = korvane::test::goneProcessId();
@@ -363,10 +389,20 @@ INSTANTIATE_TEST_SUITE_P(
                    "/usr/bin/dosbox",
                    {"-c", "MOUNT C \"GAME\"", "-c", "C:", "-c", "TIE.EXE", "-c", "EXIT"},
                    {}},
-        LaunchCase{"WindowsThroughWine", kWin, false, "/usr/bin/wine", "/usr/bin/wine",
-                   {"GAME/TIE.EXE"}, {}},
+        LaunchCase{"WindowsThroughWine",
+                   kWin,
+                   false,
+                   "/usr/bin/wine",
+                   "/usr/bin/wine",
+                   {"GAME/TIE.EXE"},
+                   {}},
         LaunchCase{"WindowsOnWindows", kWin, true, {}, "GAME/TIE.EXE", {}, {}},
-        LaunchCase{"WindowsWithoutWine", kWin, false, {}, {}, {},
+        LaunchCase{"WindowsWithoutWine",
+                   kWin,
+                   false,
+                   {},
+                   {},
+                   {},
                    "The Windows release runs here through wine, which is not installed (not "
                    "found on PATH)."},
         LaunchCase{"CommandKeepsAFolderWithSpacesOneWord",
@@ -377,13 +413,27 @@ INSTANTIATE_TEST_SUITE_P(
                    "run",
                    {"--dir=GAME", "a b", "GAME/TIE.EXE", "MISSION", ";rm", "-rf", "x"},
                    {}},
-        LaunchCase{"NothingChosen", {}, false, {}, {}, {},
+        LaunchCase{"NothingChosen",
+                   {},
+                   false,
+                   {},
+                   {},
+                   {},
                    "Choose how to start the game on the Testing page of File > Preferences."},
-        LaunchCase{"AProgramThatIsAPath", {GameStart::DosBox, "dosbox", "../x.exe", ""}, false,
-                   {}, {}, {},
+        LaunchCase{"AProgramThatIsAPath",
+                   {GameStart::DosBox, "dosbox", "../x.exe", ""},
+                   false,
+                   {},
+                   {},
+                   {},
                    "The game program \"../x.exe\" is not a file name of the game folder."},
-        LaunchCase{"AProgramNotThere", {GameStart::DosBox, "dosbox", "GONE.EXE", ""}, false, {},
-                   {}, {}, "GAME/GONE.EXE: the game program is not in the game folder."}),
+        LaunchCase{"AProgramNotThere",
+                   {GameStart::DosBox, "dosbox", "GONE.EXE", ""},
+                   false,
+                   {},
+                   {},
+                   {},
+                   "GAME/GONE.EXE: the game program is not in the game folder."}),
     namedBy([](const LaunchCase& c, long long) { return std::string(c.name); }));
 
 TEST(ProgramProblems, NameThePathAndTheReason) {
@@ -393,8 +443,8 @@ TEST(ProgramProblems, NameThePathAndTheReason) {
     plain.close();
     EXPECT_EQ(programProblem(tmp.filePath("gone")),
               QDir::toNativeSeparators(tmp.filePath("gone")) + ": no such file.");
-    EXPECT_EQ(programProblem(tmp.path()), QDir::toNativeSeparators(tmp.path()) +
-                                              ": a folder, not a program.");
+    EXPECT_EQ(programProblem(tmp.path()),
+              QDir::toNativeSeparators(tmp.path()) + ": a folder, not a program.");
 #ifndef Q_OS_WIN
     EXPECT_EQ(programProblem(tmp.filePath("plain")),
               QDir::toNativeSeparators(tmp.filePath("plain")) + ": not executable.");

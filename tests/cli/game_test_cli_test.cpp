@@ -158,8 +158,7 @@ TEST_F(GameTestCli, AReadOnlyMissionFolderIsToldWithNothingChanged) {
         GTEST_SKIP() << "root writes read-only folders";
     const auto before = snapshot(game);
     fs::permissions(mission, fs::perms::owner_write, fs::perm_options::remove);
-    const auto r =
-        runCliArgs(testArgs({standInGame(), "exit", utf8Path(record), "{mission}"}));
+    const auto r = runCliArgs(testArgs({standInGame(), "exit", utf8Path(record), "{mission}"}));
     fs::permissions(mission, fs::perms::owner_write, fs::perm_options::add);
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("The mission folder " + shownPath(mission) + " cannot be written"),
@@ -219,9 +218,8 @@ TEST_P(KilledCli, WhatAKilledRunLeftIsPutBackByTheNextStart) {
     const bool restore = GetParam();
     fs::remove(record);
     const auto r =
-        restore
-            ? runCliArgs({"test", "--restore", "--game", utf8Path(game)})
-            : runCliArgs(testArgs({standInGame(), "exit", utf8Path(record), "{mission}"}));
+        restore ? runCliArgs({"test", "--restore", "--game", utf8Path(game)})
+                : runCliArgs(testArgs({standInGame(), "exit", utf8Path(record), "{mission}"}));
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE((r.out + r.err)
                   .find("A test that was stopped had left B1M1FW.TIE (battle 1, "
