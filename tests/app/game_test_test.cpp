@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -23,6 +24,10 @@
 #include "case_name.h"
 #include "testing/game_fixture.h"
 #include "ui/mission_document.h"
+
+#ifndef Q_OS_WIN
+#include <csignal>
+#endif
 
 namespace korvane::ui::test {
 namespace {
@@ -43,13 +48,17 @@ Mission playable(int messages = 0) {
     return m;
 }
 
+constexpr const char* kChildRoot = "KORVANE_KILLED_EDITOR_ROOT";
+
 // A game folder (battle 1 lists B1M1FW and B1M2FW; battle 3 lists B3M1, not there), the
 // user's data folder in the test's own folder, and the editor set to test in it.
 class TestInGame : public EditorTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(scratch.isValid());
-        root = fs::path(scratch.path().toStdString());
+        // The editor the kill test starts works in that test's folders.
+        const QByteArray given = qgetenv(kChildRoot);
+        root = fs::path(given.isEmpty() ? scratch.path().toStdString() : given.toStdString());
         game = root / "TIE";
         fs::create_directories(game / "RESOURCE");
         fs::create_directories(game / "MISSION");
@@ -260,6 +269,58 @@ TEST_F(TestInGame, AProgramThatFailsToStartIsToldAndTheOriginalPutBackAtOnce) {
         << errors[0].toStdString();
     EXPECT_TRUE(errors[0].contains("The game's own B1M1FW.TIE (battle 1, mission 1) is back in"));
     EXPECT_TRUE(GameTest(testFolder).journals().empty());
+}
+#endif
+
+#ifndef Q_OS_WIN
+// The editor killed with SIGKILL while the game runs: its journal stays, and the next
+// start of the editor puts the original back and says so. The editor killed is this
+// program run again for the case below, as a real editor of its own.
+TEST_F(TestInGame, AnEditorKilledWhileTheGameRunsIsRepairedByTheNextStart) {
+    const auto before = snapshot(game);
+    QProcess editor;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(kChildRoot, q(root));
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    editor.setProcessEnvironment(env);
+    editor.setProgram(QCoreApplication::applicationFilePath());
+    editor.setArguments({"--gtest_filter=TestInGame.RunsUntilKilledAsTheKillTestsEditor"});
+    editor.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    editor.start();
+    ASSERT_TRUE(editor.waitForStarted(10000));
+    waitForRecord();
+    ASSERT_TRUE(fileExists(record)) << editor.readAllStandardOutput().toStdString();
+    ::kill(static_cast<pid_t>(editor.processId()), SIGKILL);
+    editor.waitForFinished(10000);
+    const Bytes pid = readFile(pathFromUtf8(utf8Path(record) + ".pid"));
+    ::kill(std::atoi(std::string(pid.begin(), pid.end()).c_str()), SIGKILL);
+    EXPECT_EQ(readFile(game / "MISSION" / "B1M1FW.TIE"), readFile(record));
+    ASSERT_EQ(GameTest(testFolder).journals().size(), 1u);
+
+    main.reset();
+    flushEvents();
+    prompts.shown.clear();
+    main = startEditor(storeAt(dir.filePath("prefs.ini")));
+    main->show();
+    flushEvents();
+    EXPECT_EQ(snapshot(game), before);
+    EXPECT_TRUE(GameTest(testFolder).journals().empty());
+    ASSERT_EQ(shownOf("info").size(), 1);
+    EXPECT_TRUE(shownOf("info")[0].contains("had left B1M1FW.TIE (battle 1, mission 1)"));
+}
+
+// Runs only as the editor the case above starts and kills.
+TEST_F(TestInGame, RunsUntilKilledAsTheKillTestsEditor) {
+    if (qEnvironmentVariableIsEmpty(kChildRoot))
+        GTEST_SKIP() << "only as the editor that the kill test starts";
+    useCommand("hang");
+    testInGameCommand(*openChanged());
+    ASSERT_TRUE(session() && session()->running());
+    for (int i = 0; i < 3000; ++i) {
+        QCoreApplication::processEvents();
+        QThread::msleep(20);
+    }
+    ADD_FAILURE() << "the kill test did not kill this editor";
 }
 #endif
 

@@ -154,6 +154,9 @@ TEST_F(GameTestCli, WhatCannotBeDoneIsToldWithNothingChanged) {
 }
 
 TEST_F(GameTestCli, AReadOnlyMissionFolderIsToldWithNothingChanged) {
+#ifdef _WIN32
+    GTEST_SKIP() << "a read-only folder on Windows still takes new files";
+#endif
     if (isRoot())
         GTEST_SKIP() << "root writes read-only folders";
     const auto before = snapshot(game);
@@ -183,15 +186,10 @@ TEST_F(GameTestCli, TheCommandsHelpIsItsOwnAfterTheSeparator) {
 }
 
 #ifndef _WIN32
-// korvane-cli itself, killed while the game runs: the journal stays, and the next
-// --restore (or the next test) puts the original back.
-class KilledCli : public GameTestCli, public ::testing::WithParamInterface<bool> {};
-
-TEST_P(KilledCli, WhatAKilledRunLeftIsPutBackByTheNextStart) {
-    const auto before = snapshot(game);
-    const cli::Args args = testArgs({standInGame(), "hang", utf8Path(record), "{mission}"});
-    const pid_t cli = ::fork();
-    if (cli == 0) {
+// korvane-cli run as a process of its own; its pid.
+pid_t startCli(const cli::Args& args) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
         std::vector<std::string> words{KORVANE_CLI_PROGRAM};
         words.insert(words.end(), args.begin(), args.end());
         std::vector<char*> argv;
@@ -201,9 +199,54 @@ TEST_P(KilledCli, WhatAKilledRunLeftIsPutBackByTheNextStart) {
         ::execv(argv[0], argv.data());
         ::_exit(127);
     }
+    return pid;
+}
+
+void waitFor(const fs::path& file) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!fileExists(record) && std::chrono::steady_clock::now() < deadline)
+    while (!fileExists(file) && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
+}
+
+// Two runs on one file: the second is refused while the first runs, --restore leaves the
+// running one alone, and the first, asked to end (SIGTERM), ends the game and puts back.
+TEST_F(GameTestCli, ASecondRunIsRefusedWhileTheFirstRunsAndTheFirstStillPutsBack) {
+    const auto before = snapshot(game);
+    const pid_t first = startCli(testArgs({standInGame(), "hang", utf8Path(record), "{mission}"}));
+    waitFor(record);
+    ASSERT_TRUE(fileExists(record));
+    const auto second =
+        runCliArgs(testArgs({standInGame(), "exit", utf8Path(dir_ / "second"), "{mission}"}));
+    EXPECT_EQ(second.status, 2);
+    EXPECT_NE(second.err.find("B1M1FW.TIE stands in for a test of Korvane's (process " +
+                              std::to_string(first) + ") already"),
+              std::string::npos)
+        << second.err;
+    EXPECT_FALSE(fs::exists(dir_ / "second"));
+    const auto restore = runCliArgs({"test", "--restore", "--game", utf8Path(game)});
+    EXPECT_EQ(restore.status, 0);
+    EXPECT_NE(restore.err.find("stands in for a test still running"), std::string::npos)
+        << restore.err;
+    EXPECT_EQ(readFile(mission / "B1M1FW.TIE"), written());
+
+    ::kill(first, SIGTERM);
+    int status = 0;
+    ::waitpid(first, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
+    EXPECT_EQ(snapshot(game), before);
+    EXPECT_TRUE(GameTest(testFolder).journals().empty());
+}
+
+// korvane-cli itself, killed while the game runs: the journal stays, and the next
+// --restore (or the next test) puts the original back.
+class KilledCli : public GameTestCli, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(KilledCli, WhatAKilledRunLeftIsPutBackByTheNextStart) {
+    const auto before = snapshot(game);
+    const cli::Args args = testArgs({standInGame(), "hang", utf8Path(record), "{mission}"});
+    const pid_t cli = startCli(args);
+    waitFor(record);
     ASSERT_TRUE(fileExists(record));
     ::kill(cli, SIGKILL);
     int status = 0;

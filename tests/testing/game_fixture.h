@@ -26,7 +26,8 @@ inline std::map<std::string, Bytes> snapshot(const std::filesystem::path& dir) {
     std::map<std::string, Bytes> files;
     for (const auto& e : std::filesystem::recursive_directory_iterator(dir))
         if (e.is_regular_file())
-            files[utf8Path(std::filesystem::relative(e.path(), dir))] = readFile(e.path());
+            files[utf8Path(std::filesystem::relative(e.path(), dir).generic_u8string())] =
+                readFile(e.path());
     return files;
 }
 

@@ -81,7 +81,9 @@ TEST_F(GameMissions, AGameFolderWithoutBattlesListsNothing) {
 TEST_F(GameMissions, FindsTheGamesFoldersInAnyCase) {
     std::filesystem::rename(resource, game / "resource");
     const auto f = folders();
-    EXPECT_EQ(f.resource, utf8Path(game / "resource") + kPathSeparator);
+    // The folder as it is on disk (Windows, ignoring case, finds the name as asked).
+    EXPECT_TRUE(std::filesystem::equivalent(pathFromUtf8(f.resource), game / "resource"));
+    EXPECT_EQ(f.resource.back(), kPathSeparator);
     EXPECT_EQ(f.mission, utf8Path(mission) + kPathSeparator);
 }
 

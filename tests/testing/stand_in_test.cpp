@@ -179,6 +179,7 @@ TEST_F(StandIn, AReadOnlyMissionFolderOrFileIsToldWithNothingChanged) {
             << e.what();
     }
     fs::permissions(target(), fs::perms::owner_write, fs::perm_options::add);
+#ifndef _WIN32 // a read-only folder on Windows still takes new files
     fs::permissions(mission, fs::perms::owner_write, fs::perm_options::remove);
     try {
         t.begin(utf8Path(game), target(), trial(), "X");
@@ -190,6 +191,7 @@ TEST_F(StandIn, AReadOnlyMissionFolderOrFileIsToldWithNothingChanged) {
             << e.what();
     }
     fs::permissions(mission, fs::perms::owner_write, fs::perm_options::add);
+#endif
     EXPECT_EQ(snapshot(game), before);
     EXPECT_FALSE(fs::exists(testFolder) && !entries(testFolder).empty());
 }

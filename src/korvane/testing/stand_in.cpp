@@ -176,15 +176,18 @@ void GameTest::checkCanStandIn(const fs::path& target) const {
                     native::errorText(code) + ")" + kNothingChanged);
     const fs::path journal = folderFor(target) / kJournalName;
     if (fileExists(journal)) {
-        std::string owner = "another test";
+        std::optional<StandInJournal> j;
         try {
-            const auto j = fromJson(journal.parent_path(), readFile(journal));
-            if (!testStillRunning(j))
-                throw Error("A test that was stopped left " + j.label +
-                            " in the game; put the original back first" + kNothingChanged);
-            owner = "a test of Korvane's (process " + std::to_string(j.owner) + ")";
-        } catch (const nlohmann::json::exception&) {
+            j = fromJson(journal.parent_path(), readFile(journal));
+        } catch (const std::exception&) {
+            // Unreadable: still a claim on the file, named below as another test's.
         }
+        if (j && !testStillRunning(*j))
+            throw Error("A test that was stopped left " + j->label +
+                        " in the game; put the original back first" + kNothingChanged);
+        const std::string owner =
+            j ? "a test of Korvane's (process " + std::to_string(j->owner) + ")"
+              : "another test (its journal " + shownPath(journal) + " cannot be read)";
         throw Error(name + " stands in for " + owner + " already; stop that test first" +
                     kNothingChanged);
     }
@@ -234,7 +237,12 @@ StandInJournal GameTest::begin(const std::string& game, const fs::path& target,
         writeFileAtomic(target, mission);
     } catch (const Error& e) {
         // The safe save leaves the old file whole when it fails.
-        clearFolder(j.folder);
+        try {
+            clearFolder(j.folder);
+        } catch (const Error&) {
+            // The game's file is still the original; the journal left is cleared by the
+            // first restore after this program ends.
+        }
         throw Error(std::string(e.what()) + kNothingChanged);
     }
     return j;
