@@ -46,10 +46,9 @@ QString programInGame(const GameTestSettings& t, const QString& gameDir, QString
                     .arg(t.program);
         return {};
     }
-    const QString path = QDir(gameDir).filePath(t.program);
+    const QString path = QDir::toNativeSeparators(QDir(gameDir).filePath(t.program));
     if (!QFileInfo(path).isFile()) {
-        error = QString("%1: the game program is not in the game folder.")
-                    .arg(QDir::toNativeSeparators(path));
+        error = QString("%1: the game program is not in the game folder.").arg(path);
         return {};
     }
     return path;

@@ -49,6 +49,22 @@ Mission playable(int messages = 0) {
 }
 
 constexpr const char* kChildRoot = "KORVANE_KILLED_EDITOR_ROOT";
+// Where the user's data folder comes from: the test's own folder stands in for it.
+#ifdef Q_OS_WIN
+constexpr const char* kDataVariable = "LOCALAPPDATA";
+#else
+constexpr const char* kDataVariable = "XDG_DATA_HOME";
+#endif
+
+// The stand-in game as the system runs it: under wine a Unix path is on drive Z:.
+QString standInGame() {
+    QString path = KORVANE_STAND_IN_GAME;
+#ifdef Q_OS_WIN
+    if (path.startsWith('/'))
+        path = "Z:" + path;
+#endif
+    return QDir::toNativeSeparators(path);
+}
 
 // A game folder (battle 1 lists B1M1FW and B1M2FW; battle 3 lists B3M1, not there), the
 // user's data folder in the test's own folder, and the editor set to test in it.
@@ -68,8 +84,8 @@ protected:
                         game / "RESOURCE" / "battle3.lfd");
         writeFileAtomic(game / "MISSION" / "B1M1FW.TIE", korvane::test::missionFile("first"));
         writeFileAtomic(game / "MISSION" / "B1M2FW.TIE", korvane::test::missionFile("second"));
-        oldData = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(utf8Path(root / "data")));
+        oldData = qgetenv(kDataVariable);
+        qputenv(kDataVariable, QByteArray::fromStdString(utf8Path(root / "data")));
         testFolder = root / "data" / "Korvane" / "Game Test";
         record = root / "record";
         EditorTest::SetUp();
@@ -79,16 +95,16 @@ protected:
     void TearDown() override {
         EditorTest::TearDown();
         if (oldData.isNull())
-            qunsetenv("XDG_DATA_HOME");
+            qunsetenv(kDataVariable);
         else
-            qputenv("XDG_DATA_HOME", oldData);
+            qputenv(kDataVariable, oldData);
     }
 
     void useCommand(const QString& mode) {
         GameTestSettings t;
         t.start = GameStart::Command;
         t.command =
-            QString("\"%1\" %2 \"%3\" {mission}").arg(KORVANE_STAND_IN_GAME, mode, q(record));
+            QString("\"%1\" %2 \"%3\" {mission}").arg(standInGame(), mode, q(record));
         saveGameTestSettings(main->preferencesStore().settings(), t);
     }
     // The user's mission, opened and changed without saving.
@@ -422,9 +438,11 @@ TEST_P(Launches, BecomeOneProgramAndItsWords) {
     const auto& c = GetParam();
     const QString mission = gameDir + "/MISSION/B1M1FW.TIE";
     const GameLaunch l = gameLaunch(c.settings, gameDir, mission, c.windowsHost, c.wine);
+    // Paths in the game folder come in the platform's own form.
     auto fill = [&](QString s) {
-        return s.replace("GAME", QDir::toNativeSeparators(gameDir))
-            .replace("MISSION", QDir::toNativeSeparators(mission));
+        if (!s.contains("GAME") && !s.contains("MISSION"))
+            return s;
+        return QDir::toNativeSeparators(s.replace("GAME", gameDir).replace("MISSION", mission));
     };
     EXPECT_EQ(l.error, fill(c.error));
     if (!c.error.isEmpty())
@@ -512,7 +530,7 @@ TEST(ProgramProblems, NameThePathAndTheReason) {
 #endif
     EXPECT_EQ(programProblem("korvane-no-such-program"),
               "korvane-no-such-program: not found on PATH.");
-    EXPECT_EQ(programProblem(KORVANE_STAND_IN_GAME), QString());
+    EXPECT_EQ(programProblem(standInGame()), QString());
 }
 
 } // namespace

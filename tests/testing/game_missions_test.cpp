@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "case_name.h"
 #include "game_fixture.h"
 #include "korvane/testing/sha256.h"
@@ -81,9 +83,15 @@ TEST_F(GameMissions, AGameFolderWithoutBattlesListsNothing) {
 TEST_F(GameMissions, FindsTheGamesFoldersInAnyCase) {
     std::filesystem::rename(resource, game / "resource");
     const auto f = folders();
-    // The folder as it is on disk (Windows, ignoring case, finds the name as asked).
-    EXPECT_TRUE(std::filesystem::equivalent(pathFromUtf8(f.resource), game / "resource"));
-    EXPECT_EQ(f.resource.back(), kPathSeparator);
+    std::string expected = utf8Path(game / "resource") + kPathSeparator;
+    std::string found = f.resource;
+#ifdef _WIN32
+    // Windows, ignoring case itself, finds the name as asked.
+    for (auto* text : {&expected, &found})
+        for (char& c : *text)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+#endif
+    EXPECT_EQ(found, expected);
     EXPECT_EQ(f.mission, utf8Path(mission) + kPathSeparator);
 }
 
