@@ -140,6 +140,10 @@ void GameTestSession::start(TTIEMissionWindow& w) {
     restoreLeftGameTests(&w);
     QSettings& settings = main_.preferencesStore().settings();
     const GameTestSettings how = loadGameTestSettings(settings);
+    if (how.start == GameStart::None) {
+        prompt().error(&w, gameLaunch(how, prefs.tieDirectory, {}).error);
+        return;
+    }
     const GameFolders folders = foldersOf(prefs);
     const GameMissionList list = readGameMissions(folders.resource, folders.mission);
     if (list.missions.empty()) {

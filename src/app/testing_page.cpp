@@ -75,7 +75,7 @@ TestingPage::TestingPage(std::function<QString()> gameFolder, QWidget* parent)
     auto* commandLabel = new QLabel("Command &line:", this);
     commandLabel->setBuddy(commandEdit);
     form->addRow(commandLabel, commandEdit);
-    auto* programLabel = new QLabel("&Game program:", this);
+    auto* programLabel = new QLabel("Game &program:", this);
     programLabel->setBuddy(programBox);
     form->addRow(programLabel, programBox);
     layout->addLayout(form);
@@ -87,7 +87,7 @@ TestingPage::TestingPage(std::function<QString()> gameFolder, QWidget* parent)
                             this);
     note->setWordWrap(true);
     layout->addWidget(note);
-    tryButton = new QPushButton("&Try", this);
+    tryButton = new QPushButton("T&ry", this);
     tryButton->setObjectName("tryButton");
     tryButton->setAutoDefault(false);
     tryButton->setToolTip("Starts the game once this way, touching no file.");

@@ -103,8 +103,7 @@ protected:
     void useCommand(const QString& mode) {
         GameTestSettings t;
         t.start = GameStart::Command;
-        t.command =
-            QString("\"%1\" %2 \"%3\" {mission}").arg(standInGame(), mode, q(record));
+        t.command = QString("\"%1\" %2 \"%3\" {mission}").arg(standInGame(), mode, q(record));
         saveGameTestSettings(main->preferencesStore().settings(), t);
     }
     // The user's mission, opened and changed without saving.
@@ -384,6 +383,32 @@ TEST_F(TestInGame, WhatAKilledTestLeftIsPutBackAtTheNextStartAndSaid) {
     ASSERT_EQ(infos.size(), 1);
     EXPECT_TRUE(infos[0].contains("had left B1M1FW.TIE (battle 1, mission 1) in the game. The "
                                   "game's own B1M1FW.TIE (battle 1, mission 1) is back in"));
+}
+
+TEST_F(TestInGame, TheBattleManagerFirstPutsBackWhatAKilledTestLeft) {
+    const auto before = snapshot(game);
+    GameTest t(testFolder);
+    const auto j =
+        t.begin(utf8Path(game), game / "MISSION" / "B1M2FW.TIE",
+                korvane::test::missionFile("under test"), "B1M2FW.TIE (battle 1, mission 2)");
+    auto json = nlohmann::json::parse(readFile(j.folder / "journal.json"));
+    json["owner"] = korvane::test::goneProcessId();
+    const std::string text = json.dump();
+    writeFileAtomic(j.folder / "journal.json", Bytes(text.begin(), text.end()));
+    EXPECT_TRUE(readyForBattleManager(*main));
+    EXPECT_EQ(snapshot(game), before);
+    ASSERT_EQ(shownOf("info").size(), 1);
+    EXPECT_TRUE(shownOf("info")[0].contains("had left B1M2FW.TIE (battle 1, mission 2)"));
+}
+
+TEST_F(TestInGame, WithoutAWayToStartTheGameItSaysWhereToSetOne) {
+    const auto before = snapshot(game);
+    testInGameCommand(*openChanged());
+    EXPECT_EQ(
+        shownOf("error"),
+        QStringList{"Choose how to start the game on the Testing page of File > Preferences."});
+    EXPECT_FALSE(dialogsShown.contains("TStandInDlg"));
+    EXPECT_EQ(snapshot(game), before);
 }
 
 TEST_F(TestInGame, TheTestingPageKeepsHowTheGameStartsAndTryTouchesNoFile) {
