@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QThread>
@@ -539,6 +540,22 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    "GAME/GONE.EXE: the game program is not in the game folder."}),
     namedBy([](const LaunchCase& c, long long) { return std::string(c.name); }));
+
+// korvane-cli, without Qt, must find the journals where the editor keeps them: the data
+// folder Qt gives the editor's names.
+TEST(UserDataFolder, IsWhereQtPutsTheEditorsData) {
+    // The editor names no organisation (the tests' own main does, to keep off the user's
+    // settings).
+    const QString oldName = QCoreApplication::applicationName();
+    const QString oldOrganisation = QCoreApplication::organizationName();
+    QCoreApplication::setApplicationName(kApplicationTitle);
+    QCoreApplication::setOrganizationName({});
+    const QString qt = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    QCoreApplication::setApplicationName(oldName);
+    QCoreApplication::setOrganizationName(oldOrganisation);
+    EXPECT_EQ(QDir::cleanPath(qt).toStdString(),
+              QDir::cleanPath(QString::fromStdString(utf8Path(userDataFolder()))).toStdString());
+}
 
 TEST(ProgramProblems, NameThePathAndTheReason) {
     QTemporaryDir tmp;
