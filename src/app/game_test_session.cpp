@@ -275,8 +275,14 @@ bool GameTestSession::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void restoreLeftGameTests(QWidget* parent) {
+    std::filesystem::path folder;
     try {
-        GameTest test(defaultTestFolder());
+        folder = defaultTestFolder();
+    } catch (const Error&) {
+        return; // no data folder, so no test can have left anything there; a test says so
+    }
+    try {
+        GameTest test(folder);
         const auto left = test.restoreLeft();
         QStringList said;
         for (const auto& r : left.restored)
