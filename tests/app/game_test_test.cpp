@@ -310,6 +310,12 @@ TEST_F(TestInGame, AnEditorKilledWhileTheGameRunsIsRepairedByTheNextStart) {
     editor.waitForFinished(10000);
     const Bytes pid = readFile(pathFromUtf8(utf8Path(record) + ".pid"));
     ::kill(std::atoi(std::string(pid.begin(), pid.end()).c_str()), SIGKILL);
+    // The killed editor's own scratch folders, which it could not remove.
+    const Bytes left = readFile(root / "editor-folders");
+    for (const QString& folder :
+         QString::fromUtf8(reinterpret_cast<const char*>(left.data()), qsizetype(left.size()))
+             .split('\n', Qt::SkipEmptyParts))
+        QDir(folder).removeRecursively();
     EXPECT_EQ(readFile(game / "MISSION" / "B1M1FW.TIE"), readFile(record));
     ASSERT_EQ(GameTest(testFolder).journals().size(), 1u);
 
@@ -329,6 +335,8 @@ TEST_F(TestInGame, AnEditorKilledWhileTheGameRunsIsRepairedByTheNextStart) {
 TEST_F(TestInGame, RunsUntilKilledAsTheKillTestsEditor) {
     if (qEnvironmentVariableIsEmpty(kChildRoot))
         GTEST_SKIP() << "only as the editor that the kill test starts";
+    const QByteArray folders = (dir.path() + "\n" + scratch.path()).toUtf8();
+    writeFileAtomic(root / "editor-folders", Bytes(folders.begin(), folders.end()));
     useCommand("hang");
     testInGameCommand(*openChanged());
     ASSERT_TRUE(session() && session()->running());
