@@ -2,6 +2,7 @@
 #include "app/briefing_wiring.h"
 #include "app/dialog_registry.h"
 #include "app/ewh_dialog.h"
+#include "app/game_test_session.h"
 #include "app/logic_wiring.h"
 #include "app/mission_commands.h"
 #include "app/mission_window.h"
@@ -103,6 +104,11 @@ std::vector<MissionMenu> menus() {
              {"VerifyMission1", "&Verify Mission...",
               "Checks the mission, and lists every reference that names nothing.", "", R::Editors,
               verifyMissionCommand},
+             // F1: help_context::GameTest.
+             {"TestInGame1", "&Test in Game",
+              "Tries the mission in the game in place of one of its own missions, which is put "
+              "back when the game ends.",
+              "F9", R::Editors, testInGameCommand},
          }},
         {"Ships1",
          "&Ships",

@@ -8,7 +8,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
+#include <QTabWidget>
 #include <QVBoxLayout>
+
+#include "app/testing_page.h"
 
 #include "ui/command_guard.h"
 #include "ui/dialog_buttons.h"
@@ -88,11 +92,27 @@ TPrefDialog::TPrefDialog(QWidget* parent) : QDialog(parent) {
         unLayout->addWidget(Button1);
         connect(Button1, &QPushButton::clicked, this, &TPrefDialog::Button1Click);
 
+        auto* general = new QWidget(this);
+        auto* generalLayout = new QVBoxLayout(general);
+        generalLayout->addWidget(dirs);
+        generalLayout->addWidget(options);
+        generalLayout->addWidget(uninstall);
+        testingPage = new TestingPage([this] { return TIEDir->text(); }, this);
+        pages = new QTabWidget(this);
+        pages->setObjectName("pages");
+        pages->addTab(general, "&General");
+        pages->addTab(testingPage, "&Testing");
+        // A game folder typed on the first page fills the game program's list.
+        connect(pages, &QTabWidget::currentChanged, this, [this](int page) {
+            if (pages->widget(page) == testingPage)
+                testingPage->refreshPrograms();
+        });
         auto* layout = new QVBoxLayout(this);
-        layout->addWidget(dirs);
-        layout->addWidget(options);
-        layout->addWidget(uninstall);
-        layout->addWidget(makeDialogButtons(this, help_context::PrefDialog));
+        layout->addWidget(pages);
+        layout->addWidget(makeDialogButtons(this, [this] {
+            return pages->currentWidget() == testingPage ? help_context::GameTest
+                                                         : help_context::PrefDialog;
+        }));
         resize(420, sizeHint().height());
     });
 }
@@ -131,11 +151,13 @@ void TPrefDialog::Button1Click() {
 
 bool editPreferences(TPrefDialog& dlg, TPreferences& prefs, PreferencesStore& store) {
     dlg.fill(prefs);
+    dlg.testingPage->fill(loadGameTestSettings(store.settings()));
     dlg.setDeleteHandler([&store] { store.remove(); });
     if (execDialog(dlg) != QDialog::Accepted)
         return false;
     dlg.store(prefs);
     store.save(prefs);
+    saveGameTestSettings(store.settings(), dlg.testingPage->store());
     return true;
 }
 

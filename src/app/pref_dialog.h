@@ -8,8 +8,11 @@
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
+class QTabWidget;
 
 namespace korvane::ui {
+
+class TestingPage;
 
 // The dialog's words that depend on the platform: example paths of its own kind, and
 // where the preferences live (the registry on Windows, a settings file elsewhere).
@@ -44,6 +47,9 @@ public:
     QCheckBox* CheckMsn;
     QCheckBox* msgShortID;
     QPushButton* Button1;
+    // The pages: the folders and options, then "Testing" (how Test in Game starts the game).
+    QTabWidget* pages = nullptr;
+    TestingPage* testingPage = nullptr;
 
     void Button1Click();
 
@@ -51,7 +57,8 @@ private:
     std::function<void()> deleteHandler_;
 };
 
-// Preferences1Click: fill, show, and on OK copy back and write the store.
+// Preferences1Click: fill, show, and on OK copy back and write the store (the Testing
+// page's settings beside the preferences).
 // True when the user confirmed (the preferences may then have changed).
 bool editPreferences(TPrefDialog& dlg, TPreferences& prefs, PreferencesStore& store);
 

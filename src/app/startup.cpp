@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QTimer>
 
 #include <cstdlib>
 
@@ -14,6 +15,7 @@
 #include "app/briefing_wiring.h"
 #include "app/dialog_registry.h"
 #include "app/document_kinds.h"
+#include "app/game_test_session.h"
 #include "app/mission_commands.h"
 #include "app/splash_screen.h"
 #include "ui/combo_popups.h"
@@ -118,6 +120,8 @@ std::unique_ptr<TTIEMainWindow> startEditor(std::unique_ptr<PreferencesStore> st
             progress(value);
     });
     main->restoreDialogSizes();
+    // What a killed test in the game left is put back first, said over the shown window.
+    QTimer::singleShot(0, main.get(), [w = main.get()] { restoreLeftGameTests(w); });
     return main;
 }
 

@@ -281,6 +281,7 @@ TEST_F(MissionWindowTest, MenusCarryEveryItemAndUnwiredItemsSaySo) {
                                   "LogicMap1",
                                   "-",
                                   "VerifyMission1",
+                                  "TestInGame1",
                                   "NewShip1",
                                   "EditShip1",
                                   "DeleteShip1",

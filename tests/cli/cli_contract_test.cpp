@@ -173,6 +173,8 @@ TEST_F(CliErrors, EveryCommandFailsCleanly) {
         {{"build", "good.tie", "out.tie"}, ""},
         {{"diff", "good.tie", "missing.tie"}, "missing.tie: File not found\n"},
         {{"diff", "cut.lfd", "good.lfd"}, ""},
+        {{"test", "missing.tie", "--game", "res", "--as", "B1M1FW.TIE", "true"},
+         "missing.tie: File not found\n"},
     };
     std::set<std::string> covered;
     const auto before = snapshot();
