@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "ui/command_registry.h"
 #include "ui/file_stamp.h"
 #include "ui/preferences.h"
 
@@ -135,9 +136,8 @@ private:
     QMdiSubWindow* addDocument(DocumentWindow* doc);
     // Asks about unsaved changes; false when the user cancelled (or the save failed).
     bool confirmClose(DocumentWindow& doc);
-    QAction* action(const char* name) const;
+    QAction* action(CommandId id) const;
     // Recent files and the window's geometry, in the preferences' settings.
-    void buildRecentMenu(QMenu& fileMenu);
     void refreshRecentMenu();
     void rememberFile(const QString& path);
     void restoreWindowState();
@@ -161,6 +161,7 @@ private:
     TPreferences prefs_;
     std::unique_ptr<PreferencesStore> store_;
     QMdiArea* mdi_;
+    CommandMenus commands_;
     QMenu* windowMenu_ = nullptr;
     QUndoGroup* undoGroup_ = nullptr;
     QMenu* recentMenu_ = nullptr;

@@ -49,18 +49,6 @@ QString menuText(int n, const QString& path) {
 
 } // namespace
 
-void TTIEMainWindow::buildRecentMenu(QMenu& fileMenu) {
-    QAction* exit = nullptr;
-    for (QAction* a : fileMenu.actions())
-        if (a->objectName() == "FileExitItem")
-            exit = a;
-    recentMenu_ = new QMenu("Recent Files", &fileMenu);
-    recentMenu_->setObjectName("RecentFiles");
-    recentMenu_->menuAction()->setObjectName("RecentFiles");
-    fileMenu.insertMenu(exit, recentMenu_);
-    fileMenu.insertSeparator(exit);
-}
-
 void TTIEMainWindow::refreshRecentMenu() {
     recentMenu_->clear();
     const QStringList paths = RecentFiles(store_->settings()).paths();
@@ -151,7 +139,7 @@ void TTIEMainWindow::sizeDocument(QMdiSubWindow& sub) {
     // or the key does nothing.
     if (QMenu* system = sub.systemMenu())
         for (QAction* a : system->actions())
-            for (QAction* mine : menuBar()->findChildren<QAction*>())
+            for (const auto& [id, mine] : commands_.actions)
                 if (!a->shortcut().isEmpty() && mine->shortcuts().contains(a->shortcut()))
                     a->setShortcut({});
 }

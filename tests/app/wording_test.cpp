@@ -13,9 +13,11 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include "app/document_kinds.h"
 #include "app/pref_dialog.h"
 #include "korvane/briefing/texts.h"
 #include "korvane/mission/code_tables.h"
+#include "ui/command_registry.h"
 #include "ui/counted.h"
 #include "ui/deferred_build.h"
 #include "ui/resources.h"
@@ -24,7 +26,7 @@ namespace korvane::ui::test {
 namespace {
 
 // Misspellings once shipped, and what must never come back.
-const QStringList kMisspelt{"breifing", "effect the", "one(s)"};
+const QStringList kMisspelt{"breifing", "effect the", "one(s)", "displayes"};
 
 // Every text a user can read on w and its children.
 QStringList textsOf(QWidget* w) {
@@ -90,7 +92,22 @@ TEST_F(Wording, EveryDialogAndTheMissionWindowAreSpeltRight) {
     ASSERT_NE(activeMission(), nullptr);
     const QStringList window = textsOf(activeMission()) + textsOf(main.get());
     EXPECT_TRUE(window.contains("Briefing Options")) << "the Briefing page's hint is read";
+    EXPECT_TRUE(window.contains(commandRegistry().row(CommandId::MissionMap).hint))
+        << "the menus' hints are read";
     expectSpeltRight(window, "mission window");
+    DocumentWindow* battle = main->newDocument(kBattleKind);
+    ASSERT_NE(battle, nullptr);
+    expectSpeltRight(textsOf(battle->widget()), "battle window");
+}
+
+// Every command's caption and hint, also of a window not open now.
+TEST(WordingTexts, CommandsAreSpeltRight) {
+    QStringList texts;
+    for (const CommandRow& row : commandRegistry().rows())
+        texts << row.caption << row.hint;
+    for (const MenuRow& menu : commandRegistry().menus())
+        texts << menu.caption << menu.hint;
+    expectSpeltRight(texts, "command table");
 }
 
 TEST(WordingTexts, CountsTakeTheirNounInTheRightNumber) {
