@@ -105,6 +105,7 @@ TTIEMainWindow::TTIEMainWindow(std::unique_ptr<PreferencesStore> store, QWidget*
     connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
         UpdateMenuItems();
         mergeMenus();
+        showStatusMessage();
         if (sub)
             checkActiveFileLater();
     });
@@ -261,6 +262,11 @@ void TTIEMainWindow::UpdateMenuItems() {
     }
 }
 
+void TTIEMainWindow::showStatusMessage() {
+    const DocumentWindow* doc = activeDocument();
+    statusBar()->showMessage(doc ? doc->statusMessage() : QString());
+}
+
 void TTIEMainWindow::mergeMenus() {
     for (const QPointer<QAction>& a : merged_)
         if (a)
@@ -304,6 +310,7 @@ void TTIEMainWindow::buildWindowList() {
 
 QMdiSubWindow* TTIEMainWindow::addDocument(DocumentWindow* doc) {
     doc->watchClipboardState([this] { UpdateMenuItems(); });
+    doc->watchStatusMessage([this] { showStatusMessage(); });
     QMdiSubWindow* sub = mdi_->addSubWindow(doc->widget());
     // The workspace watches the whole application for Ctrl+Tab; the pages come first.
     installKeyboard();

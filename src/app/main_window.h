@@ -131,6 +131,8 @@ private:
     // The undo group follows the active document's stack.
     void followActiveStack();
     void mergeMenus();
+    // The active document window's own status message; none when it has none.
+    void showStatusMessage();
     // "B2M1FW.TIE - Korvane", with the mark of unsaved changes; "Korvane" with no document.
     void updateTitle();
     QMdiSubWindow* addDocument(DocumentWindow* doc);

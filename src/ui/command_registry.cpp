@@ -140,8 +140,8 @@ CommandTableBuilder& CommandTableBuilder::menu(MenuId id, const char* name, cons
     return *this;
 }
 
-CommandTableBuilder& CommandTableBuilder::submenu(MenuId id, const char* name,
-                                                  const char* caption, const char* hint) {
+CommandTableBuilder& CommandTableBuilder::submenu(MenuId id, const char* name, const char* caption,
+                                                  const char* hint) {
     for (MenuRow& m : table_.menus)
         if (m.id == menu_)
             m.entries.push_back({MenuEntry::Submenu, CommandId::Count, id});
@@ -155,9 +155,8 @@ CommandTableBuilder& CommandTableBuilder::buttons(CommandContext context) {
     return *this;
 }
 
-CommandTableBuilder& CommandTableBuilder::item(CommandId id, const char* name,
-                                               const char* caption, const char* hint,
-                                               CommandKey key, int helpTopic) {
+CommandTableBuilder& CommandTableBuilder::item(CommandId id, const char* name, const char* caption,
+                                               const char* hint, CommandKey key, int helpTopic) {
     table_.commands.push_back({id, name, caption, hint, key, helpTopic, context_, menu_, false});
     for (MenuRow& m : table_.menus)
         if (m.id == menu_ && menu_ != MenuId::None)

@@ -75,8 +75,8 @@ public:
     CommandTableBuilder& submenu(MenuId id, const char* name, const char* caption,
                                  const char* hint);
     CommandTableBuilder& buttons(CommandContext context);
-    CommandTableBuilder& item(CommandId id, const char* name, const char* caption,
-                              const char* hint, CommandKey key, int helpTopic);
+    CommandTableBuilder& item(CommandId id, const char* name, const char* caption, const char* hint,
+                              CommandKey key, int helpTopic);
     CommandTableBuilder& separator();
     // The last item is also in the flight group list's context menu.
     CommandTableBuilder& onShipList();

@@ -59,8 +59,8 @@ CommandTable programCommandTable() {
               h::MainWindow)
         .item(C::WindowArrange, "WindowArrangeItem", "&Arrange Icons",
               "Arrange window icons at bottom of main window", {}, h::MainWindow)
-        .item(C::WindowMinimize, "WindowMinimizeItem", "&Minimize All", "Minimize all windows",
-              {}, h::MainWindow)
+        .item(C::WindowMinimize, "WindowMinimizeItem", "&Minimize All", "Minimize all windows", {},
+              h::MainWindow)
         .separator()
         // Ctrl+F6 on every platform, as on Windows; the platform's other keys for it
         // (Ctrl+Tab) stay with the pages of the window (ui/keyboard.h).
@@ -98,8 +98,7 @@ CommandTable programCommandTable() {
               h::LogicMap)
         .separator()
         .item(C::VerifyMission, "VerifyMission1", "Ve&rify Mission...",
-              "Checks the mission, and lists every reference that names nothing.", {},
-              h::EWHDlg);
+              "Checks the mission, and lists every reference that names nothing.", {}, h::EWHDlg);
     t.menu(MenuId::Ships, "Ships1", "&Ships", "Commands on the mission's flight groups.",
            X::Mission)
         .item(C::NewShip, "NewShip1", "&New Ship", "Adds a flight group to the mission.", {},
@@ -145,14 +144,14 @@ CommandTable programCommandTable() {
     t.buttons(X::Battle)
         .item(C::MoveMissionUp, "UpBtn", "Move Up", "Moves the selected mission up the list.", {},
               h::BattleWindow)
-        .item(C::MoveMissionDown, "DnBtn", "Move Down",
-              "Moves the selected mission down the list.", {}, h::BattleWindow)
+        .item(C::MoveMissionDown, "DnBtn", "Move Down", "Moves the selected mission down the list.",
+              {}, h::BattleWindow)
         .item(C::AddMission, "AddBtn", "Add...", "Adds a mission file to the battle.", {},
               h::BattleWindow)
         .item(C::DeleteMission, "DelBtn", "Delete", "Takes the selected mission out of the battle.",
               {}, h::BattleWindow)
-        .item(C::LoadPicture, "LoadBtn", "Load...", "Loads the battle's picture from a bitmap.",
-              {}, h::BattleWindow)
+        .item(C::LoadPicture, "LoadBtn", "Load...", "Loads the battle's picture from a bitmap.", {},
+              h::BattleWindow)
         .item(C::SavePicture, "SaveBtn", "Save...", "Saves the battle's picture as a bitmap.", {},
               h::BattleWindow)
         .item(C::ClearPicture, "ClearBtn", "Clear", "Clears the battle's picture.", {},

@@ -77,9 +77,10 @@ INSTANTIATE_TEST_SUITE_P(
         ClashCase{"KeyThePagesTake",
                   [](CommandTable& t) { rowIn(t, C::EditTags).key = "Ctrl+Tab"; },
                   {"EditTags1", "pages"}},
-        ClashCase{"TwoItemsOfAMenuOnOneLetter",
-                  [](CommandTable& t) { rowIn(t, C::VerifyMission).caption = "&Verify Mission..."; },
-                  {"MissionGoals1", "VerifyMission1", "Mission1"}},
+        ClashCase{
+            "TwoItemsOfAMenuOnOneLetter",
+            [](CommandTable& t) { rowIn(t, C::VerifyMission).caption = "&Verify Mission..."; },
+            {"MissionGoals1", "VerifyMission1", "Mission1"}},
         ClashCase{"SubmenuOnTheLetterOfAnItem",
                   [](CommandTable& t) { menuIn(t, MenuId::RecentFiles).caption = "&Open Recent"; },
                   {"RecentFiles", "FileOpenItem"}},
@@ -101,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {"DeleteShip1", "&Delete Ship", "&Delete Message"}},
         ClashCase{"AnIdWithoutARow",
                   [](CommandTable& t) {
-                      std::erase_if(t.commands, [](const CommandRow& r) { return r.id == C::About; });
+                      std::erase_if(t.commands,
+                                    [](const CommandRow& r) { return r.id == C::About; });
                   },
                   {QString::number(int(C::About)), "no row"}},
         // Never active at one time: a battle and a mission window, a dialog and the menus.
