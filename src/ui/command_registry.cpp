@@ -249,7 +249,7 @@ QMenu* CommandMenus::menu(MenuId id) const {
 
 namespace {
 
-void fillMenu(QMenu& menu, const MenuRow& def, CommandContext context, QWidget* owner,
+void fillMenu(QMenu& menu, const MenuRow& def, QWidget* owner,
               const std::function<void(CommandId)>& run, CommandMenus& out) {
     const CommandRegistry& registry = commandRegistry();
     menu.setObjectName(def.name);
@@ -267,22 +267,14 @@ void fillMenu(QMenu& menu, const MenuRow& def, CommandContext context, QWidget* 
         case MenuEntry::Separator: menu.addSeparator(); break;
         case MenuEntry::Submenu: {
             const MenuRow& sub = registry.menu(e.submenu);
-            fillMenu(*menu.addMenu(sub.caption), sub, context, owner, run, out);
+            fillMenu(*menu.addMenu(sub.caption), sub, owner, run, out);
             break;
         }
         case MenuEntry::Command: {
             const CommandRow& row = registry.row(e.command);
-            QAction* a = menu.addAction(row.caption);
-            a->setObjectName(row.name);
-            a->setStatusTip(row.hint);
-            a->setProperty(kTopicProperty, row.helpTopic);
-            a->setShortcuts(commandKeys(row));
-            if (context != CommandContext::Main && !a->shortcuts().isEmpty()) {
-                // Every window of the kind has the item: its key works in its own window.
-                a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-                owner->addAction(a);
-            }
-            QObject::connect(a, &QAction::triggered, owner, [run, id = row.id] { run(id); });
+            QAction* a = makeCommandAction(row.id, owner, run);
+            a->setParent(&menu); // as QMenu::addAction(text) makes its items
+            menu.addAction(a);
             out.actions[row.id] = a;
             break;
         }
@@ -292,6 +284,23 @@ void fillMenu(QMenu& menu, const MenuRow& def, CommandContext context, QWidget* 
 
 } // namespace
 
+QAction* makeCommandAction(CommandId id, QWidget* owner,
+                           const std::function<void(CommandId)>& run) {
+    const CommandRow& row = commandRegistry().row(id);
+    auto* a = new QAction(row.caption, owner);
+    a->setObjectName(row.name);
+    a->setStatusTip(row.hint);
+    a->setProperty(kTopicProperty, row.helpTopic);
+    a->setShortcuts(commandKeys(row));
+    if (row.context != CommandContext::Main && !a->shortcuts().isEmpty()) {
+        // Every window of the kind has the command: its key works in its own window.
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        owner->addAction(a);
+    }
+    QObject::connect(a, &QAction::triggered, owner, [run, id] { run(id); });
+    return a;
+}
+
 CommandMenus buildCommandMenus(CommandContext context, QWidget* owner,
                                const std::function<void(CommandId)>& run) {
     CommandMenus out;
@@ -299,7 +308,7 @@ CommandMenus buildCommandMenus(CommandContext context, QWidget* owner,
         if (def.context != context || def.parent != MenuId::None)
             continue;
         auto* menu = new QMenu(def.caption, owner);
-        fillMenu(*menu, def, context, owner, run, out);
+        fillMenu(*menu, def, owner, run, out);
         out.bar << menu;
     }
     return out;

@@ -134,7 +134,10 @@ struct CommandMenus {
 // has the item); one of the main window's while the main window is active.
 CommandMenus buildCommandMenus(CommandContext context, QWidget* owner,
                                const std::function<void(CommandId)>& run);
-// The button of a command shown as one, its hint and help topic set.
+// The action of one command, owned by owner, for a menu or a window of its own; it runs
+// run(id). Its key works as in buildCommandMenus.
+QAction* makeCommandAction(CommandId id, QWidget* owner, const std::function<void(CommandId)>& run);
+// The button of a command shown as one, with its hint (and key, if it has one).
 QPushButton* makeCommandButton(CommandId id, QWidget* parent);
 
 } // namespace korvane::ui
