@@ -220,13 +220,11 @@ TEST_F(BuiltFromTheTable, EveryCommandThatOpensADialogEndsInDots) {
     onDialog = [](QDialog&) { return int(QDialog::Rejected); };
     main->preferences().checkMissionAtSave = false; // Save's report is not Save's dialog
     QStringList opening;
-    const auto tryRow = [&](const CommandRow& row, QWidget& owner) {
-        SCOPED_TRACE(row.name);
+    // Runs the command and sees whether a dialog (or a file dialog) opened.
+    const auto expectDotsIfADialogOpens = [&](const CommandRow& row, const auto& run) {
         dialogsShown.clear();
         prompts.shown.clear();
-        QAction* a = owner.findChild<QAction*>(row.name);
-        ASSERT_NE(a, nullptr);
-        a->trigger();
+        run();
         flushEvents();
         bool dialog = !dialogsShown.isEmpty();
         for (const auto& s : prompts.shown)
@@ -235,6 +233,12 @@ TEST_F(BuiltFromTheTable, EveryCommandThatOpensADialogEndsInDots) {
             opening << row.name;
             EXPECT_TRUE(QString(row.caption).endsWith("...")) << row.caption;
         }
+    };
+    const auto tryRow = [&](const CommandRow& row, QWidget& owner) {
+        SCOPED_TRACE(row.name);
+        QAction* a = owner.findChild<QAction*>(row.name);
+        ASSERT_NE(a, nullptr);
+        expectDotsIfADialogOpens(row, [a] { a->trigger(); });
         // Windows of their own (the Logic Map, the help) close before the next.
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w != main.get() && w->isVisible() && !qobject_cast<QMenu*>(w))
@@ -252,8 +256,18 @@ TEST_F(BuiltFromTheTable, EveryCommandThatOpensADialogEndsInDots) {
     for (const CommandRow& row : commandRegistry().rows())
         if (row.context == CommandContext::Main && row.id != C::Exit)
             tryRow(row, *main);
+    DocumentWindow* battle = main->newDocument(kBattleKind);
+    ASSERT_NE(battle, nullptr);
+    for (const CommandRow& row : commandRegistry().rows())
+        if (row.context == CommandContext::Battle) {
+            SCOPED_TRACE(row.name);
+            auto* b = battle->widget()->findChild<QPushButton*>(row.name);
+            ASSERT_NE(b, nullptr);
+            expectDotsIfADialogOpens(row, [b] { b->click(); });
+        }
     // The test sees dialogs: these open one.
-    for (const char* name : {"FileNewItem", "FileOpenItem", "EditShip1", "EditMessage1"})
+    for (const char* name :
+         {"FileNewItem", "FileOpenItem", "EditShip1", "EditMessage1", "AddBtn", "SaveBtn"})
         EXPECT_TRUE(opening.contains(name)) << name << " among " << opening.join(' ').toStdString();
 }
 
