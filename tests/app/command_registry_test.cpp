@@ -7,6 +7,7 @@
 #include <QTextBrowser>
 
 #include "app/document_kinds.h"
+#include "battle/battle_window.h"
 #include "ui/command_registry.h"
 #include "ui/help.h"
 
@@ -196,6 +197,7 @@ TEST_F(BuiltFromTheTable, EveryItemShowsItsRow) {
 }
 
 TEST_F(BuiltFromTheTable, BattleButtonsShowTheirRows) {
+    EXPECT_EQ(battleCommandsWithoutHandler(), QStringList{});
     DocumentWindow* battle = main->newDocument(kBattleKind);
     ASSERT_NE(battle, nullptr);
     for (const CommandRow& row : commandRegistry().rows()) {
