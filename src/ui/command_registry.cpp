@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
-#include <set>
+#include <cstdio>
 
 #include "ui/keyboard.h"
 
@@ -213,8 +213,13 @@ QStringList commandClashes(const CommandTable& table) {
 }
 
 CommandRegistry::CommandRegistry(CommandTable table) : table_(std::move(table)) {
-    if (const QStringList clashes = commandClashes(table_); !clashes.isEmpty())
-        qFatal("The command table is refused:\n%s", qPrintable(clashes.join('\n')));
+    if (const QStringList clashes = commandClashes(table_); !clashes.isEmpty()) {
+        // On the terminal too: on Windows qFatal writes to the debugger alone.
+        const QByteArray text = "The command table is refused:\n" + clashes.join('\n').toUtf8();
+        std::fprintf(stderr, "%s\n", text.constData());
+        std::fflush(stderr);
+        qFatal("%s", text.constData());
+    }
 }
 
 const CommandRow& CommandRegistry::row(CommandId id) const {
