@@ -79,7 +79,7 @@ void openHolder(TTIEMissionWindow& w, ReferenceHolder holder, int index, int pag
         return;
     case ReferenceHolder::Message:
         selectNode(w, logic::NodeKind::Message, index);
-        w.runMissionCommand("EditMessage1");
+        w.runMissionCommand(CommandId::EditMessage);
         return;
     case ReferenceHolder::GlobalGoals:
         if (auto* dlg = dialogs().get<TGlobalGoalsDlg>())

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "ui/command_registry.h"
 #include "ui/file_stamp.h"
 #include "ui/preferences.h"
 
@@ -130,14 +131,15 @@ private:
     // The undo group follows the active document's stack.
     void followActiveStack();
     void mergeMenus();
+    // The active document window's own status message; none when it has none.
+    void showStatusMessage();
     // "B2M1FW.TIE - Korvane", with the mark of unsaved changes; "Korvane" with no document.
     void updateTitle();
     QMdiSubWindow* addDocument(DocumentWindow* doc);
     // Asks about unsaved changes; false when the user cancelled (or the save failed).
     bool confirmClose(DocumentWindow& doc);
-    QAction* action(const char* name) const;
+    QAction* action(CommandId id) const;
     // Recent files and the window's geometry, in the preferences' settings.
-    void buildRecentMenu(QMenu& fileMenu);
     void refreshRecentMenu();
     void rememberFile(const QString& path);
     void restoreWindowState();
@@ -161,6 +163,7 @@ private:
     TPreferences prefs_;
     std::unique_ptr<PreferencesStore> store_;
     QMdiArea* mdi_;
+    CommandMenus commands_;
     QMenu* windowMenu_ = nullptr;
     QUndoGroup* undoGroup_ = nullptr;
     QMenu* recentMenu_ = nullptr;

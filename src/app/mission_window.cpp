@@ -148,8 +148,6 @@ TTIEMissionWindow::TTIEMissionWindow(TPreferences& prefs, QWidget* parent)
     setMinimumSize(403, 275);
     buildPages();
     buildMenus();
-    for (const QString& name : missionCommandNames())
-        commands_.insert(name, missionCommand(name));
     doc_->setSelectionSource([this] { return currentSelection(); });
     connect(doc_, &MissionDocument::changed, this, &TTIEMissionWindow::showChange);
     connect(doc_, &MissionDocument::pathChanged, this, &TTIEMissionWindow::updateCaption);
@@ -379,12 +377,12 @@ void TTIEMissionWindow::NewMessage1Click() {
 
 void TTIEMissionWindow::DblClickHandle() {
     if (shipsPageShowing() && selectedFlightGroup() >= 0)
-        runMissionCommand("EditShip1");
+        runMissionCommand(CommandId::EditShip);
 }
 
 void TTIEMissionWindow::MsgDblClick() {
     if (messagesPageShowing() && selectedMessage() >= 0)
-        runMissionCommand("EditMessage1");
+        runMissionCommand(CommandId::EditMessage);
 }
 
 bool TTIEMissionWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -5,8 +5,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QListWidget>
-#include <QMainWindow>
-#include <QStatusBar>
 #include <QTabWidget>
 
 #include "app/mission_window.h"
@@ -312,8 +310,7 @@ void TTIEMissionWindow::PasteItemClick() {
         return;
     }
     if (const QString news = pasteNews(report, rule); !news.isEmpty())
-        if (auto* frame = qobject_cast<QMainWindow*>(window()))
-            frame->statusBar()->showMessage(news);
+        setStatusMessage(news);
     PageControl1->setCurrentWidget(ships ? ShipSheet : MessageSheet);
 }
 

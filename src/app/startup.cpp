@@ -19,6 +19,7 @@
 #include "app/mission_commands.h"
 #include "app/splash_screen.h"
 #include "ui/combo_popups.h"
+#include "ui/command_registry.h"
 
 namespace korvane::ui {
 
@@ -101,6 +102,8 @@ std::unique_ptr<TTIEMainWindow> startEditor(std::unique_ptr<PreferencesStore> st
                                             const std::function<void(int)>& progress) {
     installEditorStyle();
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(programIcon(64))));
+    // The commands first: a key or letter that clashes stops the program here, naming both.
+    commandRegistry();
     auto main = std::make_unique<TTIEMainWindow>(std::move(store));
     installMissionCommands();
     installBriefingCommands();

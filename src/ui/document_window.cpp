@@ -4,6 +4,12 @@
 
 namespace korvane::ui {
 
+void DocumentWindow::setStatusMessage(const QString& text) {
+    statusMessage_ = text;
+    if (statusWatcher_)
+        statusWatcher_();
+}
+
 QString fileExtension(const QString& path) {
     const qsizetype dot = path.lastIndexOf('.');
     const qsizetype sep =

@@ -54,6 +54,17 @@ public:
     virtual void run(ClipboardCommand) {}
     // notify is called whenever what canRun says may have changed.
     virtual void watchClipboardState(std::function<void()> notify) { (void)notify; }
+
+    // The window's own line for the status bar (what a paste did). The main window shows
+    // it while this window is active, and another window's never in its place.
+    void setStatusMessage(const QString& text);
+    const QString& statusMessage() const { return statusMessage_; }
+    // notify is called at each new message.
+    void watchStatusMessage(std::function<void()> notify) { statusWatcher_ = std::move(notify); }
+
+private:
+    QString statusMessage_;
+    std::function<void()> statusWatcher_;
 };
 
 // One kind of document: its name in "New TIE Object", its file extension and how

@@ -133,7 +133,7 @@ TEST_F(ListSelectionTest, DuplicatingPastTheLimitAddsNone) {
 TEST_F(ListSelectionTest, EditStaysOnTheCurrentLine) {
     setMission(korvane::test::referenceMission());
     QList<int> edited;
-    window.setCommand("EditShip1",
+    window.setCommand(CommandId::EditShip,
                       [&](TTIEMissionWindow& w) { edited << w.selectedFlightGroup(); });
     window.selectFlightGroup(0);
     ctrlClick(window.ListBox1, 4);
@@ -146,7 +146,7 @@ TEST_F(ListSelectionTest, EditStaysOnTheCurrentLine) {
 TEST_F(ListSelectionTest, DoubleClickOnASelectedLineEditsEverySelectedLine) {
     setMission(korvane::test::referenceMission());
     std::vector<std::vector<int>> edited;
-    window.setCommand("EditShip1",
+    window.setCommand(CommandId::EditShip,
                       [&](TTIEMissionWindow& w) { edited.push_back(w.selectedFlightGroups()); });
     window.selectFlightGroup(1);
     ctrlClick(window.ListBox1, 3);
