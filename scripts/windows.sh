@@ -54,7 +54,7 @@ cmake --build "$build" --parallel "$jobs"
 
 if [ -n "$qt" ]; then
   # The DLLs and plugins beside the programs, as a Windows user's copy has them.
-  for dll in Qt6Core Qt6Gui Qt6Widgets Qt6Test; do
+  for dll in Qt6Core Qt6Gui Qt6Widgets Qt6Network Qt6Test; do
     cp -u "$qt/bin/$dll.dll" "$build/"
   done
   for dir in platforms styles imageformats; do
