@@ -170,7 +170,6 @@ TTIEMainWindow::TTIEMainWindow(std::unique_ptr<PreferencesStore> store, QWidget*
         store_ = std::make_unique<PreferencesStore>();
     buildUndoItems();
     runCommand(this, [&] { prefs_ = store_->load(); });
-    openDir_ = saveDir_ = prefs_.tieDirectory;
     resize(800, 600);
     restoreWindowState();
     refreshRecentMenu();

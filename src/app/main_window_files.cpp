@@ -82,6 +82,12 @@ public:
         return forward(
             [&](Prompt& p) { return p.saveFileName(parent, caption, dir, filter, selected); });
     }
+    QString saveFileNameUnconfirmed(QWidget* parent, const QString& caption, const QString& dir,
+                                    const QString& filter, const QString& selected) override {
+        return forward([&](Prompt& p) {
+            return p.saveFileNameUnconfirmed(parent, caption, dir, filter, selected);
+        });
+    }
     QString openOrNewFileName(QWidget* parent, const QString& caption, const QString& dir,
                               const QString& filter, const QString& selected,
                               const QString& suffix) override {

@@ -2,12 +2,12 @@
 
 #include "app/main_window.h"
 
+#include <QApplication>
 #include <QDataStream>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QApplication>
 #include <QTimer>
 
 #ifdef Q_OS_WIN
@@ -93,8 +93,8 @@ QString instanceServerName(InstanceEnvironment env) {
     // The runtime folder is the user's own; the temporary folder is everyone's, where the
     // socket's own permissions keep others out.
     const QString runtime = env("XDG_RUNTIME_DIR");
-    const QString folder = !runtime.isEmpty() && QFileInfo(runtime).isDir() ? runtime
-                                                                            : QDir::tempPath();
+    const QString folder =
+        !runtime.isEmpty() && QFileInfo(runtime).isDir() ? runtime : QDir::tempPath();
     return QDir(folder).filePath(name);
 #endif
 }
@@ -146,8 +146,7 @@ bool handOver(const QString& name, const QStringList& paths, int timeoutMs) {
     return socket.read(1) == "1";
 }
 
-InstanceServer::InstanceServer(QObject* parent)
-    : QObject(parent), server_(new QLocalServer(this)) {
+InstanceServer::InstanceServer(QObject* parent) : QObject(parent), server_(new QLocalServer(this)) {
     // The socket only for this user (Unix: its permissions; Windows: the pipe's ACL).
     server_->setSocketOptions(QLocalServer::UserAccessOption);
     connect(server_, &QLocalServer::newConnection, this, &InstanceServer::accept);

@@ -66,6 +66,12 @@ public:
         return withoutRepeatedExtension(chosen(parent, caption, dir, filter, selectedFilter,
                                                QFileDialog::AcceptSave, QFileDialog::AnyFile));
     }
+    QString saveFileNameUnconfirmed(QWidget* parent, const QString& caption, const QString& dir,
+                                    const QString& filter, const QString& selectedFilter) override {
+        return withoutRepeatedExtension(chosen(parent, caption, dir, filter, selectedFilter,
+                                               QFileDialog::AcceptSave, QFileDialog::AnyFile, {},
+                                               QFileDialog::DontConfirmOverwrite));
+    }
     QString openOrNewFileName(QWidget* parent, const QString& caption, const QString& dir,
                               const QString& filter, const QString& selectedFilter,
                               const QString& defaultSuffix) override {
@@ -85,8 +91,9 @@ private:
     static QString chosen(QWidget* parent, const QString& caption, const QString& dir,
                           const QString& filter, const QString& selectedFilter,
                           QFileDialog::AcceptMode accept, QFileDialog::FileMode mode,
-                          const QString& defaultSuffix = {}) {
+                          const QString& defaultSuffix = {}, QFileDialog::Options options = {}) {
         QFileDialog dlg(parent, caption, dir, filter);
+        dlg.setOptions(dlg.options() | options);
         dlg.setAcceptMode(accept);
         dlg.setFileMode(mode);
         dlg.setDefaultSuffix(defaultSuffix);

@@ -41,6 +41,13 @@ public:
                                  const QString& filter, const QString& selectedFilter = {}) = 0;
     virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& dir,
                                  const QString& filter, const QString& selectedFilter = {}) = 0;
+    // A Save dialog that asks nothing about a file already there: the caller asks, after
+    // checks of its own (Save As refuses a file open in another window first).
+    virtual QString saveFileNameUnconfirmed(QWidget* parent, const QString& caption,
+                                            const QString& dir, const QString& filter,
+                                            const QString& selectedFilter = {}) {
+        return saveFileName(parent, caption, dir, filter, selectedFilter);
+    }
     // An Open dialog that also takes a name that does not exist, after asking whether
     // to create it; defaultSuffix is added to a name typed without one.
     virtual QString openOrNewFileName(QWidget* parent, const QString& caption, const QString& dir,

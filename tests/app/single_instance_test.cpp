@@ -78,16 +78,14 @@ INSTANTIATE_TEST_SUITE_P(
     Messages, HandoverRefuses,
     ::testing::Values(
         BadCase{"Empty", {}}, BadCase{"HalfALength", kGood.left(2)},
-        BadCase{"Truncated", kGood.left(kGood.size() - 3)},
-        BadCase{"TrailingBytes", kGood + "x"},
+        BadCase{"Truncated", kGood.left(kGood.size() - 3)}, BadCase{"TrailingBytes", kGood + "x"},
         BadCase{"OtherMagic", framed(bodyOf("SOMETHING-ELSE", 1, {kRoot + "a.tie"}))},
         BadCase{"RelativePath", framed(bodyOf("KORVANE-OPEN-1", 1, {"a.tie"}))},
         BadCase{"OptionLike", framed(bodyOf("KORVANE-OPEN-1", 1, {"--new-instance"}))},
         BadCase{"EmptyPath", framed(bodyOf("KORVANE-OPEN-1", 1, {""}))},
         BadCase{"CountBeyondItsPaths", framed(bodyOf("KORVANE-OPEN-1", 3, {kRoot + "a.tie"}))},
         BadCase{"HugeCount", framed(bodyOf("KORVANE-OPEN-1", 0xFFFFFFFF, {}))},
-        BadCase{"LengthBeyondTheLimit",
-                framed(QByteArray(kHandoverLimit + 1, 'x'))}),
+        BadCase{"LengthBeyondTheLimit", framed(QByteArray(kHandoverLimit + 1, 'x'))}),
     [](const auto& info) { return std::string(info.param.name); });
 
 #ifndef _WIN32
@@ -147,8 +145,8 @@ protected:
         ASSERT_TRUE(dir.isValid());
         QDir(dir.path()).mkpath("config");
         QDir(dir.path()).mkpath("runtime");
-        QFile::setPermissions(dir.filePath("runtime"), QFile::ReadOwner | QFile::WriteOwner |
-                                                           QFile::ExeOwner);
+        QFile::setPermissions(dir.filePath("runtime"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
@@ -167,7 +165,9 @@ protected:
         }
     }
 
-    QString socketPath() const { return dir.filePath("runtime/korvane-" + QString::number(getuid())); }
+    QString socketPath() const {
+        return dir.filePath("runtime/korvane-" + QString::number(getuid()));
+    }
 
     QProcess* start(const QStringList& args) {
         auto* p = new QProcess;
