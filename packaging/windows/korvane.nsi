@@ -73,7 +73,13 @@ FunctionEnd
   ${OrIf} $1 == "${CLASS}"
     StrCpy $2 "1"
   ${ElseIf} ${ASK} == 1
-    MessageBox MB_YESNO|MB_ICONQUESTION "${EXT} files are opened by another program ($1).$\n$\nOpen them with Korvane instead? (No keeps that program; Korvane is offered under $\"Open with$\".)" /SD IDNO IDNO +2
+    ; The owner by the name Explorer shows for its files (its class's own text), not its
+    ; class's key; No, the default, keeps it.
+    ReadRegStr $3 HKCR "$1" ""
+    ${If} $3 == ""
+      StrCpy $3 $1
+    ${EndIf}
+    MessageBox MB_YESNO|MB_ICONQUESTION|MB_DEFBUTTON2 "${EXT} files are opened as $\"$3$\" by another program.$\n$\nOpen them with Korvane instead? (No keeps that program; Korvane is offered under $\"Open with$\".)" /SD IDNO IDNO +2
     StrCpy $2 "1"
   ${EndIf}
   ${If} $2 == "1"

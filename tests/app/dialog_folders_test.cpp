@@ -106,7 +106,8 @@ TEST_F(DialogFolders, SaveAsProposesTheNameAsSpeltAndKeepsIt) {
     EXPECT_EQ(QDir(dir.path()).entryList({"B2M1FW.*"}, QDir::Files, QDir::Name),
               QStringList{"B2M1FW.TIE"});
     // Its own file: no question whether to replace it.
-    EXPECT_TRUE(prompts.texts().filter("already exists").isEmpty()) << prompts.texts().join("|").toStdString();
+    EXPECT_TRUE(prompts.texts().filter("already exists").isEmpty())
+        << prompts.texts().join("|").toStdString();
     EXPECT_EQ(bytesOf(p), before);
 }
 

@@ -127,9 +127,10 @@ TEST_F(BattleDlgTest, AnUnreadableSlotIsToldOnceListedAndCannotBeExported) {
     writeBattle(tours() / "other.lfd", makeBattle("Elsewhere"));
     fs::copy_file(tours() / "other.lfd", slotFile(2));
     dlg->prepare(prefs);
-    const QString why = QString("battle2.lfd: ") + kLfdReadError +
-                        " Its TEXT resource is named \"other\", not \"battle2\" after the "
-                        "file's name.";
+    const QString why =
+        QString::fromStdString(RenamedBattleText("battle2.lfd", "other", "battle2")) +
+        " Named OTHER.LFD again it opens; the Battle Manager's Import puts it in "
+        "a slot under the slot's own name.";
     EXPECT_EQ(shownOfKind("error"), QStringList{why});
     EXPECT_EQ(lines()[1], QString("Battle2 - Unreadable (%1)").arg(why));
     prompts.shown.clear();
@@ -251,8 +252,9 @@ TEST_F(BattleDlgTest, AnImportWhoseFileDoesNotReadChangesNothing) {
     prompts.yesNoAnswers << true;
     prompts.fileNames << qpath(tours() / "bad.lfd");
     dlg->ImportBtn->click();
-    EXPECT_EQ(shownOfKind("error"), QStringList{QString("bad.lfd: ") + kLfdReadError +
-                                                " It holds no TEXT resource at all."});
+    EXPECT_EQ(shownOfKind("error"),
+              QStringList{"bad.lfd is not a battle: it holds no TEXT resource (it holds no "
+                          "resource at all)."});
     EXPECT_EQ(readFile(slotFile(1)), oldBytes);
     EXPECT_EQ(lines()[0], "Battle1 - Old");
 }

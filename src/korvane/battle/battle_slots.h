@@ -54,6 +54,11 @@ std::string MissingMissionMessage(const std::string& path);
 
 struct DeletePlan;
 
+// The question an import of a renamed battle asks: why it would not open as it is, and
+// that the slot's file takes the slot's name.
+std::string RenamedImportQuestion(const std::string& fileName, const std::string& held,
+                                  const std::string& wanted, const std::string& slotFileName);
+
 class BattlePrompter {
 public:
     virtual ~BattlePrompter() = default;
