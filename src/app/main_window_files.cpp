@@ -82,6 +82,9 @@ public:
         return forward(
             [&](Prompt& p) { return p.saveFileName(parent, caption, dir, filter, selected); });
     }
+    QString existingFolder(QWidget* parent, const QString& caption, const QString& dir) override {
+        return forward([&](Prompt& p) { return p.existingFolder(parent, caption, dir); });
+    }
     QString saveFileNameUnconfirmed(QWidget* parent, const QString& caption, const QString& dir,
                                     const QString& filter, const QString& selected) override {
         return forward([&](Prompt& p) {

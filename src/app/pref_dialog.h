@@ -44,6 +44,11 @@ public:
     QCheckBox* CheckMsn;
     QCheckBox* msgShortID;
     QPushButton* Button1;
+    // Beside each folder, and below them: look for the game.
+    QPushButton* TIEDirBrowse;
+    QPushButton* ResourceDirBrowse;
+    QPushButton* MissionDirBrowse;
+    QPushButton* FindGameBtn;
 
     void Button1Click();
 

@@ -48,6 +48,8 @@ public:
                                             const QString& selectedFilter = {}) {
         return saveFileName(parent, caption, dir, filter, selectedFilter);
     }
+    // A folder dialog starting at dir; empty when cancelled.
+    virtual QString existingFolder(QWidget* parent, const QString& caption, const QString& dir) = 0;
     // An Open dialog that also takes a name that does not exist, after asking whether
     // to create it; defaultSuffix is added to a name typed without one.
     virtual QString openOrNewFileName(QWidget* parent, const QString& caption, const QString& dir,
@@ -103,6 +105,8 @@ public:
                          const QString&) override;
     QString saveFileName(QWidget*, const QString& caption, const QString&, const QString&,
                          const QString&) override;
+    // Takes its answer from fileNames too; kind "folder".
+    QString existingFolder(QWidget*, const QString& caption, const QString& dir) override;
 
     QStringList texts() const;
 };

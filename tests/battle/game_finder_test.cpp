@@ -14,7 +14,8 @@ using test::TempDir;
 
 // A game folder as a release leaves it: the program and the two folders, in the case given.
 fs::path makeGame(const fs::path& at, const std::string& program = "TIE95.EXE",
-                  const std::string& resource = "RESOURCE", const std::string& mission = "MISSION") {
+                  const std::string& resource = "RESOURCE",
+                  const std::string& mission = "MISSION") {
     fs::create_directories(at);
     if (!program.empty())
         std::ofstream(at / program) << "MZ";
@@ -71,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(GameFinder, AFileIsNoFolderAndAFileNamedMissionIsNoMissionFolder) {
     TempDir dir;
     std::ofstream(dir / "plain") << "x";
-    EXPECT_EQ(CheckGameFolder(dir / "plain").problem, (dir / "plain").string() + " is not a folder");
+    EXPECT_EQ(CheckGameFolder(dir / "plain").problem,
+              (dir / "plain").string() + " is not a folder");
     EXPECT_EQ(CheckGameFolder(dir / "gone").problem, (dir / "gone").string() + " is not a folder");
     const fs::path at = makeGame(dir / "TIE", "TIE95.EXE", "RESOURCE", "");
     std::ofstream(at / "MISSION") << "x";

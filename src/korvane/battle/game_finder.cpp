@@ -17,13 +17,15 @@ namespace {
 constexpr std::size_t kMaxFoldersSeen = 20000;
 
 std::string lowerAscii(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    std::transform(s.begin(), s.end(), s.begin(), [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    });
     return s;
 }
 
 // The entry of folder named name ignoring case, folders or files as asked.
-std::optional<fs::path> entryNamed(const fs::path& folder, const std::string& name, bool wantFolder) {
+std::optional<fs::path> entryNamed(const fs::path& folder, const std::string& name,
+                                   bool wantFolder) {
     std::error_code ec;
     const std::string wanted = lowerAscii(name);
     for (fs::directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
@@ -94,7 +96,8 @@ std::vector<SearchPlace> GameSearchPlaces(const GameSearchEnvironment& env) {
     if (!env.winePrefix.empty())
         windowsPlaces(env.winePrefix / "drive_c");
     if (!env.home.empty()) {
-        for (const fs::path& steam : {env.home / ".steam" / "steam", env.home / ".local" / "share" / "Steam"})
+        for (const fs::path& steam :
+             {env.home / ".steam" / "steam", env.home / ".local" / "share" / "Steam"})
             out.push_back({steam / "steamapps" / "common", 2});
         out.push_back({env.home, 2}); // ~/tie, ~/games/tie
     }
@@ -127,7 +130,8 @@ std::vector<FoundGame> FindGames(const std::vector<SearchPlace>& places) {
             return;
         if (depth == 0)
             return;
-        for (fs::directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
+        for (fs::directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec),
+             end;
              !ec && it != end; it.increment(ec)) {
             std::error_code typeEc;
             if (it->is_symlink(typeEc) || !it->is_directory(typeEc) || typeEc)
