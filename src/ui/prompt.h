@@ -25,17 +25,17 @@ public:
     // A box with an OK button.
     virtual void error(QWidget* parent, const QString& text, const QString& caption = "Error") = 0;
     virtual void info(QWidget* parent, const QString& text, const QString& caption) = 0;
-    // Yes and No; caption "Confirmation" unless the caller says otherwise.
+    // Yes and No; captioned "Korvane" unless the caller says otherwise.
     virtual bool askYesNo(QWidget* parent, const QString& text,
-                          const QString& caption = "Confirmation") = 0;
+                          const QString& caption = kApplicationTitle) = 0;
     virtual Answer askYesNoCancel(QWidget* parent, const QString& text,
-                                  const QString& caption = "Confirmation") = 0;
+                                  const QString& caption = kApplicationTitle) = 0;
     // The same for a question whose Yes destroys something: No (or Cancel) is the
     // default button, so Return does not destroy.
     virtual bool askYesNoSafely(QWidget* parent, const QString& text,
-                                const QString& caption = "Confirmation") = 0;
+                                const QString& caption = kApplicationTitle) = 0;
     virtual Answer askYesNoCancelSafely(QWidget* parent, const QString& text,
-                                        const QString& caption = "Confirmation") = 0;
+                                        const QString& caption = kApplicationTitle) = 0;
     // Empty when cancelled. filter uses Qt's ";;" form; selectedFilter picks one of them.
     virtual QString openFileName(QWidget* parent, const QString& caption, const QString& dir,
                                  const QString& filter, const QString& selectedFilter = {}) = 0;

@@ -66,8 +66,7 @@ TEST_F(GameFolders, BrowseForAFolderSetsItAndCancelChangesNothing) {
         d.MissionDirBrowse->click();
         d.ResourceDirBrowse->click(); // cancelled
     });
-    EXPECT_EQ(main->preferences().missionDirectory,
-              QDir::toNativeSeparators(game + "/MISSION"));
+    EXPECT_EQ(main->preferences().missionDirectory, QDir::toNativeSeparators(game + "/MISSION"));
     EXPECT_EQ(main->preferences().resourceDirectory, "");
     EXPECT_TRUE(prompts.texts().filter("not right").isEmpty());
 }
@@ -86,7 +85,8 @@ TEST_F(GameFolders, OkWithAFolderThatLacksSomethingAsksToCorrectIt) {
     const QStringList asked = prompts.texts().filter("not right");
     ASSERT_EQ(asked.size(), 2);
     EXPECT_TRUE(asked[0].contains("no MISSION folder in " + half));
-    EXPECT_TRUE(asked[0].contains("there is no folder " + QDir::toNativeSeparators(half + "/MISSION")));
+    EXPECT_TRUE(
+        asked[0].contains("there is no folder " + QDir::toNativeSeparators(half + "/MISSION")));
     EXPECT_EQ(main->preferences().tieDirectory, half);
 }
 

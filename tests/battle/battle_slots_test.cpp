@@ -130,7 +130,7 @@ TEST_F(BattleSlots, ImportIntoAnOccupiedSlotAsksFirst) {
     prompter.importFile = tours / "new.lfd";
     m.importBattle(1, prompter);
     ASSERT_EQ(prompter.shown.size(), 1u);
-    EXPECT_EQ(prompter.shown[0].caption, "Confirmation");
+    EXPECT_EQ(prompter.shown[0].caption, "Korvane");
     EXPECT_EQ(prompter.shown[0].text, battle_slots::ConfirmImport);
     EXPECT_EQ(readFile(resources / "battle1.lfd"), old);
 
@@ -207,7 +207,7 @@ TEST_F(BattleSlots, AMissionFileThatExistsGivesOneQuestion) {
         prompter.texts(),
         (Strings{"open:", "ask:File " + m.missionDirectory() + "a.tie already exists.  Overwrite?",
                  "ask:File " + m.missionDirectory() + "b.tie already exists.  Overwrite?"}));
-    EXPECT_EQ(prompter.shown[1].caption, "Question");
+    EXPECT_EQ(prompter.shown[1].caption, "Korvane");
     EXPECT_EQ(readFile(missions / "a.tie"), missionFile("old a"));
     EXPECT_EQ(readFile(missions / "b.tie"), missionFile("new b.tie"));
     EXPECT_EQ(readFile(missions / "c.tie"), missionFile("new c.tie"));

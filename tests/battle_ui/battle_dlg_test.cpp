@@ -170,7 +170,7 @@ TEST_P(ImportOccupiedTest, ImportIntoAnOccupiedSlotAsksFirst) {
     dlg->ImportBtn->click();
     ASSERT_FALSE(prompts.shown.isEmpty());
     EXPECT_EQ(prompts.shown[0].text, ConfirmImport);
-    EXPECT_EQ(prompts.shown[0].caption, "Confirmation");
+    EXPECT_EQ(prompts.shown[0].caption, "Korvane");
     EXPECT_EQ(kinds(), yes ? (QStringList{"yesno", "open"}) : QStringList{"yesno"});
     EXPECT_EQ(BattleName(ReadBattleFile(slotFile(4))), yes ? "New" : "Old");
     if (!yes) {
@@ -221,7 +221,7 @@ TEST_P(OverwriteTest, AMissionThatExistsAtTheTargetIsReplacedOnlyOnYes) {
     const QString target = QString::fromStdString(
         ExistingOrNew(prefs.missionDirectory.toStdString(), "m1.tie").string());
     EXPECT_EQ(shownOfKind("yesno"), QStringList{"File " + target + " already exists.  Overwrite?"});
-    EXPECT_EQ(prompts.shown[1].caption, "Question");
+    EXPECT_EQ(prompts.shown[1].caption, "Korvane");
     EXPECT_EQ(readText(missions() / "m1.tie"), missionText(yes ? "tour m1" : "old m1"));
     EXPECT_EQ(readText(missions() / "m2.tie"), missionText("tour m2"));
 }
@@ -323,7 +323,7 @@ TEST_P(DeleteTest, DeleteAsksAndOnYesRemovesTheMissionsAndTheSlotFile) {
     ASSERT_FALSE(prompts.shown.isEmpty());
     EXPECT_EQ(prompts.shown[0].text,
               QString(ConfirmDelete) + "\n\nFiles deleted: battle6.lfd, s6a.tie, s6b.tie");
-    EXPECT_EQ(prompts.shown[0].caption, "Confirmation");
+    EXPECT_EQ(prompts.shown[0].caption, "Korvane");
     EXPECT_EQ(fs::exists(slotFile(6)), !yes);
     EXPECT_EQ(fs::exists(missions() / "s6a.tie"), !yes);
     EXPECT_TRUE(fs::exists(missions() / "other.tie"));

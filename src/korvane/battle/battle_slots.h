@@ -16,8 +16,8 @@ namespace korvane {
 namespace battle_slots {
 inline constexpr int Count = 20;
 inline constexpr const char* ErrorCaption = "Error";
-inline constexpr const char* QuestionCaption = "Question";
-inline constexpr const char* ConfirmCaption = "Confirmation";
+inline constexpr const char* QuestionCaption = "Korvane";
+inline constexpr const char* ConfirmCaption = "Korvane";
 inline constexpr const char* InfoCaption = "Information";
 inline constexpr const char* NoBattleInSlot = "There is no battle in that slot!";
 inline constexpr const char* NoBattleToDelete =
