@@ -1,5 +1,7 @@
 #include "app/mission_window.h"
 
+#include <QFileInfo>
+
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -229,8 +231,9 @@ void TTIEMissionWindow::setDocumentPath(const QString& path, bool untitled) {
 }
 
 void TTIEMissionWindow::updateCaption() {
-    // "[*]" is where the platform puts its mark for unsaved changes.
-    setWindowTitle(shownPath(doc_->path()) + "[*]");
+    // The file's name, wherever it was opened from: the full path is in the title bar's
+    // tooltip and the Window menu. "[*]" is where the platform marks unsaved changes.
+    setWindowTitle(shownPath(QFileInfo(doc_->path()).fileName()) + "[*]");
     setWindowModified(doc_->isModified());
 }
 

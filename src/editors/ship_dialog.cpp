@@ -19,6 +19,7 @@
 #include "editors/ship_pages.h"
 #include "ui/deferred_build.h"
 #include "ui/dialog_buttons.h"
+#include "ui/game_text.h"
 #include "ui/help.h"
 #include "ui/keyboard.h"
 #include "ui/modal.h"
@@ -123,7 +124,9 @@ void TShipDlg::fill(const Mission& mission, int index) {
     original_ = mission.flightGroups[static_cast<std::size_t>(index)];
     indices_ = {index};
     selection_.reset();
-    setWindowTitle("Ship Editor");
+    // Named after the group it edits; a group without a name leaves the bare caption.
+    setWindowTitle(f.fgName.empty() ? QString("Ship Editor")
+                                    : "Ship Editor - " + fromGameText(f.fgName));
     orders_->setMission(mission, index);
     names_ = f.names;
     flightGroupCount_ = f.flightGroupCount;
