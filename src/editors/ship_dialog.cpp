@@ -48,8 +48,11 @@ TShipDlg::TShipDlg(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     buttons_ = makeDialogButtons(this, [this] { return pageHelpContext(); });
     layout->addWidget(buttons_);
-    // Help names the page showing; F1 the editor as a whole.
-    setHelpTopic(this, help_context::ShipDlg);
+    // Help and F1 open the topic of the page showing; a page without one, the editor's.
+    setHelpTopic(this, [this] {
+        const int page = pageHelpContext();
+        return page >= 0 ? page : int(help_context::ShipDlg);
+    });
     resize(506, 380);
     buildOnFirstUse(this, [this] { buildPages(); });
 }
