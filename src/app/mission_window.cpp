@@ -80,6 +80,9 @@ ListPage makeListPage(QWidget* parent, const char* sheetName, const char* label,
 
 void fillList(QListWidget* list, const std::vector<std::string>& lines) {
     const int row = list->currentRow();
+    QList<int> selected;
+    for (const QListWidgetItem* item : list->selectedItems())
+        selected << list->row(item);
     list->clear();
     for (const auto& line : lines)
         list->addItem(fromGameText(line));
@@ -88,6 +91,10 @@ void fillList(QListWidget* list, const std::vector<std::string>& lines) {
         list->setCurrentRow(row);
     else
         list->setCurrentRow(-1);
+    // Several lines selected (the Ship Editor on several groups) stay selected.
+    for (const int r : selected)
+        if (r != row && r >= 0 && r < list->count())
+            list->item(r)->setSelected(true);
 }
 
 // The first index where the two lists differ, or -1 when they are the same.
