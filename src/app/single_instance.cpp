@@ -6,8 +6,10 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFileInfo>
+#if KORVANE_LOCAL_SOCKETS
 #include <QLocalServer>
 #include <QLocalSocket>
+#endif
 #include <QTimer>
 
 #ifdef Q_OS_WIN
@@ -120,6 +122,7 @@ std::optional<QStringList> decodeHandover(const QByteArray& message) {
     return paths;
 }
 
+#if KORVANE_LOCAL_SOCKETS
 bool handOver(const QString& name, const QStringList& paths, int timeoutMs) {
     QLocalSocket socket;
     socket.connectToServer(name);
@@ -190,6 +193,19 @@ void InstanceServer::accept() {
         });
     }
 }
+
+#else
+// A Qt without local sockets: every start is an editor of its own.
+bool handOver(const QString&, const QStringList&, int) {
+    return false;
+}
+InstanceServer::InstanceServer(QObject* parent) : QObject(parent), server_(nullptr) {}
+InstanceServer::~InstanceServer() = default;
+bool InstanceServer::listen(const QString&) {
+    return false;
+}
+void InstanceServer::accept() {}
+#endif
 
 void openHandedFiles(TTIEMainWindow& window, const QStringList& paths) {
     if (window.isMinimized())
