@@ -187,7 +187,8 @@ void InstanceServer::accept() {
                 raw->write("1");
                 raw->flush();
                 raw->disconnectFromServer();
-                emit filesReceived(paths);
+                // Out of the socket's own signal: opening may show messages for a while.
+                QTimer::singleShot(0, this, [this, paths] { emit filesReceived(paths); });
                 return;
             }
         });
