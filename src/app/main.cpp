@@ -5,6 +5,7 @@
 
 #include "app/command_line.h"
 #include "app/idle_warmup.h"
+#include "app/single_instance.h"
 #include "app/startup.h"
 
 namespace {
@@ -38,7 +39,16 @@ int main(int argc, char** argv) {
     const auto line = korvane::ui::parseCommandLine(QApplication::arguments().mid(1));
     if (line.action != Action::Run)
         return answered(line);
+    // One editor per user and desktop: the files go to the one running, if any.
+    const QString instance = korvane::ui::instanceServerName();
+    if (!line.newInstance && korvane::ui::handOver(instance, line.files))
+        return 0;
     auto window = korvane::ui::startEditor();
+    korvane::ui::InstanceServer server;
+    if (!line.newInstance && server.listen(instance))
+        QObject::connect(
+            &server, &korvane::ui::InstanceServer::filesReceived, window.get(),
+            [&](const QStringList& paths) { korvane::ui::openHandedFiles(*window, paths); });
     window->show();
     // While the user looks at the window, the dialogs' first openings are prepared.
     korvane::ui::startIdleWarmup(window.get());

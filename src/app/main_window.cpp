@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -14,6 +15,7 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolTip>
 #include <QUndoGroup>
 #include <QUndoStack>
 
@@ -119,7 +121,6 @@ TTIEMainWindow::TTIEMainWindow(std::unique_ptr<PreferencesStore> store, QWidget*
         store_ = std::make_unique<PreferencesStore>();
     buildUndoItems();
     runCommand(this, [&] { prefs_ = store_->load(); });
-    openDir_ = saveDir_ = prefs_.tieDirectory;
     resize(800, 600);
     restoreWindowState();
     refreshRecentMenu();
@@ -361,6 +362,15 @@ bool TTIEMainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (sub &&
         (event->type() == QEvent::WindowTitleChange || event->type() == QEvent::ModifiedChange))
         updateTitle();
+    // The caption names the file; its title bar's tooltip says where it is.
+    if (sub && event->type() == QEvent::ToolTip && sub->widget()) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        auto* doc = dynamic_cast<DocumentWindow*>(sub->widget());
+        if (doc && !doc->isUntitled() && help->pos().y() < sub->widget()->geometry().top()) {
+            QToolTip::showText(help->globalPos(), shownPath(doc->documentPath()), sub);
+            return true;
+        }
+    }
     if (!sub || event->type() != QEvent::Close)
         return QMainWindow::eventFilter(watched, event);
     auto* doc = dynamic_cast<DocumentWindow*>(sub->widget());

@@ -108,9 +108,11 @@ public:
     // "&Undo <step>" and "&Redo <step>" of the active document, enabled when it has one.
     void UpdateUndoItems();
 
-    // Where the Open and Save As dialogs start.
-    QString openDirectory() const { return openDir_; }
-    QString saveDirectory() const { return saveDir_; }
+    // Where the Open and Save As dialogs start: where each was last used in this run, else
+    // the game's mission folder (then its TIE folder) once Preferences name one, else the
+    // folder a dialog was last used in before, else the user's Documents folder.
+    QString openDirectory() const;
+    QString saveDirectory() const;
 
     // What "&Battle Manager..." runs; until set, it says it is not available yet.
     static void setBattleManagerCommand(std::function<void(TTIEMainWindow&)> command);
@@ -168,6 +170,8 @@ private:
     QUndoGroup* undoGroup_ = nullptr;
     QMenu* recentMenu_ = nullptr;
     QList<QPointer<QAction>> merged_;
+    QString startFolder(const QString& usedThisRun) const;
+    // Since start-up or the last Preferences: the folders the dialogs were used in.
     QString openDir_;
     QString saveDir_;
     QHash<const QWidget*, FileStamp> stamps_;

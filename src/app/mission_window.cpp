@@ -1,5 +1,7 @@
 #include "app/mission_window.h"
 
+#include <QFileInfo>
+
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -98,6 +100,9 @@ ListPage makeListPage(QWidget* parent, const char* sheetName, const char* label,
 
 void fillList(QListWidget* list, const std::vector<std::string>& lines) {
     const int row = list->currentRow();
+    QList<int> selected;
+    for (const QListWidgetItem* item : list->selectedItems())
+        selected << list->row(item);
     list->clear();
     for (const auto& line : lines)
         list->addItem(fromGameText(line));
@@ -106,6 +111,10 @@ void fillList(QListWidget* list, const std::vector<std::string>& lines) {
         list->setCurrentRow(row);
     else
         list->setCurrentRow(-1);
+    // Several lines selected (the Ship Editor on several groups) stay selected.
+    for (const int r : selected)
+        if (r != row && r >= 0 && r < list->count())
+            list->item(r)->setSelected(true);
 }
 
 // The span's rows shown again, inserted or removed; fill(item, row) gives an item the
@@ -264,8 +273,9 @@ void TTIEMissionWindow::setDocumentPath(const QString& path, bool untitled) {
 }
 
 void TTIEMissionWindow::updateCaption() {
-    // "[*]" is where the platform puts its mark for unsaved changes.
-    setWindowTitle(shownPath(doc_->path()) + "[*]");
+    // The file's name, wherever it was opened from: the full path is in the title bar's
+    // tooltip and the Window menu. "[*]" is where the platform marks unsaved changes.
+    setWindowTitle(shownPath(QFileInfo(doc_->path()).fileName()) + "[*]");
     setWindowModified(doc_->isModified());
 }
 

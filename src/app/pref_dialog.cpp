@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "app/pref_game_folders.h"
 #include "app/testing_page.h"
 
 #include "ui/command_guard.h"
@@ -66,9 +67,19 @@ TPrefDialog::TPrefDialog(QWidget* parent) : QDialog(parent) {
         ResourceDir = namedEdit("ResourceDir", dirs);
         MissionDir = namedEdit("MissionDir", dirs);
         const PreferencesWording words = preferencesWording(kWindowsWording);
-        dirForm->addRow(words.tieDir, TIEDir);
-        dirForm->addRow(words.resourceDir, ResourceDir);
-        dirForm->addRow(words.missionDir, MissionDir);
+        dirForm->addRow(words.tieDir, folderField(TIEDir, TIEDirBrowse, dirs));
+        dirForm->addRow(words.resourceDir, folderField(ResourceDir, ResourceDirBrowse, dirs));
+        dirForm->addRow(words.missionDir, folderField(MissionDir, MissionDirBrowse, dirs));
+        FindGameBtn = new QPushButton("&Find Game", dirs);
+        FindGameBtn->setObjectName("FindGameBtn");
+        FindGameBtn->setAutoDefault(false);
+        dirForm->addRow(QString(), FindGameBtn);
+        for (auto [button, edit] : {std::pair{TIEDirBrowse, TIEDir},
+                                    {ResourceDirBrowse, ResourceDir},
+                                    {MissionDirBrowse, MissionDir}})
+            connect(button, &QPushButton::clicked, this,
+                    [this, edit = edit] { browseFolder(*this, edit); });
+        connect(FindGameBtn, &QPushButton::clicked, this, [this] { findGame(*this); });
 
         auto* options = new QGroupBox("Options", this);
         auto* optLayout = new QVBoxLayout(options);
@@ -153,8 +164,19 @@ bool editPreferences(TPrefDialog& dlg, TPreferences& prefs, PreferencesStore& st
     dlg.fill(prefs);
     dlg.testingPage->fill(loadGameTestSettings(store.settings()));
     dlg.setDeleteHandler([&store] { store.remove(); });
-    if (execDialog(dlg) != QDialog::Accepted)
-        return false;
+    // A folder that is not what it should be is told, and kept only when the user says so.
+    for (;;) {
+        if (execDialog(dlg) != QDialog::Accepted)
+            return false;
+        const QStringList problems =
+            folderProblems(dlg.TIEDir->text(), dlg.ResourceDir->text(), dlg.MissionDir->text());
+        if (problems.isEmpty() ||
+            !prompt().askYesNo(&dlg,
+                               "The game's folders are not right: " + problems.join("; ") +
+                                   ".\n\nCorrect them now? No keeps them as they are.",
+                               kApplicationTitle))
+            break;
+    }
     dlg.store(prefs);
     store.save(prefs);
     saveGameTestSettings(store.settings(), dlg.testingPage->store());

@@ -50,6 +50,11 @@ public:
     // The pages: the folders and options, then "Testing" (how Test in Game starts the game).
     QTabWidget* pages = nullptr;
     TestingPage* testingPage = nullptr;
+    // Beside each folder, and below them: look for the game.
+    QPushButton* TIEDirBrowse;
+    QPushButton* ResourceDirBrowse;
+    QPushButton* MissionDirBrowse;
+    QPushButton* FindGameBtn;
 
     void Button1Click();
 

@@ -92,7 +92,7 @@ void BriefingTab::toggleAt(int type, const char* what, const char* insertQuestio
                            const char* deleteQuestion) {
     const int t = currentTime_;
     const bool present = hasEventAt(mission().events, t, type);
-    if (prompt().askYesNo(this, present ? deleteQuestion : insertQuestion, "Confirmation")) {
+    if (prompt().askYesNo(this, present ? deleteQuestion : insertQuestion, kApplicationTitle)) {
         BriefingEdit result = BriefingEdit::Nothing;
         edit(QString(present ? "Delete %1" : "Insert %1").arg(what),
              [&](Mission& m) { result = toggleEventAt(m.events, t, type); });
@@ -117,7 +117,7 @@ void BriefingTab::brfSetBreakClick() {
 }
 
 void BriefingTab::brfClearBrf() {
-    if (!prompt().askYesNoSafely(this, "Clear entire briefing?", "Confirmation"))
+    if (!prompt().askYesNoSafely(this, "Clear entire briefing?", kApplicationTitle))
         return;
     edit("Clear Briefing", [](Mission& m) { clearBriefing(m); });
     restartAtZero();

@@ -1,5 +1,7 @@
 #include "ui/document_window.h"
 
+#include <QWidget>
+
 #include <algorithm>
 
 namespace korvane::ui {
@@ -8,6 +10,14 @@ void DocumentWindow::setStatusMessage(const QString& text) {
     statusMessage_ = text;
     if (statusWatcher_)
         statusWatcher_();
+}
+
+QString titleFor(const QString& what, const QWidget* documentWindow) {
+    if (!documentWindow)
+        return what;
+    QString caption = documentWindow->windowTitle();
+    caption.remove("[*]");
+    return caption.isEmpty() ? what : what + " - " + caption;
 }
 
 QString fileExtension(const QString& path) {

@@ -16,6 +16,10 @@ struct TPreferences;
 // The Edit menu's commands that work on what a document window shows.
 enum class ClipboardCommand { Cut, Copy, Paste };
 
+// "Map - B2M1FW.TIE": the caption of a dialog that shows what documentWindow holds, after
+// the window's own caption (its file's name); what alone without a window.
+QString titleFor(const QString& what, const QWidget* documentWindow);
+
 class DocumentWindow {
 public:
     virtual ~DocumentWindow() = default;

@@ -131,9 +131,11 @@ TEST_F(MissionWindowTest, DeleteMovesLaterRecordsUpWithoutRenumbering) {
     prompts.yesNoCancelAnswers = {Prompt::Answer::No};
     window.DeleteShip1Click();
     EXPECT_EQ(prompts.texts(),
-              QStringList{"1 reference names flight groups after the deleted flight group; 0 "
-                          "references name the deleted flight group. Keep every reference on "
-                          "the flight group it names?"});
+              QStringList{"1 reference names flight groups after the deleted flight group.\n\n"
+                          "Yes: Renumber those that name flight groups after the deleted flight "
+                          "group, so each keeps naming its flight group.\nNo: Leave them as they "
+                          "are: each keeps its number and then names whatever flight group moves "
+                          "into its place.\nCancel: Delete nothing."});
     EXPECT_TRUE(prompts.shown.value(0).safeDefault) << "Return must not delete";
     const Mission& m = window.document().mission();
     ASSERT_EQ(m.flightGroupCount(), 4);
