@@ -88,12 +88,16 @@ TEST_F(LogicCli, GraphPrintsDotByDefaultAndJsonOnRequest) {
 
 TEST_F(LogicCli, GraphRefusesStrayArguments) {
     const std::string p = save(test::escortMission(), "escort.tie");
-    for (const cli::Args& args : std::vector<cli::Args>{
-             {"graph"}, {"graph", p, p}, {"graph", p, "--svg"}, {"graph", "--json"}}) {
+    for (const cli::Args& args : std::vector<cli::Args>{{"graph"},
+                                                        {"graph", p, p},
+                                                        {"graph", p, "--svg"},
+                                                        {"graph", "--json"},
+                                                        {"graph", p, "--all"},
+                                                        {"graph", p, "--layout", "--json"}}) {
         const auto r = test::runCliArgs(args);
         EXPECT_EQ(r.status, 2);
         EXPECT_EQ(r.out, "");
-        EXPECT_THAT(r.err, HasSubstr("graph FILE.tie [--dot|--json]"));
+        EXPECT_THAT(r.err, HasSubstr("graph FILE.tie [--dot|--json|--layout [--all]]"));
     }
 }
 
