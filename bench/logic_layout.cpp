@@ -73,8 +73,8 @@ logic::MapFaults measurePlain(std::istream& in) {
             const int n = std::stoi(w[3]);
             std::vector<logic::MapPoint> control;
             for (int k = 0; k < n; ++k)
-                control.push_back({std::stod(w[4 + 2 * k]) * kPoints,
-                                   -std::stod(w[5 + 2 * k]) * kPoints});
+                control.push_back(
+                    {std::stod(w[4 + 2 * k]) * kPoints, -std::stod(w[5 + 2 * k]) * kPoints});
             for (std::size_t k = 0; k + 3 < control.size(); k += 3) {
                 const auto& a = control[k];
                 const auto& b = control[k + 1];
@@ -82,9 +82,10 @@ logic::MapFaults measurePlain(std::istream& in) {
                 const auto& d = control[k + 3];
                 for (int s = k == 0 ? 0 : 1; s <= 32; ++s) {
                     const double t = s / 32.0, u = 1 - t;
-                    e.points.push_back(
-                        {a.x * u * u * u + 3 * b.x * u * u * t + 3 * c.x * u * t * t + d.x * t * t * t,
-                         a.y * u * u * u + 3 * b.y * u * u * t + 3 * c.y * u * t * t + d.y * t * t * t});
+                    e.points.push_back({a.x * u * u * u + 3 * b.x * u * u * t +
+                                            3 * c.x * u * t * t + d.x * t * t * t,
+                                        a.y * u * u * u + 3 * b.y * u * u * t +
+                                            3 * c.y * u * t * t + d.y * t * t * t});
                 }
             }
             edges.push_back(std::move(e));
@@ -106,7 +107,8 @@ const DotResult& dotOf(const std::string& name, const logic::Graph& graph, bool 
     const auto start = std::chrono::steady_clock::now();
     const std::string command = "timeout 60 dot -Tplain '" + in + "' > '" + out + "' 2>/dev/null";
     r.finished = std::system(command.c_str()) == 0;
-    r.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    r.ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     if (r.finished) {
         std::ifstream plain(out);
         r.faults = measurePlain(plain);
@@ -180,11 +182,11 @@ void BM_RandomMissions(benchmark::State& state) {
             sum.labelOverlaps += f.labelOverlaps;
             sum.labelsOverBoxes += f.labelsOverBoxes;
             sum.edgesThroughBoxes += f.edgesThroughBoxes;
-            const DotResult& d =
-                dotOf("random" + std::to_string(s) + (arrivals ? "-arrivals" : "-all"), g, arrivals);
+            const DotResult& d = dotOf(
+                "random" + std::to_string(s) + (arrivals ? "-arrivals" : "-all"), g, arrivals);
             if (std::getenv("KORVANE_BENCH_EACH"))
-                std::fprintf(stderr, "random %u %s: ours %d dot %d\n", s, arrivals ? "arrivals" : "all",
-                             f.crossings, d.faults.crossings);
+                std::fprintf(stderr, "random %u %s: ours %d dot %d\n", s,
+                             arrivals ? "arrivals" : "all", f.crossings, d.faults.crossings);
             dot.finished = dot.finished && d.finished;
             dot.ms += d.ms;
             dot.faults.crossings += d.faults.crossings;

@@ -288,6 +288,9 @@ QString LogicMapView::edgeText(int edge) const {
                    QString::fromLatin1(e.words.c_str());
     if (!e.join.empty())
         text += " (" + QString::fromLatin1(e.join.c_str()) + " the other condition)";
+    // A label cut short on the map reads whole here.
+    if (scene_->map.edges[static_cast<std::size_t>(edge)].labelShortened)
+        text += "\n" + QString::fromLatin1(e.label.c_str());
     return text;
 }
 

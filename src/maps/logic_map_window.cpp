@@ -58,6 +58,8 @@ TLogicMapWindow::TLogicMapWindow(MissionDocument& doc, NodeHook select, NodeHook
     setObjectName("TLogicMapWindow");
     updateTitle();
     auto* layout = new QVBoxLayout(this);
+    // Two rows of controls, so that the window fits a small screen at 200 per cent.
+    auto* top = new QHBoxLayout;
     auto* bar = new QHBoxLayout;
     auto* show = new QLabel("&Show:", this);
     filter_ = new QComboBox(this);
@@ -66,25 +68,24 @@ TLogicMapWindow::TLogicMapWindow(MissionDocument& doc, NodeHook select, NodeHook
     // Who arrives when and why first; the rest is a choice away.
     filter_->setCurrentIndex(0);
     show->setBuddy(filter_);
-    const auto button = [this, bar](const char* name, const QString& text, auto slot) {
+    const auto button = [this](QHBoxLayout* row, const char* name, const QString& text, auto slot) {
         auto* b = new QPushButton(text, this);
         b->setObjectName(name);
         connect(b, &QPushButton::clicked, this, slot);
-        bar->addWidget(b);
+        row->addWidget(b);
         return b;
     };
-    bar->addWidget(show);
-    bar->addWidget(filter_);
-    bar->addStretch();
+    top->addWidget(show);
+    top->addWidget(filter_);
     view_ = new LogicMapView(this);
-    button("ZoomInBtn", "Zoom &In", [this] { view_->setZoom(view_->zoom() * kZoomStep); });
-    button("ZoomOutBtn", "Zoom &Out", [this] { view_->setZoom(view_->zoom() / kZoomStep); });
-    button("FitBtn", "&Fit", [this] { view_->fitToWindow(); });
-    button("ExportBtn", "&Export as PNG...", [this] { ExportClick(); });
+    button(bar, "ZoomInBtn", "Zoom &In", [this] { view_->setZoom(view_->zoom() * kZoomStep); });
+    button(bar, "ZoomOutBtn", "Zoom &Out", [this] { view_->setZoom(view_->zoom() / kZoomStep); });
+    button(bar, "FitBtn", "&Fit", [this] { view_->fitToWindow(); });
+    button(bar, "ExportBtn", "&Export as PNG...", [this] { ExportClick(); });
     // Undo and redo of the mission's edits, from here as from the mission window.
     QUndoStack& stack = doc_.undoStack();
-    undo_ = button("UndoBtn", "&Undo", [&stack] { stack.undo(); });
-    redo_ = button("RedoBtn", "&Redo", [&stack] { stack.redo(); });
+    undo_ = button(bar, "UndoBtn", "&Undo", [&stack] { stack.undo(); });
+    redo_ = button(bar, "RedoBtn", "&Redo", [&stack] { stack.redo(); });
     undo_->setEnabled(stack.canUndo());
     redo_->setEnabled(stack.canRedo());
     connect(&stack, &QUndoStack::canUndoChanged, undo_, &QWidget::setEnabled);
@@ -96,12 +97,15 @@ TLogicMapWindow::TLogicMapWindow(MissionDocument& doc, NodeHook select, NodeHook
     showLegend_ = new QCheckBox("Show &legend", this);
     showLegend_->setObjectName("ShowLegend");
     showLegend_->setChecked(true);
-    bar->addWidget(showLegend_);
+    top->addWidget(showLegend_);
+    top->addStretch();
     const auto showTopic = [] { showHelp(help_context::LogicMap); };
-    button("HelpBtn", "&Help", showTopic);
+    button(top, "HelpBtn", "&Help", showTopic);
+    bar->addStretch();
     setHelpTopic(this, help_context::LogicMap);
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
             &QWidget::close);
+    layout->addLayout(top);
     layout->addLayout(bar);
     auto* middle = new QHBoxLayout;
     middle->addWidget(view_, 1);

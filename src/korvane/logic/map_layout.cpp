@@ -22,12 +22,11 @@ constexpr std::size_t kManyItems = 20000;
 // Helvetica's advances in thousandths of an em for the printable ASCII characters, a
 // tenth wider for the sans serifs the desktops ship; the painter fits its font to them.
 constexpr short kAdvance[95] = {
-    278, 278, 355, 556, 556, 889, 667, 191, 333, 333, 389, 584, 278, 333, 278, 278,
-    556, 556, 556, 556, 556, 556, 556, 556, 556, 556, 278, 278, 584, 584, 584, 556,
-    1015, 667, 667, 722, 722, 667, 611, 778, 722, 278, 500, 667, 556, 833, 722, 778,
-    667, 778, 722, 667, 611, 722, 667, 944, 667, 667, 611, 278, 278, 278, 469, 556,
-    333, 556, 556, 500, 556, 556, 278, 556, 556, 222, 222, 500, 222, 833, 556, 556,
-    556, 556, 333, 500, 278, 556, 500, 722, 500, 500, 500, 334, 260, 334, 584};
+    278, 278, 355, 556, 556, 889, 667, 191, 333, 333, 389, 584, 278, 333,  278, 278, 556, 556, 556,
+    556, 556, 556, 556, 556, 556, 556, 278, 278, 584, 584, 584, 556, 1015, 667, 667, 722, 722, 667,
+    611, 778, 722, 278, 500, 667, 556, 833, 722, 778, 667, 778, 722, 667,  611, 722, 667, 944, 667,
+    667, 611, 278, 278, 278, 469, 556, 333, 556, 556, 500, 556, 556, 278,  556, 556, 222, 222, 500,
+    222, 833, 556, 556, 556, 556, 333, 500, 278, 556, 500, 722, 500, 500,  500, 334, 260, 334, 584};
 
 // One thing in a column: a box or dummy (a proper node), or in a label column the part
 // of one edge between two box columns, or a loop.
@@ -35,9 +34,9 @@ struct Item {
     int column = 0;
     double height = kLineHeight, y = 0; // y: the centre
     double labelWidth = 0;
-    int edge = -1;           // the edge whose part this is; -1 for a box or dummy
+    int edge = -1; // the edge whose part this is; -1 for a box or dummy
     bool box = false;
-    std::vector<int> links;  // items beside it that the edge continues to
+    std::vector<int> links;       // items beside it that the edge continues to
     double leftY = 0, rightY = 0; // where the part meets the items in the columns beside
 };
 
@@ -48,8 +47,10 @@ MapPiece across(MapPoint a, MapPoint b) {
 }
 
 MapPiece straight(MapPoint a, MapPoint b) {
-    return {{a, {a.x + (b.x - a.x) / 3, a.y + (b.y - a.y) / 3},
-             {a.x + (b.x - a.x) * 2 / 3, a.y + (b.y - a.y) * 2 / 3}, b},
+    return {{a,
+             {a.x + (b.x - a.x) / 3, a.y + (b.y - a.y) / 3},
+             {a.x + (b.x - a.x) * 2 / 3, a.y + (b.y - a.y) * 2 / 3},
+             b},
             true};
 }
 
@@ -88,7 +89,8 @@ void place(std::vector<Item>& items, const std::vector<int>& column,
     for (Index r = 1; r < column.size(); ++r) {
         const Item& a = items[at(column[r - 1])];
         const Item& b = items[at(column[r])];
-        offset[r] = offset[r - 1] + (a.height + b.height) / 2 + (a.box && b.box ? kBoxGap : kLineGap);
+        offset[r] =
+            offset[r - 1] + (a.height + b.height) / 2 + (a.box && b.box ? kBoxGap : kLineGap);
     }
     struct Block {
         double sum, weight;
@@ -311,11 +313,10 @@ MapLayout layoutMap(const Graph& graph, bool arrivalsOnly) {
             const int c = part.column;
             if (part.links[0] == part.links[1]) {
                 const double reach = left[at(c)] + 8;
-                pieces.push_back({{MapPoint{right(c - 1), part.leftY},
-                                   MapPoint{reach, part.y - part.height},
-                                   MapPoint{reach, part.y + part.height},
-                                   MapPoint{right(c - 1), part.rightY}},
-                                  false});
+                pieces.push_back(
+                    {{MapPoint{right(c - 1), part.leftY}, MapPoint{reach, part.y - part.height},
+                      MapPoint{reach, part.y + part.height}, MapPoint{right(c - 1), part.rightY}},
+                     false});
             } else {
                 const Item& from = items[at(part.links[0])];
                 const Item& to = items[at(part.links[1])];
@@ -353,8 +354,7 @@ MapLayout layoutMap(const Graph& graph, bool arrivalsOnly) {
     for (const auto& list : column)
         for (int id : list)
             bottom = std::max(bottom, items[at(id)].y + items[at(id)].height / 2);
-    map.bounds = {0, 0, left[at(columns) - 1] + width[at(columns) - 1] + kMargin,
-                  bottom + kMargin};
+    map.bounds = {0, 0, left[at(columns) - 1] + width[at(columns) - 1] + kMargin, bottom + kMargin};
     return map;
 }
 

@@ -33,20 +33,20 @@ struct MapPiece {
 
 struct MapEdge {
     bool shown = false;
-    std::vector<MapPiece> pieces;  // end to end, cause to effect
-    std::vector<MapPoint> points;  // the pieces as lines, within a quarter pixel of them
-    MapPoint tip, arrowFrom;       // the arrowhead
-    std::string labelText;         // as drawn: the label, shortened when too wide
+    std::vector<MapPiece> pieces; // end to end, cause to effect
+    std::vector<MapPoint> points; // the pieces as lines, within a quarter pixel of them
+    MapPoint tip, arrowFrom;      // the arrowhead
+    std::string labelText;        // as drawn: the label, shortened when too wide
     bool labelShortened = false;
-    MapBox label;                  // empty for an edge without a label
+    MapBox label; // empty for an edge without a label
 };
 
 struct MapLayout {
     std::vector<MapBox> nodes; // per graph node; empty for one not shown
     std::vector<MapEdge> edges;
-    Layout order;              // column and row of each node
-    int orderCrossings = 0;    // crossings the ordering counted between neighbouring columns
-    MapBox bounds;             // everything shown, with a margin
+    Layout order;           // column and row of each node
+    int orderCrossings = 0; // crossings the ordering counted between neighbouring columns
+    MapBox bounds;          // everything shown, with a margin
 };
 
 inline constexpr double kMapNodeWidth = 220, kMapNodeHeight = 40;

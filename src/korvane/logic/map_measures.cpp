@@ -17,7 +17,8 @@ using Index = std::size_t;
 constexpr double kCell = 64;
 
 bool inside(const MapBox& b, MapPoint p, double grow) {
-    return p.x > b.x - grow && p.x < b.right() + grow && p.y > b.y - grow && p.y < b.bottom() + grow;
+    return p.x > b.x - grow && p.x < b.right() + grow && p.y > b.y - grow &&
+           p.y < b.bottom() + grow;
 }
 
 bool overlap(const MapBox& a, const MapBox& b) {
@@ -72,7 +73,8 @@ long long cellKey(long long cx, long long cy) {
 }
 
 int overlapsAmong(std::vector<MapBox> boxes) {
-    std::sort(boxes.begin(), boxes.end(), [](const MapBox& a, const MapBox& b) { return a.x < b.x; });
+    std::sort(boxes.begin(), boxes.end(),
+              [](const MapBox& a, const MapBox& b) { return a.x < b.x; });
     int count = 0;
     for (Index i = 0; i < boxes.size(); ++i)
         for (Index j = i + 1; j < boxes.size() && boxes[j].x < boxes[i].right(); ++j)
@@ -116,7 +118,8 @@ std::string quoted(const std::string& latin1) {
 MapFaults measureMap(const std::vector<MapBox>& nodes, const std::vector<MeasuredEdge>& edges) {
     MapFaults f;
     const auto box = [&](int v) {
-        return v >= 0 && v < static_cast<int>(nodes.size()) ? nodes[static_cast<Index>(v)] : MapBox{};
+        return v >= 0 && v < static_cast<int>(nodes.size()) ? nodes[static_cast<Index>(v)]
+                                                            : MapBox{};
     };
     // Every line in each grid cell its bounding box meets.
     struct Line {
@@ -172,8 +175,10 @@ MapFaults measureMap(const std::vector<MapBox>& nodes, const std::vector<Measure
     std::vector<int> hit(nodes.size(), -1); // the last edge found through each box
     for (const Line& line : lines) {
         const MeasuredEdge& e = edges[static_cast<Index>(line.edge)];
-        for (auto cx = cellOf(std::min(line.a.x, line.b.x)); cx <= cellOf(std::max(line.a.x, line.b.x)); ++cx)
-            for (auto cy = cellOf(std::min(line.a.y, line.b.y)); cy <= cellOf(std::max(line.a.y, line.b.y)); ++cy) {
+        for (auto cx = cellOf(std::min(line.a.x, line.b.x));
+             cx <= cellOf(std::max(line.a.x, line.b.x)); ++cx)
+            for (auto cy = cellOf(std::min(line.a.y, line.b.y));
+                 cy <= cellOf(std::max(line.a.y, line.b.y)); ++cy) {
                 const auto found = boxCells.find(cellKey(cx, cy));
                 if (found == boxCells.end())
                     continue;
@@ -220,7 +225,8 @@ std::string mapLayoutJson(const Graph& graph, const MapLayout& layout) {
             continue;
         out += first ? "\n  " : ",\n  ";
         first = false;
-        out += "{\"id\": " + quoted(graph.nodes[v].id) + ", \"box\": " + boxJson(layout.nodes[v]) + "}";
+        out += "{\"id\": " + quoted(graph.nodes[v].id) + ", \"box\": " + boxJson(layout.nodes[v]) +
+               "}";
     }
     out += "\n], \"edges\": [";
     first = true;
@@ -237,7 +243,8 @@ std::string mapLayoutJson(const Graph& graph, const MapLayout& layout) {
             out += (k ? ", [" : "[") + number(e.points[k].x) + ", " + number(e.points[k].y) + "]";
         out += "]";
         if (!e.label.empty())
-            out += ", \"label\": {\"text\": " + quoted(e.labelText) + ", \"box\": " + boxJson(e.label) + "}";
+            out += ", \"label\": {\"text\": " + quoted(e.labelText) +
+                   ", \"box\": " + boxJson(e.label) + "}";
         out += "}";
     }
     return out + "\n]}\n";
