@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QSaveFile>
 #include <QScreen>
 #include <QShortcut>
@@ -111,7 +112,7 @@ TLogicMapWindow::TLogicMapWindow(MissionDocument& doc, NodeHook select, NodeHook
     middle->addWidget(view_, 1);
     legend_ = new LogicLegend(this);
     middle->addWidget(legend_, 0, Qt::AlignTop);
-    connect(showLegend_, &QCheckBox::toggled, legend_, &QWidget::setVisible);
+    connect(showLegend_, &QCheckBox::toggled, this, &TLogicMapWindow::placeLegend);
     layout->addLayout(middle, 1);
     // What the selection stands for in full, for the keyboard as the tooltip is for the mouse.
     info_ = new QLabel(this);
@@ -120,6 +121,8 @@ TLogicMapWindow::TLogicMapWindow(MissionDocument& doc, NodeHook select, NodeHook
     info_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     info_->setMinimumHeight(2 * info_->fontMetrics().lineSpacing());
     layout->addWidget(info_);
+    // Never larger than the screen, even one too small for all the controls.
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
     const QScreen* screen = parent ? parent->screen() : QWidget::screen();
     resize(
         openingSize(screen ? screen->availableGeometry().size() : QSize(kUsualWidth, kUsualHeight),
@@ -133,6 +136,19 @@ TLogicMapWindow::TLogicMapWindow(MissionDocument& doc, NodeHook select, NodeHook
     connect(&doc_, &MissionDocument::pathChanged, this, &TLogicMapWindow::updateTitle);
     rebuild();
     view_->setFocus();
+}
+
+// Beside the map when asked for and where there is room for both; on a window too narrow,
+// the map keeps the room.
+void TLogicMapWindow::placeLegend() {
+    const int needed = view_->minimumWidth() + legend_->width() + 3 * layout()->spacing() +
+                       layout()->contentsMargins().left() + layout()->contentsMargins().right();
+    legend_->setVisible(showLegend_->isChecked() && width() >= needed);
+}
+
+void TLogicMapWindow::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    placeLegend();
 }
 
 void TLogicMapWindow::updateTitle() {

@@ -96,6 +96,9 @@ public:
     // of that available size, and never below what its contents need where that fits.
     static QSize openingSize(QSize available, QSize minimum);
 
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
 public slots:
     // Rebuilds the graph from the document, keeping the selected node where it still is.
     void rebuild();
@@ -107,6 +110,7 @@ private:
     void edgeOpened(int edge);
     void updateTitle();
     void updateInfo();
+    void placeLegend();
 
     MissionDocument& doc_;
     NodeHook select_, open_;

@@ -44,8 +44,8 @@ protected:
         const auto i = static_cast<std::size_t>(edge);
         const QRectF label = map.scene().labels[i];
         const auto& pts = map.scene().map.edges[i].points;
-        const QPointF at = label.isNull() ? QPointF(pts[pts.size() / 2].x, pts[pts.size() / 2].y)
-                                          : label.center();
+        const QPointF at =
+            label.isNull() ? QPointF(pts[pts.size() / 2].x, pts[pts.size() / 2].y) : label.center();
         return map.view()->toWidget(at).toPoint();
     }
     TTIEMissionWindow* mission = nullptr;
@@ -79,10 +79,11 @@ TEST_F(LogicMapWindow, HoverClickAndDoubleClickAnEdge) {
         const char* field;
         int page;
     };
-    for (const Row& row : {Row{logic::EdgeKind::Departure, nullptr, TShipDlg::Departure},
-                           Row{logic::EdgeKind::OrderTarget, nullptr, TShipDlg::Orders},
-                           Row{logic::EdgeKind::Mothership, nullptr, TShipDlg::ArrDepMethods},
-                           Row{logic::EdgeKind::Arrival, "arrival condition 2", TShipDlg::Arrival}}) {
+    for (const Row& row :
+         {Row{logic::EdgeKind::Departure, nullptr, TShipDlg::Departure},
+          Row{logic::EdgeKind::OrderTarget, nullptr, TShipDlg::Orders},
+          Row{logic::EdgeKind::Mothership, nullptr, TShipDlg::ArrDepMethods},
+          Row{logic::EdgeKind::Arrival, "arrival condition 2", TShipDlg::Arrival}}) {
         const int edge = edgeOf(g, row.kind, row.field);
         ASSERT_GE(edge, 0);
         const logic::Edge& e = g.edges[static_cast<std::size_t>(edge)];
@@ -138,7 +139,8 @@ TEST_F(LogicMapWindow, EdgesByKeyboard) {
     EXPECT_EQ(round - seen.begin(), edgesOfDelta);
     QTest::keyClick(view, Qt::Key_PageUp);
     EXPECT_EQ(view->selectedEdge(), seen[seen.size() - 2]);
-    while (g.edges[static_cast<std::size_t>(view->selectedEdge())].kind != logic::EdgeKind::Departure)
+    while (g.edges[static_cast<std::size_t>(view->selectedEdge())].kind !=
+           logic::EdgeKind::Departure)
         QTest::keyClick(view, Qt::Key_PageDown);
     int page = -1;
     onDialog = [&](QDialog& d) {
@@ -153,23 +155,37 @@ TEST_F(LogicMapWindow, EdgesByKeyboard) {
     EXPECT_NE(view->selectedNode(), -1);
 }
 
-// The legend stands beside the map, never over it, and hides by its check box (Alt+L);
+// The legend stands beside the map, never over it, and hides by its check box;
 // the title names the mission's file; Undo and Redo work from here.
 TEST_F(LogicMapWindow, LegendTitleAndUndo) {
     TLogicMapWindow* map = openMap(korvane::test::logicMission());
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->windowTitle(), "Logic Map - logic.tie");
     ASSERT_TRUE(QTest::qWaitForWindowExposed(map));
+    map->resize(900, 600);
+    QCoreApplication::processEvents();
     EXPECT_TRUE(map->legend()->isVisible());
     EXPECT_FALSE(map->legend()->geometry().intersects(map->view()->geometry()));
     const int wide = map->view()->width();
     auto* box = map->findChild<QCheckBox*>("ShowLegend");
     ASSERT_NE(box, nullptr);
+    map->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(map));
     box->setFocus();
     QTest::keyClick(box, Qt::Key_Space);
     QCoreApplication::processEvents();
+    EXPECT_FALSE(box->isChecked());
     EXPECT_FALSE(map->legend()->isVisible());
     EXPECT_GT(map->view()->width(), wide);
+    box->setChecked(true);
+    // A window too narrow for both: the map keeps the room.
+    map->resize(380, 400);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(map->legend()->isVisible());
+    map->resize(900, 600);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(map->legend()->isVisible());
+    EXPECT_FALSE(map->legend()->geometry().intersects(map->view()->geometry()));
 
     MissionDocument& doc = mission->document();
     const std::size_t edges = map->graph().edges.size();
@@ -188,8 +204,6 @@ TEST_F(LogicMapWindow, LegendTitleAndUndo) {
     redo->click();
     EXPECT_EQ(map->graph().edges.size(), edges + 1);
     // The keys, in the map's own window.
-    map->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(map));
     QTest::keyClick(map->view(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(map->graph().edges.size(), edges);
     QTest::keySequence(map->view(), QKeySequence::Redo);

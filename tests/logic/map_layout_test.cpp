@@ -27,8 +27,8 @@ std::vector<MapCase> mapCases() {
     };
     for (unsigned seed = 0; seed < 20; ++seed)
         for (const bool arrivals : {true, false})
-            cases.push_back({arrivals ? "random-arrivals" : "random-all", bench::randomMission(seed),
-                             arrivals});
+            cases.push_back({arrivals ? "random-arrivals" : "random-all",
+                             bench::randomMission(seed), arrivals});
     return cases;
 }
 
@@ -56,8 +56,10 @@ TEST(MapLayout, LabelsAndEdgesKeepClearOnEveryKindOfMission) {
                 continue;
             ++shown;
             ASSERT_GE(e.points.size(), 2u);
-            EXPECT_TRUE(onSide(e.points.front(), map.nodes[static_cast<std::size_t>(g.edges[i].from)]));
-            EXPECT_TRUE(onSide(e.points.back(), map.nodes[static_cast<std::size_t>(g.edges[i].to)]));
+            EXPECT_TRUE(
+                onSide(e.points.front(), map.nodes[static_cast<std::size_t>(g.edges[i].from)]));
+            EXPECT_TRUE(
+                onSide(e.points.back(), map.nodes[static_cast<std::size_t>(g.edges[i].to)]));
             EXPECT_EQ(g.edges[i].label.empty(), e.label.empty());
             EXPECT_LE(e.label.w, kLabelMaxWidth);
         }
@@ -123,8 +125,8 @@ TEST(MapLayout, ALabelTooWideIsShortened) {
 
 // The measure itself: what crosses, what passes through a box, what overlaps.
 TEST(MapMeasure, CountsWhatAReaderWouldSee) {
-    const std::vector<MapBox> boxes{{0, 0, 10, 10}, {100, 0, 10, 10}, {0, 100, 10, 10},
-                                    {100, 100, 10, 10}, {50, 45, 10, 10}};
+    const std::vector<MapBox> boxes{
+        {0, 0, 10, 10}, {100, 0, 10, 10}, {0, 100, 10, 10}, {100, 100, 10, 10}, {50, 45, 10, 10}};
     struct Row {
         const char* what;
         std::vector<MeasuredEdge> edges;
