@@ -3,7 +3,9 @@
 // random missions of 24 groups and 12 messages. Each case times our layout and prints
 // crossings counted on the lines as drawn, labels that overlap or cover a box and edges
 // through boxes they do not end at; then the same for dot (run once per graph, given up
-// after a minute; -1 when it did not finish): "dot -Tplain" on what graph --dot prints.
+// after a minute; -1 when it did not finish): "dot -Tplain" on what graph --dot prints
+// for the view. Crossings are counted between edges that share no box, as is usual: those
+// that share one leave it side by side, and dot draws such edges from one point.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -105,7 +107,10 @@ const DotResult& dotOf(const std::string& name, const logic::Graph& graph, bool 
     const std::string in = "/tmp/korvane-bench-" + name + ".dot", out = in + ".plain";
     std::ofstream(in) << logic::graphDot(graph, arrivalsOnly);
     const auto start = std::chrono::steady_clock::now();
-    const std::string command = "timeout 60 dot -Tplain '" + in + "' > '" + out + "' 2>/dev/null";
+    // KORVANE_BENCH_DOT_SECONDS gives dot longer, for a figure where a minute is not enough.
+    const char* seconds = std::getenv("KORVANE_BENCH_DOT_SECONDS");
+    const std::string command = "timeout " + std::string(seconds ? seconds : "60") +
+                                " dot -Tplain '" + in + "' > '" + out + "' 2>/dev/null";
     r.finished = std::system(command.c_str()) == 0;
     r.ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
