@@ -13,7 +13,7 @@ namespace {
 // nothing better.
 constexpr int kRounds = 24, kPatience = 6;
 constexpr std::size_t kWork = 60000;     // rounds times the edges between columns
-constexpr std::size_t kAgainBelow = 400; // edges
+constexpr std::size_t kAgainBelow = 400; // edges shown
 
 using Index = std::size_t;
 
@@ -252,9 +252,10 @@ LayerOrder orderLayers(int nodeCount, const std::vector<bool>& included,
     // is small enough to lay out again, by breadth alone and by depth: the order that
     // crosses least is kept.
     LayerOrder best = orderWith(n, in, edges, valid, breadthBackEdges(n, in, edges, out, true));
-    if (edges.size() > kAgainBelow)
-        return best;
-    for (int way = 0; way < 2; ++way) {
+    std::size_t count = 0;
+    for (const auto& list : out)
+        count += list.size();
+    for (int way = 0; way < 2 && count <= kAgainBelow; ++way) {
         LayerOrder other = orderWith(n, in, edges, valid,
                                      way == 0 ? breadthBackEdges(n, in, edges, out, false)
                                               : backEdges(n, edges, out));
