@@ -13,7 +13,8 @@ declare -A group=(
   # libxkbcommon-dev: Qt's CMake files look for it ("Could NOT find XKB" otherwise).
   [run]="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxkbcommon-dev fonts-dejavu-core nlohmann-json3-dev"
   # wamerican: the word list the wording test spells every hint and tooltip with.
-  [test]="libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xauth wamerican"
+  # graphviz: the Logic Map layout benchmark measures dot beside it.
+  [test]="libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xauth wamerican graphviz"
   [fuzz]="build-essential cmake ninja-build clang libclang-rt-14-dev nlohmann-json3-dev"
   # file: CPack's scan of the programs for the package's library dependencies needs it.
   [package]="dpkg-dev file desktop-file-utils appstream shared-mime-info"
