@@ -4,7 +4,8 @@
 // Every error these raise names the file: "B1M1.TIE: Read beyond end of file".
 #include <cstdint>
 #include <filesystem>
-#include <set>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,9 @@
 #include "korvane/core/error.h"
 
 namespace korvane {
+namespace detail {
+class FolderHold;
+}
 
 // --- paths as text -----------------------------------------------------------------
 // Texts inside the program (settings, arguments, messages) hold paths in UTF-8; these
@@ -76,8 +80,10 @@ void writeFileAtomic(const std::filesystem::path& path, std::span<const std::uin
 // as usual but replaces nothing; commit() flushes everything written with one wait for
 // the disk where the system can (Linux), then replaces the targets and flushes each
 // folder once. Until then every target keeps its old contents, so a power cut leaves
-// each one old or new, whole. Temporaries not committed are removed with the batch (or,
-// after a crash, by the next save into the folder).
+// each one old or new, whole. Should the disk fill, the files written so far are put in
+// place first, freeing their old contents' room, so a batch saves as many files as
+// single saves would. Temporaries not committed are removed with the batch (or, after a
+// crash, by the next save into the folder).
 class SaveBatch {
 public:
     SaveBatch();
@@ -100,10 +106,15 @@ private:
         std::filesystem::path path, temporary, target;
     };
     static SaveBatch* current();
+    // The batch holds each folder it writes into, so that no other writer's clean-up takes
+    // its files for leftovers.
+    const detail::FolderHold& holdOn(const std::filesystem::path& dir);
+    void putInPlace(); // the pending files, their failures kept for commit
 
     SaveBatch* outer_;
     std::vector<Pending> pending_;
-    std::set<std::filesystem::path> swept_; // folders swept of stale temporaries already
+    std::vector<Failure> failures_;
+    std::map<std::filesystem::path, std::unique_ptr<detail::FolderHold>> holds_;
 };
 
 // Removes a regular file (or a link, not what it points to). Throws FileError: nothing
