@@ -11,7 +11,8 @@ int main(int argc, char** argv) {
     if (argc != 3)
         return 2;
     const std::string out = argv[2], tmp = out + ".copying";
-    const std::string dir = out.find('/') == std::string::npos ? "." : out.substr(0, out.rfind('/'));
+    const std::string dir =
+        out.find('/') == std::string::npos ? "." : out.substr(0, out.rfind('/'));
     const int in = ::open(argv[1], O_RDONLY | O_CLOEXEC);
     const int to = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (in < 0 || to < 0)

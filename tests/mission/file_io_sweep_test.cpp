@@ -121,12 +121,13 @@ TEST_F(SaveSweep, AKilledWritersFilesGoWithTheNextSaveAndNothingElse) {
     ASSERT_EQ(left.size(), 2u);
     ASSERT_TRUE(fs::exists(dir_ / kLock));
     const std::string tag = left[0].substr(9, 16);
-    const std::string otherTag = tag == "ffffffffffffffff" ? "eeeeeeeeeeeeeeee" : "ffffffffffffffff";
+    const std::string otherTag =
+        tag == "ffffffffffffffff" ? "eeeeeeeeeeeeeeee" : "ffffffffffffffff";
     const std::vector<std::string> kept{
         ".korvane-" + otherTag + "-0123456789ab.tmp", // under a lock file that is not there
         ".korvane-1a2b3c4d-12345-0123456789ab.tmp",   // as earlier versions named them
         ".korvane-0123456789abcdef.tmp",
-        ".korvane-" + tag + "-0123456789abc.tmp", // one digit too many
+        ".korvane-" + tag + "-0123456789abc.tmp",     // one digit too many
         ".korvane-0000000000000000-aaaaaaaaaaaa.tmp", // made without a lock, and young
         "notes.tmp",
     };

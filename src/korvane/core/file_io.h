@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -123,6 +124,14 @@ void removeFile(const std::filesystem::path& path);
 
 // A regular file is there, after following links.
 bool fileExists(const std::filesystem::path& path);
+
+// Which file a path names, after following links: equal for two names of one file (a
+// link, another hard link, another mount of the folder). None when nothing is there.
+struct FileId {
+    std::uint64_t device = 0, file = 0;
+    auto operator<=>(const FileId&) const = default;
+};
+std::optional<FileId> fileId(const std::filesystem::path& path);
 
 // --- for tests ---------------------------------------------------------------------------
 // The steps of a save, in order. A hook set here runs before each; when it returns a

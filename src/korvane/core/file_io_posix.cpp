@@ -291,6 +291,19 @@ bool ownFile(const fs::path& path) {
     return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
 }
 
+} // namespace korvane::native
+
+namespace korvane {
+std::optional<FileId> fileId(const std::filesystem::path& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return std::nullopt;
+    return FileId{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+}
+} // namespace korvane
+
+namespace korvane::native {
+
 bool diskFull(int code) {
 #ifdef EDQUOT
     if (code == EDQUOT)

@@ -66,8 +66,8 @@ bool removeLeftovers(const fs::path& dir, const std::optional<std::string>& tag,
         if (!own || it->symlink_status(typeEc).type() != fs::file_type::regular)
             continue;
         const bool underLock = tag && *own == *tag;
-        const bool leftover =
-            (underLock && proven) || ((underLock || *own == kNoLock) && olderThan(*it, kUnprovenAge));
+        const bool leftover = (underLock && proven) ||
+                              ((underLock || *own == kNoLock) && olderThan(*it, kUnprovenAge));
         if (leftover && native::ownFile(it->path()) && native::remove(it->path()) == 0)
             continue;
         if (underLock)
@@ -128,8 +128,8 @@ FolderHold::~FolderHold() {
 
 fs::path FolderHold::temporaryName() const {
     thread_local std::mt19937_64 rng{std::random_device{}()};
-    return dir_ / (std::string(kPrefix) + tag_ + "-" + hex(rng(), kRandomDigits) +
-                   std::string(kSuffix));
+    return dir_ /
+           (std::string(kPrefix) + tag_ + "-" + hex(rng(), kRandomDigits) + std::string(kSuffix));
 }
 
 } // namespace korvane::detail

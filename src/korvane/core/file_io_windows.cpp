@@ -124,6 +124,10 @@ private:
 
 } // namespace
 
+std::wstring winPathOf(const fs::path& p) {
+    return winPath(p);
+}
+
 std::string errorText(int code) {
     for (const auto& c : kCodeTexts)
         if (static_cast<int>(c.code) == code)
@@ -331,6 +335,27 @@ bool ownFile(const fs::path& path) {
     return a != INVALID_FILE_ATTRIBUTES &&
            !(a & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT));
 }
+
+} // namespace korvane::native
+
+namespace korvane {
+std::optional<FileId> fileId(const std::filesystem::path& path) {
+    HANDLE h = ::CreateFileW(native::winPathOf(path).c_str(), 0,
+                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                             OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return std::nullopt;
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool known = ::GetFileInformationByHandle(h, &info);
+    ::CloseHandle(h);
+    if (!known)
+        return std::nullopt;
+    return FileId{info.dwVolumeSerialNumber,
+                  (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+}
+} // namespace korvane
+
+namespace korvane::native {
 
 bool diskFull(int code) {
     return code == ERROR_DISK_FULL || code == ERROR_HANDLE_DISK_FULL;
