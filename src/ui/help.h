@@ -50,7 +50,8 @@ inline constexpr int BattleDlg = 135;
 inline constexpr int BattleWindow = 136;
 inline constexpr int NewTIEObjectDlg = 137;
 inline constexpr int AboutDlg = 138;
-inline constexpr int Last = AboutDlg;
+inline constexpr int RecoveryDlg = 139;
+inline constexpr int Last = RecoveryDlg;
 } // namespace help_context
 
 // Opens (or raises) the help window at the topic of context; 0 or an unknown

@@ -24,7 +24,7 @@ QString manual() {
 
 TEST(Help, EveryContextHasItsOwnSectionWithText) {
     const QString html = manual();
-    ASSERT_EQ(helpContexts().size(), 39);
+    ASSERT_EQ(helpContexts().size(), 40);
     EXPECT_EQ(helpContexts().front(), 100);
     EXPECT_EQ(helpContexts().back(), help_context::Last);
     for (int c : helpContexts()) {

@@ -133,6 +133,27 @@ struct FileId {
 };
 std::optional<FileId> fileId(const std::filesystem::path& path);
 
+// --- locks a process holds while it lives ----------------------------------------------------
+// The system lets go of a lock when its process ends, however it ends (a crash, a kill),
+// so another process tells a live holder from a gone one, in any PID namespace.
+class ProcessLock {
+public:
+    ProcessLock();
+    ProcessLock(const ProcessLock&) = delete;
+    ProcessLock& operator=(const ProcessLock&) = delete;
+    ~ProcessLock();
+    // Takes the lock file at path (made when missing) alone; false when another holds it
+    // or it cannot be made.
+    bool take(const std::filesystem::path& path);
+    void release();
+    bool held() const;
+
+private:
+    std::unique_ptr<struct ProcessLockFile> file_;
+};
+// Another holds the lock file at path now (a missing one is held by none).
+bool lockedByAnother(const std::filesystem::path& path);
+
 // --- for tests ---------------------------------------------------------------------------
 // The steps of a save, in order. A hook set here runs before each; when it returns a
 // system error code (errno, or GetLastError() on Windows) that step fails with it, so

@@ -133,3 +133,43 @@ fs::path FolderHold::temporaryName() const {
 }
 
 } // namespace korvane::detail
+
+namespace korvane {
+namespace fs = std::filesystem;
+
+struct ProcessLockFile {
+    native::LockFile lock;
+};
+
+ProcessLock::ProcessLock() = default;
+ProcessLock::~ProcessLock() = default;
+
+bool ProcessLock::take(const fs::path& path) {
+    release();
+    auto file = std::make_unique<ProcessLockFile>();
+    bool created = false;
+    if (file->lock.open(path, created) != 0 || file->lock.tryLockExclusive() != 0)
+        return false;
+    file_ = std::move(file);
+    return true;
+}
+
+void ProcessLock::release() {
+    file_.reset();
+}
+
+bool ProcessLock::held() const {
+    return file_ != nullptr;
+}
+
+bool lockedByAnother(const fs::path& path) {
+    if (native::typeOf(path) == fs::file_type::not_found)
+        return false;
+    native::LockFile lock;
+    bool created = false;
+    if (lock.open(path, created) != 0)
+        return false;
+    return native::lockBusy(lock.tryLockExclusive());
+}
+
+} // namespace korvane
