@@ -43,8 +43,9 @@ TRecoveryDlg::TRecoveryDlg(QWidget* parent, const QList<RecoveryCopy>& copies,
         const RecoveryNote& n = copies_[i].info;
         const QFileInfo file(n.path);
         auto* item = new QTreeWidgetItem(
-            list_, {file.fileName(), n.untitled ? "never saved" : QDir::toNativeSeparators(file.path()),
-                    keptText(n.kept)});
+            list_,
+            {file.fileName(), n.untitled ? "never saved" : QDir::toNativeSeparators(file.path()),
+             keptText(n.kept)});
         item->setData(0, Qt::UserRole, i);
         item->setSelected(true);
     }

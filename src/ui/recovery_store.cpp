@@ -39,8 +39,8 @@ QString readNote(const QString& file, RecoveryNote& n) {
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &error);
     const QJsonObject o = doc.object();
-    if (error.error != QJsonParseError::NoError || !o["path"].isString() ||
-        !o["kind"].isString() || !o["kept"].isString())
+    if (error.error != QJsonParseError::NoError || !o["path"].isString() || !o["kind"].isString() ||
+        !o["kept"].isString())
         return "its note is damaged";
     n.path = o["path"].toString();
     n.kind = o["kind"].toString();
@@ -82,7 +82,8 @@ RecoveryStore::~RecoveryStore() {
         return;
     // Every document closed took its copy with it: a normal end leaves nothing.
     QDir dir(folder_);
-    if (dir.entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot) == QStringList{kLockName}) {
+    if (dir.entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot) ==
+        QStringList{kLockName}) {
         QFile::remove(dir.filePath(kLockName));
         lock_.release();
         QDir().rmdir(folder_);
@@ -153,8 +154,9 @@ QList<RecoveryCopy> RecoveryStore::claimLeftovers() {
             found.append(c);
         }
     }
-    std::sort(found.begin(), found.end(),
-              [](const RecoveryCopy& a, const RecoveryCopy& b) { return a.info.kept > b.info.kept; });
+    std::sort(found.begin(), found.end(), [](const RecoveryCopy& a, const RecoveryCopy& b) {
+        return a.info.kept > b.info.kept;
+    });
     return found;
 }
 
@@ -182,7 +184,8 @@ bool RecoveryStore::remove(const RecoveryCopy& c) {
 }
 
 QString RecoveryStore::moveAside(const RecoveryCopy& c) const {
-    const QString aside = root_ + "/" + kDamaged + "/" + QFileInfo(QFileInfo(c.note).path()).fileName();
+    const QString aside =
+        root_ + "/" + kDamaged + "/" + QFileInfo(QFileInfo(c.note).path()).fileName();
     QDir().mkpath(aside);
     for (const QString& f : {c.note, c.copy}) {
         if (!QFileInfo::exists(f))

@@ -16,8 +16,8 @@
 namespace korvane::ui {
 
 struct RecoveryNote {
-    QString path;  // the document's file, or its caption ("NONAME1") when untitled
-    QString kind;  // "TIE Mission", "TIE Battle"
+    QString path; // the document's file, or its caption ("NONAME1") when untitled
+    QString kind; // "TIE Mission", "TIE Battle"
     bool untitled = false;
     QDateTime kept; // UTC
     FileStamp seen; // the file as the document read or last saved it

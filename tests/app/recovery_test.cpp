@@ -15,8 +15,8 @@
 
 #include "app/recovery_dialog.h"
 #include "app/recovery_wiring.h"
-#include "ui/help.h"
 #include "app_fixture.h"
+#include "ui/help.h"
 
 namespace korvane::ui::test {
 namespace {
@@ -92,7 +92,8 @@ TEST_F(Recovery, UnsavedWorkIsKeptInTheDataFolderUntilSavedUndoneOrClosed) {
     EXPECT_TRUE(note.contains("\"kind\":\"TIE Mission\"")) << note.toStdString();
     EXPECT_TRUE(note.contains(QDir::fromNativeSeparators(file).toUtf8())) << note.toStdString();
     // Never beside the user's file.
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"m.tie", "prefs.ini"}));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"m.tie", "prefs.ini"}));
 
     // Each of these leaves nothing unsaved, and no copy.
     const std::vector<std::pair<const char*, std::function<void()>>> ends{
@@ -296,7 +297,8 @@ TEST_F(Recovery, AKilledEditorsWorkComesBackByteForByte) {
         child.waitForReadyRead(100);
         out += child.readAllStandardOutput();
     }
-    ASSERT_TRUE(out.contains("kept")) << out.toStdString() << child.readAllStandardError().toStdString();
+    ASSERT_TRUE(out.contains("kept"))
+        << out.toStdString() << child.readAllStandardError().toStdString();
     child.kill(); // SIGKILL: no clean-up of any kind
     ASSERT_TRUE(child.waitForFinished(10000));
     EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
