@@ -153,6 +153,17 @@ QList<RecoveryCopy> RecoveryStore::claimLeftovers() {
                 c.info.kept = QFileInfo(c.note).lastModified().toUTC();
             found.append(c);
         }
+        // A copy whose note never came (a write cut short) is told as the others are.
+        for (const QString& copy : dir.entryList({"*.copy"}, QDir::Files)) {
+            RecoveryCopy c;
+            c.copy = dir.filePath(copy);
+            c.note = c.copy.chopped(5) + ".json";
+            if (QFileInfo::exists(c.note))
+                continue;
+            c.problem = "its note is missing";
+            c.info.kept = QFileInfo(c.copy).lastModified().toUTC();
+            found.append(c);
+        }
     }
     std::sort(found.begin(), found.end(), [](const RecoveryCopy& a, const RecoveryCopy& b) {
         return a.info.kept > b.info.kept;
@@ -163,12 +174,9 @@ QList<RecoveryCopy> RecoveryStore::claimLeftovers() {
 void RecoveryStore::releaseLeftovers() {
     for (const auto& claim : claims_) {
         QDir dir(claim->folder);
-        // Copies without a note are a write cut short: their note never told of them.
-        const QStringList notes = dir.entryList({"*.json"}, QDir::Files);
-        if (!notes.isEmpty())
+        // What was offered and kept (Later) keeps the folder.
+        if (!dir.entryList({"*.json", "*.copy"}, QDir::Files).isEmpty())
             continue;
-        for (const QString& f : dir.entryList({"*.copy"}, QDir::Files))
-            QFile::remove(dir.filePath(f));
         QFile::remove(dir.filePath(kLockName));
         QFile::remove(dir.filePath(".korvane.lock"));
         claim->lock.release();

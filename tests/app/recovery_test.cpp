@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QProcess>
 #include <QTest>
 #include <QTextBrowser>
@@ -13,9 +14,12 @@
 
 #include <cstdio>
 
+#include "app/document_kinds.h"
 #include "app/recovery_dialog.h"
 #include "app/recovery_wiring.h"
 #include "app_fixture.h"
+#include "battle/battle_window.h"
+#include "korvane/battle/lfd_file.h"
 #include "ui/help.h"
 
 namespace korvane::ui::test {
@@ -154,6 +158,9 @@ TEST_F(Recovery, CopiesThatNoLongerReadAreToldAndMovedAsideNeverRemoved) {
         QFile bc(gone + "/b.copy");
         ASSERT_TRUE(bc.open(QIODevice::WriteOnly));
         bc.write("not a mission");
+        QFile cc(gone + "/c.copy"); // its note never written
+        ASSERT_TRUE(cc.open(QIODevice::WriteOnly));
+        cc.write("whatever");
     }
     RecoveryStore* store = start();
     QStringList listed;
@@ -168,8 +175,10 @@ TEST_F(Recovery, CopiesThatNoLongerReadAreToldAndMovedAsideNeverRemoved) {
     EXPECT_EQ(listed, QStringList{"B.TIE"}) << "the damaged note is not offered";
     const QStringList texts = prompts.texts();
     ASSERT_EQ(texts.size(), 2) << texts.join('\n').toStdString();
+    // Both told in one message.
     EXPECT_TRUE(texts[0].startsWith("The unsaved changes to a document kept ") &&
-                texts[0].contains("(its note is damaged)"))
+                texts[0].contains("(its note is damaged)") &&
+                texts[0].contains("(its note is missing)"))
         << texts[0].toStdString();
     EXPECT_TRUE(texts[1].contains("B.TIE") && texts[1].contains("could not be read back"))
         << texts[1].toStdString();
@@ -177,7 +186,7 @@ TEST_F(Recovery, CopiesThatNoLongerReadAreToldAndMovedAsideNeverRemoved) {
     const QString aside = root + "/damaged/0123abcd";
     EXPECT_TRUE(texts[1].contains(QDir::toNativeSeparators(aside))) << texts[1].toStdString();
     EXPECT_EQ(QDir(aside).entryList(QDir::Files),
-              (QStringList{"a.copy", "a.json", "b.copy", "b.json"}));
+              (QStringList{"a.copy", "a.json", "b.copy", "b.json", "c.copy"}));
     EXPECT_FALSE(QFileInfo::exists(gone)) << "the gone editor's folder, emptied, goes";
     // Nothing moved aside is offered again.
     prompts.shown.clear();
@@ -185,6 +194,42 @@ TEST_F(Recovery, CopiesThatNoLongerReadAreToldAndMovedAsideNeverRemoved) {
     offerRecovery(*main, *store);
     EXPECT_TRUE(listed.isEmpty());
     EXPECT_TRUE(prompts.shown.isEmpty());
+}
+
+// A battle: its bytes name the file they are in, untitled or not.
+TEST_F(Recovery, ABattleComesBackAsItWasKept) {
+    RecoveryStore* store = start();
+    DocumentWindow* doc = main->newDocument(kBattleKind);
+    auto* w = dynamic_cast<TBattleWindow*>(doc->widget());
+    ASSERT_TRUE(w);
+    w->Title1->setText("Kept title");
+    w->finishEditing();
+    ASSERT_TRUE(w->isModified());
+    ASSERT_TRUE(waitFor(*store, [&] { return !filesIn(store->folder(), "*.json").isEmpty(); }));
+    // As a killed editor leaves it: the same files in a folder nobody holds.
+    const QString gone = root + "/gone";
+    ASSERT_TRUE(QDir().mkpath(gone));
+    for (const QString& f : QDir(store->folder()).entryList({"*.json", "*.copy"}, QDir::Files))
+        ASSERT_TRUE(QFile::copy(store->folder() + "/" + f, gone + "/" + f));
+    const QByteArray kept = slurp(gone + "/" + filesIn(gone, "*.copy")[0]);
+    onDialog = [&](QDialog& d) {
+        dynamic_cast<TRecoveryDlg&>(d).choose(RecoveryChoice::Recover);
+        return int(QDialog::Accepted);
+    };
+    offerRecovery(*main, *store);
+    ASSERT_EQ(windowCount(), 2) << prompts.texts().join('\n').toStdString();
+    auto* back = dynamic_cast<TBattleWindow*>(main->activeDocument()->widget());
+    ASSERT_TRUE(back);
+    EXPECT_NE(back, w);
+    EXPECT_EQ(back->Title1->text(), "Kept title");
+    EXPECT_TRUE(back->isUntitled());
+    EXPECT_TRUE(back->isModified());
+    const std::string name = QFileInfo(back->documentPath()).fileName().toStdString();
+    const Bytes again = WriteBattleBytes(back->storedBattle(), BattleTextName(pathFromUtf8(name)));
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(again.data()),
+                         static_cast<qsizetype>(again.size())),
+              kept);
+    EXPECT_FALSE(QFileInfo::exists(gone));
 }
 
 // The dialog by keyboard alone: the list has the focus with every copy selected, Return
