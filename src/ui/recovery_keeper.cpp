@@ -15,6 +15,11 @@ RecoveryKeeper::RecoveryKeeper(DocumentWindow& doc, RecoveryStore& store, QStrin
       bytes_(std::move(bytes)) {
     settle_.setSingleShot(true);
     longest_.setSingleShot(true);
+    // A change is looked at once the signal is over: a stack emits them also while the
+    // window is being destroyed, when the document must not be asked anything.
+    look_.setSingleShot(true);
+    look_.setInterval(0);
+    connect(&look_, &QTimer::timeout, this, &RecoveryKeeper::changed);
     connect(&settle_, &QTimer::timeout, this, &RecoveryKeeper::keepNow);
     connect(&longest_, &QTimer::timeout, this, &RecoveryKeeper::keepNow);
     // Today's documents tell of a change through their undo stack: every edit, undo and
@@ -23,8 +28,8 @@ RecoveryKeeper::RecoveryKeeper(DocumentWindow& doc, RecoveryStore& store, QStrin
         seen_ = FileStamp::of(doc.documentPath());
     if (QUndoStack* stack = doc.undoStack()) {
         cleanIndex_ = stack->cleanIndex();
-        connect(stack, &QUndoStack::indexChanged, this, &RecoveryKeeper::changed);
-        connect(stack, &QUndoStack::cleanChanged, this, &RecoveryKeeper::changed);
+        connect(stack, &QUndoStack::indexChanged, &look_, qOverload<>(&QTimer::start));
+        connect(stack, &QUndoStack::cleanChanged, &look_, qOverload<>(&QTimer::start));
     }
 }
 

@@ -42,7 +42,7 @@ private:
     QPointer<RecoveryStore> store_;
     QString kind_, key_;
     std::function<QByteArray()> bytes_;
-    QTimer settle_, longest_;
+    QTimer look_, settle_, longest_;
     FileStamp seen_;
     bool kept_ = false;
     int cleanIndex_ = -1;

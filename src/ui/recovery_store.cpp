@@ -76,7 +76,7 @@ RecoveryStore::RecoveryStore(const QString& root, QObject* parent)
 }
 
 RecoveryStore::~RecoveryStore() {
-    writer_.waitForDone();
+    waitForWrites();
     releaseLeftovers();
     if (folder_.isEmpty())
         return;
@@ -100,7 +100,7 @@ void RecoveryStore::keep(const QString& key, const QByteArray& bytes, const Reco
         return;
     const QString base = folder_ + "/" + key;
     const QByteArray json = QJsonDocument(noteJson(note)).toJson(QJsonDocument::Compact);
-    writer_.start([base, bytes, json] {
+    run([base, bytes, json] {
         // The copy first: a note always tells of a whole copy.
         try {
             const auto* b = reinterpret_cast<const std::uint8_t*>(bytes.constData());
@@ -118,10 +118,14 @@ void RecoveryStore::drop(const QString& key) {
     if (folder_.isEmpty())
         return;
     const QString base = folder_ + "/" + key;
-    writer_.start([base] {
+    run([base] {
         QFile::remove(base + ".json");
         QFile::remove(base + ".copy");
     });
+}
+
+void RecoveryStore::run(std::function<void()> task) {
+    writer_.start(std::move(task));
 }
 
 void RecoveryStore::waitForWrites() {

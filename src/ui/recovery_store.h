@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 #include <QThreadPool>
+#include <functional>
 #include <memory>
 
 #include "korvane/core/file_io.h"
@@ -63,6 +64,8 @@ public:
     QString moveAside(const RecoveryCopy& c) const;
 
 private:
+    void run(std::function<void()> task);
+
     QString root_, folder_;
     ProcessLock lock_;
     QThreadPool writer_;

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTest>
@@ -92,9 +94,11 @@ TEST_F(Recovery, UnsavedWorkIsKeptInTheDataFolderUntilSavedUndoneOrClosed) {
     ASSERT_TRUE(waitFor(*store, [&] { return !filesIn(store->folder(), "*.json").isEmpty(); }));
     const QString base = store->folder() + "/" + filesIn(store->folder(), "*.json")[0].chopped(5);
     EXPECT_EQ(slurp(base + ".copy"), bytesOf(w->document().mission()));
-    const QByteArray note = slurp(base + ".json");
-    EXPECT_TRUE(note.contains("\"kind\":\"TIE Mission\"")) << note.toStdString();
-    EXPECT_TRUE(note.contains(QDir::fromNativeSeparators(file).toUtf8())) << note.toStdString();
+    const QJsonObject note = QJsonDocument::fromJson(slurp(base + ".json")).object();
+    EXPECT_EQ(note["kind"].toString(), "TIE Mission");
+    EXPECT_EQ(QDir::fromNativeSeparators(note["path"].toString()),
+              QDir::fromNativeSeparators(file));
+    EXPECT_FALSE(note["untitled"].toBool());
     // Never beside the user's file.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
               (QStringList{"m.tie", "prefs.ini"}));
@@ -349,6 +353,12 @@ TEST_F(Recovery, AKilledEditorsWorkComesBackByteForByte) {
     EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
     const QByteArray edited = slurp(dir.filePath("data/expected.tie"));
     ASSERT_FALSE(edited.isEmpty());
+    // Meanwhile another program changes the file: a save of what comes back asks first.
+    Mission theirs = Mission::makeNew();
+    theirs.flightGroups.push_back(TFlightGroup::makeDefault());
+    theirs.syncCounts();
+    writeMission("m.tie", theirs);
+    const QByteArray changed = slurp(file);
 
     // The next start: first Later, which keeps the copy for the start after; then Recover.
     for (const RecoveryChoice choice : {RecoveryChoice::Later, RecoveryChoice::Recover}) {
@@ -380,7 +390,14 @@ TEST_F(Recovery, AKilledEditorsWorkComesBackByteForByte) {
     EXPECT_EQ(QDir::fromNativeSeparators(w->documentPath()), QDir::fromNativeSeparators(file));
     EXPECT_TRUE(w->isModified());
     EXPECT_EQ(bytesOf(w->document().mission()), edited);
-    EXPECT_EQ(slurp(file), onDisk) << "the file itself is untouched";
+    EXPECT_EQ(slurp(file), changed) << "the file itself is untouched";
+    EXPECT_NE(changed, onDisk);
+    prompts.shown.clear();
+    prompts.yesNoCancelAnswers << Prompt::Answer::Cancel;
+    EXPECT_FALSE(main->saveDocument(*main->activeDocument()));
+    EXPECT_TRUE(prompts.texts().join('\n').contains("has been changed by another program"))
+        << prompts.texts().join('\n').toStdString();
+    EXPECT_EQ(slurp(file), changed);
     // Kept again by this editor, and the killed one's folder gone.
     const QStringList folders = QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     EXPECT_EQ(folders.size(), 1) << folders.join(' ').toStdString();

@@ -181,7 +181,8 @@ TEST_F(BatchCli, RoundtripTellsAMissionThatCouldNotBePutInPlace) {
     const Result r = run({"roundtrip", p("good.tie"), p("sub/new.tie"), p("out")});
     setSaveFaultHook(nullptr);
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.err, p("out/new.tie") + ": Disk full\n") << "the target it could not write";
+    EXPECT_EQ(r.err, (dir_ / "out" / "new.tie").string() + ": Disk full\n")
+        << "the target it could not write";
     EXPECT_EQ(readFile(dir_ / "out" / "good.tie"), readFile(dir_ / "good.tie"));
     EXPECT_EQ(readFile(dir_ / "out" / "new.tie"), (Bytes{'o', 'l', 'd'}));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "out"), fs::directory_iterator()), 2)

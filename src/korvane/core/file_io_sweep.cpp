@@ -1,6 +1,7 @@
 #include "korvane/core/file_io_sweep.h"
 
 #include <chrono>
+#include <mutex>
 #include <optional>
 #include <random>
 #include <string_view>
@@ -127,9 +128,16 @@ FolderHold::~FolderHold() {
 }
 
 fs::path FolderHold::temporaryName() const {
-    thread_local std::mt19937_64 rng{std::random_device{}()};
+    // One generator for every thread: saves run on the UI thread and on recovery's writer.
+    static std::mutex guard;
+    static std::mt19937_64 rng{std::random_device{}()};
+    std::uint64_t draw = 0;
+    {
+        const std::lock_guard lock(guard);
+        draw = rng();
+    }
     return dir_ /
-           (std::string(kPrefix) + tag_ + "-" + hex(rng(), kRandomDigits) + std::string(kSuffix));
+           (std::string(kPrefix) + tag_ + "-" + hex(draw, kRandomDigits) + std::string(kSuffix));
 }
 
 } // namespace korvane::detail
