@@ -1,6 +1,8 @@
 // korvane-cli against cp in one run: the same mission roundtripped by the program and
 // copied by cp, alternately, so the machine's load weighs on both alike. Read the
 // counters, not the times: "ratio" is korvane-cli's time over cp's (the goal: 1.5 at most).
+// The saves into full folders weigh it against a durable copy instead (copy, flush, rename,
+// flush the folder), which is what a save must do.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -103,6 +105,20 @@ void BM_RoundtripOverCopy(benchmark::State& state) {
             {kCopy, in[0], (f.dir / "cp" / "m0.tie").string()});
 }
 BENCHMARK(BM_RoundtripOverCopy)->Unit(benchmark::kMillisecond);
+
+// One mission saved over its old file in a folder of state.range(0) files: korvane-cli
+// roundtrip IN OUT beside a durable copy IN OUT, each into a folder of that many.
+void BM_RoundtripInFolderOverDurableCopy(benchmark::State& state) {
+    Folder f;
+    const auto in = f.missions(1);
+    const auto files = static_cast<int>(state.range(0));
+    for (const char* folder : {"cli", "cp"})
+        for (int i = 0; i < files; ++i)
+            fs::copy_file(in[0], f.dir / folder / ("m" + std::to_string(i) + ".tie"));
+    compare(state, {KORVANE_CLI_PROGRAM, "roundtrip", in[0], (f.dir / "cli" / "m0.tie").string()},
+            {DURABLE_COPY_PROGRAM, in[0], (f.dir / "cp" / "m0.tie").string()});
+}
+BENCHMARK(BM_RoundtripInFolderOverDurableCopy)->Arg(3)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // The same for a check, which reads and writes nothing.
 void BM_CheckOverCopy(benchmark::State& state) {

@@ -5,6 +5,7 @@
 
 #include "app/command_line.h"
 #include "app/idle_warmup.h"
+#include "app/recovery_wiring.h"
 #include "app/single_instance.h"
 #include "app/startup.h"
 
@@ -52,8 +53,13 @@ int main(int argc, char** argv) {
     window->show();
     // While the user looks at the window, the dialogs' first openings are prepared.
     korvane::ui::startIdleWarmup(window.get());
+    // Unsaved work is kept against a crash; what a gone editor kept is offered first.
+    korvane::ui::RecoveryStore* recovery = korvane::ui::startRecovery(*window);
     // The files named on the command line (a file manager's "Open with"), once the
     // window is up, so their messages show over it.
-    QTimer::singleShot(0, window.get(), [&] { window->openFiles(line.files); });
+    QTimer::singleShot(0, window.get(), [&] {
+        korvane::ui::offerRecovery(*window, *recovery);
+        window->openFiles(line.files);
+    });
     return app.exec();
 }

@@ -329,6 +329,7 @@ QMdiSubWindow* TTIEMainWindow::addDocument(DocumentWindow* doc) {
     mdi_->setActiveSubWindow(sub);
     UpdateMenuItems();
     mergeMenus();
+    emit documentAdded(doc);
     return sub;
 }
 

@@ -87,6 +87,12 @@ public:
     bool saveDocument(DocumentWindow& doc);
     bool saveDocumentAs(DocumentWindow& doc);
 
+    // A document kept for recovery: the copy read into a new window of kind, captioned
+    // with its path (or untitled) and not saved; a save then asks before writing over a
+    // file that is no longer what seen saw. Throws when the copy does not read.
+    DocumentWindow* openRecovered(const QString& kindId, const QString& copy, const QString& path,
+                                  bool untitled, const FileStamp& seen);
+
     // Opens each file (openFile), in order; a file that fails does not stop the rest,
     // and the errors show in order once every window that could open is open (the
     // command line, a drop of several files).
@@ -117,6 +123,10 @@ public:
     // What "&Battle Manager..." runs; until set, it says it is not available yet.
     static void setBattleManagerCommand(std::function<void(TTIEMainWindow&)> command);
     static const std::function<void(TTIEMainWindow&)>& battleManagerCommand();
+
+signals:
+    // A document window was added (opened, made or recovered).
+    void documentAdded(DocumentWindow* doc);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,8 +1,10 @@
 // Mission commands: list, check and rewrite .tie files from a terminal with the same
 // lines the editor's windows show.
 #include <filesystem>
+#include <map>
 #include <ostream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -105,9 +107,16 @@ void roundtripOne(const std::string& in, const fs::path& out, std::ostream& err)
     saveMission(m, out);
 }
 
+// Each line of text under the file's name, as a report of several files shows them.
+void printUnder(const std::string& file, const std::string& text, std::ostream& err) {
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        err << underName(file, line) << "\n";
+}
+
 // IN OUT, or IN... FOLDER: each mission saved under its own name in the folder, as cp
 // does; one that fails is told and the others are still saved.
-int runRoundtrip(const Args& args, std::ostream& out, std::ostream& err) {
+int runRoundtrip(const Args& args, std::ostream&, std::ostream& err) {
     if (args.size() < 2)
         return usageError("roundtrip", err);
     if (args.size() == 2) {
@@ -128,17 +137,44 @@ int runRoundtrip(const Args& args, std::ostream& out, std::ostream& err) {
             throw Error("Two of the missions are named " + fileLabel(argPath(in)) + "; in " +
                         escapeControls(args.back()) +
                         " one would be saved over the other. Nothing was saved.");
+    // An output that is any input, itself or through a link, would be written over a
+    // mission not read yet, or over the one being read.
+    std::map<FileId, std::string> inputIds;
+    for (const auto& in : inputs)
+        if (const auto id = fileId(argPath(in)))
+            inputIds.emplace(*id, in);
     // Each mission is written as it is read; all are put in place at the end, after one
     // wait for the disk, so a thousand cost little more than copying them.
     SaveBatch batch;
-    int worst = reportEach(inputs, out, err, "", [&](const std::string& in, auto&, auto& err) {
-        roundtripOne(in, folder / argPath(in).filename(), err);
-        return 0;
-    });
+    int worst = 0;
+    for (const auto& in : inputs) {
+        const fs::path target = folder / argPath(in).filename();
+        const std::string targetArg = utf8Path(target);
+        std::ostringstream warnings;
+        if (const auto id = fileId(target); id && inputIds.contains(*id)) {
+            err << "The output file " << shownPath(target) << " is the input file "
+                << escapeControls(inputIds.at(*id))
+                << "; writing it would destroy what is read. It was not saved.\n";
+            worst = 2;
+            continue;
+        }
+        try {
+            Mission m = loadMissionArg(in, warnings);
+            printUnder(in, warnings.str(), err);
+            // A save's error is the target's: the mission was read.
+            try {
+                saveMission(m, target);
+            } catch (const std::exception& e) {
+                err << underName(targetArg, e.what()) << "\n";
+                worst = 2;
+            }
+        } catch (const std::exception& e) {
+            printUnder(in, warnings.str() + e.what() + "\n", err);
+            worst = 2;
+        }
+    }
     for (const SaveBatch::Failure& f : batch.commit()) {
-        for (const auto& in : inputs)
-            if (folder / argPath(in).filename() == f.path)
-                err << underName(in, f.message) << "\n";
+        err << underName(utf8Path(f.path), f.message) << "\n";
         worst = 2;
     }
     return worst;

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -180,7 +181,8 @@ TEST_F(BatchCli, RoundtripTellsAMissionThatCouldNotBePutInPlace) {
     const Result r = run({"roundtrip", p("good.tie"), p("sub/new.tie"), p("out")});
     setSaveFaultHook(nullptr);
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.err, p("sub/new.tie") + ": Disk full\n");
+    EXPECT_EQ(r.err, (dir_ / "out" / "new.tie").string() + ": Disk full\n")
+        << "the target it could not write";
     EXPECT_EQ(readFile(dir_ / "out" / "good.tie"), readFile(dir_ / "good.tie"));
     EXPECT_EQ(readFile(dir_ / "out" / "new.tie"), (Bytes{'o', 'l', 'd'}));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "out"), fs::directory_iterator()), 2)
@@ -216,6 +218,42 @@ TEST_F(BatchCli, RoundtripOfSeveralRefusesWhatWouldLoseAMission) {
     EXPECT_EQ(readFile(dir_ / "sub" / "new.tie"), before);
     EXPECT_EQ(readFile(dir_ / "sub" / "good.tie"), readFile(dir_ / "good.tie"));
 }
+
+#ifndef _WIN32
+// An output that is any input, itself or through a link, is refused for that mission
+// alone: saving it would write over a mission the batch reads.
+TEST_F(BatchCli, RoundtripRefusesAnOutputThatIsAnyInput) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make; // makes out/good.tie
+    };
+    const std::vector<Case> cases{
+        {"a link to the other input",
+         [&](const fs::path& o) { fs::create_symlink(dir_ / "sub" / "new.tie", o); }},
+        {"a link to its own input",
+         [&](const fs::path& o) { fs::create_symlink(dir_ / "good.tie", o); }},
+        {"a relative link to its own input",
+         [&](const fs::path& o) { fs::create_symlink("../good.tie", o); }},
+        {"another name of the other input",
+         [&](const fs::path& o) { fs::create_hard_link(dir_ / "sub" / "new.tie", o); }},
+    };
+    const Bytes good = readFile(dir_ / "good.tie"), fresh = readFile(dir_ / "sub" / "new.tie");
+    for (const auto& c : cases) {
+        fs::remove_all(dir_ / "out");
+        fs::create_directories(dir_ / "out");
+        c.make(dir_ / "out" / "good.tie");
+        const Result r = run({"roundtrip", p("good.tie"), p("sub/new.tie"), p("out")});
+        EXPECT_EQ(r.status, 2) << c.what;
+        EXPECT_EQ(r.err.rfind("The output file " + p("out/good.tie") + " is the input file ", 0),
+                  0u)
+            << c.what << ": " << r.err;
+        EXPECT_EQ(test::textLines(r.err).size(), 1u) << c.what << ": " << r.err;
+        EXPECT_EQ(readFile(dir_ / "good.tie"), good) << c.what;
+        EXPECT_EQ(readFile(dir_ / "sub" / "new.tie"), fresh) << c.what;
+        EXPECT_EQ(readFile(dir_ / "out" / "new.tie"), fresh) << c.what << ": the other is saved";
+    }
+}
+#endif
 
 } // namespace
 } // namespace korvane

@@ -1,5 +1,5 @@
 // The file layer at its edges: names that say what is wrong, names with control
-// characters, saves killed half way, temporary files of other writers, other links to
+// characters, saves killed half way, other links to
 // the file, and the owner of a file saved by root.
 #include "korvane/core/file_io.h"
 
@@ -120,65 +120,6 @@ TEST_F(FileNaming, RootKeepsTheOwnerGroupAndModeOfAFileItSaves) {
 }
 
 // --- temporary files left behind -------------------------------------------------------------
-
-// The name a save in dir gives its temporary file, seen at the moment it is renamed.
-std::string seenTemporary;
-fs::path watchedFolder;
-int seeTemporary(SaveStep s) {
-    if (s == SaveStep::Replace)
-        for (const auto& e : fs::directory_iterator(watchedFolder))
-            if (e.path().extension() == ".tmp")
-                seenTemporary = e.path().filename().string();
-    return 0;
-}
-
-// A process that has ended and been reaped, so its id names no process.
-pid_t goneProcess() {
-    const pid_t child = ::fork();
-    if (child == 0)
-        ::_exit(0);
-    ::waitpid(child, nullptr, 0);
-    return child;
-}
-
-TEST_F(FileNaming, ASaveRemovesOurTemporariesWhoseWriterIsGoneAndNothingElse) {
-    watchedFolder = dir_;
-    setSaveFaultHook(&seeTemporary);
-    writeFileAtomic(dir_ / "m.tie", kOld);
-    setSaveFaultHook(nullptr);
-    // .korvane-HOST-PROCESS-RANDOM.tmp
-    ASSERT_EQ(seenTemporary.rfind(".korvane-", 0), 0u) << seenTemporary;
-    const std::string host = seenTemporary.substr(9, 8);
-    auto ours = [&](long process, const std::string& random = "0123456789ab") {
-        return ".korvane-" + host + "-" + std::to_string(process) + "-" + random + ".tmp";
-    };
-    const std::string stale = ours(goneProcess());
-    const std::vector<std::string> kept = {
-        ours(::getppid()), // its writer is still at work
-        ".korvane-" + std::string(host == "00000000" ? "11111111" : "00000000") + "-" +
-            std::to_string(goneProcess()) + "-0123456789ab.tmp", // another machine's
-        ".korvane-0123456789abcdef.tmp", // as earlier versions named them, but new
-        ours(goneProcess(), "notours"),  // not our naming
-        "notes.tmp",
-    };
-    for (const auto& name : kept)
-        std::ofstream(dir_ / name) << "x";
-    std::ofstream(dir_ / stale) << "x";
-    // Named as earlier versions named them, without the writer: gone once an hour old.
-    const std::string oldStale = ".korvane-fedcba9876543210.tmp";
-    std::ofstream(dir_ / oldStale) << "x";
-    fs::last_write_time(dir_ / oldStale, fs::file_time_type::clock::now() - std::chrono::hours(2));
-    const std::string folder = ours(goneProcess(), "abcdefabcdef");
-    fs::create_directory(dir_ / folder); // only files go
-
-    writeFileAtomic(dir_ / "m.tie", kNew);
-    std::vector<std::string> expected = kept;
-    expected.push_back(folder);
-    expected.push_back("m.tie");
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(entries(), expected);
-    EXPECT_EQ(readFile(dir_ / "m.tie"), kNew);
-}
 
 // Saves killed at random moments: the target is always one whole file, and what a kill
 // leaves is gone after the next save there.

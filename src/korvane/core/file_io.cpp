@@ -1,14 +1,13 @@
 #include "korvane/core/file_io.h"
 
 #include <array>
-#include <chrono>
 #include <map>
 #include <optional>
-#include <random>
 #include <set>
 #include <system_error>
 
 #include "korvane/core/file_io_native.h"
+#include "korvane/core/file_io_sweep.h"
 
 namespace korvane {
 namespace fs = std::filesystem;
@@ -48,11 +47,6 @@ fs::path resolveLinks(const fs::path& path) {
     throw fileError(path, "Too many levels of symbolic links");
 }
 
-// Our temporary files: ".korvane-" HOST "-" PROCESS "-" RANDOM ".tmp", short whatever the
-// target's name (a name the file system just accepts must leave room for it), and
-// telling which writer made it, so one left by a writer that is gone can be removed.
-constexpr std::string_view kTemporaryPrefix = ".korvane-";
-constexpr std::string_view kTemporarySuffix = ".tmp";
 constexpr char kHex[] = "0123456789abcdef";
 
 std::string hex(std::uint64_t v, std::size_t digits) {
@@ -60,75 +54,6 @@ std::string hex(std::uint64_t v, std::size_t digits) {
     for (std::size_t i = digits; i-- > 0; v >>= 4)
         out[i] = kHex[v & 15];
     return out;
-}
-
-// Eight hex digits of the machine's name (FNV-1a).
-const std::string& hostHash() {
-    static const std::string tag = [] {
-        std::uint32_t h = 2166136261u;
-        for (unsigned char c : native::hostTag())
-            h = (h ^ c) * 16777619u;
-        return hex(h, 8);
-    }();
-    return tag;
-}
-
-fs::path temporaryName(const fs::path& dir) {
-    thread_local std::mt19937_64 rng{std::random_device{}()};
-    return dir /
-           (std::string(kTemporaryPrefix) + hostHash() + "-" + std::to_string(native::processId()) +
-            "-" + hex(rng(), 12) + std::string(kTemporarySuffix));
-}
-
-bool allHex(std::string_view s) {
-    return !s.empty() && s.find_first_not_of(kHex) == std::string_view::npos;
-}
-
-// The process that wrote a temporary file of ours on this machine, when the name is one.
-std::optional<std::uint64_t> writerOf(std::string_view name) {
-    if (!name.starts_with(kTemporaryPrefix) || !name.ends_with(kTemporarySuffix))
-        return std::nullopt;
-    name = name.substr(kTemporaryPrefix.size(),
-                       name.size() - kTemporaryPrefix.size() - kTemporarySuffix.size());
-    const auto first = name.find('-'), last = name.rfind('-');
-    if (first == std::string_view::npos || first == last)
-        return std::nullopt;
-    const std::string_view host = name.substr(0, first),
-                           process = name.substr(first + 1, last - first - 1),
-                           random = name.substr(last + 1);
-    if (host != hostHash() || !allHex(random) || random.size() != 12 || process.empty() ||
-        process.size() > 19 || process.find_first_not_of("0123456789") != std::string_view::npos)
-        return std::nullopt;
-    return std::stoull(std::string(process));
-}
-
-// Earlier versions named them ".korvane-" RANDOM ".tmp", without the writer; a save takes
-// seconds, so one of those an hour old has no writer any more.
-constexpr auto kOldTemporaryAge = std::chrono::hours(1);
-
-bool oldStaleTemporary(std::string_view name, const fs::directory_entry& e) {
-    if (!name.starts_with(kTemporaryPrefix) || !name.ends_with(kTemporarySuffix) ||
-        name.size() != kTemporaryPrefix.size() + 16 + kTemporarySuffix.size() ||
-        !allHex(name.substr(kTemporaryPrefix.size(), 16)))
-        return false;
-    std::error_code ec;
-    const auto written = e.last_write_time(ec);
-    return !ec && fs::file_time_type::clock::now() - written > kOldTemporaryAge;
-}
-
-// Removes the temporary files of our saves in dir that were killed before they were done
-// (their writer is gone); anything else, another program's file above all, stays.
-void removeStaleTemporaries(const fs::path& dir) {
-    std::error_code ec;
-    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = utf8Path(it->path().filename());
-        const auto writer = writerOf(name);
-        const bool stale = writer ? *writer != native::processId() && native::processGone(*writer)
-                                  : oldStaleTemporary(name, *it);
-        std::error_code typeEc;
-        if (stale && it->symlink_status(typeEc).type() == fs::file_type::regular)
-            native::remove(it->path());
-    }
 }
 
 template <class F> int step(SaveStep s, F&& call) {
@@ -139,10 +64,10 @@ template <class F> int step(SaveStep s, F&& call) {
 }
 
 // Creates the new file beside the target; 0 or the system's error code.
-int createTemporary(const fs::path& dir, const fs::path& replaced, native::NewFile& file,
-                    fs::path& tmp) {
+int createTemporary(const detail::FolderHold& hold, const fs::path& dir, const fs::path& replaced,
+                    native::NewFile& file, fs::path& tmp) {
     for (int i = 0;; ++i) {
-        tmp = temporaryName(dir);
+        tmp = hold.temporaryName();
         const int code =
             step(SaveStep::CreateTemporary, [&] { return file.create(dir, tmp, replaced); });
         if (code == 0 || !native::nameTaken(code) || i + 1 == kTemporaryNameTries)
@@ -151,13 +76,37 @@ int createTemporary(const fs::path& dir, const fs::path& replaced, native::NewFi
 }
 
 // Names a file made without one, drawing another name should one be taken.
-int publishTemporary(const fs::path& dir, native::NewFile& file, fs::path& tmp) {
+int publishTemporary(const detail::FolderHold& hold, native::NewFile& file, fs::path& tmp) {
     for (int i = 0;; ++i) {
         const int code = file.publish(tmp);
         if (code == 0 || !native::nameTaken(code) || i + 1 == kTemporaryNameTries)
             return code;
-        tmp = temporaryName(dir);
+        tmp = hold.temporaryName();
     }
+}
+
+// Writes data to a new temporary beside the target under hold, flushed unless flushLater,
+// and closes it; 0, or the failed step's code with nothing left behind.
+int writeTemporary(const detail::FolderHold& hold, const fs::path& dir, const fs::path& replaced,
+                   std::span<const std::uint8_t> data, bool flushLater, fs::path& tmp) {
+    native::NewFile file;
+    if (const int code = createTemporary(hold, dir, replaced, file, tmp))
+        return code;
+    int code = step(SaveStep::Write, [&] { return file.write(data); });
+    if (code == 0 && !flushLater)
+        code = step(SaveStep::Flush, [&] { return file.flush(); });
+    // A file without a name gets one just before it is closed and renamed.
+    if (code == 0)
+        code = step(SaveStep::Close, [&] {
+            const int named = publishTemporary(hold, file, tmp);
+            return named ? named : file.close();
+        });
+    if (code != 0) {
+        file.close();
+        if (file.named())
+            native::remove(tmp);
+    }
+    return code;
 }
 
 fs::path folderOf(const fs::path& target) {
@@ -337,36 +286,32 @@ void writeFileAtomic(const fs::path& path, std::span<const std::uint8_t> data) {
     }
 
     const fs::path dir = folderOf(target);
-    SaveBatch* batch = SaveBatch::current();
-    // A batch sweeps each folder once: a sweep reads the whole folder.
-    if (!batch || batch->swept_.insert(dir).second)
-        removeStaleTemporaries(dir);
-    const bool flushLater = batch && native::flushesFileSystem();
-    native::NewFile file;
+    const fs::path replaced = replacing ? target : fs::path();
     fs::path tmp;
-    if (const int code = createTemporary(dir, replacing ? target : fs::path(), file, tmp))
-        throw native::systemError(path, code);
-    int code = step(SaveStep::Write, [&] { return file.write(data); });
-    if (code == 0 && !flushLater)
-        code = step(SaveStep::Flush, [&] { return file.flush(); });
-    // A file without a name gets one just before it is closed and renamed.
-    if (code == 0)
-        code = step(SaveStep::Close, [&] {
-            const int named = publishTemporary(dir, file, tmp);
-            return named ? named : file.close();
-        });
-    if (code == 0 && batch) {
+    if (SaveBatch* batch = SaveBatch::current()) {
+        const detail::FolderHold& hold = batch->holdOn(dir);
+        const bool flushLater = native::flushesFileSystem();
+        int code = writeTemporary(hold, dir, replaced, data, flushLater, tmp);
+        // The batch's files wait beside their old ones; putting those in place frees the
+        // old ones' room, as single saves would have.
+        if (native::diskFull(code) && !batch->pending_.empty()) {
+            batch->putInPlace();
+            code = writeTemporary(hold, dir, replaced, data, flushLater, tmp);
+        }
+        if (code != 0)
+            throw native::systemError(path, code);
         batch->pending_.push_back({path, tmp, target});
         return;
     }
-    if (code == 0)
+    const detail::FolderHold hold(dir);
+    int code = writeTemporary(hold, dir, replaced, data, false, tmp);
+    if (code == 0) {
         code = step(SaveStep::Replace, [&] { return native::replace(tmp, target); });
-    if (code != 0) {
-        file.close();
-        if (file.named())
+        if (code != 0)
             native::remove(tmp);
-        throw native::systemError(path, code);
     }
+    if (code != 0)
+        throw native::systemError(path, code);
     native::syncFolder(dir);
 }
 
@@ -384,11 +329,24 @@ SaveBatch::~SaveBatch() {
         native::remove(p.temporary);
 }
 
+const detail::FolderHold& SaveBatch::holdOn(const fs::path& dir) {
+    auto& hold = holds_[dir];
+    if (!hold)
+        hold = std::make_unique<detail::FolderHold>(dir);
+    return *hold;
+}
+
 SaveBatch* SaveBatch::current() {
     return currentBatch;
 }
 
 std::vector<SaveBatch::Failure> SaveBatch::commit() {
+    putInPlace();
+    holds_.clear(); // every temporary is renamed or removed
+    return std::move(failures_);
+}
+
+void SaveBatch::putInPlace() {
     std::vector<Pending> pending = std::move(pending_);
     pending_.clear();
     // One flush a folder; a folder that cannot be flushed replaces none of its files, as
@@ -398,7 +356,6 @@ std::vector<SaveBatch::Failure> SaveBatch::commit() {
         for (const Pending& p : pending)
             if (const fs::path dir = folderOf(p.target); !flushed.contains(dir))
                 flushed[dir] = step(SaveStep::Flush, [&] { return native::flushFileSystem(dir); });
-    std::vector<Failure> failures;
     std::set<fs::path> replacedIn;
     for (const Pending& p : pending) {
         const fs::path dir = folderOf(p.target);
@@ -408,14 +365,13 @@ std::vector<SaveBatch::Failure> SaveBatch::commit() {
             code = step(SaveStep::Replace, [&] { return native::replace(p.temporary, p.target); });
         if (code != 0) {
             native::remove(p.temporary);
-            failures.push_back({p.path, native::systemError(p.path, code).what()});
+            failures_.push_back({p.path, native::systemError(p.path, code).what()});
         } else {
             replacedIn.insert(dir);
         }
     }
     for (const fs::path& dir : replacedIn)
         native::syncFolder(dir);
-    return failures;
 }
 
 void removeFile(const fs::path& path) {

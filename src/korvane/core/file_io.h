@@ -4,7 +4,9 @@
 // Every error these raise names the file: "B1M1.TIE: Read beyond end of file".
 #include <cstdint>
 #include <filesystem>
-#include <set>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +15,9 @@
 #include "korvane/core/error.h"
 
 namespace korvane {
+namespace detail {
+class FolderHold;
+}
 
 // --- paths as text -----------------------------------------------------------------
 // Texts inside the program (settings, arguments, messages) hold paths in UTF-8; these
@@ -76,8 +81,10 @@ void writeFileAtomic(const std::filesystem::path& path, std::span<const std::uin
 // as usual but replaces nothing; commit() flushes everything written with one wait for
 // the disk where the system can (Linux), then replaces the targets and flushes each
 // folder once. Until then every target keeps its old contents, so a power cut leaves
-// each one old or new, whole. Temporaries not committed are removed with the batch (or,
-// after a crash, by the next save into the folder).
+// each one old or new, whole. Should the disk fill, the files written so far are put in
+// place first, freeing their old contents' room, so a batch saves as many files as
+// single saves would. Temporaries not committed are removed with the batch (or, after a
+// crash, by the next save into the folder).
 class SaveBatch {
 public:
     SaveBatch();
@@ -100,10 +107,15 @@ private:
         std::filesystem::path path, temporary, target;
     };
     static SaveBatch* current();
+    // The batch holds each folder it writes into, so that no other writer's clean-up takes
+    // its files for leftovers.
+    const detail::FolderHold& holdOn(const std::filesystem::path& dir);
+    void putInPlace(); // the pending files, their failures kept for commit
 
     SaveBatch* outer_;
     std::vector<Pending> pending_;
-    std::set<std::filesystem::path> swept_; // folders swept of stale temporaries already
+    std::vector<Failure> failures_;
+    std::map<std::filesystem::path, std::unique_ptr<detail::FolderHold>> holds_;
 };
 
 // Removes a regular file (or a link, not what it points to). Throws FileError: nothing
@@ -112,6 +124,35 @@ void removeFile(const std::filesystem::path& path);
 
 // A regular file is there, after following links.
 bool fileExists(const std::filesystem::path& path);
+
+// Which file a path names, after following links: equal for two names of one file (a
+// link, another hard link, another mount of the folder). None when nothing is there.
+struct FileId {
+    std::uint64_t device = 0, file = 0;
+    auto operator<=>(const FileId&) const = default;
+};
+std::optional<FileId> fileId(const std::filesystem::path& path);
+
+// --- locks a process holds while it lives ----------------------------------------------------
+// The system lets go of a lock when its process ends, however it ends (a crash, a kill),
+// so another process tells a live holder from a gone one, in any PID namespace.
+class ProcessLock {
+public:
+    ProcessLock();
+    ProcessLock(const ProcessLock&) = delete;
+    ProcessLock& operator=(const ProcessLock&) = delete;
+    ~ProcessLock();
+    // Takes the lock file at path (made when missing) alone; false when another holds it
+    // or it cannot be made.
+    bool take(const std::filesystem::path& path);
+    void release();
+    bool held() const;
+
+private:
+    std::unique_ptr<struct ProcessLockFile> file_;
+};
+// Another holds the lock file at path now (a missing one is held by none).
+bool lockedByAnother(const std::filesystem::path& path);
 
 // --- for tests ---------------------------------------------------------------------------
 // The steps of a save, in order. A hook set here runs before each; when it returns a

@@ -60,12 +60,48 @@ private:
 // Names of other links to the file (hard links) besides path; 0 when none or unknown.
 std::uintmax_t otherLinks(const std::filesystem::path& path);
 
-// This process, and whether the process of an id is gone, for the temporary files of
-// saves killed before they were done.
+// This process, and whether the process of an id is gone (a test in the game whose
+// editor was killed); a short tag of this machine, so another's journal is left alone.
 std::uint64_t processId();
 bool processGone(std::uint64_t id);
-// A short tag of this machine, so a shared folder's temporaries of another are left.
 std::string hostTag();
+
+// The lock file every writer of a folder holds, shared, for as long as it may rename a
+// temporary file there; a sweep that holds it alone knows no such writer is left, in any
+// process, container or machine that shares the folder, since the system drops the locks
+// of a process that dies. Unlocked when closed.
+class LockFile {
+public:
+    LockFile() = default;
+    LockFile(const LockFile&) = delete;
+    LockFile& operator=(const LockFile&) = delete;
+    ~LockFile() { close(); }
+
+    // Opens the lock file at path, creating it when it is not there (created then says
+    // so). Never follows a link.
+    int open(const std::filesystem::path& path, bool& created);
+    // A shared lock waits for a sweep to finish; an exclusive one does not wait and gives
+    // lockBusy() while another holds it.
+    int lockShared();
+    int tryLockExclusive();
+    void unlock();
+    // path still names the file this holds open (a sweep may have removed it meanwhile).
+    bool names(const std::filesystem::path& path) const;
+    // The file's number on its file system, named by the temporaries made under it.
+    std::uint64_t id() const;
+    bool isOpen() const { return handle_ != -1; }
+    void close();
+
+private:
+    std::intptr_t handle_ = -1;
+};
+// Another holds the lock.
+bool lockBusy(int code);
+// Whether a lock held alone proves a folder's writers are gone: not on network folders,
+// whose locks may hold on one machine only.
+bool locksProve(const std::filesystem::path& dir);
+// A regular file (not a link) of this user: a sweep removes no other.
+bool ownFile(const std::filesystem::path& path);
 
 // Renames from over to in one step, flushed to the disk where the system allows
 // (on Windows retried briefly while another program holds the target open).
@@ -78,6 +114,8 @@ void syncFolder(const std::filesystem::path& dir);
 bool flushesFileSystem();
 int flushFileSystem(const std::filesystem::path& dir);
 int remove(const std::filesystem::path& path);
+// The system's code for "disk full" (or over the user's quota).
+bool diskFull(int code);
 
 // Errors both platforms raise, named after the file.
 FileError systemError(const std::filesystem::path& path, int code);

@@ -1,11 +1,16 @@
 // POSIX calls behind file_io.
 #ifndef _WIN32
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <limits>
-#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#ifdef __linux__
+#include <sys/vfs.h>
+#endif
 #include <system_error>
 #include <unistd.h>
 
@@ -203,6 +208,110 @@ std::uintmax_t otherLinks(const fs::path& path) {
     if (::stat(path.c_str(), &st) != 0 || st.st_nlink < 1)
         return 0;
     return static_cast<std::uintmax_t>(st.st_nlink - 1);
+}
+
+int LockFile::open(const fs::path& path, bool& created) {
+    close();
+    constexpr int kFlags = O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK;
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | kFlags, 0666);
+    created = fd >= 0;
+    if (fd < 0 && errno == EEXIST) {
+        fd = ::open(path.c_str(), O_RDWR | kFlags);
+        // Another user's lock file may be read-only to us; a read lock is all flock needs.
+        if (fd < 0 && errno == EACCES)
+            fd = ::open(path.c_str(), O_RDONLY | kFlags);
+    }
+    if (fd < 0)
+        return errno;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return EINVAL;
+    }
+    handle_ = fd;
+    return 0;
+}
+
+int LockFile::lockShared() {
+    for (;;) {
+        if (::flock(static_cast<int>(handle_), LOCK_SH) == 0)
+            return 0;
+        if (errno != EINTR)
+            return errno;
+    }
+}
+
+int LockFile::tryLockExclusive() {
+    return ::flock(static_cast<int>(handle_), LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
+}
+
+void LockFile::unlock() {
+    ::flock(static_cast<int>(handle_), LOCK_UN);
+}
+
+bool LockFile::names(const fs::path& path) const {
+    struct stat held {
+    }, named{};
+    return ::fstat(static_cast<int>(handle_), &held) == 0 && ::lstat(path.c_str(), &named) == 0 &&
+           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
+std::uint64_t LockFile::id() const {
+    struct stat st {};
+    return ::fstat(static_cast<int>(handle_), &st) == 0 ? static_cast<std::uint64_t>(st.st_ino) : 0;
+}
+
+void LockFile::close() {
+    if (handle_ != -1)
+        ::close(static_cast<int>(handle_));
+    handle_ = -1;
+}
+
+bool lockBusy(int code) {
+    return code == EWOULDBLOCK || code == EAGAIN;
+}
+
+bool locksProve(const fs::path& dir) {
+#ifdef __linux__
+    struct statfs st {};
+    if (::statfs(dir.c_str(), &st) != 0)
+        return false;
+    // NFS, SMB/CIFS (both), FUSE (sshfs ...), 9p, Ceph, AFS, Coda, NCP.
+    constexpr std::array<unsigned long, 10> kNetwork{0x6969,     0x517B,     0xFF534D42, 0xFE534D42,
+                                                     0x65735546, 0x01021997, 0x00C36400, 0x5346414F,
+                                                     0x73757245, 0x564C};
+    const auto type = static_cast<unsigned long>(st.f_type) & 0xFFFFFFFFul;
+    return std::find(kNetwork.begin(), kNetwork.end(), type) == kNetwork.end();
+#else
+    (void)dir;
+    return false;
+#endif
+}
+
+bool ownFile(const fs::path& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
+}
+
+} // namespace korvane::native
+
+namespace korvane {
+std::optional<FileId> fileId(const std::filesystem::path& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return std::nullopt;
+    return FileId{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+}
+} // namespace korvane
+
+namespace korvane::native {
+
+bool diskFull(int code) {
+#ifdef EDQUOT
+    if (code == EDQUOT)
+        return true;
+#endif
+    return code == ENOSPC;
 }
 
 std::uint64_t processId() {

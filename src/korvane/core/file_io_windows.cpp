@@ -124,6 +124,10 @@ private:
 
 } // namespace
 
+std::wstring winPathOf(const fs::path& p) {
+    return winPath(p);
+}
+
 std::string errorText(int code) {
     for (const auto& c : kCodeTexts)
         if (static_cast<int>(c.code) == code)
@@ -234,6 +238,127 @@ std::uintmax_t otherLinks(const fs::path& path) {
         info.nNumberOfLinks < 1)
         return 0;
     return info.nNumberOfLinks - 1;
+}
+
+int LockFile::open(const fs::path& path, bool& created) {
+    close();
+    // Every holder lets the others in and lets a sweep remove the name.
+    constexpr DWORD kShare = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+    constexpr DWORD kFlags = FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_OPEN_REPARSE_POINT;
+    const std::wstring p = winPath(path);
+    HANDLE h = INVALID_HANDLE_VALUE;
+    // A lock file another removed stays, refusing every open, until its last holder lets go.
+    for (int i = 0; h == INVALID_HANDLE_VALUE; ++i) {
+        h = ::CreateFileW(p.c_str(), GENERIC_READ | GENERIC_WRITE, kShare, nullptr, CREATE_NEW,
+                          kFlags, nullptr);
+        created = h != INVALID_HANDLE_VALUE;
+        if (!created && nameTaken(lastError()))
+            h = ::CreateFileW(p.c_str(), GENERIC_READ, kShare, nullptr, OPEN_EXISTING, kFlags,
+                              nullptr);
+        if (h != INVALID_HANDLE_VALUE)
+            break;
+        const int code = lastError();
+        if (code != ERROR_ACCESS_DENIED || i == kInUseRetries)
+            return code;
+        ::Sleep(1);
+    }
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!::GetFileInformationByHandle(h, &info) ||
+        (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))) {
+        ::CloseHandle(h);
+        return ERROR_INVALID_PARAMETER;
+    }
+    handle_ = reinterpret_cast<std::intptr_t>(h);
+    return 0;
+}
+
+int LockFile::lockShared() {
+    OVERLAPPED at{};
+    return ::LockFileEx(toHandle(handle_), 0, 0, 1, 0, &at) ? 0 : lastError();
+}
+
+int LockFile::tryLockExclusive() {
+    OVERLAPPED at{};
+    return ::LockFileEx(toHandle(handle_), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0,
+                        1, 0, &at)
+               ? 0
+               : lastError();
+}
+
+void LockFile::unlock() {
+    OVERLAPPED at{};
+    ::UnlockFileEx(toHandle(handle_), 0, 1, 0, &at);
+}
+
+namespace {
+std::uint64_t fileIndex(HANDLE h) {
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!::GetFileInformationByHandle(h, &info))
+        return 0;
+    return (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+}
+} // namespace
+
+bool LockFile::names(const fs::path& path) const {
+    Handle named(::CreateFileW(winPath(path).c_str(), 0,
+                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                               OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    return named.get() != INVALID_HANDLE_VALUE && fileIndex(named.get()) == id();
+}
+
+std::uint64_t LockFile::id() const {
+    return fileIndex(toHandle(handle_));
+}
+
+void LockFile::close() {
+    if (handle_ != -1)
+        ::CloseHandle(toHandle(handle_));
+    handle_ = -1;
+}
+
+bool lockBusy(int code) {
+    return code == ERROR_LOCK_VIOLATION || code == ERROR_IO_PENDING;
+}
+
+bool locksProve(const fs::path& dir) {
+    std::error_code ec;
+    const fs::path root = fs::absolute(dir, ec).root_path();
+    if (ec)
+        return false;
+    const std::wstring r = root.wstring();
+    return !r.starts_with(L"\\\\") && ::GetDriveTypeW(r.c_str()) != DRIVE_REMOTE;
+}
+
+bool ownFile(const fs::path& path) {
+    // Files here have no owner this process could compare; the folder's rights decide.
+    const DWORD a = ::GetFileAttributesW(winPath(path).c_str());
+    return a != INVALID_FILE_ATTRIBUTES &&
+           !(a & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT));
+}
+
+} // namespace korvane::native
+
+namespace korvane {
+std::optional<FileId> fileId(const std::filesystem::path& path) {
+    HANDLE h = ::CreateFileW(native::winPathOf(path).c_str(), 0,
+                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                             OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return std::nullopt;
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool known = ::GetFileInformationByHandle(h, &info);
+    ::CloseHandle(h);
+    if (!known)
+        return std::nullopt;
+    return FileId{info.dwVolumeSerialNumber,
+                  (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+}
+} // namespace korvane
+
+namespace korvane::native {
+
+bool diskFull(int code) {
+    return code == ERROR_DISK_FULL || code == ERROR_HANDLE_DISK_FULL;
 }
 
 std::uint64_t processId() {
