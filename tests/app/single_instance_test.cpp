@@ -7,7 +7,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#if KORVANE_LOCAL_SOCKETS
 #include <QLocalSocket>
+#endif
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -28,6 +30,14 @@
 
 namespace korvane::ui::test {
 namespace {
+
+#if !KORVANE_LOCAL_SOCKETS
+// A Qt built without its network module has no local sockets: every start is an editor
+// of its own, and there is nothing of this to test.
+TEST(Handover, NeedsQtsNetworkModule) {
+    GTEST_SKIP() << "this Qt has no network module: each start of korvane is its own editor";
+}
+#else
 
 #ifdef _WIN32
 const QString kRoot = "C:/missions/";
@@ -282,6 +292,8 @@ TEST_F(TwoEditors, ASocketLeftByACrashIsTakenOver) {
     }
 }
 #endif
+
+#endif // KORVANE_LOCAL_SOCKETS
 
 } // namespace
 } // namespace korvane::ui::test
