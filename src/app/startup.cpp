@@ -17,6 +17,7 @@
 #include "app/mission_commands.h"
 #include "app/splash_screen.h"
 #include "ui/combo_popups.h"
+#include "ui/screen_fit.h"
 
 namespace korvane::ui {
 
@@ -98,6 +99,7 @@ void installEditorStyle() {
 std::unique_ptr<TTIEMainWindow> startEditor(std::unique_ptr<PreferencesStore> store,
                                             const std::function<void(int)>& progress) {
     installEditorStyle();
+    installScreenFit();
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(programIcon(64))));
     auto main = std::make_unique<TTIEMainWindow>(std::move(store));
     installMissionCommands();
