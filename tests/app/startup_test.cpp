@@ -253,7 +253,8 @@ TEST_F(StartupTest, EveryDialogAskedForHasItsLineInTheTable) {
 namespace korvane::ui::test {
 namespace {
 
-// The dialogs the user may resize, each with a size of the user's, under its settings key.
+// The dialogs the user may resize, each with a size of the user's, under its settings key;
+// each fits the test screen (800 x 800): one larger is made to fit it as it shows.
 struct SizedCase {
     const QMetaObject* type;
     const char* key;
@@ -262,8 +263,8 @@ struct SizedCase {
 const SizedCase kSized[]{
     {&TTagStrEditDialog::staticMetaObject, "Tag/Str Editor Size", {520, 610}},
     {&TBrfEventDlg::staticMetaObject, "Briefing Event Editor Size", {700, 450}},
-    {&TMapDialog::staticMetaObject, "Map Size", {900, 640}},
-    {&TBreifingMapDlg::staticMetaObject, "Briefing Map Size", {820, 600}},
+    {&TMapDialog::staticMetaObject, "Map Size", {780, 640}},
+    {&TBreifingMapDlg::staticMetaObject, "Briefing Map Size", {760, 600}},
 };
 
 // They keep the size the user gave them; the maps build on first use, which must not
