@@ -55,13 +55,16 @@ TEST_P(ScreenFit, EveryWindowFitsTheScreen) {
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(kChildVariable, "1");
-    env.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName());
+    // Named from the child's folder: Qt splits the platform's options at colons, which a
+    // Windows path has.
+    env.insert("QT_QPA_PLATFORM", "offscreen:configfile=screen.json");
     env.remove("QT_SCALE_FACTOR");
     env.remove("QT_SCREEN_SCALE_FACTORS");
     if (s.scaleFactor)
         env.insert("QT_SCALE_FACTOR", s.scaleFactor);
     QProcess child;
     child.setProcessEnvironment(env);
+    child.setWorkingDirectory(dir.path());
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(),
                 {"--gtest_filter=ScreenFitChild.*", "--gtest_brief=1"});
