@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
@@ -20,6 +21,7 @@
 #include "app/main_window.h"
 #include "app/startup.h"
 #include "app_fixture.h"
+#include "ui/help.h"
 #include "ui/screen_fit.h"
 
 namespace korvane::ui::test {
@@ -127,6 +129,16 @@ TEST_F(ScreenFitChild, EveryWindowFits) {
         w->hide();
         flushEvents();
     }
+    // The help window, which opens on its own beside them.
+    showHelpContents();
+    flushEvents();
+    int helpWindows = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w != main.get() && !qobject_cast<QDialog*>(w)) {
+            check(w, "the help window");
+            ++helpWindows;
+        }
+    EXPECT_EQ(helpWindows, 1) << "the help window did not show";
     std::printf("%d windows checked on %dx%d\n", checked, available.width(), available.height());
 }
 
