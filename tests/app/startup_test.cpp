@@ -164,6 +164,9 @@ TEST_F(StartupTest, SplashScreenHoldsBarLabelAndPicture) {
     EXPECT_TRUE(splash.windowFlags() & Qt::FramelessWindowHint);
     // Any cursor set would be looked up in the cursor theme at start.
     EXPECT_FALSE(splash.testAttribute(Qt::WA_SetCursor));
+    // Shown without taking the focus: under wine an activated window goes to the window
+    // manager, and closing it waits for the manager (two seconds without one).
+    EXPECT_TRUE(splash.testAttribute(Qt::WA_ShowWithoutActivating));
     EXPECT_EQ(splash.InitBar->minimum(), 0);
     EXPECT_EQ(splash.InitBar->maximum(), 100);
     EXPECT_EQ(splash.Label->text(), "Program Initializing ...");
