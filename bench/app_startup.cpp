@@ -2,7 +2,9 @@
 // one run: start-up makes every dialog once, and that must stay cheap. Measured twice:
 // from a fresh process (what a user waits for: the program started until its window is
 // painted), and within one running application (the editor's own share).
+#ifndef KORVANE_NO_GBENCH
 #include <benchmark/benchmark.h>
+#endif
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -13,9 +15,11 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "app/dialog_registry.h"
 #include "app/startup.h"
@@ -28,6 +32,8 @@ void settle() {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
 }
+
+#ifndef KORVANE_NO_GBENCH
 
 // Until shown and painted once.
 qint64 bareWindowNs() {
@@ -81,6 +87,7 @@ void BM_EditorOverBareRatio(benchmark::State& state) {
     state.counters["ratio"] = bare ? double(editor) / double(bare) : 0.0;
 }
 BENCHMARK(BM_EditorOverBareRatio)->Unit(benchmark::kMillisecond);
+#endif
 
 // This program started again as "--child=bare", "--child=text" or "--child=editor": it
 // shows that window, says so on its standard output and stops at once. "text" is a bare
@@ -93,13 +100,17 @@ qint64 processUntilShownNs(const char* kind) {
     QProcess child;
     QElapsedTimer t;
     t.start();
-    child.start(selfPath, {QString("--child=") + kind});
+    // On the parent's platform: under wine the environment's choice does not reach Qt.
+    child.start(selfPath,
+                {QString("--child=") + kind, "-platform", QGuiApplication::platformName()});
     if (!child.waitForReadyRead(30000))
         return -1;
     const qint64 ns = t.nsecsElapsed();
     child.waitForFinished(30000);
     return ns;
 }
+
+#ifndef KORVANE_NO_GBENCH
 
 void processBenchmark(benchmark::State& state, const char* kind) {
     for (auto _ : state) {
@@ -142,6 +153,35 @@ void BM_ProcessEditorOverBareRatio(benchmark::State& state) {
     state.counters["over_text"] = over(editor, text);
 }
 BENCHMARK(BM_ProcessEditorOverBareRatio)->Unit(benchmark::kMillisecond);
+#endif
+
+// "--ratio=N": N fresh processes of each kind, taken in turns, and their medians, with no
+// Google Benchmark (the Windows build has none, and wine is where start-up is dearest).
+int reportRatio(int rounds) {
+    const char* kinds[] = {"bare", "text", "editor"};
+    std::vector<qint64> times[3];
+    for (int round = 0; round < rounds; ++round)
+        for (int k = 0; k < 3; ++k) {
+            const qint64 ns = processUntilShownNs(kinds[k]);
+            if (ns < 0) {
+                std::fprintf(stderr, "the %s child did not show its window\n", kinds[k]);
+                return 1;
+            }
+            times[k].push_back(ns);
+        }
+    double median[3];
+    for (int k = 0; k < 3; ++k) {
+        auto& t = times[k];
+        std::sort(t.begin(), t.end());
+        const std::size_t n = t.size();
+        median[k] =
+            (n % 2 ? double(t[n / 2]) : (double(t[n / 2 - 1]) + double(t[n / 2])) / 2) / 1e6;
+        std::printf("%-7s median %8.1f ms of %d processes\n", kinds[k], median[k], rounds);
+    }
+    std::printf("editor/bare %.2f  text/bare %.2f  editor/text %.2f\n", median[2] / median[0],
+                median[1] / median[0], median[2] / median[1]);
+    return 0;
+}
 
 int runChild(int argc, char** argv, const std::string& kind) {
     QApplication app(argc, argv);
@@ -179,10 +219,18 @@ int main(int argc, char** argv) {
             return runChild(argc, argv, arg.substr(8));
     QApplication app(argc, argv);
     selfPath = QCoreApplication::applicationFilePath();
+    for (int i = 1; i < argc; ++i)
+        if (std::string arg = argv[i]; arg.rfind("--ratio", 0) == 0)
+            return reportRatio(arg.size() > 8 ? std::max(1, std::atoi(arg.c_str() + 8)) : 15);
+#ifdef KORVANE_NO_GBENCH
+    std::fputs("usage: bench_app_startup --ratio[=N]\n", stderr);
+    return 2;
+#else
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
+#endif
 }

@@ -95,6 +95,10 @@ QImage programIcon(int size) {
 TSplashScreen::TSplashScreen(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setObjectName("TSplashScreen");
+    // Shown without taking the focus: it needs none, and under wine a window that was
+    // activated goes to the window manager, which the splash then waits for as it closes
+    // (without one, two seconds).
+    setAttribute(Qt::WA_ShowWithoutActivating);
     // No cursor of its own: a wait cursor is looked up in the system's cursor theme, which
     // reads the theme's files, a tenth of the whole start; the splash is up for a blink.
     Picture = new QLabel(this);

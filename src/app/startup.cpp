@@ -20,6 +20,7 @@
 #include "app/splash_screen.h"
 #include "ui/combo_popups.h"
 #include "ui/command_registry.h"
+#include "ui/screen_fit.h"
 
 namespace korvane::ui {
 
@@ -101,6 +102,7 @@ void installEditorStyle() {
 std::unique_ptr<TTIEMainWindow> startEditor(std::unique_ptr<PreferencesStore> store,
                                             const std::function<void(int)>& progress) {
     installEditorStyle();
+    installScreenFit();
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(programIcon(64))));
     // The commands first: a key or letter that clashes stops the program here, naming both.
     commandRegistry();

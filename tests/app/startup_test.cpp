@@ -164,6 +164,9 @@ TEST_F(StartupTest, SplashScreenHoldsBarLabelAndPicture) {
     EXPECT_TRUE(splash.windowFlags() & Qt::FramelessWindowHint);
     // Any cursor set would be looked up in the cursor theme at start.
     EXPECT_FALSE(splash.testAttribute(Qt::WA_SetCursor));
+    // Shown without taking the focus: under wine an activated window goes to the window
+    // manager, and closing it waits for the manager (two seconds without one).
+    EXPECT_TRUE(splash.testAttribute(Qt::WA_ShowWithoutActivating));
     EXPECT_EQ(splash.InitBar->minimum(), 0);
     EXPECT_EQ(splash.InitBar->maximum(), 100);
     EXPECT_EQ(splash.Label->text(), "Program Initializing ...");
@@ -253,7 +256,8 @@ TEST_F(StartupTest, EveryDialogAskedForHasItsLineInTheTable) {
 namespace korvane::ui::test {
 namespace {
 
-// The dialogs the user may resize, each with a size of the user's, under its settings key.
+// The dialogs the user may resize, each with a size of the user's, under its settings key;
+// each fits the test screen (800 x 800): one larger is made to fit it as it shows.
 struct SizedCase {
     const QMetaObject* type;
     const char* key;
@@ -262,8 +266,8 @@ struct SizedCase {
 const SizedCase kSized[]{
     {&TTagStrEditDialog::staticMetaObject, "Tag/Str Editor Size", {520, 610}},
     {&TBrfEventDlg::staticMetaObject, "Briefing Event Editor Size", {700, 450}},
-    {&TMapDialog::staticMetaObject, "Map Size", {900, 640}},
-    {&TBreifingMapDlg::staticMetaObject, "Briefing Map Size", {820, 600}},
+    {&TMapDialog::staticMetaObject, "Map Size", {780, 640}},
+    {&TBreifingMapDlg::staticMetaObject, "Briefing Map Size", {760, 600}},
 };
 
 // They keep the size the user gave them; the maps build on first use, which must not
