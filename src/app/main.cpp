@@ -6,6 +6,8 @@
 #include "app/command_line.h"
 #include "app/idle_warmup.h"
 #include "app/startup.h"
+#include "ui/language.h"
+#include "ui/preferences.h"
 
 namespace {
 
@@ -38,7 +40,12 @@ int main(int argc, char** argv) {
     const auto line = korvane::ui::parseCommandLine(QApplication::arguments().mid(1));
     if (line.action != Action::Run)
         return answered(line);
-    auto window = korvane::ui::startEditor();
+    // The language is chosen before the first window is made: a change in Preferences
+    // takes effect at the next start.
+    auto store = std::make_unique<korvane::ui::PreferencesStore>();
+    korvane::ui::installTranslations(
+        korvane::ui::effectiveLanguage(korvane::ui::storedLanguage(store->settings())));
+    auto window = korvane::ui::startEditor(std::move(store));
     window->show();
     // While the user looks at the window, the dialogs' first openings are prepared.
     korvane::ui::startIdleWarmup(window.get());

@@ -3,16 +3,19 @@
 #include "ui/deferred_build.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/command_guard.h"
 #include "ui/dialog_buttons.h"
 #include "ui/help.h"
+#include "ui/language.h"
 #include "ui/modal.h"
 #include "ui/services.h"
 
@@ -88,9 +91,19 @@ TPrefDialog::TPrefDialog(QWidget* parent) : QDialog(parent) {
         unLayout->addWidget(Button1);
         connect(Button1, &QPushButton::clicked, this, &TPrefDialog::Button1Click);
 
+        auto* language = new QGroupBox(tr("Language"), this);
+        auto* langLayout = new QVBoxLayout(language);
+        Language = new QComboBox(language);
+        Language->setObjectName("Language");
+        for (const LanguageChoice& choice : languageChoices())
+            Language->addItem(choice.name, choice.code);
+        langLayout->addWidget(Language);
+        langLayout->addWidget(new QLabel(tr("The language changes at the next start."), language));
+
         auto* layout = new QVBoxLayout(this);
         layout->addWidget(dirs);
         layout->addWidget(options);
+        layout->addWidget(language);
         layout->addWidget(uninstall);
         layout->addWidget(makeDialogButtons(this, help_context::PrefDialog));
         resize(420, sizeHint().height());
@@ -131,11 +144,14 @@ void TPrefDialog::Button1Click() {
 
 bool editPreferences(TPrefDialog& dlg, TPreferences& prefs, PreferencesStore& store) {
     dlg.fill(prefs);
+    dlg.Language->setCurrentIndex(
+        std::max(0, dlg.Language->findData(storedLanguage(store.settings()))));
     dlg.setDeleteHandler([&store] { store.remove(); });
     if (execDialog(dlg) != QDialog::Accepted)
         return false;
     dlg.store(prefs);
     store.save(prefs);
+    storeLanguage(store.settings(), dlg.Language->currentData().toString());
     return true;
 }
 

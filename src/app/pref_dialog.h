@@ -6,6 +6,7 @@
 #include "ui/preferences.h"
 
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 class QPushButton;
 
@@ -44,6 +45,8 @@ public:
     QCheckBox* CheckMsn;
     QCheckBox* msgShortID;
     QPushButton* Button1;
+    // The language's code (ui/language.h), applied at the next start.
+    QComboBox* Language;
 
     void Button1Click();
 

@@ -25,7 +25,7 @@ constexpr int kTextColumnWidth = 320;
 
 TTagStrEditDialog::TTagStrEditDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(dialogName<TTagStrEditDialog>());
-    setWindowTitle("Tag/Str Editor");
+    setWindowTitle(tr("Tag/Str Editor"));
     buildOnFirstUse(this, [this] {
         auto* layout = new QVBoxLayout(this);
         StrGrid = new QTableWidget(kRows, 2, this);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
@@ -9,6 +10,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "ui/language.h"
 #include "ui/resources.h"
 
 namespace korvane::ui {
@@ -46,11 +48,22 @@ public:
         buttons->addWidget(forward);
         buttons->addStretch();
         buttons->addWidget(close);
+        // Translated, the editor says once above the manual that the manual is not.
+        englishNote = new QLabel(this);
+        englishNote->setObjectName("ManualLanguageNote");
+        englishNote->setWordWrap(true);
         auto* layout = new QVBoxLayout(this);
         layout->addLayout(buttons);
+        layout->addWidget(englishNote);
         layout->addWidget(browser);
     }
+    void showLanguageNote() {
+        englishNote->setText(
+            QCoreApplication::translate("korvane::ui::Help", "The manual is in English for now."));
+        englishNote->setVisible(installedLanguage() != "en");
+    }
     QTextBrowser* browser;
+    QLabel* englishNote;
 };
 
 QPointer<THelpWindow> window;
@@ -106,6 +119,7 @@ QUrl helpUrl(int context) {
 void showHelp(int context) {
     THelpWindow& w = ensureWindow();
     attachToModal(w);
+    w.showLanguageNote();
     const QUrl url = helpUrl(context);
     w.browser->setSource(url);
     // Asking for the page already shown does not move it; go to the topic anyway.
