@@ -286,7 +286,7 @@
     <name>korvane::ui::NavigationGrid</name>
     <message>
         <source>Use This Point</source>
-        <translation>Punkt verwenden</translation>
+        <translation>Verwenden</translation>
     </message>
     <message>
         <source>X Coordinate</source>
@@ -576,7 +576,7 @@ Abbrechen: Nichts wird eingefügt.</translation>
     </message>
     <message>
         <source>Save...</source>
-        <translation>Speichern...</translation>
+        <translation>Sichern...</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -584,7 +584,7 @@ Abbrechen: Nichts wird eingefügt.</translation>
     </message>
     <message>
         <source>This bitmap is shown when this tour is selected in the &quot;Tour of Duty Desk&quot; room.  To modify it, first click save to save it, then modify it, then reload it.  The bitmap must be 91x75x256 and use the palette that will be exported with it.</source>
-        <translation>Dieses Bild erscheint, wenn diese Tour im Raum „Tour of Duty Desk“ gewählt wird. Um es zu ändern, speichern Sie es zuerst, bearbeiten es und laden es dann wieder. Das Bild muss 91x75x256 groß sein und die Palette verwenden, die mit ihm exportiert wird.</translation>
+        <translation>Dieses Bild erscheint, wenn diese Tour im Raum „Tour of Duty Desk“ gewählt wird. Um es zu ändern, sichern Sie es zuerst, bearbeiten es und laden es dann wieder. Das Bild muss 91x75x256 groß sein und die Palette verwenden, die mit ihm exportiert wird.</translation>
     </message>
     <message>
         <source>This bitmap is on the Tour of Duty Desk screen when you enter the room.  The square that is selected grows into the &quot;Battle Bitmap&quot; when this tour is selected.  The square can be moved and resized.</source>

@@ -286,7 +286,7 @@
     <name>korvane::ui::NavigationGrid</name>
     <message>
         <source>Use This Point</source>
-        <translation>Usar este punto</translation>
+        <translation>Usar</translation>
     </message>
     <message>
         <source>X Coordinate</source>

@@ -286,7 +286,7 @@
     <name>korvane::ui::NavigationGrid</name>
     <message>
         <source>Use This Point</source>
-        <translation>Utiliser ce point</translation>
+        <translation>Utiliser</translation>
     </message>
     <message>
         <source>X Coordinate</source>
@@ -572,11 +572,11 @@ Annuler : rien n&apos;est collé.</translation>
     </message>
     <message>
         <source>Load...</source>
-        <translation>Charger...</translation>
+        <translation>Importer...</translation>
     </message>
     <message>
         <source>Save...</source>
-        <translation>Enregistrer...</translation>
+        <translation>Exporter...</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -584,7 +584,7 @@ Annuler : rien n&apos;est collé.</translation>
     </message>
     <message>
         <source>This bitmap is shown when this tour is selected in the &quot;Tour of Duty Desk&quot; room.  To modify it, first click save to save it, then modify it, then reload it.  The bitmap must be 91x75x256 and use the palette that will be exported with it.</source>
-        <translation>Cette image s&apos;affiche quand cette campagne est choisie dans la salle « Tour of Duty Desk ». Pour la modifier, enregistrez-la d&apos;abord, modifiez-la, puis rechargez-la. L&apos;image doit faire 91x75x256 et utiliser la palette exportée avec elle.</translation>
+        <translation>Cette image s&apos;affiche quand cette campagne est choisie dans la salle « Tour of Duty Desk ». Pour la modifier, exportez-la d&apos;abord, modifiez-la, puis réimportez-la. L&apos;image doit faire 91x75x256 et utiliser la palette exportée avec elle.</translation>
     </message>
     <message>
         <source>This bitmap is on the Tour of Duty Desk screen when you enter the room.  The square that is selected grows into the &quot;Battle Bitmap&quot; when this tour is selected.  The square can be moved and resized.</source>

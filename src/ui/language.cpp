@@ -37,8 +37,7 @@ QString& installed() {
 bool loadQtTranslation(QTranslator& t, const QString& code) {
     const QString name = "qtbase_" + code;
     const QString beside = QCoreApplication::applicationDirPath() + "/translations";
-    return t.load(name, beside) ||
-           t.load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    return t.load(name, beside) || t.load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
 } // namespace
