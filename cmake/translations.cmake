@@ -36,9 +36,10 @@ file(WRITE ${KORVANE_TRANSLATIONS_QRC}.in
      "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n  <qresource prefix=\"/i18n\">\n${qrc_lines}  </qresource>\n</RCC>\n")
 configure_file(${KORVANE_TRANSLATIONS_QRC}.in ${KORVANE_TRANSLATIONS_QRC} COPYONLY)
 set(KORVANE_TRANSLATIONS_CPP ${CMAKE_CURRENT_BINARY_DIR}/i18n/qrc_translations.cpp)
-# rcc by hand: the resource depends on the .qm files made above.
+# rcc by hand: the resource depends on the .qm files made above. No zstd: the host's rcc
+# would use it, and a Qt built without it (the one for mingw) could not read it.
 add_custom_command(OUTPUT ${KORVANE_TRANSLATIONS_CPP}
-                   COMMAND Qt6::rcc --name translations -o ${KORVANE_TRANSLATIONS_CPP}
+                   COMMAND Qt6::rcc --no-zstd --name translations -o ${KORVANE_TRANSLATIONS_CPP}
                            ${KORVANE_TRANSLATIONS_QRC}
                    DEPENDS ${qm_files} ${KORVANE_TRANSLATIONS_QRC} VERBATIM)
 set_source_files_properties(${KORVANE_TRANSLATIONS_CPP} PROPERTIES SKIP_AUTOGEN ON)

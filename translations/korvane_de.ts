@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>korvane::Library</name>
+    <message>
+        <source>Too many events.</source>
+        <translation>Zu viele Ereignisse.</translation>
+    </message>
+    <message>
+        <source>The caption/title text database is full.  Go to Briefing|Edit Strings, and delete some strings.</source>
+        <translation>Die Datenbank der Titel- und Untertiteltexte ist voll. Öffnen Sie Besprechung | Texte bearbeiten und löschen Sie einige Texte.</translation>
+    </message>
+    <message>
+        <source>The caption/title text database is full.  Go to Briefing|Edit Tags, and delete some strings.</source>
+        <translation>Die Datenbank der Titel- und Untertiteltexte ist voll. Öffnen Sie Besprechung | Markierungen bearbeiten und löschen Sie einige Texte.</translation>
+    </message>
+    <message>
+        <source>Type a text first: an empty text names no tag or string.</source>
+        <translation>Geben Sie zuerst einen Text ein: Ein leerer Text nennt keine Markierung und keinen Text.</translation>
+    </message>
+    <message>
+        <source>WARNING:  Whatever actions you take in this dialog box directly affect the battles and missions in the copy of TIE Fighter that resides in the directory specified in the File | Preferences dialog box.</source>
+        <translation>WARNUNG: Alles, was Sie in diesem Dialog tun, wirkt sich direkt auf die Schlachten und Missionen der TIE-Fighter-Kopie in dem Ordner aus, der unter Datei | Einstellungen angegeben ist.</translation>
+    </message>
+    <message>
+        <source>It is HIGHLY RECOMMENDED that you make a backup copy of TIE Fighter and any battles/missions you want to save before changing anything in this dialog box.</source>
+        <translation>Es wird DRINGEND EMPFOHLEN, eine Sicherungskopie von TIE Fighter und allen Schlachten/Missionen anzulegen, die Sie behalten wollen, bevor Sie in diesem Dialog etwas ändern.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Bestätigung</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
     <name>korvane::render::Briefing</name>
     <message>
         <source>Stop Point</source>
@@ -392,6 +435,14 @@ Abbrechen: Nichts wird eingefügt.</translation>
     <message>
         <source>Targets that named the flight group the order was copied from now name this flight group.</source>
         <translation>Ziele, die die Fluggruppe nannten, aus der der Befehl kopiert wurde, nennen jetzt diese Fluggruppe.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Bestätigung</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>korvane::Library</name>
+    <message>
+        <source>Too many events.</source>
+        <translation>Demasiados eventos.</translation>
+    </message>
+    <message>
+        <source>The caption/title text database is full.  Go to Briefing|Edit Strings, and delete some strings.</source>
+        <translation>La base de textos de título y subtítulo está llena. Abra Informe | Editar textos y borre algunos textos.</translation>
+    </message>
+    <message>
+        <source>The caption/title text database is full.  Go to Briefing|Edit Tags, and delete some strings.</source>
+        <translation>La base de textos de título y subtítulo está llena. Abra Informe | Editar marcas y borre algunos textos.</translation>
+    </message>
+    <message>
+        <source>Type a text first: an empty text names no tag or string.</source>
+        <translation>Escriba primero un texto: un texto vacío no nombra ninguna marca ni texto.</translation>
+    </message>
+    <message>
+        <source>WARNING:  Whatever actions you take in this dialog box directly affect the battles and missions in the copy of TIE Fighter that resides in the directory specified in the File | Preferences dialog box.</source>
+        <translation>ADVERTENCIA: todo lo que haga en este cuadro de diálogo afecta directamente a las batallas y misiones de la copia de TIE Fighter que está en la carpeta indicada en Archivo | Preferencias.</translation>
+    </message>
+    <message>
+        <source>It is HIGHLY RECOMMENDED that you make a backup copy of TIE Fighter and any battles/missions you want to save before changing anything in this dialog box.</source>
+        <translation>Se RECOMIENDA ENCARECIDAMENTE hacer una copia de seguridad de TIE Fighter y de las batallas/misiones que quiera conservar antes de cambiar nada en este cuadro de diálogo.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Confirmación</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+</context>
+<context>
     <name>korvane::render::Briefing</name>
     <message>
         <source>Stop Point</source>
@@ -392,6 +435,14 @@ Cancelar: no se pega nada.</translation>
     <message>
         <source>Targets that named the flight group the order was copied from now name this flight group.</source>
         <translation>Los blancos que nombraban el grupo de vuelo del que se copió la orden nombran ahora este grupo de vuelo.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Confirmación</translation>
     </message>
 </context>
 <context>

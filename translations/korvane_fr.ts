@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>korvane::Library</name>
+    <message>
+        <source>Too many events.</source>
+        <translation>Trop d&apos;événements.</translation>
+    </message>
+    <message>
+        <source>The caption/title text database is full.  Go to Briefing|Edit Strings, and delete some strings.</source>
+        <translation>La base des textes de titre et de légende est pleine. Ouvrez Briefing | Modifier les textes et supprimez quelques textes.</translation>
+    </message>
+    <message>
+        <source>The caption/title text database is full.  Go to Briefing|Edit Tags, and delete some strings.</source>
+        <translation>La base des textes de titre et de légende est pleine. Ouvrez Briefing | Modifier les marqueurs et supprimez quelques textes.</translation>
+    </message>
+    <message>
+        <source>Type a text first: an empty text names no tag or string.</source>
+        <translation>Saisissez d&apos;abord un texte : un texte vide ne désigne aucun marqueur ni texte.</translation>
+    </message>
+    <message>
+        <source>WARNING:  Whatever actions you take in this dialog box directly affect the battles and missions in the copy of TIE Fighter that resides in the directory specified in the File | Preferences dialog box.</source>
+        <translation>ATTENTION : tout ce que vous faites dans cette boîte de dialogue agit directement sur les batailles et les missions de la copie de TIE Fighter située dans le dossier indiqué dans Fichier | Préférences.</translation>
+    </message>
+    <message>
+        <source>It is HIGHLY RECOMMENDED that you make a backup copy of TIE Fighter and any battles/missions you want to save before changing anything in this dialog box.</source>
+        <translation>Il est VIVEMENT RECOMMANDÉ de faire une copie de sauvegarde de TIE Fighter et des batailles/missions à conserver avant de modifier quoi que ce soit dans cette boîte de dialogue.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
     <name>korvane::render::Briefing</name>
     <message>
         <source>Stop Point</source>
@@ -392,6 +435,14 @@ Annuler : rien n&apos;est collé.</translation>
     <message>
         <source>Targets that named the flight group the order was copied from now name this flight group.</source>
         <translation>Les cibles qui désignaient le groupe de vol d&apos;où l&apos;ordre a été copié désignent maintenant ce groupe de vol.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Confirmation</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ui/deferred_build.h"
+#include "ui/library_texts.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -54,16 +55,16 @@ class DialogPrompter : public BattlePrompter {
 public:
     explicit DialogPrompter(QWidget* parent) : parent_(parent) {}
     bool ask(const std::string& t, const std::string& caption) override {
-        return prompt().askYesNo(parent_, text(t), text(caption));
+        return prompt().askYesNo(parent_, text(t), libraryText(caption));
     }
     bool askDestructive(const std::string& t, const std::string& caption) override {
-        return prompt().askYesNoSafely(parent_, text(t), text(caption));
+        return prompt().askYesNoSafely(parent_, text(t), libraryText(caption));
     }
     void tell(const std::string& t, const std::string& caption) override {
         if (caption == ErrorCaption)
-            prompt().error(parent_, text(t), text(caption));
+            prompt().error(parent_, text(t), libraryText(caption));
         else
-            prompt().info(parent_, text(t), text(caption));
+            prompt().info(parent_, text(t), libraryText(caption));
     }
     std::optional<std::filesystem::path> chooseImportFile() override {
         return chosen(prompt().openFileName(parent_, TBattleDlg::tr("Import Battle"), {},
@@ -106,8 +107,8 @@ TBattleDlg::TBattleDlg(QWidget* parent) : QDialog(parent) {
         auto* info = new QGroupBox("InfoBox", this);
         info->setObjectName("InfoBox");
         auto* infoLayout = new QVBoxLayout(info);
-        infoLayout->addWidget(wrapped(Warning1, info));
-        infoLayout->addWidget(wrapped(Warning2, info));
+        infoLayout->addWidget(wrapped(libraryText(Warning1), info));
+        infoLayout->addWidget(wrapped(libraryText(Warning2), info));
 
         auto* actions = new QGroupBox(tr("Actions"), this);
         auto* grid = new QGridLayout(actions);

@@ -19,6 +19,7 @@
 #include "render/briefing_painter.h"
 #include "ui/help.h"
 #include "ui/keyboard.h"
+#include "ui/library_texts.h"
 #include "ui/prompt.h"
 
 namespace korvane::ui {
@@ -362,11 +363,11 @@ bool BriefingTab::mayDropStoredEvents(const std::function<void(Mission&)>& chang
 
 void BriefingTab::report(BriefingEdit result, const char* textsFull) {
     if (result == BriefingEdit::TooManyEvents)
-        prompt().error(this, kTooManyEvents, tr("Error"));
+        prompt().error(this, libraryText(kTooManyEvents), tr("Error"));
     else if (result == BriefingEdit::TextsFull && textsFull)
-        prompt().error(this, textsFull, tr("Error"));
+        prompt().error(this, libraryText(textsFull), tr("Error"));
     else if (result == BriefingEdit::EmptyText)
-        prompt().error(this, kEmptyBriefingText, tr("Error"));
+        prompt().error(this, libraryText(kEmptyBriefingText), tr("Error"));
 }
 
 } // namespace korvane::ui

@@ -1,6 +1,7 @@
 #include "briefing/event_list_dialog.h"
 
 #include "ui/deferred_build.h"
+#include "ui/library_texts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -124,7 +125,7 @@ void TBrfEventDlg::selectEvent(int index) {
 int TBrfEventDlg::insertEvent(TBriefingEventTable& table, const TBriefingEvent& event) {
     const int place = placeByTime(table, event.Time);
     if (!InsertBriefingEvent(table, event, false)) {
-        prompt().error(this, kTooManyEvents, tr("Error"));
+        prompt().error(this, libraryText(kTooManyEvents), tr("Error"));
         return -1;
     }
     return place;

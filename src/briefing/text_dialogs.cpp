@@ -1,6 +1,7 @@
 #include "briefing/text_dialogs.h"
 
 #include "ui/deferred_build.h"
+#include "ui/library_texts.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -44,7 +45,7 @@ QComboBox* makeColorList(QWidget* parent) {
 bool textGiven(QDialog* dlg, QComboBox* box) {
     if (!box->currentText().isEmpty())
         return true;
-    prompt().error(dlg, kEmptyBriefingText,
+    prompt().error(dlg, libraryText(kEmptyBriefingText),
                    QCoreApplication::translate("korvane::ui::Briefing", "Error"));
     box->setFocus();
     return false;

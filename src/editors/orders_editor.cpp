@@ -184,8 +184,10 @@ bool OrdersEditor::CopyOrderClick() {
     if (shown_ < 0 || shown_ >= 3)
         return false;
     if (various_[static_cast<std::size_t>(shown_)]) {
-        prompt().error(this, tr("The flight groups differ in this order, so there is no one order "
-                                "to copy. Copy it from one flight group."));
+        prompt().error(this,
+                       tr("The flight groups differ in this order, so there is no one order "
+                          "to copy. Copy it from one flight group."),
+                       tr("Error"));
         return false;
     }
     if (!storeShown())
@@ -222,15 +224,15 @@ QString pasteOrderQuestion(const OutsideReferences& outside) {
 bool OrdersEditor::PasteOrderClick() {
     const std::optional<RecordBlock> block = recordsOnClipboard();
     if (!block || block->kind != RecordKind::Orders || shown_ < 0 || shown_ >= 3) {
-        prompt().error(this,
-                       tr("The clipboard holds no order to paste. Copy one with Copy Order."));
+        prompt().error(this, tr("The clipboard holds no order to paste. Copy one with Copy Order."),
+                       tr("Error"));
         return false;
     }
     // From another mission, as Paste does with flight groups.
     OutsideRule rule = OutsideRule::Keep;
     if (const OutsideReferences outside = outsideReferences(*block);
         block->source != missionId_ && outside.any()) {
-        switch (prompt().askYesNoCancel(this, pasteOrderQuestion(outside))) {
+        switch (prompt().askYesNoCancel(this, pasteOrderQuestion(outside), tr("Confirmation"))) {
         case Prompt::Answer::Yes: rule = OutsideRule::SameGroup; break;
         case Prompt::Answer::No: break;
         case Prompt::Answer::Cancel: return false;

@@ -56,8 +56,7 @@ QStringList cutTexts(QWidget* root) {
             continue;
         if (auto* l = qobject_cast<QLabel*>(w)) {
             const QString t = l->text();
-            if (t.isEmpty() || l->wordWrap() || Qt::mightBeRichText(t) ||
-                !l->pixmap().isNull())
+            if (t.isEmpty() || l->wordWrap() || Qt::mightBeRichText(t) || !l->pixmap().isNull())
                 continue;
             const int margins = 2 * l->margin() + std::max(0, l->indent());
             narrower(l, t, textWidth(l, t) + margins, l->contentsRect().width());
@@ -194,8 +193,8 @@ TEST(DialogFitCheck, FindsEachKindOfCutText) {
     w.show();
     flushEvents();
     const QString cut = cutTexts(&w).join("\n");
-    for (const char* text : {"A caption far too long", "A label far too long", "all tabs",
-                             "A column title wider"})
+    for (const char* text :
+         {"A caption far too long", "A label far too long", "all tabs", "A column title wider"})
         EXPECT_TRUE(cut.contains(text)) << text << "\n" << cut.toStdString();
     EXPECT_FALSE(cut.contains("\"Fits\"")) << cut.toStdString();
 }

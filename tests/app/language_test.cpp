@@ -3,21 +3,28 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTranslator>
 
 #include "app/pref_dialog.h"
 #include "app_fixture.h"
 #include "battle/battle_dlg.h"
 #include "briefing/briefing_options_dialog.h"
 #include "editors/iff_codes_dialog.h"
+#include "korvane/battle/battle_slots.h"
+#include "korvane/briefing/texts.h"
+#include "korvane/mission/event_table.h"
 #include "maps/map_dialog.h"
 #include "ui/deferred_build.h"
 #include "ui/help.h"
 #include "ui/language.h"
+#include "ui/library_texts.h"
 
 namespace korvane::ui::test {
 namespace {
@@ -32,9 +39,15 @@ TEST(Language, TheFirstOfTheUsersLanguagesThatTheEditorSpeaksIsTaken) {
         QStringList ui;
         const char* expected;
     } cases[] = {
-        {{"de-DE", "en-US"}, "de"}, {{"en-US", "de-DE"}, "en"}, {{"pt-BR", "fr-CA", "de"}, "fr"},
-        {{"es_ES.UTF-8"}, "es"},    {{"FR"}, "fr"},             {{"ja-JP", "pt"}, "en"},
-        {{}, "en"},                 {{"de@euro"}, "de"},        {{"C"}, "en"},
+        {{"de-DE", "en-US"}, "de"},
+        {{"en-US", "de-DE"}, "en"},
+        {{"pt-BR", "fr-CA", "de"}, "fr"},
+        {{"es_ES.UTF-8"}, "es"},
+        {{"FR"}, "fr"},
+        {{"ja-JP", "pt"}, "en"},
+        {{}, "en"},
+        {{"de@euro"}, "de"},
+        {{"C"}, "en"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(languageFor(c.ui), c.expected) << c.ui.join(",").toStdString();
@@ -76,14 +89,16 @@ TEST(LanguageChild, TakesTheLanguageOfTheEnvironment) {
 }
 
 TEST(Language, LanguageVariableChoosesTheLanguage) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows gives its display language, not LANGUAGE";
+#endif
     const struct {
         const char* language; // LANGUAGE, as Linux desktops set it
         const char* lang;     // LANG
         const char* expected;
     } cases[] = {
-        {"de", "C.UTF-8", "de"},       {"fr_FR:en", "en_US.UTF-8", "fr"},
-        {"es:de", "C.UTF-8", "es"},    {"", "de_DE.UTF-8", "de"},
-        {"it:fr", "C.UTF-8", "fr"},    {"", "C.UTF-8", "en"},
+        {"de", "C.UTF-8", "de"},   {"fr_FR:en", "en_US.UTF-8", "fr"}, {"es:de", "C.UTF-8", "es"},
+        {"", "de_DE.UTF-8", "de"}, {"it:fr", "C.UTF-8", "fr"},        {"", "C.UTF-8", "en"},
     };
     for (const auto& c : cases) {
         QProcess child;
@@ -130,6 +145,55 @@ TEST(Language, PluralFormsFollowEachLanguagesRules) {
     // A code the editor does not speak is English.
     installTranslations("tlh");
     EXPECT_EQ(installedLanguage(), "en");
+}
+
+// Qt's own words (message box buttons, the file dialog) come from Qt's translations where
+// the system has them (Debian's qt6-translations-l10n; beside the program on Windows).
+TEST(Language, QtsOwnDialogsSpeakTheLanguageWhereItsTranslationIsFound) {
+    EnglishAfterwards english;
+    const struct {
+        const char* code;
+        const char* cancel;
+    } cases[] = {{"de", "Abbrechen"}, {"fr", "Annuler"}, {"es", "Cancelar"}};
+    for (const auto& c : cases) {
+        const QString file = QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                             QString("/qtbase_%1.qm").arg(c.code);
+        if (!QFile::exists(file))
+            GTEST_SKIP() << "no " << file.toStdString() << " (qt6-translations-l10n)";
+        installTranslations(c.code);
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), c.cancel) << c.code;
+    }
+    installTranslations("en");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
+}
+
+// The library's fixed messages that the windows show are translated with the rest: a
+// changed library text that lost its translation fails here.
+TEST(Language, TheLibrarysMessagesAreTranslated) {
+    EnglishAfterwards english;
+    const char* const shown[] = {kTooManyEvents,
+                                 kStringDatabaseFull,
+                                 kTagDatabaseFull,
+                                 kEmptyBriefingText,
+                                 battle_slots::Warning1,
+                                 battle_slots::Warning2,
+                                 battle_slots::ErrorCaption,
+                                 battle_slots::QuestionCaption,
+                                 battle_slots::ConfirmCaption,
+                                 battle_slots::InfoCaption};
+    for (const char* code : {"de", "fr", "es"}) {
+        QTranslator translation;
+        ASSERT_TRUE(translation.load(QString(":/i18n/korvane_%1.qm").arg(code)));
+        for (const char* text : shown)
+            EXPECT_FALSE(translation.translate("korvane::Library", text).isEmpty())
+                << code << ": " << text;
+    }
+    installTranslations("de");
+    EXPECT_EQ(libraryText(kTooManyEvents), QString::fromUtf8("Zu viele Ereignisse."));
+    installTranslations("en");
+    for (const char* text : shown)
+        EXPECT_EQ(libraryText(text), QString(text)) << "English stays as the library has it";
+    EXPECT_EQ(libraryText("Not one of the library's texts"), "Not one of the library's texts");
 }
 
 // The editor started in each language: its dialogs say a few words of it, and Help says
