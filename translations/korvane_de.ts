@@ -1181,6 +1181,14 @@ Abbrechen: Nichts wird eingefügt.</translation>
         <source>Tag/Str Editor</source>
         <translation>Markierungen/Texte</translation>
     </message>
+    <message>
+        <source>Tag Editor</source>
+        <translation>Markierungseditor</translation>
+    </message>
+    <message>
+        <source>String Editor</source>
+        <translation>Texteditor</translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui::TVisiblePointsDialog</name>

@@ -1181,6 +1181,14 @@ Cancelar: no se pega nada.</translation>
         <source>Tag/Str Editor</source>
         <translation>Editor de marcas/textos</translation>
     </message>
+    <message>
+        <source>Tag Editor</source>
+        <translation>Editor de marcas</translation>
+    </message>
+    <message>
+        <source>String Editor</source>
+        <translation>Editor de textos</translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui::TVisiblePointsDialog</name>

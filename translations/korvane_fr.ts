@@ -1181,6 +1181,14 @@ Annuler : rien n&apos;est collé.</translation>
         <source>Tag/Str Editor</source>
         <translation>Éditeur de marqueurs/textes</translation>
     </message>
+    <message>
+        <source>Tag Editor</source>
+        <translation>Éditeur de marqueurs</translation>
+    </message>
+    <message>
+        <source>String Editor</source>
+        <translation>Éditeur de textes</translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui::TVisiblePointsDialog</name>

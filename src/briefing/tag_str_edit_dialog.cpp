@@ -53,7 +53,7 @@ TTagStrEditDialog::TTagStrEditDialog(QWidget* parent) : QDialog(parent) {
 
 void TTagStrEditDialog::fill(const QString& caption, const TextEntries& entries) {
     ensureBuilt(this);
-    setWindowTitle(caption);
+    setWindowTitle(tr(caption.toUtf8().constData()));
     StrGrid->setColumnWidth(1, kTextColumnWidth);
     entries_ = entries;
     for (int r = 0; r < kRows; ++r) {

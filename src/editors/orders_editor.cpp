@@ -46,7 +46,8 @@ OrdersEditor::OrdersEditor(const MissionNames* names, QWidget* parent)
     connect(paste, &QPushButton::clicked, this, [this] { PasteOrderClick(); });
     menu_ = new QMenu(this);
     menu_->setObjectName("OrderMenu");
-    menu_->addAction("Copy Order", this, [this] { CopyOrderClick(); })->setObjectName("CopyOrder");
+    menu_->addAction(tr("Copy Order"), this, [this] { CopyOrderClick(); })
+        ->setObjectName("CopyOrder");
     menu_->addAction(tr("Paste Order"), this, [this] { PasteOrderClick(); })
         ->setObjectName("PasteOrder");
     selector_->setContextMenuPolicy(Qt::CustomContextMenu);
