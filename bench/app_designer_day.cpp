@@ -35,6 +35,7 @@
 #include "app/startup.h"
 #include "bench_missions.h"
 #include "korvane/mission/tie_file.h"
+#include "ui/command_registry.h"
 #include "ui/modal.h"
 #include "ui/prompt.h"
 #include <QLayout>
@@ -199,7 +200,7 @@ void BM_ShipEditorOpens(benchmark::State& state) {
     ScopedDialogExecutor cancel([](QDialog& d) { return showThen(d, QDialog::Rejected); });
     onOpenMission(state, [](benchmark::State& st, TTIEMissionWindow& w) {
         for (auto _ : st)
-            w.runMissionCommand("EditShip1");
+            w.runMissionCommand(CommandId::EditShip);
     });
 }
 BENCHMARK(BM_ShipEditorOpens)->Unit(benchmark::kMillisecond);
@@ -215,7 +216,7 @@ void BM_ShipEditorOkStoresAndRefreshes(benchmark::State& state) {
     });
     onOpenMission(state, [&](benchmark::State& st, TTIEMissionWindow& w) {
         for (auto _ : st) {
-            w.runMissionCommand("EditShip1");
+            w.runMissionCommand(CommandId::EditShip);
             settle();
         }
         if (!w.ListBox1->item(kMaxEditorRecords - 1)->text().contains("Edited"))
@@ -242,7 +243,7 @@ void BM_MissionMapOpens(benchmark::State& state) {
     ScopedDialogExecutor cancel([](QDialog& d) { return showThen(d, QDialog::Rejected); });
     onOpenMission(state, [](benchmark::State& st, TTIEMissionWindow& w) {
         for (auto _ : st)
-            w.runMissionCommand("MissionMap1");
+            w.runMissionCommand(CommandId::MissionMap);
     });
 }
 BENCHMARK(BM_MissionMapOpens)->Unit(benchmark::kMillisecond);
@@ -514,13 +515,16 @@ int runCold(std::string step, const QElapsedTimer& sinceStart) {
         }
         auto run = [&] {
             if (step == "ship")
-                w->runMissionCommand("EditShip1");
+                w->runMissionCommand(CommandId::EditShip);
             else if (step == "map")
-                w->runMissionCommand("MissionMap1");
+                w->runMissionCommand(CommandId::MissionMap);
             else if (step == "briefing")
                 w->PageControl1->setCurrentWidget(w->BreifingSheet);
             else if (step.starts_with("cmd:"))
-                w->runMissionCommand(QString::fromStdString(step.substr(4)));
+                // The step names the command's item, as the parent process wrote it.
+                for (const CommandRow& row : commandRegistry().rows())
+                    if (step.substr(4) == row.name)
+                        w->runMissionCommand(row.id);
             settle();
         };
         auto back = [&] {

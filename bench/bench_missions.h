@@ -59,4 +59,50 @@ inline Mission referencesMission() {
     return m;
 }
 
+// A mission of 24 flight groups and 12 messages whose arrivals, departures, order targets
+// and messages name random groups (actions 1 to 9, some delayed), the same for a seed.
+inline Mission randomMission(unsigned seed) {
+    unsigned state = seed * 2654435761u + 12345u;
+    const auto next = [&state](unsigned below) {
+        state = state * 1664525u + 1013904223u;
+        return (state >> 8) % below;
+    };
+    const auto names = [&] {
+        return TTrigger::make(static_cast<std::uint8_t>(1 + next(9)), depend::FlightGroup,
+                              static_cast<std::uint8_t>(next(24)), 0);
+    };
+    Mission m = Mission::makeNew();
+    for (int i = 0; i < 24; ++i) {
+        TFlightGroup fg = TFlightGroup::makeDefault();
+        fg.setName("Group " + std::to_string(i));
+        fg.setIff(static_cast<std::uint8_t>(next(4)));
+        if (next(3) != 0)
+            fg.setArrival1(names());
+        if (next(3) == 0)
+            fg.setArrival2(names());
+        if (next(4) == 0)
+            fg.setArrivalSeconds(static_cast<std::uint8_t>(next(60)));
+        if (next(3) == 0)
+            fg.setDeparture(names());
+        TOrder o = fg.order(0);
+        for (int t = 1; t <= 2; ++t)
+            if (next(2) == 0) {
+                o.setTargetDepend(t, depend::FlightGroup);
+                o.setTargetParam(t, static_cast<std::uint8_t>(next(24)));
+            }
+        fg.setOrder(0, o);
+        m.flightGroups.push_back(fg);
+    }
+    for (int i = 0; i < 12; ++i) {
+        TMissionMessage msg = TMissionMessage::makeDefault();
+        msg.setText("1Message " + std::to_string(i));
+        msg.setCondition1(names());
+        if (next(3) == 0)
+            msg.setDelay(static_cast<std::uint8_t>(next(10)));
+        m.messages.push_back(msg);
+    }
+    m.syncCounts();
+    return m;
+}
+
 } // namespace korvane::bench

@@ -3,7 +3,7 @@
 #   setup.sh [run] [test] [fuzz] [package] [windows] [lint]     (run when none is named)
 # run: compilers, CMake, Qt 6 Widgets with its X11/Wayland plugins, a font and nlohmann-json
 #      (the text form): building and running the editor. test: GoogleTest, Google Benchmark,
-#      Xvfb (the test command also starts the editor in CI). fuzz: clang and its fuzzer
+#      Xvfb (the test command also starts the editor in CI), an English word list. fuzz: clang and its fuzzer
 #      runtime. package: what makes and checks the .deb. windows: the mingw-w64 build (with
 #      Debian's moc, rcc, uic, lupdate and lrelease for the Qt for mingw, and Qt's own
 #      translations it ships), wine, Xvfb and xdotool, which run the
@@ -15,7 +15,9 @@ declare -A group=(
   # qt6-l10n-tools: lupdate and lrelease build the translations; qt6-translations-l10n: Qt's
   # own dialogs and buttons in the editor's languages.
   [run]="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxkbcommon-dev fonts-dejavu-core nlohmann-json3-dev qt6-l10n-tools qt6-translations-l10n"
-  [test]="libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xauth"
+  # wamerican: the word list the wording test spells every hint and tooltip with.
+  # graphviz: the Logic Map layout benchmark measures dot beside it.
+  [test]="libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xauth wamerican graphviz"
   [fuzz]="build-essential cmake ninja-build clang libclang-rt-14-dev nlohmann-json3-dev"
   # file: CPack's scan of the programs for the package's library dependencies needs it.
   [package]="dpkg-dev file desktop-file-utils appstream shared-mime-info"

@@ -32,16 +32,44 @@
         <translation>Fehler</translation>
     </message>
     <message>
-        <source>Question</source>
-        <translation>Frage</translation>
-    </message>
-    <message>
-        <source>Confirmation</source>
-        <translation>Bestätigung</translation>
-    </message>
-    <message>
         <source>Information</source>
         <translation>Information</translation>
+    </message>
+    <message>
+        <source>There is no battle in that slot!</source>
+        <translation>In diesem Platz ist keine Schlacht!</translation>
+    </message>
+    <message>
+        <source>There is no battle in the currently selected slot!</source>
+        <translation>Im gewählten Platz ist keine Schlacht!</translation>
+    </message>
+    <message>
+        <source>File creation error!</source>
+        <translation>Fehler beim Anlegen der Datei!</translation>
+    </message>
+    <message>
+        <source>File not found!</source>
+        <translation>Datei nicht gefunden!</translation>
+    </message>
+    <message>
+        <source>Error deleting file!</source>
+        <translation>Fehler beim Löschen der Datei!</translation>
+    </message>
+    <message>
+        <source>The battle in that slot cannot be read!</source>
+        <translation>Die Schlacht in diesem Platz lässt sich nicht lesen!</translation>
+    </message>
+    <message>
+        <source>Delete all of the currently selected battle&apos;s LFD &amp; TIE files from the TIE Fighter directory and replace them with new files?</source>
+        <translation>Alle LFD- und TIE-Dateien der gewählten Schlacht aus dem TIE-Fighter-Ordner löschen und durch neue Dateien ersetzen?</translation>
+    </message>
+    <message>
+        <source>Delete all of the currently selected battle&apos;s LFD &amp; TIE files from the TIE Fighter directory?</source>
+        <translation>Alle LFD- und TIE-Dateien der gewählten Schlacht aus dem TIE-Fighter-Ordner löschen?</translation>
+    </message>
+    <message>
+        <source>The battle file could not be read, so its missions are unknown; its TIE files were not deleted.</source>
+        <translation>Die Schlachtdatei ließ sich nicht lesen, ihre Missionen sind also unbekannt; ihre TIE-Dateien wurden nicht gelöscht.</translation>
     </message>
 </context>
 <context>
@@ -167,10 +195,6 @@
     <message>
         <source>Error</source>
         <translation>Fehler</translation>
-    </message>
-    <message>
-        <source>Confirmation</source>
-        <translation>Bestätigung</translation>
     </message>
     <message>
         <source>Zoom Briefing Map</source>
@@ -602,36 +626,8 @@ Abbrechen: Nichts wird eingefügt.</translation>
         <translation>Beschreibung</translation>
     </message>
     <message>
-        <source>Move Up</source>
-        <translation>Nach oben</translation>
-    </message>
-    <message>
-        <source>Move Down</source>
-        <translation>Nach unten</translation>
-    </message>
-    <message>
-        <source>Add...</source>
-        <translation>Hinzufügen...</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
         <source>Decoding bitmap...</source>
         <translation>Bild wird entschlüsselt...</translation>
-    </message>
-    <message>
-        <source>Load...</source>
-        <translation>Laden...</translation>
-    </message>
-    <message>
-        <source>Save...</source>
-        <translation>Sichern...</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Leeren</translation>
     </message>
     <message>
         <source>This bitmap is shown when this tour is selected in the &quot;Tour of Duty Desk&quot; room.  To modify it, first click save to save it, then modify it, then reload it.  The bitmap must be 91x75x256 and use the palette that will be exported with it.</source>
@@ -675,10 +671,6 @@ Abbrechen: Nichts wird eingefügt.</translation>
     <message>
         <source>Are you sure you want to replace the current briefing map with a copy of the start points for each flight group?</source>
         <translation>Soll die Besprechungskarte wirklich durch eine Kopie der Startpunkte jeder Fluggruppe ersetzt werden?</translation>
-    </message>
-    <message>
-        <source>Confirmation</source>
-        <translation>Bestätigung</translation>
     </message>
 </context>
 <context>

@@ -32,16 +32,44 @@
         <translation>Error</translation>
     </message>
     <message>
-        <source>Question</source>
-        <translation>Pregunta</translation>
-    </message>
-    <message>
-        <source>Confirmation</source>
-        <translation>Confirmación</translation>
-    </message>
-    <message>
         <source>Information</source>
         <translation>Información</translation>
+    </message>
+    <message>
+        <source>There is no battle in that slot!</source>
+        <translation>¡No hay ninguna batalla en esa ranura!</translation>
+    </message>
+    <message>
+        <source>There is no battle in the currently selected slot!</source>
+        <translation>¡No hay ninguna batalla en la ranura elegida!</translation>
+    </message>
+    <message>
+        <source>File creation error!</source>
+        <translation>¡Error al crear el archivo!</translation>
+    </message>
+    <message>
+        <source>File not found!</source>
+        <translation>¡Archivo no encontrado!</translation>
+    </message>
+    <message>
+        <source>Error deleting file!</source>
+        <translation>¡Error al borrar el archivo!</translation>
+    </message>
+    <message>
+        <source>The battle in that slot cannot be read!</source>
+        <translation>¡La batalla de esa ranura no se puede leer!</translation>
+    </message>
+    <message>
+        <source>Delete all of the currently selected battle&apos;s LFD &amp; TIE files from the TIE Fighter directory and replace them with new files?</source>
+        <translation>¿Borrar todos los archivos LFD y TIE de la batalla elegida de la carpeta de TIE Fighter y sustituirlos por archivos nuevos?</translation>
+    </message>
+    <message>
+        <source>Delete all of the currently selected battle&apos;s LFD &amp; TIE files from the TIE Fighter directory?</source>
+        <translation>¿Borrar todos los archivos LFD y TIE de la batalla elegida de la carpeta de TIE Fighter?</translation>
+    </message>
+    <message>
+        <source>The battle file could not be read, so its missions are unknown; its TIE files were not deleted.</source>
+        <translation>No se pudo leer el archivo de la batalla, así que sus misiones son desconocidas; sus archivos TIE no se borraron.</translation>
     </message>
 </context>
 <context>
@@ -167,10 +195,6 @@
     <message>
         <source>Error</source>
         <translation>Error</translation>
-    </message>
-    <message>
-        <source>Confirmation</source>
-        <translation>Confirmación</translation>
     </message>
     <message>
         <source>Zoom Briefing Map</source>
@@ -535,11 +559,11 @@ Cancelar: no se pega nada.</translation>
     </message>
     <message>
         <source>Battle Bitmap</source>
-        <translation>Imagen de la batalla</translation>
+        <translation>Imagen de batalla</translation>
     </message>
     <message>
         <source>Galaxy Bitmap</source>
-        <translation>Imagen de la galaxia</translation>
+        <translation>Imagen de galaxia</translation>
     </message>
     <message>
         <source>Edit Battle Name</source>
@@ -602,36 +626,8 @@ Cancelar: no se pega nada.</translation>
         <translation>Descripción</translation>
     </message>
     <message>
-        <source>Move Up</source>
-        <translation>Subir</translation>
-    </message>
-    <message>
-        <source>Move Down</source>
-        <translation>Bajar</translation>
-    </message>
-    <message>
-        <source>Add...</source>
-        <translation>Añadir...</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Borrar</translation>
-    </message>
-    <message>
         <source>Decoding bitmap...</source>
         <translation>Descodificando imagen...</translation>
-    </message>
-    <message>
-        <source>Load...</source>
-        <translation>Cargar...</translation>
-    </message>
-    <message>
-        <source>Save...</source>
-        <translation>Guardar...</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Vaciar</translation>
     </message>
     <message>
         <source>This bitmap is shown when this tour is selected in the &quot;Tour of Duty Desk&quot; room.  To modify it, first click save to save it, then modify it, then reload it.  The bitmap must be 91x75x256 and use the palette that will be exported with it.</source>
@@ -639,7 +635,7 @@ Cancelar: no se pega nada.</translation>
     </message>
     <message>
         <source>This bitmap is on the Tour of Duty Desk screen when you enter the room.  The square that is selected grows into the &quot;Battle Bitmap&quot; when this tour is selected.  The square can be moved and resized.</source>
-        <translation>Esta imagen aparece en la pantalla «Tour of Duty Desk» al entrar en la sala. El cuadro elegido crece hasta la «Imagen de la batalla» cuando se elige esta campaña. El cuadro se puede mover y cambiar de tamaño.</translation>
+        <translation>Esta imagen aparece en la pantalla «Tour of Duty Desk» al entrar en la sala. El cuadro elegido crece hasta la «Imagen de batalla» cuando se elige esta campaña. El cuadro se puede mover y cambiar de tamaño.</translation>
     </message>
 </context>
 <context>
@@ -675,10 +671,6 @@ Cancelar: no se pega nada.</translation>
     <message>
         <source>Are you sure you want to replace the current briefing map with a copy of the start points for each flight group?</source>
         <translation>¿Seguro que quiere sustituir el mapa del informe por una copia de los puntos de inicio de cada grupo de vuelo?</translation>
-    </message>
-    <message>
-        <source>Confirmation</source>
-        <translation>Confirmación</translation>
     </message>
 </context>
 <context>

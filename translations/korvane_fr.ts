@@ -32,16 +32,44 @@
         <translation>Erreur</translation>
     </message>
     <message>
-        <source>Question</source>
-        <translation>Question</translation>
-    </message>
-    <message>
-        <source>Confirmation</source>
-        <translation>Confirmation</translation>
-    </message>
-    <message>
         <source>Information</source>
         <translation>Information</translation>
+    </message>
+    <message>
+        <source>There is no battle in that slot!</source>
+        <translation>Il n&apos;y a aucune bataille à cet emplacement !</translation>
+    </message>
+    <message>
+        <source>There is no battle in the currently selected slot!</source>
+        <translation>Il n&apos;y a aucune bataille à l&apos;emplacement choisi !</translation>
+    </message>
+    <message>
+        <source>File creation error!</source>
+        <translation>Erreur de création du fichier !</translation>
+    </message>
+    <message>
+        <source>File not found!</source>
+        <translation>Fichier introuvable !</translation>
+    </message>
+    <message>
+        <source>Error deleting file!</source>
+        <translation>Erreur de suppression du fichier !</translation>
+    </message>
+    <message>
+        <source>The battle in that slot cannot be read!</source>
+        <translation>La bataille de cet emplacement est illisible !</translation>
+    </message>
+    <message>
+        <source>Delete all of the currently selected battle&apos;s LFD &amp; TIE files from the TIE Fighter directory and replace them with new files?</source>
+        <translation>Supprimer tous les fichiers LFD et TIE de la bataille choisie du dossier de TIE Fighter et les remplacer par de nouveaux fichiers ?</translation>
+    </message>
+    <message>
+        <source>Delete all of the currently selected battle&apos;s LFD &amp; TIE files from the TIE Fighter directory?</source>
+        <translation>Supprimer tous les fichiers LFD et TIE de la bataille choisie du dossier de TIE Fighter ?</translation>
+    </message>
+    <message>
+        <source>The battle file could not be read, so its missions are unknown; its TIE files were not deleted.</source>
+        <translation>Le fichier de la bataille est illisible, ses missions sont donc inconnues ; ses fichiers TIE n&apos;ont pas été supprimés.</translation>
     </message>
 </context>
 <context>
@@ -167,10 +195,6 @@
     <message>
         <source>Error</source>
         <translation>Erreur</translation>
-    </message>
-    <message>
-        <source>Confirmation</source>
-        <translation>Confirmation</translation>
     </message>
     <message>
         <source>Zoom Briefing Map</source>
@@ -602,36 +626,8 @@ Annuler : rien n&apos;est collé.</translation>
         <translation>Description</translation>
     </message>
     <message>
-        <source>Move Up</source>
-        <translation>Monter</translation>
-    </message>
-    <message>
-        <source>Move Down</source>
-        <translation>Descendre</translation>
-    </message>
-    <message>
-        <source>Add...</source>
-        <translation>Ajouter...</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
         <source>Decoding bitmap...</source>
         <translation>Décodage de l&apos;image...</translation>
-    </message>
-    <message>
-        <source>Load...</source>
-        <translation>Importer...</translation>
-    </message>
-    <message>
-        <source>Save...</source>
-        <translation>Exporter...</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Effacer</translation>
     </message>
     <message>
         <source>This bitmap is shown when this tour is selected in the &quot;Tour of Duty Desk&quot; room.  To modify it, first click save to save it, then modify it, then reload it.  The bitmap must be 91x75x256 and use the palette that will be exported with it.</source>
@@ -675,10 +671,6 @@ Annuler : rien n&apos;est collé.</translation>
     <message>
         <source>Are you sure you want to replace the current briefing map with a copy of the start points for each flight group?</source>
         <translation>Voulez-vous vraiment remplacer la carte du briefing par une copie des points de départ de chaque groupe de vol ?</translation>
-    </message>
-    <message>
-        <source>Confirmation</source>
-        <translation>Confirmation</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "app/dialog_registry.h"
 #include "app/document_kinds.h"
+#include "app/game_test_session.h"
 #include "app/main_window.h"
 #include "battle/battle_dlg.h"
 #include "battle/battle_window.h"
@@ -12,6 +13,9 @@ void installBattleCommands() {
     registerDocumentKind(
         {kBattleKind, ".LFD", [](TPreferences& p) { return new TBattleWindow(p); }});
     TTIEMainWindow::setBattleManagerCommand([](TTIEMainWindow& w) {
+        // The slots' files may be in use by a test in the game, or left by a killed one.
+        if (!readyForBattleManager(w))
+            return;
         if (auto* dlg = dialogs().get<TBattleDlg>())
             runBattleManager(*dlg, w.preferences());
     });

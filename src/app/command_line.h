@@ -11,6 +11,8 @@ struct CommandLine {
     Action action = Action::Run;
     QStringList files; // Run: in the order given
     QString text;      // Help, Version: what to print; Error: the message
+    // Run: an editor of its own, not handing the files to one already running.
+    bool newInstance = false;
 };
 
 // args without the program's name. "--" ends the options: what follows is a file.

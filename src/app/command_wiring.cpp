@@ -1,7 +1,9 @@
-// The mission window's menus, one row per item with the command behind it.
+// What the mission window's commands do, by id; their words and menus are in the
+// command table (ui/command_table.cpp).
 #include "app/briefing_wiring.h"
 #include "app/dialog_registry.h"
 #include "app/ewh_dialog.h"
+#include "app/game_test_session.h"
 #include "app/logic_wiring.h"
 #include "app/mission_commands.h"
 #include "app/mission_window.h"
@@ -55,138 +57,95 @@ void verifyMissionCommand(TTIEMissionWindow& w) {
 
 using R = CommandRoom;
 using W = TTIEMissionWindow;
-const MissionCommandRow kSeparator{};
+using C = CommandId;
 
-std::vector<MissionMenu> menus() {
+std::vector<MissionHandler> handlers() {
     return {
-        {"Mission1",
-         "M&ission",
-         "Commands relating to the mission.",
-         {
-             {"SuccessMessages1", "&End of Mission Messages...",
-              "Edits the messages displayed at the end of a mission.", "", R::Editors,
-              editing<TEndofMissionDlg>(
-                  named("Edit End of Mission Messages"),
-                  [](auto& dlg, Mission& m, TTIEMissionWindow&) { editEndOfMission(dlg, m); })},
-             {"IFFCodes1", "&IFF Codes...",
-              "Edits the IFF codes used for pirate/neutral groups in the mission.", "", R::Editors,
-              editing<TIFFCodesDlg>(named("Edit IFF Codes"),
-                                    [](auto& dlg, Mission& m, auto&) { editIffCodes(dlg, m); })},
-             {"GlobalGoals1", "&Global Goals...",
-              "Edits global goals (50% of X-Wings destroyed) for the mission.", "", R::Editors,
-              editing<TGlobalGoalsDlg>(
-                  named("Edit Global Goals"),
-                  [](auto& dlg, Mission& m, auto&) { editGlobalGoals(dlg, m); })},
-             {"PlayersFlightGroup1", "&Player's Flight Group...",
-              "Changes which flight group the player flies with.", "", R::Editors,
-              editing<TPlayerFGDialog>(named("Change Player's Flight Group"),
-                                       [](auto& dlg, Mission& m, TTIEMissionWindow& w) {
-                                           editPlayerFlightGroup(dlg, m, &w);
-                                       })},
-             kSeparator,
-             {"MissionGoals1", "&View Mission Goals...", "Displayes a listing of mission goals.",
-              "", R::Editors,
-              [](TTIEMissionWindow& w) {
-                  if (auto* dlg = dialogs().get<TMissionGoalsDlg>())
-                      showMissionGoals(*dlg, w.document().mission());
-              }},
-             {"MissionMap1", "Mission &Map...", "Displayes the map of all flight groups.", "",
-              R::Editors,
-              [](TTIEMissionWindow& w) {
-                  w.document().edit("Move Points",
-                                    [&](Mission& m) { showMissionMap(&w, m, mapSessionFor(&w)); });
-              }},
-             {"LogicMap1", "&Logic Map...",
-              "Shows who arrives when and why: every condition, mothership and target.", "",
-              R::Editors, logicMapCommand},
-             kSeparator,
-             {"VerifyMission1", "&Verify Mission...",
-              "Checks the mission, and lists every reference that names nothing.", "", R::Editors,
-              verifyMissionCommand},
+        {C::EndOfMissionMessages, R::Editors,
+         editing<TEndofMissionDlg>(
+             named("Edit End of Mission Messages"),
+             [](auto& dlg, Mission& m, TTIEMissionWindow&) { editEndOfMission(dlg, m); })},
+        {C::IffCodes, R::Editors,
+         editing<TIFFCodesDlg>(named("Edit IFF Codes"),
+                               [](auto& dlg, Mission& m, auto&) { editIffCodes(dlg, m); })},
+        {C::GlobalGoals, R::Editors,
+         editing<TGlobalGoalsDlg>(named("Edit Global Goals"),
+                                  [](auto& dlg, Mission& m, auto&) { editGlobalGoals(dlg, m); })},
+        {C::PlayersFlightGroup, R::Editors,
+         editing<TPlayerFGDialog>(named("Change Player's Flight Group"),
+                                  [](auto& dlg, Mission& m, TTIEMissionWindow& w) {
+                                      editPlayerFlightGroup(dlg, m, &w);
+                                  })},
+        {C::MissionGoals, R::Editors,
+         [](TTIEMissionWindow& w) {
+             if (auto* dlg = dialogs().get<TMissionGoalsDlg>())
+                 showMissionGoals(*dlg, w.document().mission());
          }},
-        {"Ships1",
-         "&Ships",
-         "",
-         {
-             {"NewShip1", "&New Ship", "", "", R::Window, {}, &W::NewShip1Click},
-             // The window's guard on the selection runs the command.
-             {"EditShip1", "&Edit Ship...", "", "", R::Editors,
-              editing<TShipDlg>(
-                  [](TTIEMissionWindow& w) {
-                      const std::vector<int> rows = w.selectedFlightGroups();
-                      if (rows.size() > 1)
-                          return QString("Edit %1 Ships").arg(rows.size());
-                      return flightGroupStepText("Edit", w.document().mission(),
-                                                 w.selectedFlightGroup());
-                  },
-                  [](auto& dlg, Mission& m, TTIEMissionWindow& w) {
-                      dlg.ordersEditor()->setMissionId(w.document().id());
-                      const std::vector<int> rows = w.selectedFlightGroups();
-                      if (rows.size() > 1)
-                          editShips(dlg, m, rows);
-                      else
-                          editShip(dlg, m, w.selectedFlightGroup());
-                  }),
-              &W::DblClickHandle},
-             {"DeleteShip1", "&Delete Ship", "", "", R::Window, {}, &W::DeleteShip1Click},
-             kSeparator,
-             {"FindReferences1", "&Find References...",
-              "Lists every place that names the selected flight group.", "Ctrl+Shift+F", R::Editors,
-              findReferencesCommand},
+        {C::MissionMap, R::Editors,
+         [](TTIEMissionWindow& w) {
+             w.document().edit("Move Points",
+                               [&](Mission& m) { showMissionMap(&w, m, mapSessionFor(&w)); });
          }},
-        {"Messages1",
-         "&Messages",
-         "",
-         {
-             {"NewMessage1", "&New Message", "", "", R::Window, {}, &W::NewMessage1Click},
-             {"EditMessage1", "&Edit Message...", "", "", R::Editors,
-              editing<TMessageEditDlg>(
-                  [](TTIEMissionWindow& w) {
-                      const std::vector<int> rows = w.selectedMessages();
-                      if (rows.size() > 1)
-                          return QString("Edit %1 Messages").arg(rows.size());
-                      return messageStepText("Edit", w.selectedMessage());
-                  },
-                  [](auto& dlg, Mission& m, TTIEMissionWindow& w) {
-                      const std::vector<int> rows = w.selectedMessages();
-                      if (rows.size() > 1)
-                          editMessages(dlg, m, rows);
-                      else
-                          editMessage(dlg, m, w.selectedMessage());
-                  }),
-              &W::MsgDblClick},
-             {"DeleteMessage1", "&Delete Message", "", "", R::Window, {}, &W::DeleteMessage1Click},
+        {C::LogicMap, R::Editors, logicMapCommand},
+        {C::VerifyMission, R::Editors, verifyMissionCommand},
+        {C::TestInGame, R::Editors, testInGameCommand},
+        {C::NewShip, R::Window, {}, &W::NewShip1Click},
+        // The window's guard on the selection runs the command.
+        {C::EditShip, R::Editors,
+         editing<TShipDlg>(
+             [](TTIEMissionWindow& w) {
+                 const std::vector<int> rows = w.selectedFlightGroups();
+                 if (rows.size() > 1)
+                     return QString("Edit %1 Ships").arg(rows.size());
+                 return flightGroupStepText("Edit", w.document().mission(),
+                                            w.selectedFlightGroup());
+             },
+             [](auto& dlg, Mission& m, TTIEMissionWindow& w) {
+                 dlg.ordersEditor()->setMissionId(w.document().id());
+                 const std::vector<int> rows = w.selectedFlightGroups();
+                 if (rows.size() > 1)
+                     editShips(dlg, m, rows);
+                 else
+                     editShip(dlg, m, w.selectedFlightGroup());
+             }),
+         &W::DblClickHandle},
+        {C::DeleteShip, R::Window, {}, &W::DeleteShip1Click},
+        {C::FindReferences, R::Editors, findReferencesCommand},
+        {C::NewMessage, R::Window, {}, &W::NewMessage1Click},
+        {C::EditMessage, R::Editors,
+         editing<TMessageEditDlg>(
+             [](TTIEMissionWindow& w) {
+                 const std::vector<int> rows = w.selectedMessages();
+                 if (rows.size() > 1)
+                     return QString("Edit %1 Messages").arg(rows.size());
+                 return messageStepText("Edit", w.selectedMessage());
+             },
+             [](auto& dlg, Mission& m, TTIEMissionWindow& w) {
+                 const std::vector<int> rows = w.selectedMessages();
+                 if (rows.size() > 1)
+                     editMessages(dlg, m, rows);
+                 else
+                     editMessage(dlg, m, w.selectedMessage());
+             }),
+         &W::MsgDblClick},
+        {C::DeleteMessage, R::Window, {}, &W::DeleteMessage1Click},
+        {C::BriefingOptions, R::Briefing, onTab(&BriefingTab::Options1Click)},
+        {C::BriefingQuestions, R::Briefing, onTab(&BriefingTab::BreifingQuestions1Click)},
+        {C::EditTags, R::Briefing, onTab(&BriefingTab::EditTags1Click)},
+        {C::EditStrings, R::Briefing, onTab(&BriefingTab::EditStrings1Click)},
+        {C::BriefingMap, R::Editors,
+         [](TTIEMissionWindow& w) {
+             w.document().edit("Move Briefing Positions",
+                               [&](Mission& m) { showBriefingMap(&w, m); });
          }},
-        {"Briefing1",
-         "&Briefing",
-         "",
-         {
-             {"Options1", "&Options...", "", "", R::Briefing, onTab(&BriefingTab::Options1Click)},
-             kSeparator,
-             {"BreifingQuestions1", "Briefing &Questions...", "", "", R::Briefing,
-              onTab(&BriefingTab::BreifingQuestions1Click)},
-             kSeparator,
-             {"EditTags1", "Edit &Tags...", "", "", R::Briefing,
-              onTab(&BriefingTab::EditTags1Click)},
-             {"EditStrings1", "Edit &Strings...", "", "", R::Briefing,
-              onTab(&BriefingTab::EditStrings1Click)},
-             kSeparator,
-             {"BreifingMap1", "Briefing &Map...", "", "", R::Editors,
-              [](TTIEMissionWindow& w) {
-                  w.document().edit("Move Briefing Positions",
-                                    [&](Mission& m) { showBriefingMap(&w, m); });
-              }},
-             kSeparator,
-             {"EventEditor1", "&Event Editor...", "", "", R::Briefing,
-              onTab(&BriefingTab::EventEditor1Click)},
-         }},
+        {C::EventEditor, R::Briefing, onTab(&BriefingTab::EventEditor1Click)},
     };
 }
 
 } // namespace
 
-const std::vector<MissionMenu>& missionMenus() {
-    static const std::vector<MissionMenu> table = menus();
+const std::vector<MissionHandler>& missionHandlers() {
+    static const std::vector<MissionHandler> table = handlers();
     return table;
 }
 

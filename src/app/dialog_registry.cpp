@@ -91,8 +91,8 @@ QStringList DialogRegistry::missing(const std::vector<const QMetaObject*>& types
     return names;
 }
 
-void DialogRegistry::setFactory(const QString& className, DialogFactory factory) {
-    const std::size_t i = indexOf(className);
+void DialogRegistry::setFactory(const QMetaObject& type, DialogFactory factory) {
+    const std::size_t i = indexOf(type);
     if (i != npos)
         table_[i].factory = std::move(factory);
 }

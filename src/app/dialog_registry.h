@@ -64,9 +64,12 @@ public:
     // The names of the classes in types that have no line of their own in the table.
     QStringList missing(const std::vector<const QMetaObject*>& types) const;
 
-    // Replaces the factory of a line of the table (for tests and late wiring); what it
-    // makes must be of the line's class.
-    void setFactory(const QString& className, DialogFactory factory);
+    // Replaces the factory of T's line of the table (for tests and late wiring); what it
+    // makes must be a T.
+    template <class T> void setFactory(DialogFactory factory) {
+        setFactory(T::staticMetaObject, std::move(factory));
+    }
+    void setFactory(const QMetaObject& type, DialogFactory factory);
 
     // Makes every dialog of the phase not yet made, in table order, parented to
     // owner, calling progress with each value after its dialog.

@@ -79,7 +79,7 @@ void openHolder(TTIEMissionWindow& w, ReferenceHolder holder, int index, int pag
         return;
     case ReferenceHolder::Message:
         selectNode(w, logic::NodeKind::Message, index);
-        w.runMissionCommand("EditMessage1");
+        w.runMissionCommand(CommandId::EditMessage);
         return;
     case ReferenceHolder::GlobalGoals:
         if (auto* dlg = dialogs().get<TGlobalGoalsDlg>())
@@ -125,7 +125,15 @@ void logicMapCommand(TTIEMissionWindow& w) {
         auto* window = &w;
         map = new TLogicMapWindow(
             w.document(), [window](auto kind, int i) { selectNode(*window, kind, i); },
-            [window](auto kind, int i) { openNode(*window, kind, i); }, &w);
+            [window](auto kind, int i) { openNode(*window, kind, i); },
+            [window](const logic::Edge& e) {
+                // The editor of the record that holds the edge, on its field's page.
+                const int page = e.holder == ReferenceHolder::FlightGroup
+                                     ? pageNamed(logic::shipEditorPage(e.kind))
+                                     : -1;
+                openHolder(*window, e.holder, e.holderIndex, page, e.slot);
+            },
+            &w);
     }
     map->show();
     map->raise();

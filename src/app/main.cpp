@@ -5,6 +5,7 @@
 
 #include "app/command_line.h"
 #include "app/idle_warmup.h"
+#include "app/single_instance.h"
 #include "app/startup.h"
 #include "ui/language.h"
 #include "ui/preferences.h"
@@ -40,12 +41,21 @@ int main(int argc, char** argv) {
     const auto line = korvane::ui::parseCommandLine(QApplication::arguments().mid(1));
     if (line.action != Action::Run)
         return answered(line);
+    // One editor per user and desktop: the files go to the one running, if any.
+    const QString instance = korvane::ui::instanceServerName();
+    if (!line.newInstance && korvane::ui::handOver(instance, line.files))
+        return 0;
     // The language is chosen before the first window is made: a change in Preferences
     // takes effect at the next start.
     auto store = std::make_unique<korvane::ui::PreferencesStore>();
     korvane::ui::installTranslations(
         korvane::ui::effectiveLanguage(korvane::ui::storedLanguage(store->settings())));
     auto window = korvane::ui::startEditor(std::move(store));
+    korvane::ui::InstanceServer server;
+    if (!line.newInstance && server.listen(instance))
+        QObject::connect(
+            &server, &korvane::ui::InstanceServer::filesReceived, window.get(),
+            [&](const QStringList& paths) { korvane::ui::openHandedFiles(*window, paths); });
     window->show();
     // While the user looks at the window, the dialogs' first openings are prepared.
     korvane::ui::startIdleWarmup(window.get());

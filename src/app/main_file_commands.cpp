@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include "app/about_dialogs.h"
+#include "app/dialog_folders.h"
 #include "app/dialog_registry.h"
 #include "app/document_kinds.h"
 #include "app/main_window.h"
@@ -24,10 +25,11 @@ const QString kTieFilter = "TIE files (*.tie *.lfd)";
 const QString kUntitled = "NONAME1";
 
 // A kind's own filter, shown first: the save dialog takes its default suffix from it, so a
-// battle named without extension is written as .lfd, a mission as .tie.
+// battle named without extension is written as .lfd, a mission as .tie. Both cases, or Qt's
+// dialog rewrites the proposed "B2M1FW.TIE" as "B2M1FW.tie" when it selects the filter.
 QString kindFilter(const DocumentKind& kind) {
     const QString what = kind.id == kBattleKind ? "TIE battles" : "TIE missions";
-    return what + " (*" + kind.extension.toLower() + ")";
+    return what + " (*" + kind.extension.toLower() + " *" + kind.extension + ")";
 }
 
 std::function<void(TTIEMainWindow&)>& battleManager() {
@@ -141,13 +143,27 @@ DocumentWindow* TTIEMainWindow::openPath(const QString& path) {
     return doc;
 }
 
+QString TTIEMainWindow::startFolder(const QString& usedThisRun) const {
+    return firstFolder({usedThisRun, prefs_.missionDirectory, prefs_.tieDirectory,
+                        rememberedFolder(store_->settings())});
+}
+
+QString TTIEMainWindow::openDirectory() const {
+    return startFolder(openDir_);
+}
+
+QString TTIEMainWindow::saveDirectory() const {
+    return startFolder(saveDir_);
+}
+
 void TTIEMainWindow::FileOpenItemClick() {
     const QString name =
-        prompt().openOrNewFileName(this, "Open", openDir_, kOpenFilter, kTieFilter, "tie");
+        prompt().openOrNewFileName(this, "Open", openDirectory(), kOpenFilter, kTieFilter, "tie");
     if (name.isEmpty())
         return;
-    // From now on the dialog starts where it was last used.
+    // From now on the dialog starts where it was last used, in later runs too.
     openDir_ = QFileInfo(name).absolutePath();
+    rememberFolder(store_->settings(), openDir_);
     runCommand(this, [&] { openPath(name); });
 }
 
@@ -166,33 +182,44 @@ bool TTIEMainWindow::saveDocument(DocumentWindow& doc) {
 }
 
 bool TTIEMainWindow::saveDocumentAs(DocumentWindow& doc) {
-    // The dialog proposes the document's name in the folder it starts in (the folder
-    // Save As last used, else the document's own).
+    // The dialog proposes the document's name, as it is spelt, in the folder it starts in
+    // (the folder Save As last used in this run, else the document's own, else where a
+    // new file's dialog starts).
     const QFileInfo current(doc.documentPath());
     const QString folder =
-        saveDir_.isEmpty() && !doc.isUntitled() ? current.absolutePath() : saveDir_;
+        saveDir_.isEmpty() && !doc.isUntitled() ? current.absolutePath() : saveDirectory();
     const QString proposed = QDir(folder).filePath(current.fileName());
     const DocumentKind* kind = documentKindOf(doc);
     if (!kind)
         kind = documentKindById(kMissionKind);
     const QString filter = kind ? kindFilter(*kind) : kTieFilter;
-    const QString typed =
-        prompt().saveFileName(this, "Save As", proposed, filter + ";;All files (*.*)", filter);
+    // The dialog asks nothing about a file there: a file open in another window is refused
+    // first, and only then is replacing one asked.
+    QString typed = prompt().saveFileNameUnconfirmed(this, "Save As", proposed,
+                                                     filter + ";;All files (*.*)", filter);
     if (typed.isEmpty())
         return false;
+    if (!doc.isUntitled())
+        typed = keepNameCase(typed, doc.documentPath());
     // A name typed without extension gets the one of its kind, so it reopens as that kind.
     const QString name = kind ? withKindExtension(typed, *kind, false) : typed;
     // Two windows on one file would overwrite each other's edits.
     if (DocumentWindow* other = documentOf(name); other && other != &doc) {
-        prompt().error(this, other->documentPath() +
-                                 "\nis open in another window. Close that window first, or "
-                                 "save under another name.");
+        prompt().error(this,
+                       other->documentPath() +
+                           "\nis open in another window. Close that window first, or "
+                           "save under another name.",
+                       kApplicationTitle);
         return false;
     }
-    if (name != typed && QFileInfo::exists(name) &&
-        !prompt().askYesNo(this, name + " already exists.\nDo you want to replace it?", "Question"))
+    const bool ownFile = !doc.isUntitled() && sameFile(doc.documentPath(), name);
+    if (!ownFile && QFileInfo::exists(name) &&
+        !prompt().askYesNoSafely(
+            this, QDir::toNativeSeparators(name) + " already exists.\nDo you want to replace it?",
+            kApplicationTitle))
         return false;
     saveDir_ = QFileInfo(name).absolutePath();
+    rememberFolder(store_->settings(), saveDir_);
     // The caption changes only when the file was written.
     if (!runCommand(this, [&] { doc.save(fullPath(name)); }))
         return false;
@@ -237,8 +264,9 @@ void TTIEMainWindow::Preferences1Click() {
     const TPreferences before = prefs_;
     bool confirmed = false;
     runCommand(this, [&] { confirmed = editPreferences(*dlg, prefs_, *store_); });
+    // The dialogs start in the game's folders again.
     if (confirmed || prefs_ != before)
-        openDir_ = saveDir_ = prefs_.tieDirectory;
+        openDir_ = saveDir_ = QString();
 }
 
 void TTIEMainWindow::HelpContents1Click() {

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -14,6 +15,7 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolTip>
 #include <QUndoGroup>
 #include <QUndoStack>
 
@@ -30,99 +32,47 @@ namespace {
 
 using Handler = void (TTIEMainWindow::*)();
 using W = TTIEMainWindow;
-using K = QKeySequence;
+using C = CommandId;
 
-// One item of the main window's menus: a new command is one row here and its handler.
-struct MainCommandRow {
-    const char* name = nullptr; // the item's object name; nullptr: a separator
-    const char* caption = "";
-    const char* hint = "";
-    K::StandardKey key = K::UnknownKey; // the platform's standard key for it, if any
-    Handler handler = nullptr;
+// What the main window's commands run; their words, keys and menus are their rows in the
+// command table (ui/command_table.cpp).
+const std::pair<CommandId, Handler> kMainHandlers[]{
+    {C::FileNew, &W::FileNewItemClick},
+    {C::FileOpen, &W::FileOpenItemClick},
+    {C::FileSave, &W::FileSaveItemClick},
+    {C::FileSaveAs, &W::FileSaveAsItemClick},
+    {C::FileClose, &W::FileCloseItemClick},
+    {C::BattleManager, &W::Battles1Click},
+    {C::Preferences, &W::Preferences1Click},
+    {C::Exit, &W::FileExitItemClick},
+    {C::Undo, &W::UndoItemClick},
+    {C::Redo, &W::RedoItemClick},
+    {C::Cut, &W::CutItemClick},
+    {C::Copy, &W::CopyItemClick},
+    {C::Paste, &W::PasteItemClick},
+    {C::WindowCascade, &W::WindowCascadeItemClick},
+    {C::WindowTile, &W::WindowTileItemClick},
+    {C::WindowArrange, &W::WindowArrangeItemClick},
+    {C::WindowMinimize, &W::WindowMinimizeItemClick},
+    {C::WindowNext, &W::WindowNextItemClick},
+    {C::WindowPrevious, &W::WindowPreviousItemClick},
+    {C::HelpContents, &W::HelpContents1Click},
+    {C::LicenseInformation, &W::LicenseInformation1Click},
+    {C::About, &W::HelpAboutItemClick},
 };
 
-struct MainMenu {
-    const char* name;
-    const char* caption;
-    const char* hint;
-    std::vector<MainCommandRow> rows;
-};
-
-const MainCommandRow kSeparator{};
-
-const std::vector<MainMenu>& menuTable() {
-    static const std::vector<MainMenu> table{
-        {"File1",
-         "&File",
-         "File related commands",
-         {{"FileNewItem", "&New", "Create a new file", K::New, &W::FileNewItemClick},
-          {"FileOpenItem", "&Open", "Open an existing file", K::Open, &W::FileOpenItemClick},
-          {"FileSaveItem", "&Save", "Save current file", K::Save, &W::FileSaveItemClick},
-          {"FileSaveAsItem", "Save &As...", "Save current file as...", K::SaveAs,
-           &W::FileSaveAsItemClick},
-          {"FileCloseItem", "&Close", "Close current file", K::Close, &W::FileCloseItemClick},
-          kSeparator,
-          {"Battles1", "&Battle Manager...", "", K::UnknownKey, &W::Battles1Click},
-          kSeparator,
-          {"Preferences1", "&Preferences...", "", K::UnknownKey, &W::Preferences1Click},
-          kSeparator,
-          {"FileExitItem", "E&xit", "Exit the application", K::Quit, &W::FileExitItemClick}}},
-        // Undo and Redo act on the active document and take their captions from its
-        // steps; Cut, Copy and Paste act on the active document window's selection.
-        {"Edit1",
-         "&Edit",
-         "",
-         {{"UndoItem", "&Undo", "Undo the last change", K::Undo, &W::UndoItemClick},
-          {"RedoItem", "&Redo", "Redo the last change undone", K::Redo, &W::RedoItemClick},
-          kSeparator,
-          {"CutItem", "Cu&t", "Cut to clipboard", K::Cut, &W::CutItemClick},
-          {"CopyItem", "&Copy", "Copy to clipboard", K::Copy, &W::CopyItemClick},
-          {"PasteItem", "&Paste", "Paste from clipboard", K::Paste, &W::PasteItemClick}}},
-        {"Window1",
-         "&Window",
-         "Window related commands such as Tile and Cascade",
-         {{"WindowCascadeItem", "&Cascade", "Arrange windows to overlap", K::UnknownKey,
-           &W::WindowCascadeItemClick},
-          {"WindowTileItem", "&Tile", "Arrange windows without overlap", K::UnknownKey,
-           &W::WindowTileItemClick},
-          {"WindowArrangeItem", "&Arrange Icons", "Arrange window icons at bottom of main window",
-           K::UnknownKey, &W::WindowArrangeItemClick},
-          {"WindowMinimizeItem", "&Minimize All", "Minimize all windows", K::UnknownKey,
-           &W::WindowMinimizeItemClick},
-          kSeparator,
-          {"WindowNextItem", "&Next Window", "Activate the next window", K::NextChild,
-           &W::WindowNextItemClick},
-          {"WindowPreviousItem", "&Previous Window", "Activate the previous window",
-           K::PreviousChild, &W::WindowPreviousItemClick}}},
-        {"Help1",
-         "&Help",
-         "Help topics",
-         {{"HelpContents1", "Help &Contents...", "", K::HelpContents, &W::HelpContents1Click},
-          kSeparator,
-          {"LicenseInformation1", "&License Information...", "", K::UnknownKey,
-           &W::LicenseInformation1Click},
-          kSeparator,
-          {"HelpAboutItem", "&About...", "", K::UnknownKey, &W::HelpAboutItemClick}}},
-    };
-    return table;
+Handler handlerOf(CommandId id) {
+    for (const auto& [command, handler] : kMainHandlers)
+        if (command == id)
+            return handler;
+    return nullptr;
 }
 
 // The Edit items enabled while the active document window can run their command.
-const std::array<std::pair<const char*, ClipboardCommand>, 3> kClipboardItems{
-    {{"CutItem", ClipboardCommand::Cut},
-     {"CopyItem", ClipboardCommand::Copy},
-     {"PasteItem", ClipboardCommand::Paste}}};
-
-// Ctrl+F6 switches document windows on every platform, as it does on Windows. The
-// platform's other keys for it (Ctrl+Tab) stay with the pages of the window
-// (ui/keyboard.h).
-QList<QKeySequence> shortcutsOf(K::StandardKey key) {
-    if (key == K::NextChild)
-        return {QKeySequence(Qt::CTRL | Qt::Key_F6)};
-    if (key == K::PreviousChild)
-        return {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6)};
-    return K::keyBindings(key);
-}
+const std::array<std::pair<CommandId, ClipboardCommand>, 3> kClipboardItems{
+    {{C::Cut, ClipboardCommand::Cut},
+     {C::Copy, ClipboardCommand::Copy},
+     {C::Paste, ClipboardCommand::Paste}}};
 
 bool hasOwnHelpKey(QWidget& w) {
     return helpTopicFor(&w) >= 0;
@@ -157,6 +107,7 @@ TTIEMainWindow::TTIEMainWindow(std::unique_ptr<PreferencesStore> store, QWidget*
     connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
         UpdateMenuItems();
         mergeMenus();
+        showStatusMessage();
         if (sub)
             checkActiveFileLater();
     });
@@ -170,7 +121,6 @@ TTIEMainWindow::TTIEMainWindow(std::unique_ptr<PreferencesStore> store, QWidget*
         store_ = std::make_unique<PreferencesStore>();
     buildUndoItems();
     runCommand(this, [&] { prefs_ = store_->load(); });
-    openDir_ = saveDir_ = prefs_.tieDirectory;
     resize(800, 600);
     restoreWindowState();
     refreshRecentMenu();
@@ -188,33 +138,19 @@ TTIEMainWindow::~TTIEMainWindow() {
 }
 
 void TTIEMainWindow::buildMenus() {
-    for (const MainMenu& def : menuTable()) {
-        QMenu* menu = menuBar()->addMenu(def.caption);
-        menu->setObjectName(def.name);
-        menu->menuAction()->setObjectName(def.name);
-        menu->menuAction()->setStatusTip(def.hint);
-        for (const MainCommandRow& row : def.rows) {
-            if (!row.name) {
-                menu->addSeparator();
-                continue;
-            }
-            if (!row.handler)
-                qFatal("The main window's item %s has no handler", row.name);
-            QAction* a = menu->addAction(row.caption);
-            a->setObjectName(row.name);
-            a->setStatusTip(row.hint);
-            if (row.key != K::UnknownKey)
-                a->setShortcuts(shortcutsOf(row.key));
-            connect(a, &QAction::triggered, this,
-                    [this, h = row.handler] { runCommand(this, [&] { (this->*h)(); }); });
-        }
-        if (QString(def.name) == "Window1")
-            windowMenu_ = menu;
-        if (QString(def.name) == "File1")
-            buildRecentMenu(*menu);
-        if (QString(def.name) == "Edit1")
-            connect(menu, &QMenu::aboutToShow, this, &TTIEMainWindow::UpdateMenuItems);
-    }
+    for (const CommandRow& row : commandRegistry().rows())
+        if (row.context == CommandContext::Main && !handlerOf(row.id))
+            qFatal("The main window's item %s has no handler", row.name);
+    commands_ = buildCommandMenus(CommandContext::Main, this, [this](CommandId id) {
+        const Handler h = handlerOf(id);
+        runCommand(this, [&] { (this->*h)(); });
+    });
+    for (QMenu* menu : commands_.bar)
+        menuBar()->addMenu(menu);
+    windowMenu_ = commands_.menu(MenuId::Window);
+    recentMenu_ = commands_.menu(MenuId::RecentFiles);
+    connect(commands_.menu(MenuId::Edit), &QMenu::aboutToShow, this,
+            &TTIEMainWindow::UpdateMenuItems);
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
             &TTIEMainWindow::UpdateMenuItems);
     connect(windowMenu_, &QMenu::aboutToShow, this, &TTIEMainWindow::buildWindowList);
@@ -279,16 +215,16 @@ void TTIEMainWindow::UpdateUndoItems() {
     const auto caption = [](const char* verb, const QString& text) {
         return text.isEmpty() ? QString(verb) : QString("%1 %2").arg(verb, text);
     };
-    QAction* undo = action("UndoItem");
-    QAction* redo = action("RedoItem");
+    QAction* undo = action(CommandId::Undo);
+    QAction* redo = action(CommandId::Redo);
     undo->setText(caption("&Undo", undoGroup_->undoText()));
     redo->setText(caption("&Redo", undoGroup_->redoText()));
     undo->setEnabled(undoGroup_->canUndo());
     redo->setEnabled(undoGroup_->canRedo());
 }
 
-QAction* TTIEMainWindow::action(const char* name) const {
-    return findChild<QAction*>(name);
+QAction* TTIEMainWindow::action(CommandId id) const {
+    return commands_.action(id);
 }
 
 QList<DocumentWindow*> TTIEMainWindow::documents() const {
@@ -309,22 +245,27 @@ DocumentWindow* TTIEMainWindow::activeDocument() const {
 
 void TTIEMainWindow::UpdateMenuItems() {
     const bool any = !documents().isEmpty();
-    for (const char* name : {"FileSaveItem", "FileSaveAsItem", "FileCloseItem"})
-        if (QAction* a = action(name))
+    for (CommandId id : {C::FileSave, C::FileSaveAs, C::FileClose})
+        if (QAction* a = action(id))
             a->setEnabled(any);
     DocumentWindow* doc = activeDocument();
-    for (const auto& [name, command] : kClipboardItems)
-        if (QAction* a = action(name))
+    for (const auto& [id, command] : kClipboardItems)
+        if (QAction* a = action(id))
             a->setEnabled(doc && doc->canRun(command));
     followActiveStack();
     updateTitle();
     // A document window with a topic of its own keeps F1 for it; two owners of one key
     // would leave it to neither.
-    if (QAction* help = action("HelpContents1")) {
+    if (QAction* help = action(C::HelpContents)) {
         help->setShortcuts(doc && hasOwnHelpKey(*doc->widget())
                                ? QList<QKeySequence>{}
-                               : QKeySequence::keyBindings(QKeySequence::HelpContents));
+                               : commandKeys(commandRegistry().row(C::HelpContents)));
     }
+}
+
+void TTIEMainWindow::showStatusMessage() {
+    const DocumentWindow* doc = activeDocument();
+    statusBar()->showMessage(doc ? doc->statusMessage() : QString());
 }
 
 void TTIEMainWindow::mergeMenus() {
@@ -370,6 +311,7 @@ void TTIEMainWindow::buildWindowList() {
 
 QMdiSubWindow* TTIEMainWindow::addDocument(DocumentWindow* doc) {
     doc->watchClipboardState([this] { UpdateMenuItems(); });
+    doc->watchStatusMessage([this] { showStatusMessage(); });
     QMdiSubWindow* sub = mdi_->addSubWindow(doc->widget());
     // The workspace watches the whole application for Ctrl+Tab; the pages come first.
     installKeyboard();
@@ -420,6 +362,15 @@ bool TTIEMainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (sub &&
         (event->type() == QEvent::WindowTitleChange || event->type() == QEvent::ModifiedChange))
         updateTitle();
+    // The caption names the file; its title bar's tooltip says where it is.
+    if (sub && event->type() == QEvent::ToolTip && sub->widget()) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        auto* doc = dynamic_cast<DocumentWindow*>(sub->widget());
+        if (doc && !doc->isUntitled() && help->pos().y() < sub->widget()->geometry().top()) {
+            QToolTip::showText(help->globalPos(), shownPath(doc->documentPath()), sub);
+            return true;
+        }
+    }
     if (!sub || event->type() != QEvent::Close)
         return QMainWindow::eventFilter(watched, event);
     auto* doc = dynamic_cast<DocumentWindow*>(sub->widget());

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "ui/command_registry.h"
 #include "ui/file_stamp.h"
 #include "ui/preferences.h"
 
@@ -107,9 +108,11 @@ public:
     // "&Undo <step>" and "&Redo <step>" of the active document, enabled when it has one.
     void UpdateUndoItems();
 
-    // Where the Open and Save As dialogs start.
-    QString openDirectory() const { return openDir_; }
-    QString saveDirectory() const { return saveDir_; }
+    // Where the Open and Save As dialogs start: where each was last used in this run, else
+    // the game's mission folder (then its TIE folder) once Preferences name one, else the
+    // folder a dialog was last used in before, else the user's Documents folder.
+    QString openDirectory() const;
+    QString saveDirectory() const;
 
     // What "&Battle Manager..." runs; until set, it says it is not available yet.
     static void setBattleManagerCommand(std::function<void(TTIEMainWindow&)> command);
@@ -130,14 +133,15 @@ private:
     // The undo group follows the active document's stack.
     void followActiveStack();
     void mergeMenus();
+    // The active document window's own status message; none when it has none.
+    void showStatusMessage();
     // "B2M1FW.TIE - Korvane", with the mark of unsaved changes; "Korvane" with no document.
     void updateTitle();
     QMdiSubWindow* addDocument(DocumentWindow* doc);
     // Asks about unsaved changes; false when the user cancelled (or the save failed).
     bool confirmClose(DocumentWindow& doc);
-    QAction* action(const char* name) const;
+    QAction* action(CommandId id) const;
     // Recent files and the window's geometry, in the preferences' settings.
-    void buildRecentMenu(QMenu& fileMenu);
     void refreshRecentMenu();
     void rememberFile(const QString& path);
     void restoreWindowState();
@@ -161,10 +165,13 @@ private:
     TPreferences prefs_;
     std::unique_ptr<PreferencesStore> store_;
     QMdiArea* mdi_;
+    CommandMenus commands_;
     QMenu* windowMenu_ = nullptr;
     QUndoGroup* undoGroup_ = nullptr;
     QMenu* recentMenu_ = nullptr;
     QList<QPointer<QAction>> merged_;
+    QString startFolder(const QString& usedThisRun) const;
+    // Since start-up or the last Preferences: the folders the dialogs were used in.
     QString openDir_;
     QString saveDir_;
     QHash<const QWidget*, FileStamp> stamps_;

@@ -18,15 +18,22 @@ namespace korvane::ui {
 
 namespace {
 
+// What a reload loses is said only when the window has changes of its own.
 QString changedQuestion(const DocumentWindow& doc, bool beforeSave) {
     const QString head = doc.documentPath() + "\nhas been changed by another program" +
                          (beforeSave ? " since this window read it." : ".");
+    const bool changed = doc.isModified();
     if (beforeSave)
-        return head + "\n\nYes reloads it: this window's changes and its undo history are lost, "
-                      "and nothing is saved.\nNo saves this window's version over it.\n"
-                      "Cancel saves nothing.";
-    return head + "\n\nReload it? This window's changes and its undo history are lost.\n"
-                  "No keeps this window's version; Save then replaces the file.";
+        return head +
+               (changed ? "\n\nYes reloads it: this window's changes and its undo history are "
+                          "lost, and nothing is saved."
+                        : "\n\nYes reloads it (this window has no changes of its own) and saves "
+                          "nothing.") +
+               "\nNo saves this window's version over it.\nCancel saves nothing.";
+    return head +
+           (changed ? "\n\nReload it? This window's changes and its undo history are lost."
+                    : "\n\nReload it? This window has no changes of its own to lose.") +
+           "\nNo keeps this window's version; Save then replaces the file.";
 }
 
 QString removedText(const DocumentWindow& doc, bool beforeSave) {
@@ -81,6 +88,15 @@ public:
                          const QString& filter, const QString& selected) override {
         return forward(
             [&](Prompt& p) { return p.saveFileName(parent, caption, dir, filter, selected); });
+    }
+    QString existingFolder(QWidget* parent, const QString& caption, const QString& dir) override {
+        return forward([&](Prompt& p) { return p.existingFolder(parent, caption, dir); });
+    }
+    QString saveFileNameUnconfirmed(QWidget* parent, const QString& caption, const QString& dir,
+                                    const QString& filter, const QString& selected) override {
+        return forward([&](Prompt& p) {
+            return p.saveFileNameUnconfirmed(parent, caption, dir, filter, selected);
+        });
     }
     QString openOrNewFileName(QWidget* parent, const QString& caption, const QString& dir,
                               const QString& filter, const QString& selected,
@@ -183,7 +199,8 @@ bool TTIEMainWindow::checkFileOnDisk(DocumentWindow& doc, bool beforeSave) {
             prompt().info(doc.widget(), removedText(doc, false), kApplicationTitle);
         doc.markModified();
     } else if (beforeSave) {
-        switch (prompt().askYesNoCancel(doc.widget(), changedQuestion(doc, true))) {
+        // Cancel the default: Yes loses the window's changes, No the other program's.
+        switch (prompt().askYesNoCancelSafely(doc.widget(), changedQuestion(doc, true))) {
         case Prompt::Answer::Yes:
             reloadDocument(doc);
             goOn = false;
@@ -194,7 +211,9 @@ bool TTIEMainWindow::checkFileOnDisk(DocumentWindow& doc, bool beforeSave) {
             goOn = false;
             break;
         }
-    } else if (prompt().askYesNo(doc.widget(), changedQuestion(doc, false))) {
+    } else if (doc.isModified() ? prompt().askYesNoSafely(doc.widget(), changedQuestion(doc, false))
+                                : prompt().askYesNo(doc.widget(), changedQuestion(doc, false))) {
+        // With changes, No (keep them) is the default; without, reloading loses nothing.
         reloadDocument(doc);
     } else {
         doc.markModified();

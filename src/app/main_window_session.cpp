@@ -28,17 +28,20 @@ const char* kGeometry = "Main Window Geometry";
 const char* kState = "Main Window State";
 constexpr QSize kBriefingPicture(384, 283);
 
-// The dialogs the user may resize, by name, with the size they had when the program last
-// ended. Found among the window's children, so that neither look-up builds one.
+// The dialogs the user may resize, with the size they had when the program last ended.
+// Found among the window's children by their class, so that neither look-up builds one.
+template <class T> QWidget* childOf(const QObject& owner) {
+    return owner.findChild<T*>();
+}
 struct SizedDialog {
     const char* key;
-    QString name;
+    QWidget* (*find)(const QObject& owner);
 };
 const SizedDialog kSizedDialogs[] = {
-    {"Tag/Str Editor Size", dialogName<TTagStrEditDialog>()},
-    {"Briefing Event Editor Size", dialogName<TBrfEventDlg>()},
-    {"Map Size", dialogName<TMapDialog>()},
-    {"Briefing Map Size", dialogName<TBreifingMapDlg>()},
+    {"Tag/Str Editor Size", childOf<TTagStrEditDialog>},
+    {"Briefing Event Editor Size", childOf<TBrfEventDlg>},
+    {"Map Size", childOf<TMapDialog>},
+    {"Briefing Map Size", childOf<TBreifingMapDlg>},
 };
 
 QString menuText(int n, const QString& path) {
@@ -48,18 +51,6 @@ QString menuText(int n, const QString& path) {
 }
 
 } // namespace
-
-void TTIEMainWindow::buildRecentMenu(QMenu& fileMenu) {
-    QAction* exit = nullptr;
-    for (QAction* a : fileMenu.actions())
-        if (a->objectName() == "FileExitItem")
-            exit = a;
-    recentMenu_ = new QMenu("Recent Files", &fileMenu);
-    recentMenu_->setObjectName("RecentFiles");
-    recentMenu_->menuAction()->setObjectName("RecentFiles");
-    fileMenu.insertMenu(exit, recentMenu_);
-    fileMenu.insertSeparator(exit);
-}
 
 void TTIEMainWindow::refreshRecentMenu() {
     recentMenu_->clear();
@@ -108,7 +99,7 @@ void TTIEMainWindow::restoreDialogSizes() {
     const QSettings& s = store_->settings();
     for (const SizedDialog& d : kSizedDialogs) {
         const QSize size = s.value(d.key).toSize();
-        if (auto* w = findChild<QWidget*>(d.name); w && size.isValid())
+        if (QWidget* w = d.find(*this); w && size.isValid())
             w->resize(size);
     }
 }
@@ -120,7 +111,7 @@ void TTIEMainWindow::saveWindowState() {
     QSettings& s = store_->settings();
     // One never sized (not opened, nothing restored) has no size of the user's to keep.
     for (const SizedDialog& d : kSizedDialogs)
-        if (auto* w = findChild<QWidget*>(d.name); w && w->testAttribute(Qt::WA_Resized))
+        if (QWidget* w = d.find(*this); w && w->testAttribute(Qt::WA_Resized))
             s.setValue(d.key, w->size());
     s.setValue(kGeometry, saveGeometry());
     s.setValue(kState, saveState());
@@ -151,7 +142,7 @@ void TTIEMainWindow::sizeDocument(QMdiSubWindow& sub) {
     // or the key does nothing.
     if (QMenu* system = sub.systemMenu())
         for (QAction* a : system->actions())
-            for (QAction* mine : menuBar()->findChildren<QAction*>())
+            for (const auto& [id, mine] : commands_.actions)
                 if (!a->shortcut().isEmpty() && mine->shortcuts().contains(a->shortcut()))
                     a->setShortcut({});
 }

@@ -1,12 +1,14 @@
 #include "app/mission_commands.h"
 
-#include <QHash>
+#include <map>
+
+#include "ui/command_registry.h"
 
 namespace korvane::ui {
 
 namespace {
-QHash<QString, MissionCommand>& commands() {
-    static QHash<QString, MissionCommand> c;
+std::map<CommandId, MissionCommand>& commands() {
+    static std::map<CommandId, MissionCommand> c;
     return c;
 }
 BriefingPageFactory& pageFactory() {
@@ -15,42 +17,50 @@ BriefingPageFactory& pageFactory() {
 }
 } // namespace
 
-const QStringList& missionCommandNames() {
-    static const QStringList names = [] {
-        QStringList out;
-        for (const MissionMenu& menu : missionMenus())
-            for (const MissionCommandRow& row : menu.rows)
-                if (row.id && row.room != CommandRoom::Window)
-                    out << row.id;
-        return out;
-    }();
-    return names;
+const MissionHandler* missionHandler(CommandId id) {
+    for (const MissionHandler& h : missionHandlers())
+        if (h.id == id)
+            return &h;
+    return nullptr;
 }
 
-QStringList rowsWithoutHandler(const std::vector<MissionMenu>& menus) {
+QStringList commandsWithoutHandler(const std::vector<MissionHandler>& handlers) {
     QStringList names;
-    for (const MissionMenu& menu : menus)
-        for (const MissionCommandRow& row : menu.rows)
-            if (row.id && !(row.room == CommandRoom::Window ? bool(row.item) : bool(row.handler)))
-                names << row.id;
+    const auto handlerOf = [&](CommandId id) -> const MissionHandler* {
+        for (const MissionHandler& h : handlers)
+            if (h.id == id)
+                return &h;
+        return nullptr;
+    };
+    for (const CommandRow& row : commandRegistry().rows()) {
+        if (row.context != CommandContext::Mission)
+            continue;
+        const MissionHandler* h = handlerOf(row.id);
+        if (!h || !(h->room == CommandRoom::Window ? bool(h->item) : bool(h->command)))
+            names << row.name;
+    }
+    for (const MissionHandler& h : handlers)
+        if (h.id == CommandId::Count ||
+            commandRegistry().row(h.id).context != CommandContext::Mission)
+            names << (h.id == CommandId::Count ? "(no id)" : commandRegistry().row(h.id).name);
     return names;
 }
 
 void installCommandsOf(CommandRoom room) {
-    if (const QStringList idle = rowsWithoutHandler(missionMenus()); !idle.isEmpty())
+    if (const QStringList idle = commandsWithoutHandler(missionHandlers()); !idle.isEmpty())
         qFatal("Mission commands without a handler: %s", qPrintable(idle.join(", ")));
-    for (const MissionMenu& menu : missionMenus())
-        for (const MissionCommandRow& row : menu.rows)
-            if (row.id && row.room == room && room != CommandRoom::Window)
-                setMissionCommand(row.id, row.handler);
+    for (const MissionHandler& h : missionHandlers())
+        if (h.room == room && room != CommandRoom::Window)
+            setMissionCommand(h.id, h.command);
 }
 
-void setMissionCommand(const QString& itemName, MissionCommand command) {
-    commands()[itemName] = std::move(command);
+void setMissionCommand(CommandId id, MissionCommand command) {
+    commands()[id] = std::move(command);
 }
 
-MissionCommand missionCommand(const QString& itemName) {
-    return commands().value(itemName);
+MissionCommand missionCommand(CommandId id) {
+    const auto at = commands().find(id);
+    return at == commands().end() ? MissionCommand{} : at->second;
 }
 
 void setBriefingPageFactory(BriefingPageFactory factory) {

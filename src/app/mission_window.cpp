@@ -1,5 +1,7 @@
 #include "app/mission_window.h"
 
+#include <QFileInfo>
+
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -98,6 +100,9 @@ ListPage makeListPage(QWidget* parent, const char* sheetName, const char* label,
 
 void fillList(QListWidget* list, const std::vector<std::string>& lines) {
     const int row = list->currentRow();
+    QList<int> selected;
+    for (const QListWidgetItem* item : list->selectedItems())
+        selected << list->row(item);
     list->clear();
     for (const auto& line : lines)
         list->addItem(fromGameText(line));
@@ -106,6 +111,10 @@ void fillList(QListWidget* list, const std::vector<std::string>& lines) {
         list->setCurrentRow(row);
     else
         list->setCurrentRow(-1);
+    // Several lines selected (the Ship Editor on several groups) stay selected.
+    for (const int r : selected)
+        if (r != row && r >= 0 && r < list->count())
+            list->item(r)->setSelected(true);
 }
 
 // The span's rows shown again, inserted or removed; fill(item, row) gives an item the
@@ -148,8 +157,6 @@ TTIEMissionWindow::TTIEMissionWindow(TPreferences& prefs, QWidget* parent)
     setMinimumSize(403, 275);
     buildPages();
     buildMenus();
-    for (const QString& name : missionCommandNames())
-        commands_.insert(name, missionCommand(name));
     doc_->setSelectionSource([this] { return currentSelection(); });
     connect(doc_, &MissionDocument::changed, this, &TTIEMissionWindow::showChange);
     connect(doc_, &MissionDocument::pathChanged, this, &TTIEMissionWindow::updateCaption);
@@ -266,8 +273,9 @@ void TTIEMissionWindow::setDocumentPath(const QString& path, bool untitled) {
 }
 
 void TTIEMissionWindow::updateCaption() {
-    // "[*]" is where the platform puts its mark for unsaved changes.
-    setWindowTitle(shownPath(doc_->path()) + "[*]");
+    // The file's name, wherever it was opened from: the full path is in the title bar's
+    // tooltip and the Window menu. "[*]" is where the platform marks unsaved changes.
+    setWindowTitle(shownPath(QFileInfo(doc_->path()).fileName()) + "[*]");
     setWindowModified(doc_->isModified());
 }
 
@@ -379,12 +387,12 @@ void TTIEMissionWindow::NewMessage1Click() {
 
 void TTIEMissionWindow::DblClickHandle() {
     if (shipsPageShowing() && selectedFlightGroup() >= 0)
-        runMissionCommand("EditShip1");
+        runMissionCommand(CommandId::EditShip);
 }
 
 void TTIEMissionWindow::MsgDblClick() {
     if (messagesPageShowing() && selectedMessage() >= 0)
-        runMissionCommand("EditMessage1");
+        runMissionCommand(CommandId::EditMessage);
 }
 
 bool TTIEMissionWindow::eventFilter(QObject* watched, QEvent* event) {

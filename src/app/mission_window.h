@@ -1,9 +1,9 @@
 #pragma once
 // TTIEMissionWindow: the document window of one open mission, with its
 // "Ships", "Messages" and "Briefing" pages and its four merged menus.
-#include <QHash>
 #include <QWidget>
 #include <chrono>
+#include <map>
 #include <vector>
 
 #include "app/mission_commands.h"
@@ -86,10 +86,11 @@ public:
     void installBriefingWidget(QWidget* w);
     QWidget* briefingSheet() const { return BreifingSheet; }
 
-    // Overrides one command of this window only (tests, special cases).
-    void setCommand(const QString& itemName, MissionCommand command);
-    // Runs the named command, or says that it is not available yet.
-    void runMissionCommand(const QString& itemName);
+    // Overrides one command of this window only (tests, special cases); a null one makes
+    // it not available.
+    void setCommand(CommandId id, MissionCommand command);
+    // Runs the command, or says that it is not available yet.
+    void runMissionCommand(CommandId id);
 
     // Handlers named after their controls.
     void NewShip1Click();
@@ -144,7 +145,7 @@ private:
     TPreferences& prefs_;
     MissionDocument* doc_;
     SelectionMemory shipLines_, messageLines_;
-    QHash<QString, MissionCommand> commands_;
+    std::map<CommandId, MissionCommand> commands_; // this window's own (setCommand)
     QList<QMenu*> menus_;
     std::function<void()> clipboardWatcher_;
     int swallowedRelease_ = 0;     // a key whose press was a clipboard command

@@ -5,8 +5,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QListWidget>
-#include <QMainWindow>
-#include <QStatusBar>
 #include <QTabWidget>
 
 #include "app/mission_window.h"
@@ -128,15 +126,26 @@ QString pasteNews(const PasteReport& r, OutsideRule rule) {
     return parts.join("  ");
 }
 
+// Says what each answer does to the references, in those words.
 QString deleteQuestion(const DeleteImpact& impact, std::size_t count) {
     const QString deleted = count == 1 ? QString("the deleted flight group")
                                        : QString("the %1 deleted flight groups").arg(count);
     auto references = [](int n) {
         return n == 1 ? QString("1 reference names") : QString("%1 references name").arg(n);
     };
-    return QString("%1 flight groups after %2; %3 %2. Keep every reference on the flight group "
-                   "it names?")
-        .arg(references(impact.later), deleted, references(impact.deleted));
+    QStringList named;
+    if (impact.deleted > 0)
+        named << references(impact.deleted) + " " + deleted;
+    if (impact.later > 0)
+        named << references(impact.later) + " flight groups after " + deleted;
+    const QString renumbered = "renumber those that name flight groups after " + deleted +
+                               ", so each keeps naming its flight group";
+    const QString yes = impact.deleted > 0 ? "Point them at no flight group (255)" +
+                                                 (impact.later > 0 ? "; " + renumbered : QString())
+                                           : renumbered.left(1).toUpper() + renumbered.mid(1);
+    return named.join("; ") + ".\n\nYes: " + yes +
+           ".\nNo: Leave them as they are: each keeps its number and then names whatever "
+           "flight group moves into its place.\nCancel: Delete nothing.";
 }
 
 } // namespace
@@ -312,8 +321,7 @@ void TTIEMissionWindow::PasteItemClick() {
         return;
     }
     if (const QString news = pasteNews(report, rule); !news.isEmpty())
-        if (auto* frame = qobject_cast<QMainWindow*>(window()))
-            frame->statusBar()->showMessage(news);
+        setStatusMessage(news);
     PageControl1->setCurrentWidget(ships ? ShipSheet : MessageSheet);
 }
 

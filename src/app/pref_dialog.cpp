@@ -9,8 +9,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+
+#include "app/pref_game_folders.h"
+#include "app/testing_page.h"
 
 #include "ui/command_guard.h"
 #include "ui/dialog_buttons.h"
@@ -65,9 +70,19 @@ TPrefDialog::TPrefDialog(QWidget* parent) : QDialog(parent) {
         ResourceDir = namedEdit("ResourceDir", dirs);
         MissionDir = namedEdit("MissionDir", dirs);
         const PreferencesWording words = preferencesWording(kWindowsWording);
-        dirForm->addRow(words.tieDir, TIEDir);
-        dirForm->addRow(words.resourceDir, ResourceDir);
-        dirForm->addRow(words.missionDir, MissionDir);
+        dirForm->addRow(words.tieDir, folderField(TIEDir, TIEDirBrowse, dirs));
+        dirForm->addRow(words.resourceDir, folderField(ResourceDir, ResourceDirBrowse, dirs));
+        dirForm->addRow(words.missionDir, folderField(MissionDir, MissionDirBrowse, dirs));
+        FindGameBtn = new QPushButton("&Find Game", dirs);
+        FindGameBtn->setObjectName("FindGameBtn");
+        FindGameBtn->setAutoDefault(false);
+        dirForm->addRow(QString(), FindGameBtn);
+        for (auto [button, edit] : {std::pair{TIEDirBrowse, TIEDir},
+                                    {ResourceDirBrowse, ResourceDir},
+                                    {MissionDirBrowse, MissionDir}})
+            connect(button, &QPushButton::clicked, this,
+                    [this, edit = edit] { browseFolder(*this, edit); });
+        connect(FindGameBtn, &QPushButton::clicked, this, [this] { findGame(*this); });
 
         auto* options = new QGroupBox("Options", this);
         auto* optLayout = new QVBoxLayout(options);
@@ -100,12 +115,28 @@ TPrefDialog::TPrefDialog(QWidget* parent) : QDialog(parent) {
         langLayout->addWidget(Language);
         langLayout->addWidget(new QLabel(tr("The language changes at the next start."), language));
 
+        auto* general = new QWidget(this);
+        auto* generalLayout = new QVBoxLayout(general);
+        generalLayout->addWidget(dirs);
+        generalLayout->addWidget(options);
+        generalLayout->addWidget(language);
+        generalLayout->addWidget(uninstall);
+        testingPage = new TestingPage([this] { return TIEDir->text(); }, this);
+        pages = new QTabWidget(this);
+        pages->setObjectName("pages");
+        pages->addTab(general, "&General");
+        pages->addTab(testingPage, "&Testing");
+        // A game folder typed on the first page fills the game program's list.
+        connect(pages, &QTabWidget::currentChanged, this, [this](int page) {
+            if (pages->widget(page) == testingPage)
+                testingPage->refreshPrograms();
+        });
         auto* layout = new QVBoxLayout(this);
-        layout->addWidget(dirs);
-        layout->addWidget(options);
-        layout->addWidget(language);
-        layout->addWidget(uninstall);
-        layout->addWidget(makeDialogButtons(this, help_context::PrefDialog));
+        layout->addWidget(pages);
+        layout->addWidget(makeDialogButtons(this, [this] {
+            return pages->currentWidget() == testingPage ? help_context::GameTest
+                                                         : help_context::PrefDialog;
+        }));
         resize(420, sizeHint().height());
     });
 }
@@ -146,12 +177,25 @@ bool editPreferences(TPrefDialog& dlg, TPreferences& prefs, PreferencesStore& st
     dlg.fill(prefs);
     dlg.Language->setCurrentIndex(
         std::max(0, dlg.Language->findData(storedLanguage(store.settings()))));
+    dlg.testingPage->fill(loadGameTestSettings(store.settings()));
     dlg.setDeleteHandler([&store] { store.remove(); });
-    if (execDialog(dlg) != QDialog::Accepted)
-        return false;
+    // A folder that is not what it should be is told, and kept only when the user says so.
+    for (;;) {
+        if (execDialog(dlg) != QDialog::Accepted)
+            return false;
+        const QStringList problems =
+            folderProblems(dlg.TIEDir->text(), dlg.ResourceDir->text(), dlg.MissionDir->text());
+        if (problems.isEmpty() ||
+            !prompt().askYesNo(&dlg,
+                               "The game's folders are not right: " + problems.join("; ") +
+                                   ".\n\nCorrect them now? No keeps them as they are.",
+                               kApplicationTitle))
+            break;
+    }
     dlg.store(prefs);
     store.save(prefs);
     storeLanguage(store.settings(), dlg.Language->currentData().toString());
+    saveGameTestSettings(store.settings(), dlg.testingPage->store());
     return true;
 }
 

@@ -9,8 +9,11 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+class QTabWidget;
 
 namespace korvane::ui {
+
+class TestingPage;
 
 // The dialog's words that depend on the platform: example paths of its own kind, and
 // where the preferences live (the registry on Windows, a settings file elsewhere).
@@ -47,6 +50,14 @@ public:
     QPushButton* Button1;
     // The language's code (ui/language.h), applied at the next start.
     QComboBox* Language;
+    // The pages: the folders and options, then "Testing" (how Test in Game starts the game).
+    QTabWidget* pages = nullptr;
+    TestingPage* testingPage = nullptr;
+    // Beside each folder, and below them: look for the game.
+    QPushButton* TIEDirBrowse;
+    QPushButton* ResourceDirBrowse;
+    QPushButton* MissionDirBrowse;
+    QPushButton* FindGameBtn;
 
     void Button1Click();
 
@@ -54,7 +65,8 @@ private:
     std::function<void()> deleteHandler_;
 };
 
-// Preferences1Click: fill, show, and on OK copy back and write the store.
+// Preferences1Click: fill, show, and on OK copy back and write the store (the Testing
+// page's settings beside the preferences).
 // True when the user confirmed (the preferences may then have changed).
 bool editPreferences(TPrefDialog& dlg, TPreferences& prefs, PreferencesStore& store);
 

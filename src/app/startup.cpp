@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QTimer>
 
 #include <cstdlib>
 
@@ -14,9 +15,11 @@
 #include "app/briefing_wiring.h"
 #include "app/dialog_registry.h"
 #include "app/document_kinds.h"
+#include "app/game_test_session.h"
 #include "app/mission_commands.h"
 #include "app/splash_screen.h"
 #include "ui/combo_popups.h"
+#include "ui/command_registry.h"
 
 namespace korvane::ui {
 
@@ -99,6 +102,8 @@ std::unique_ptr<TTIEMainWindow> startEditor(std::unique_ptr<PreferencesStore> st
                                             const std::function<void(int)>& progress) {
     installEditorStyle();
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(programIcon(64))));
+    // The commands first: a key or letter that clashes stops the program here, naming both.
+    commandRegistry();
     auto main = std::make_unique<TTIEMainWindow>(std::move(store));
     installMissionCommands();
     installBriefingCommands();
@@ -118,6 +123,8 @@ std::unique_ptr<TTIEMainWindow> startEditor(std::unique_ptr<PreferencesStore> st
             progress(value);
     });
     main->restoreDialogSizes();
+    // What a killed test in the game left is put back first, said over the shown window.
+    QTimer::singleShot(0, main.get(), [w = main.get()] { restoreLeftGameTests(w); });
     return main;
 }
 

@@ -55,16 +55,16 @@ class DialogPrompter : public BattlePrompter {
 public:
     explicit DialogPrompter(QWidget* parent) : parent_(parent) {}
     bool ask(const std::string& t, const std::string& caption) override {
-        return prompt().askYesNo(parent_, text(t), libraryText(caption));
+        return prompt().askYesNo(parent_, libraryText(t), libraryText(caption));
     }
     bool askDestructive(const std::string& t, const std::string& caption) override {
-        return prompt().askYesNoSafely(parent_, text(t), libraryText(caption));
+        return prompt().askYesNoSafely(parent_, libraryText(t), libraryText(caption));
     }
     void tell(const std::string& t, const std::string& caption) override {
         if (caption == ErrorCaption)
-            prompt().error(parent_, text(t), libraryText(caption));
+            prompt().error(parent_, libraryText(t), libraryText(caption));
         else
-            prompt().info(parent_, text(t), libraryText(caption));
+            prompt().info(parent_, libraryText(t), libraryText(caption));
     }
     std::optional<std::filesystem::path> chooseImportFile() override {
         return chosen(prompt().openFileName(parent_, TBattleDlg::tr("Import Battle"), {},

@@ -18,6 +18,7 @@
 #include "korvane/battle/mission_editor.h"
 #include "ui/battle_document.h"
 #include "ui/command_guard.h"
+#include "ui/command_registry.h"
 #include "ui/game_text.h"
 #include "ui/help.h"
 #include "ui/keyboard.h"
@@ -80,16 +81,49 @@ void TBattleWindow::connectControls() {
             MsnChange();
     });
     MsnBox->installEventFilter(this);
-    auto guarded = [this](void (TBattleWindow::*handler)()) {
-        return [this, handler] { runCommand(this, [&] { (this->*handler)(); }); };
-    };
-    const std::pair<QPushButton*, void (TBattleWindow::*)()> buttons[] = {
-        {AddBtn, &TBattleWindow::AddBtnClick},    {DelBtn, &TBattleWindow::DelBtnClick},
-        {UpBtn, &TBattleWindow::UpBtnClick},      {DnBtn, &TBattleWindow::DnBtnClick},
-        {LoadBtn, &TBattleWindow::LoadBtnClick},  {SaveBtn, &TBattleWindow::SaveBtnClick},
-        {ClearBtn, &TBattleWindow::ClearBtnClick}};
-    for (const auto& [button, handler] : buttons)
-        connect(button, &QPushButton::clicked, this, guarded(handler));
+    const std::pair<QPushButton*, CommandId> buttons[] = {
+        {AddBtn, CommandId::AddMission},    {DelBtn, CommandId::DeleteMission},
+        {UpBtn, CommandId::MoveMissionUp},  {DnBtn, CommandId::MoveMissionDown},
+        {LoadBtn, CommandId::LoadPicture},  {SaveBtn, CommandId::SavePicture},
+        {ClearBtn, CommandId::ClearPicture}};
+    for (const auto& [button, id] : buttons)
+        connect(button, &QPushButton::clicked, this, [this, id = id] { runBattleCommand(id); });
+}
+
+namespace {
+
+using BattleHandler = void (TBattleWindow::*)();
+
+// What the battle window's commands run; their words are their rows in the command table.
+const std::pair<CommandId, BattleHandler> kBattleHandlers[] = {
+    {CommandId::AddMission, &TBattleWindow::AddBtnClick},
+    {CommandId::DeleteMission, &TBattleWindow::DelBtnClick},
+    {CommandId::MoveMissionUp, &TBattleWindow::UpBtnClick},
+    {CommandId::MoveMissionDown, &TBattleWindow::DnBtnClick},
+    {CommandId::LoadPicture, &TBattleWindow::LoadBtnClick},
+    {CommandId::SavePicture, &TBattleWindow::SaveBtnClick},
+    {CommandId::ClearPicture, &TBattleWindow::ClearBtnClick}};
+
+BattleHandler battleHandler(CommandId id) {
+    for (const auto& [command, handler] : kBattleHandlers)
+        if (command == id)
+            return handler;
+    return nullptr;
+}
+
+} // namespace
+
+QStringList battleCommandsWithoutHandler() {
+    QStringList names;
+    for (const CommandRow& row : commandRegistry().rows())
+        if (row.context == CommandContext::Battle && !battleHandler(row.id))
+            names << row.name;
+    return names;
+}
+
+void TBattleWindow::runBattleCommand(CommandId id) {
+    if (const BattleHandler handler = battleHandler(id))
+        runCommand(this, [&] { (this->*handler)(); });
 }
 
 bool TBattleWindow::event(QEvent* event) {

@@ -10,6 +10,7 @@
 #include "korvane/battle/galaxy_square.h"
 #include "korvane/battle/indexed_picture.h"
 #include "korvane/battle/lfd_file.h"
+#include "ui/command_ids.h"
 #include "ui/document_window.h"
 
 class QLabel;
@@ -30,6 +31,9 @@ struct BattleState;
 class TBattlePictureBox;
 class TDescriptionMemo;
 class TGalaxyBox;
+
+// The rows of the battle window's commands that have no handler, by object name.
+QStringList battleCommandsWithoutHandler();
 
 class TBattleWindow : public QWidget, public DocumentWindow {
     Q_OBJECT
@@ -67,6 +71,9 @@ public:
     BattleTexts shownTexts() const;
     void ShowDescription();
     void StoreDescription();
+
+    // Runs the command of the battle window with id (its buttons').
+    void runBattleCommand(CommandId id);
 
     // Handlers named after their controls.
     void MsnChange();

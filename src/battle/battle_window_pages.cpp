@@ -17,6 +17,7 @@
 #include "battle/picture_image.h"
 #include "korvane/battle/battle_text.h"
 #include "korvane/battle/galaxy.h"
+#include "ui/command_registry.h"
 
 namespace korvane::ui {
 
@@ -29,9 +30,8 @@ QLineEdit* namedEdit(const char* name, QWidget* parent) {
     return e;
 }
 
-QPushButton* namedButton(const char* name, const QString& caption, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
+QPushButton* commandButton(CommandId id, QWidget* parent) {
+    QPushButton* b = makeCommandButton(id, parent);
     b->setAutoDefault(false);
     return b;
 }
@@ -86,10 +86,10 @@ QWidget* TBattleWindow::buildMissionsPage() {
     auto* groupLayout = new QVBoxLayout(group);
     groupLayout->setContentsMargins(4, 4, 4, 4);
     groupLayout->addWidget(MsnDesc);
-    UpBtn = namedButton("UpBtn", tr("Move Up"), page);
-    DnBtn = namedButton("DnBtn", tr("Move Down"), page);
-    AddBtn = namedButton("AddBtn", tr("Add..."), page);
-    DelBtn = namedButton("DelBtn", tr("Delete"), page);
+    UpBtn = commandButton(CommandId::MoveMissionUp, page);
+    DnBtn = commandButton(CommandId::MoveMissionDown, page);
+    AddBtn = commandButton(CommandId::AddMission, page);
+    DelBtn = commandButton(CommandId::DeleteMission, page);
 
     auto* top = new QHBoxLayout;
     top->addWidget(MsnBox);
@@ -115,9 +115,9 @@ QWidget* TBattleWindow::buildPicturePage() {
                                TBattlePictureBox::DisplayHeight + 4);
     BattlePic = new TBattlePictureBox(PicturePanel);
     BattlePic->move(2, 2);
-    LoadBtn = namedButton("LoadBtn", tr("Load..."), page);
-    SaveBtn = namedButton("SaveBtn", tr("Save..."), page);
-    ClearBtn = namedButton("ClearBtn", tr("Clear"), page);
+    LoadBtn = commandButton(CommandId::LoadPicture, page);
+    SaveBtn = commandButton(CommandId::SavePicture, page);
+    ClearBtn = commandButton(CommandId::ClearPicture, page);
     auto* text = wrappedText(
         tr("This bitmap is shown when this tour is selected in the \"Tour of Duty Desk\" room.  To "
            "modify it, first click save to save it, then modify it, then reload it.  The bitmap "

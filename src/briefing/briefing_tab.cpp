@@ -358,7 +358,7 @@ bool BriefingTab::mayDropStoredEvents(const std::function<void(Mission&)>& chang
     change(trial);
     if (SameBriefingEvents(trial.events, now.events) || trial.briefing != now.briefing)
         return true;
-    return prompt().askYesNo(this, QString::fromStdString(*loss), tr("Confirmation"));
+    return prompt().askYesNo(this, QString::fromStdString(*loss), kApplicationTitle);
 }
 
 void BriefingTab::report(BriefingEdit result, const char* textsFull) {

@@ -92,7 +92,7 @@ void BriefingTab::toggleAt(int type, const QString& what, const QString& insertQ
                            const QString& deleteQuestion) {
     const int t = currentTime_;
     const bool present = hasEventAt(mission().events, t, type);
-    if (prompt().askYesNo(this, present ? deleteQuestion : insertQuestion, tr("Confirmation"))) {
+    if (prompt().askYesNo(this, present ? deleteQuestion : insertQuestion, kApplicationTitle)) {
         BriefingEdit result = BriefingEdit::Nothing;
         edit((present ? tr("Delete %1") : tr("Insert %1")).arg(what),
              [&](Mission& m) { result = toggleEventAt(m.events, t, type); });
@@ -117,7 +117,7 @@ void BriefingTab::brfSetBreakClick() {
 }
 
 void BriefingTab::brfClearBrf() {
-    if (!prompt().askYesNoSafely(this, tr("Clear entire briefing?"), tr("Confirmation")))
+    if (!prompt().askYesNoSafely(this, tr("Clear entire briefing?"), kApplicationTitle))
         return;
     edit(tr("Clear Briefing"), [](Mission& m) { clearBriefing(m); });
     restartAtZero();

@@ -166,7 +166,9 @@ int runCli(const Args& args, std::ostream& out, std::ostream& err) {
         if (c.name != args[0])
             continue;
         Args rest(args.begin() + 1, args.end());
-        if (std::find(rest.begin(), rest.end(), "--help") != rest.end()) {
+        // After "--" the words are another program's (test's COMMAND), its --help too.
+        if (std::find(rest.begin(), std::find(rest.begin(), rest.end(), "--"), "--help") !=
+            std::find(rest.begin(), rest.end(), "--")) {
             out << "usage: korvane-cli " << c.usage << "\n";
             printSummary(out, c.summary);
             return 0;

@@ -8,6 +8,7 @@
 #include "cli/command.h"
 #include "korvane/logic/find_references.h"
 #include "korvane/logic/graph_export.h"
+#include "korvane/logic/map_layout.h"
 #include "korvane/mission/tie_file.h"
 
 namespace korvane::cli {
@@ -43,20 +44,28 @@ int runRefs(const Args& args, std::ostream& out, std::ostream& err) {
 }
 
 int runGraph(const Args& args, std::ostream& out, std::ostream& err) {
-    bool json = false;
+    bool json = false, layout = false, all = false;
     std::vector<std::string> files;
     for (const auto& a : args) {
         if (a == "--json")
             json = true;
         else if (a == "--dot")
             json = false;
+        else if (a == "--layout")
+            layout = true;
+        else if (a == "--all")
+            all = true;
         else
             files.push_back(a);
     }
-    if (files.size() != 1 || files[0].starts_with("--"))
+    // --all chooses the map's view, so it means nothing without --layout.
+    if (files.size() != 1 || files[0].starts_with("--") || (all && !layout) || (layout && json))
         return usageError("graph", err);
     const logic::Graph g = logic::buildGraph(loadMissionArg(files[0], err));
-    out << (json ? logic::graphJson(g) : logic::graphDot(g));
+    if (layout)
+        out << logic::mapLayoutJson(g, logic::layoutMap(g, !all));
+    else
+        out << (json ? logic::graphJson(g) : logic::graphDot(g));
     return 0;
 }
 
@@ -67,11 +76,13 @@ CommandRegistrar refs{{"refs", "refs FILE.tie N",
                        "saying so. Conditions whose action is \"always\" or \"none\" "
                        "name no flight group.",
                        runRefs}};
-CommandRegistrar graph{{"graph", "graph FILE.tie [--dot|--json]",
+CommandRegistrar graph{{"graph", "graph FILE.tie [--dot|--json|--layout [--all]]",
                         "Print the mission's logic graph: nodes start, fg0.., msg0.. and goals, "
                         "one edge per condition, mothership, order target or goal from cause "
                         "to effect, and each group's arrival time. DOT (for Graphviz's dot) "
-                        "by default, or JSON.",
+                        "by default, or JSON. --layout prints as JSON where the Logic Map draws "
+                        "each box, edge and label (map pixels at zoom 1, y downwards) for its "
+                        "arrivals-only view, or for all references with --all.",
                         runGraph}};
 
 } // namespace

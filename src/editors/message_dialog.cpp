@@ -39,7 +39,10 @@ TMessageEditDlg::TMessageEditDlg(QWidget* parent) : QDialog(parent) {
 
         auto* textBox = new QGroupBox("Message Text", this);
         auto* textGrid = new QGridLayout(textBox);
-        msg_ = makeEdit(textBox, "Msg", 50);
+        // Wide enough for a whole message of the game's length, capitals included.
+        msg_ = makeEdit(textBox, "Msg", 0);
+        msg_->setMinimumWidth(
+            msg_->fontMetrics().horizontalAdvance(QString(kMessageTextChars, 'N')) + 16);
         shortMsg_ = makeEdit(textBox, "ShortMsg", 16);
         shortMsg_->setMaxLength(kShortTextChars);
         textGrid->addWidget(new QLabel("Message", textBox), 0, 0);

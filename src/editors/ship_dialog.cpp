@@ -19,6 +19,7 @@
 #include "editors/ship_pages.h"
 #include "ui/deferred_build.h"
 #include "ui/dialog_buttons.h"
+#include "ui/game_text.h"
 #include "ui/help.h"
 #include "ui/keyboard.h"
 #include "ui/modal.h"
@@ -47,8 +48,11 @@ TShipDlg::TShipDlg(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     buttons_ = makeDialogButtons(this, [this] { return pageHelpContext(); });
     layout->addWidget(buttons_);
-    // Help names the page showing; F1 the editor as a whole.
-    setHelpTopic(this, help_context::ShipDlg);
+    // Help and F1 open the topic of the page showing; a page without one, the editor's.
+    setHelpTopic(this, [this] {
+        const int page = pageHelpContext();
+        return page >= 0 ? page : int(help_context::ShipDlg);
+    });
     resize(506, 380);
     buildOnFirstUse(this, [this] { buildPages(); });
 }
@@ -123,7 +127,9 @@ void TShipDlg::fill(const Mission& mission, int index) {
     original_ = mission.flightGroups[static_cast<std::size_t>(index)];
     indices_ = {index};
     selection_.reset();
-    setWindowTitle("Ship Editor");
+    // Named after the group it edits; a group without a name leaves the bare caption.
+    setWindowTitle(f.fgName.empty() ? QString("Ship Editor")
+                                    : "Ship Editor - " + fromGameText(f.fgName));
     orders_->setMission(mission, index);
     names_ = f.names;
     flightGroupCount_ = f.flightGroupCount;

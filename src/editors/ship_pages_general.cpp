@@ -5,6 +5,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QStandardItemModel>
 #include <QVBoxLayout>
 
 #include "editors/ship_pages.h"
@@ -53,6 +55,26 @@ QComboBox* fixedList(QWidget* parent, const QString& objectName,
     return list;
 }
 
+namespace {
+
+// The codes the list does not offer read "None", as in the game's own editor; the list
+// shows "None" once, the others kept (disabled, out of sight and skipped by the keys) so a
+// group that holds one shows it and keeps it.
+QComboBox* shipTypeList(QWidget* parent) {
+    QComboBox* list = fixedList(parent, listControl(&ShipForm::shipType), shipEditorCraftList());
+    auto* model = qobject_cast<QStandardItemModel*>(list->model());
+    auto* view = qobject_cast<QListView*>(list->view());
+    for (int i = 1; model && i < list->count(); ++i)
+        if (list->itemText(i) == list->itemText(0)) {
+            model->item(i)->setEnabled(false);
+            if (view)
+                view->setRowHidden(i, true);
+        }
+    return list;
+}
+
+} // namespace
+
 QWidget* general(QWidget* parent) {
     auto* page = new QWidget(parent);
     page->setObjectName("GeneralPage");
@@ -81,8 +103,7 @@ QWidget* general(QWidget* parent) {
 
     auto* attributes = new QGroupBox("&Flight Group Attributes", page);
     g = formGroup(attributes);
-    addLine(g, "Ship Type",
-            fixedList(attributes, listControl(&ShipForm::shipType), shipEditorCraftList()));
+    addLine(g, "Ship Type", shipTypeList(attributes));
     addLine(g, "Side/IFF", fixedList(attributes, listControl(&ShipForm::side), {}));
     addLine(g, "Pilot Skill",
             fixedList(attributes, listControl(&ShipForm::skill), codes::skill.list()));

@@ -250,7 +250,7 @@ void TBreifingMapDlg::InheritClick() {
     if (!prompt().askYesNo(this,
                            tr("Are you sure you want to replace the current briefing map with a "
                               "copy of the start points for each flight group?"),
-                           tr("Confirmation")))
+                           kApplicationTitle))
         return;
     try {
         model_.inherit();

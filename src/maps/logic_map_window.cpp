@@ -1,14 +1,17 @@
 #include "maps/logic_map_window.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QSaveFile>
+#include <QScreen>
 #include <QShortcut>
+#include <QUndoStack>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -21,216 +24,43 @@ namespace korvane::ui {
 
 namespace {
 
-constexpr double kMinZoom = 0.1, kMaxZoom = 4.0, kZoomStep = 1.25, kPanStep = 60;
+constexpr double kZoomStep = 1.25;
+constexpr int kUsualWidth = 1000, kUsualHeight = 640;
+
+// The legend beside the map, never over it.
+class LogicLegend : public QWidget {
+public:
+    explicit LogicLegend(QWidget* parent) : QWidget(parent) {
+        setObjectName("Legend");
+        setFixedSize(render::logicLegendSize().toSize() + QSize(2, 2));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        render::paintLogicLegend(p, QPointF(0, 0));
+    }
+};
 
 } // namespace
 
-LogicMapView::LogicMapView(QWidget* parent) : QWidget(parent) {
-    setObjectName("LogicMapView");
-    setFocusPolicy(Qt::StrongFocus);
-    setMinimumSize(480, 320);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
-}
-
-void LogicMapView::setGraph(const logic::Graph* graph, const render::LogicMapScene* scene) {
-    graph_ = graph;
-    scene_ = scene;
-    if (selected_ >= 0 && (!scene_ || selected_ >= static_cast<int>(scene_->nodes.size()) ||
-                           scene_->nodes[static_cast<std::size_t>(selected_)].isNull()))
-        selected_ = -1;
-    update();
-}
-
-void LogicMapView::setSelectedNode(int node) {
-    if (node == selected_)
-        return;
-    const int was = selected_;
-    selected_ = node;
-    const QPointF panned = pan_;
-    ensureVisible(node);
-    // Only the two boxes change, unless the map moved to show the new one.
-    if (pan_ != panned) {
-        update();
-    } else {
-        updateNode(was);
-        updateNode(node);
-    }
-    emit nodeSelected(node);
-}
-
-void LogicMapView::updateNode(int node) {
-    if (!scene_ || node < 0 || node >= static_cast<int>(scene_->nodes.size()))
-        return;
-    const QRectF& r = scene_->nodes[static_cast<std::size_t>(node)];
-    // The selection's border reaches past the box by half its width, antialiased.
-    const double m = 2 * zoom_ + 2;
-    update(QRectF(toWidget(r.topLeft()), toWidget(r.bottomRight()))
-               .adjusted(-m, -m, m, m)
-               .toAlignedRect());
-}
-
-void LogicMapView::setZoom(double zoom) {
-    const QPointF centre = toScene(rect().center());
-    zoom_ = std::clamp(zoom, kMinZoom, kMaxZoom);
-    pan_ = QPointF(rect().center()) - centre * zoom_;
-    update();
-}
-
-void LogicMapView::fitToWindow() {
-    if (!scene_ || scene_->bounds.isEmpty())
-        return;
-    const QRectF b = scene_->bounds;
-    zoom_ = std::clamp(std::min(width() / b.width(), height() / b.height()), kMinZoom, 1.0);
-    pan_ = QPointF(-b.left() * zoom_, -b.top() * zoom_);
-    update();
-}
-
-QPointF LogicMapView::toWidget(QPointF scene) const {
-    return scene * zoom_ + pan_;
-}
-
-QPointF LogicMapView::toScene(QPointF widget) const {
-    return (widget - pan_) / zoom_;
-}
-
-void LogicMapView::paintEvent(QPaintEvent* e) {
-    if (!graph_ || !scene_)
-        return;
-    QPainter p(this);
-    p.save();
-    p.translate(pan_);
-    p.scale(zoom_, zoom_);
-    // Only what was exposed: a new selection repaints its two boxes alone.
-    const QRectF exposed = e->rect();
-    render::paintLogicMap(p, *graph_, *scene_, selected_,
-                          QRectF(toScene(exposed.topLeft()), toScene(exposed.bottomRight())));
-    p.restore();
-    render::paintLogicLegend(p, QPointF(8, height() - render::logicLegendSize().height() - 8));
-}
-
-void LogicMapView::mousePressEvent(QMouseEvent* e) {
-    setFocus();
-    if (scene_) {
-        const int node = render::logicNodeAt(*scene_, toScene(e->position()));
-        if (node >= 0) {
-            setSelectedNode(node);
-            return;
-        }
-    }
-    dragging_ = true;
-    dragFrom_ = e->position();
-}
-
-void LogicMapView::mouseMoveEvent(QMouseEvent* e) {
-    if (!dragging_ || !(e->buttons() & Qt::LeftButton)) {
-        dragging_ = false;
-        return;
-    }
-    pan_ += e->position() - dragFrom_;
-    dragFrom_ = e->position();
-    update();
-}
-
-void LogicMapView::mouseDoubleClickEvent(QMouseEvent* e) {
-    if (!scene_)
-        return;
-    const int node = render::logicNodeAt(*scene_, toScene(e->position()));
-    if (node >= 0) {
-        setSelectedNode(node);
-        emit nodeOpened(node);
-    }
-}
-
-void LogicMapView::wheelEvent(QWheelEvent* e) {
-    const QPointF at = toScene(e->position());
-    const double factor = e->angleDelta().y() > 0 ? kZoomStep : 1 / kZoomStep;
-    zoom_ = std::clamp(zoom_ * factor, kMinZoom, kMaxZoom);
-    pan_ = e->position() - at * zoom_;
-    update();
-}
-
-void LogicMapView::keyPressEvent(QKeyEvent* e) {
-    const bool pan = e->modifiers() & Qt::ShiftModifier;
-    const auto move = [this, pan](QPointF by, int dLayer, int dRow) {
-        if (!pan) {
-            step(dLayer, dRow); // repaints what it changes
-            return;
-        }
-        pan_ += by;
-        update();
-    };
-    switch (e->key()) {
-    case Qt::Key_Left: move({kPanStep, 0}, -1, 0); break;
-    case Qt::Key_Right: move({-kPanStep, 0}, 1, 0); break;
-    case Qt::Key_Up: move({0, kPanStep}, 0, -1); break;
-    case Qt::Key_Down: move({0, -kPanStep}, 0, 1); break;
-    case Qt::Key_Plus:
-    case Qt::Key_Equal: setZoom(zoom_ * kZoomStep); break;
-    case Qt::Key_Minus: setZoom(zoom_ / kZoomStep); break;
-    case Qt::Key_0: fitToWindow(); break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (selected_ >= 0)
-            emit nodeOpened(selected_);
-        break;
-    default: QWidget::keyPressEvent(e); return;
-    }
-}
-
-// The nearest shown node in the direction asked: the next column over, or the next row.
-void LogicMapView::step(int dLayer, int dRow) {
-    if (!scene_)
-        return;
-    const auto& nodes = scene_->nodes;
-    if (selected_ < 0) {
-        for (std::size_t i = 0; i < nodes.size(); ++i)
-            if (!nodes[i].isNull()) {
-                setSelectedNode(static_cast<int>(i));
-                return;
-            }
-        return;
-    }
-    const QPointF from = nodes[static_cast<std::size_t>(selected_)].center();
-    int best = -1;
-    double bestCost = 0;
-    for (std::size_t i = 0; i < nodes.size(); ++i) {
-        if (nodes[i].isNull() || static_cast<int>(i) == selected_)
-            continue;
-        const QPointF d = nodes[i].center() - from;
-        const double along = dLayer != 0 ? d.x() * dLayer : d.y() * dRow;
-        const double across = dLayer != 0 ? std::abs(d.y()) : std::abs(d.x());
-        if (along <= 1)
-            continue;
-        const double cost = along + 3 * across;
-        if (best < 0 || cost < bestCost) {
-            best = static_cast<int>(i);
-            bestCost = cost;
-        }
-    }
-    if (best >= 0)
-        setSelectedNode(best);
-}
-
-void LogicMapView::ensureVisible(int node) {
-    if (!scene_ || node < 0 || node >= static_cast<int>(scene_->nodes.size()))
-        return;
-    const QRectF r(toWidget(scene_->nodes[static_cast<std::size_t>(node)].topLeft()),
-                   toWidget(scene_->nodes[static_cast<std::size_t>(node)].bottomRight()));
-    if (rect().contains(r.toRect()))
-        return;
-    pan_ += QPointF(rect().center()) - r.center();
+QSize TLogicMapWindow::openingSize(QSize available, QSize minimum) {
+    // A tenth of the screen left for the frame and the desktop's panels.
+    const QSize room = available * 0.9;
+    return QSize(
+        std::max(std::min(kUsualWidth, room.width()), std::min(minimum.width(), room.width())),
+        std::max(std::min(kUsualHeight, room.height()), std::min(minimum.height(), room.height())));
 }
 
 TLogicMapWindow::TLogicMapWindow(MissionDocument& doc, NodeHook select, NodeHook open,
-                                 QWidget* parent)
-    : QWidget(parent, Qt::Window), doc_(doc), select_(std::move(select)), open_(std::move(open)) {
+                                 EdgeHook openEdge, QWidget* parent)
+    : QWidget(parent, Qt::Window), doc_(doc), select_(std::move(select)), open_(std::move(open)),
+      openEdge_(std::move(openEdge)) {
     setObjectName("TLogicMapWindow");
-    setWindowTitle("Logic Map");
-    resize(1000, 640);
+    updateTitle();
     auto* layout = new QVBoxLayout(this);
+    // Two rows of controls, so that the window fits a small screen at 200 per cent.
+    auto* top = new QHBoxLayout;
     auto* bar = new QHBoxLayout;
     auto* show = new QLabel("&Show:", this);
     filter_ = new QComboBox(this);
@@ -239,28 +69,64 @@ TLogicMapWindow::TLogicMapWindow(MissionDocument& doc, NodeHook select, NodeHook
     // Who arrives when and why first; the rest is a choice away.
     filter_->setCurrentIndex(0);
     show->setBuddy(filter_);
-    const auto button = [this, bar](const char* name, const QString& text, auto slot) {
+    const auto button = [this](QHBoxLayout* row, const char* name, const QString& text, auto slot) {
         auto* b = new QPushButton(text, this);
         b->setObjectName(name);
         connect(b, &QPushButton::clicked, this, slot);
-        bar->addWidget(b);
+        row->addWidget(b);
         return b;
     };
-    bar->addWidget(show);
-    bar->addWidget(filter_);
-    bar->addStretch();
+    top->addWidget(show);
+    top->addWidget(filter_);
     view_ = new LogicMapView(this);
-    button("ZoomInBtn", "Zoom &In", [this] { view_->setZoom(view_->zoom() * kZoomStep); });
-    button("ZoomOutBtn", "Zoom &Out", [this] { view_->setZoom(view_->zoom() / kZoomStep); });
-    button("FitBtn", "&Fit", [this] { view_->fitToWindow(); });
-    button("ExportBtn", "&Export as PNG...", [this] { ExportClick(); });
+    button(bar, "ZoomInBtn", "Zoom &In", [this] { view_->setZoom(view_->zoom() * kZoomStep); });
+    button(bar, "ZoomOutBtn", "Zoom &Out", [this] { view_->setZoom(view_->zoom() / kZoomStep); });
+    button(bar, "FitBtn", "&Fit", [this] { view_->fitToWindow(); });
+    button(bar, "ExportBtn", "&Export as PNG...", [this] { ExportClick(); });
+    // Undo and redo of the mission's edits, from here as from the mission window.
+    QUndoStack& stack = doc_.undoStack();
+    undo_ = button(bar, "UndoBtn", "&Undo", [&stack] { stack.undo(); });
+    redo_ = button(bar, "RedoBtn", "&Redo", [&stack] { stack.redo(); });
+    undo_->setEnabled(stack.canUndo());
+    redo_->setEnabled(stack.canRedo());
+    connect(&stack, &QUndoStack::canUndoChanged, undo_, &QWidget::setEnabled);
+    connect(&stack, &QUndoStack::canRedoChanged, redo_, &QWidget::setEnabled);
+    connect(new QShortcut(QKeySequence::Undo, this), &QShortcut::activated, &stack,
+            &QUndoStack::undo);
+    connect(new QShortcut(QKeySequence::Redo, this), &QShortcut::activated, &stack,
+            &QUndoStack::redo);
+    showLegend_ = new QCheckBox("Show &legend", this);
+    showLegend_->setObjectName("ShowLegend");
+    showLegend_->setChecked(true);
+    top->addWidget(showLegend_);
+    top->addStretch();
     const auto showTopic = [] { showHelp(help_context::LogicMap); };
-    button("HelpBtn", "&Help", showTopic);
+    button(top, "HelpBtn", "&Help", showTopic);
+    bar->addStretch();
     setHelpTopic(this, help_context::LogicMap);
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
             &QWidget::close);
+    layout->addLayout(top);
     layout->addLayout(bar);
-    layout->addWidget(view_, 1);
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(view_, 1);
+    legend_ = new LogicLegend(this);
+    middle->addWidget(legend_, 0, Qt::AlignTop);
+    connect(showLegend_, &QCheckBox::toggled, this, &TLogicMapWindow::placeLegend);
+    layout->addLayout(middle, 1);
+    // What the selection stands for in full, for the keyboard as the tooltip is for the mouse.
+    info_ = new QLabel(this);
+    info_->setObjectName("Info");
+    info_->setWordWrap(true);
+    info_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    info_->setMinimumHeight(2 * info_->fontMetrics().lineSpacing());
+    layout->addWidget(info_);
+    // Never larger than the screen, even one too small for all the controls.
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
+    const QScreen* screen = parent ? parent->screen() : QWidget::screen();
+    resize(
+        openingSize(screen ? screen->availableGeometry().size() : QSize(kUsualWidth, kUsualHeight),
+                    minimumSizeHint()));
     connect(filter_, &QComboBox::currentIndexChanged, this, &TLogicMapWindow::rebuild);
     // The map shows flight groups, messages and goals (named as the header names them);
     // a briefing edit leaves it as it is.
@@ -270,8 +136,38 @@ TLogicMapWindow::TLogicMapWindow(MissionDocument& doc, NodeHook select, NodeHook
     });
     connect(view_, &LogicMapView::nodeSelected, this, &TLogicMapWindow::nodeSelected);
     connect(view_, &LogicMapView::nodeOpened, this, &TLogicMapWindow::nodeOpened);
+    connect(view_, &LogicMapView::edgeSelected, this, &TLogicMapWindow::updateInfo);
+    connect(view_, &LogicMapView::edgeOpened, this, &TLogicMapWindow::edgeOpened);
+    connect(&doc_, &MissionDocument::pathChanged, this, &TLogicMapWindow::updateTitle);
     rebuild();
     view_->setFocus();
+}
+
+// Beside the map when asked for and where there is room for both; on a window too narrow,
+// the map keeps the room.
+void TLogicMapWindow::placeLegend() {
+    const int needed = view_->minimumWidth() + legend_->width() + 3 * layout()->spacing() +
+                       layout()->contentsMargins().left() + layout()->contentsMargins().right();
+    legend_->setVisible(showLegend_->isChecked() && width() >= needed);
+}
+
+void TLogicMapWindow::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    placeLegend();
+}
+
+void TLogicMapWindow::updateTitle() {
+    const QString name = QFileInfo(doc_.path()).fileName();
+    setWindowTitle(name.isEmpty() ? QString("Logic Map") : "Logic Map - " + name);
+}
+
+void TLogicMapWindow::updateInfo() {
+    info_->setText(view_->selectionText());
+}
+
+void TLogicMapWindow::edgeOpened(int edge) {
+    if (openEdge_ && edge >= 0 && edge < static_cast<int>(graph_.edges.size()))
+        openEdge_(graph_.edges[static_cast<std::size_t>(edge)]);
 }
 
 void TLogicMapWindow::rebuild() {
@@ -291,9 +187,11 @@ void TLogicMapWindow::rebuild() {
         const QSignalBlocker block(view_);
         view_->setSelectedNode(again);
     }
+    updateInfo();
 }
 
 void TLogicMapWindow::nodeSelected(int node) {
+    updateInfo();
     if (select_ && node >= 0)
         select_(graph_.nodes[static_cast<std::size_t>(node)].kind,
                 graph_.nodes[static_cast<std::size_t>(node)].index);
@@ -306,21 +204,36 @@ void TLogicMapWindow::nodeOpened(int node) {
 }
 
 void TLogicMapWindow::ExportClick() {
-    const QString path = prompt().saveFileName(this, "Export Logic Map", {}, "PNG images (*.png)");
+    // Beside the mission, named after it; PDF keeps a map of any size whole, as lines.
+    const QFileInfo mission(doc_.path());
+    const QString base =
+        mission.completeBaseName().isEmpty() ? QString("mission") : mission.completeBaseName();
+    const QString suggested =
+        (mission.path().isEmpty() ? QString() : mission.path() + "/") + base + "-logic.png";
+    QString path = prompt().saveFileName(this, "Export Logic Map", suggested,
+                                         "PNG images (*.png);;PDF documents (*.pdf)");
     if (path.isEmpty())
         return;
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    const bool pdf = suffix == "pdf";
+    if (!pdf && suffix != "png")
+        path += ".png";
     // Written beside the target and renamed over it, so a failed export leaves no half file.
     QSaveFile file(path);
-    const QImage image = render::renderLogicMap(graph_, scene_);
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
+    bool written = file.open(QIODevice::WriteOnly);
+    if (written && pdf)
+        written = render::writeLogicPdf(file, graph_, scene_);
+    else if (written)
+        written = render::renderLogicMap(graph_, scene_).save(&file, "PNG");
+    if (!written || !file.commit()) {
         prompt().error(this, "The Logic Map could not be written to " + path + ".",
                        kApplicationTitle);
         return;
     }
-    if (const double scale = render::logicImageScale(scene_); scale < 1)
+    if (const double scale = render::logicImageScale(scene_); !pdf && scale < 1)
         prompt().info(this,
                       QString("The map is too large for one image at full size; %1 shows it at "
-                              "%2%.")
+                              "%2%. Export as PDF to keep it whole at full size.")
                           .arg(path)
                           .arg(qRound(scale * 100)),
                       kApplicationTitle);

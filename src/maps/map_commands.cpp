@@ -5,6 +5,7 @@
 
 #include "maps/briefing_map_dialog.h"
 #include "maps/map_dialog.h"
+#include "ui/document_window.h"
 #include "ui/modal.h"
 #include "ui/services.h"
 
@@ -48,7 +49,11 @@ bool runMapDialog(Make make, const std::function<void(Dlg&)>& fill, Mission& mis
 bool showMissionMap(QWidget* parent, Mission& mission, maps::MapSessionState& session) {
     return runMapDialog<TMapDialog>(
         [&] { return std::make_unique<TMapDialog>(missionMapRunState(), parent); },
-        [&](TMapDialog& d) { d.fill(mission, session); }, mission);
+        [&](TMapDialog& d) {
+            d.fill(mission, session);
+            d.setWindowTitle(titleFor(TMapDialog::tr("Map"), parent));
+        },
+        mission);
 }
 
 bool showBriefingMap(QWidget* parent, Mission& mission) {

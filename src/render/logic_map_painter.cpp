@@ -1,9 +1,9 @@
 #include "render/logic_map_painter.h"
 
 #include <QPainterPath>
+#include <QPdfWriter>
 #include <array>
 #include <cmath>
-#include <map>
 
 #include "render/mission_map_painter.h"
 
@@ -15,9 +15,6 @@ using logic::Edge;
 using logic::EdgeKind;
 using logic::Node;
 using logic::NodeKind;
-
-constexpr double kNodeWidth = 220, kNodeHeight = 40, kColumnGap = 130, kRowGap = 22;
-constexpr double kMargin = 24;
 
 // Kinds differ by colour and weight, not by dashes: a dash pattern along a long edge of
 // a big mission costs the painter more than everything else together.
@@ -145,14 +142,6 @@ void arrowHead(QPainter& p, QPointF tip, QPointF from) {
 
 using Piece = LogicEdgeCourse::Piece;
 
-Piece curve(QPointF a, QPointF c1, QPointF c2, QPointF b) {
-    return {{a, c1, c2, b}, false};
-}
-
-Piece line(QPointF a, QPointF b) {
-    return {{a, a + (b - a) / 3, a + (b - a) * 2 / 3, b}, true};
-}
-
 QPointF pointOn(const Piece& c, double t) {
     const double u = 1 - t;
     const auto& q = c.points;
@@ -186,76 +175,6 @@ struct Hull {
         return left >= r.left() && right <= r.right() && top >= r.top() && bottom <= r.bottom();
     }
 };
-
-double lengthOf(const Piece& c) {
-    const auto distance = [](QPointF d) { return std::sqrt(d.x() * d.x() + d.y() * d.y()); };
-    if (c.straight)
-        return distance(c.points[3] - c.points[0]);
-    constexpr int kSteps = 32;
-    double length = 0;
-    QPointF last = c.points[0];
-    for (int k = 1; k <= kSteps; ++k) {
-        const QPointF next = pointOn(c, double(k) / kSteps);
-        length += distance(next - last);
-        last = next;
-    }
-    return length;
-}
-
-// The point at a fraction of the course's length as QPainterPath::pointAtPercent finds it:
-// the piece by length, and within it the curve's own parameter.
-QPointF pointAlong(const std::vector<Piece>& pieces, const std::vector<double>& lengths,
-                   double fraction) {
-    double total = 0;
-    for (const double l : lengths)
-        total += l;
-    double before = 0;
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        if (i + 1 == pieces.size() || (before + lengths[i]) / total >= fraction) {
-            const double t = lengths[i] > 0 ? (total * fraction - before) / lengths[i] : 0;
-            return pointOn(pieces[i], std::clamp(t, 0.0, 1.0));
-        }
-        before += lengths[i];
-    }
-    return {};
-}
-
-// Forward edges run right to left border; an edge back or within a column loops above.
-LogicEdgeCourse courseOf(const QRectF& from, const QRectF& to, int parallel) {
-    LogicEdgeCourse course;
-    QPointF a, b;
-    const double shift = parallel * 6;
-    if (to.left() > from.right() + kColumnGap + 1) {
-        // Over more than one column: along the gap above the higher of the two rows, so
-        // the edge passes between the boxes it skips instead of behind them.
-        a = QPointF(from.right(), from.center().y() + shift);
-        b = QPointF(to.left(), to.center().y() + shift);
-        const double lane = std::min(from.top(), to.top()) - kRowGap / 2 + shift / 2;
-        const QPointF in(from.right() + kColumnGap / 2, lane),
-            out(to.left() - kColumnGap / 2, lane);
-        course.pieces = {
-            curve(a, a + QPointF(kColumnGap / 4, 0), QPointF(in.x() - kColumnGap / 4, lane), in),
-            line(in, out),
-            curve(out, QPointF(out.x() + kColumnGap / 4, lane), b - QPointF(kColumnGap / 4, 0), b)};
-    } else if (to.left() > from.right()) {
-        a = QPointF(from.right(), from.center().y() + shift);
-        b = QPointF(to.left(), to.center().y() + shift);
-        const double dx = (b.x() - a.x()) / 2;
-        course.pieces = {curve(a, a + QPointF(dx, 0), b - QPointF(dx, 0), b)};
-    } else {
-        a = QPointF(from.center().x() + shift, from.top());
-        b = QPointF(to.center().x() + shift, to.top());
-        const double rise = 40 + std::abs(a.x() - b.x()) / 6 + parallel * 8;
-        course.pieces = {curve(a, a - QPointF(0, rise), b - QPointF(0, rise), b)};
-    }
-    course.tip = b;
-    std::vector<double> lengths;
-    for (const Piece& piece : course.pieces)
-        lengths.push_back(lengthOf(piece));
-    course.arrowFrom = pointAlong(course.pieces, lengths, 0.95);
-    course.middle = pointAlong(course.pieces, lengths, 0.5);
-    return course;
-}
 
 // Into how many straight lines a piece is drawn, each within tolerance of it; 0 for one
 // line along its chord, which it does not leave. A power of two, so that the halves a
@@ -347,9 +266,13 @@ void extend(QLineF& line, bool atStart, double d) {
         line.setP2(line.p2() + step);
 }
 
-void paintEdge(QPainter& p, const Edge& e, const LogicEdgeCourse& course, const QRectF& visible,
-               double pixel, std::map<std::string, QRectF>& labelBoxes) {
-    const KindStyle& style = styleOf(e.kind);
+void paintEdge(QPainter& p, const Edge& e, const LogicEdgeCourse& course, const QRectF& label,
+               const QString& labelText, const QRectF& visible, double pixel, bool selected) {
+    KindStyle style = styleOf(e.kind);
+    if (selected) {
+        style.colour = QColor(255, 140, 0);
+        style.width += 1.5;
+    }
     // Where an edge is cut off, its end and the antialiasing about it stay out of sight.
     const double margin = 4 + 2 / pixel;
     const QRectF keep = visible.adjusted(-margin, -margin, margin, margin);
@@ -401,89 +324,93 @@ void paintEdge(QPainter& p, const Edge& e, const LogicEdgeCourse& course, const 
         p.setPen(QPen(style.colour, 1));
         arrowHead(p, course.tip, course.arrowFrom);
     }
-    if (e.label.empty())
-        return;
-    auto found = labelBoxes.find(e.label);
-    if (found == labelBoxes.end())
-        found =
-            labelBoxes.emplace(e.label, QFontMetricsF(p.font()).boundingRect(text(e.label))).first;
-    QRectF box = found->second.adjusted(-3, -1, 3, 1);
-    box.moveCenter(course.middle);
-    if (!shows(box))
+    if (label.isNull() || !shows(label))
         return;
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 255, 220));
-    p.drawRect(box);
+    p.setBrush(QColor(255, 255, 255, 230));
+    p.drawRect(label);
     p.setPen(style.colour.darker(130));
-    p.drawText(box, Qt::AlignCenter, text(e.label));
+    drawFitted(p, label, labelText);
+}
+
+QPointF toQt(logic::MapPoint point) {
+    return {point.x, point.y};
+}
+
+QRectF toQt(const logic::MapBox& box) {
+    return box.empty() ? QRectF() : QRectF(box.x, box.y, box.w, box.h);
 }
 
 } // namespace
 
+QFont logicLabelFont(const QFont& base) {
+    QFont font(base);
+    font.setPixelSize(static_cast<int>(logic::kLabelFontPixels));
+    return font;
+}
+
+void drawFitted(QPainter& p, const QRectF& box, const QString& text) {
+    // The box is as wide as the text in the library's widths; a wider face is narrowed.
+    const QFont was = p.font();
+    p.setFont(logicLabelFont(was));
+    const double room = box.width() - 6;
+    const double wide = QFontMetricsF(p.font()).horizontalAdvance(text);
+    if (wide > room && wide > 0) {
+        p.save();
+        p.translate(box.center());
+        p.scale(room / wide, 1);
+        p.drawText(QRectF(-wide / 2 - 1, -box.height() / 2, wide + 2, box.height()),
+                   Qt::AlignCenter, text);
+        p.restore();
+    } else {
+        p.drawText(box, Qt::AlignCenter, text);
+    }
+    p.setFont(was);
+}
+
 LogicMapScene layoutLogicMap(const logic::Graph& graph, bool arrivalsOnly) {
     LogicMapScene scene;
-    const std::size_t n = graph.nodes.size();
-    std::vector<bool> shown(n, false);
-    scene.edges.assign(graph.edges.size(), false);
-    std::vector<logic::EdgeEnds> ends;
-    for (std::size_t i = 0; i < graph.edges.size(); ++i) {
-        const Edge& e = graph.edges[i];
-        if (arrivalsOnly && !logic::isArrivalEdge(e))
-            continue;
-        scene.edges[i] = true;
-        shown[static_cast<std::size_t>(e.from)] = shown[static_cast<std::size_t>(e.to)] = true;
-        ends.emplace_back(e.from, e.to);
+    scene.map = logic::layoutMap(graph, arrivalsOnly);
+    scene.layout = scene.map.order;
+    for (const logic::MapBox& box : scene.map.nodes)
+        scene.nodes.push_back(toQt(box));
+    for (const logic::MapEdge& edge : scene.map.edges) {
+        scene.edges.push_back(edge.shown && !edge.pieces.empty());
+        LogicEdgeCourse course;
+        for (const logic::MapPiece& piece : edge.pieces)
+            course.pieces.push_back({{toQt(piece.points[0]), toQt(piece.points[1]),
+                                      toQt(piece.points[2]), toQt(piece.points[3])},
+                                     piece.straight});
+        course.tip = toQt(edge.tip);
+        course.arrowFrom = toQt(edge.arrowFrom);
+        course.middle = edge.label.empty()
+                            ? toQt(edge.points.empty() ? logic::MapPoint{}
+                                                       : edge.points[edge.points.size() / 2])
+                            : toQt(edge.label).center();
+        scene.courses.push_back(std::move(course));
+        scene.labels.push_back(toQt(edge.label));
+        scene.labelTexts.push_back(text(edge.labelText));
     }
-    for (std::size_t i = 0; i < n; ++i) {
-        const NodeKind k = graph.nodes[i].kind;
-        if (k == NodeKind::Start || k == NodeKind::FlightGroup || k == NodeKind::Message)
-            shown[i] = true;
-    }
-    scene.layout = logic::layeredLayout(static_cast<int>(n), ends);
-    scene.nodes.assign(n, QRectF());
-    // Rows are packed per column so that hidden nodes leave no gaps.
-    std::vector<std::vector<std::pair<int, int>>> columns(
-        static_cast<std::size_t>(std::max(scene.layout.layers, 1)));
-    for (std::size_t i = 0; i < n; ++i)
-        if (shown[i])
-            columns[static_cast<std::size_t>(scene.layout.nodes[i].layer)].emplace_back(
-                scene.layout.nodes[i].row, static_cast<int>(i));
-    for (std::size_t c = 0; c < columns.size(); ++c) {
-        auto& column = columns[c];
-        std::sort(column.begin(), column.end());
-        for (std::size_t r = 0; r < column.size(); ++r)
-            scene.nodes[static_cast<std::size_t>(column[r].second)] =
-                QRectF(kMargin + static_cast<double>(c) * (kNodeWidth + kColumnGap),
-                       kMargin + 60 + static_cast<double>(r) * (kNodeHeight + kRowGap), kNodeWidth,
-                       kNodeHeight);
-    }
-    for (const QRectF& r : scene.nodes)
-        if (!r.isNull())
-            scene.bounds = scene.bounds.united(r);
-    scene.bounds = scene.bounds.adjusted(-kMargin, -kMargin - 60, kMargin, kMargin);
-    // Several edges between the same two nodes are drawn side by side.
-    scene.courses.resize(graph.edges.size());
-    std::map<std::pair<int, int>, int> seen;
-    for (std::size_t i = 0; i < graph.edges.size(); ++i) {
-        if (!scene.edges[i])
-            continue;
-        const Edge& e = graph.edges[i];
-        scene.courses[i] =
-            courseOf(scene.nodes[static_cast<std::size_t>(e.from)],
-                     scene.nodes[static_cast<std::size_t>(e.to)], seen[{e.from, e.to}]++);
-    }
+    scene.bounds = toQt(scene.map.bounds);
     return scene;
 }
 
 void paintLogicMap(QPainter& p, const logic::Graph& graph, const LogicMapScene& scene, int selected,
-                   const QRectF& visible) {
+                   const QRectF& visible, int selectedEdge) {
     p.setRenderHint(QPainter::Antialiasing);
     // Device pixels per scene unit.
     const double pixel = std::max(std::sqrt(std::abs(p.transform().determinant())), 1e-3);
-    std::map<std::string, QRectF> labelBoxes;
+    // The selected edge last, over the others.
     for (std::size_t i = 0; i < graph.edges.size(); ++i)
-        if (scene.edges[i])
-            paintEdge(p, graph.edges[i], scene.courses[i], visible, pixel, labelBoxes);
+        if (scene.edges[i] && static_cast<int>(i) != selectedEdge)
+            paintEdge(p, graph.edges[i], scene.courses[i], scene.labels[i], scene.labelTexts[i],
+                      visible, pixel, false);
+    if (selectedEdge >= 0 && selectedEdge < static_cast<int>(graph.edges.size()) &&
+        scene.edges[static_cast<std::size_t>(selectedEdge)]) {
+        const auto i = static_cast<std::size_t>(selectedEdge);
+        paintEdge(p, graph.edges[i], scene.courses[i], scene.labels[i], scene.labelTexts[i],
+                  visible, pixel, true);
+    }
     for (std::size_t i = 0; i < graph.nodes.size(); ++i)
         if (!scene.nodes[i].isNull() && (visible.isNull() || scene.nodes[i].intersects(visible)))
             paintNode(p, graph, graph.nodes[i], scene.nodes[i], static_cast<int>(i) == selected);
@@ -518,11 +445,39 @@ double logicImageScale(const LogicMapScene& scene) {
     return side > kMaxImageSide ? kMaxImageSide / side : 1.0;
 }
 
-QImage renderLogicMap(const logic::Graph& graph, const LogicMapScene& scene) {
+namespace {
+
+// The whole map with its legend below it.
+QRectF pageArea(const LogicMapScene& scene) {
     const QSizeF legend = logicLegendSize();
-    const QRectF area(scene.bounds.topLeft(),
-                      QSizeF(std::max(scene.bounds.width(), legend.width() + 16),
-                             scene.bounds.height() + legend.height() + 16));
+    return {scene.bounds.topLeft(), QSizeF(std::max(scene.bounds.width(), legend.width() + 16),
+                                           scene.bounds.height() + legend.height() + 16)};
+}
+
+} // namespace
+
+bool writeLogicPdf(QIODevice& device, const logic::Graph& graph, const LogicMapScene& scene) {
+    const QRectF area = pageArea(scene);
+    const double scale = std::min(1.0, kMaxPdfSide / std::max(area.width(), area.height()));
+    QPdfWriter pdf(&device);
+    pdf.setResolution(72); // a map pixel a point at full size
+    pdf.setTitle("Logic Map");
+    pdf.setCreator("Korvane");
+    if (!pdf.setPageSize(QPageSize(area.size() * scale, QPageSize::Point)) ||
+        !pdf.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point))
+        return false;
+    QPainter p;
+    if (!p.begin(&pdf))
+        return false;
+    p.scale(scale, scale);
+    p.translate(-area.topLeft());
+    paintLogicMap(p, graph, scene, -1);
+    paintLogicLegend(p, QPointF(area.left() + 8, scene.bounds.bottom() + 8));
+    return p.end();
+}
+
+QImage renderLogicMap(const logic::Graph& graph, const LogicMapScene& scene) {
+    const QRectF area = pageArea(scene);
     const double scale = logicImageScale(scene);
     QImage image((area.size() * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
@@ -532,6 +487,30 @@ QImage renderLogicMap(const logic::Graph& graph, const LogicMapScene& scene) {
     paintLogicMap(p, graph, scene, -1);
     paintLogicLegend(p, QPointF(area.left() + 8, scene.bounds.bottom() + 8));
     return image;
+}
+
+int logicEdgeAt(const LogicMapScene& scene, QPointF point, double reach) {
+    int best = -1;
+    double nearest = reach;
+    for (std::size_t i = 0; i < scene.map.edges.size(); ++i) {
+        if (!scene.edges[i])
+            continue;
+        if (scene.labels[i].contains(point))
+            return static_cast<int>(i);
+        const auto& pts = scene.map.edges[i].points;
+        for (std::size_t k = 0; k + 1 < pts.size(); ++k) {
+            const QPointF a = toQt(pts[k]), d = toQt(pts[k + 1]) - a;
+            const double len2 = QPointF::dotProduct(d, d);
+            const double t =
+                len2 > 0 ? std::clamp(QPointF::dotProduct(point - a, d) / len2, 0.0, 1.0) : 0.0;
+            const QPointF off = point - (a + d * t);
+            if (const double dist = std::hypot(off.x(), off.y()); dist <= nearest) {
+                nearest = dist;
+                best = static_cast<int>(i);
+            }
+        }
+    }
+    return best;
 }
 
 int logicNodeAt(const LogicMapScene& scene, QPointF point) {

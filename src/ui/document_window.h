@@ -16,6 +16,10 @@ struct TPreferences;
 // The Edit menu's commands that work on what a document window shows.
 enum class ClipboardCommand { Cut, Copy, Paste };
 
+// "Map - B2M1FW.TIE": the caption of a dialog that shows what documentWindow holds, after
+// the window's own caption (its file's name); what alone without a window.
+QString titleFor(const QString& what, const QWidget* documentWindow);
+
 class DocumentWindow {
 public:
     virtual ~DocumentWindow() = default;
@@ -54,6 +58,17 @@ public:
     virtual void run(ClipboardCommand) {}
     // notify is called whenever what canRun says may have changed.
     virtual void watchClipboardState(std::function<void()> notify) { (void)notify; }
+
+    // The window's own line for the status bar (what a paste did). The main window shows
+    // it while this window is active, and another window's never in its place.
+    void setStatusMessage(const QString& text);
+    const QString& statusMessage() const { return statusMessage_; }
+    // notify is called at each new message.
+    void watchStatusMessage(std::function<void()> notify) { statusWatcher_ = std::move(notify); }
+
+private:
+    QString statusMessage_;
+    std::function<void()> statusWatcher_;
 };
 
 // One kind of document: its name in "New TIE Object", its file extension and how

@@ -1,12 +1,14 @@
 #include "ui/help.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -64,6 +66,24 @@ public:
     }
     QTextBrowser* browser;
     QLabel* englishNote;
+    // Where the keys were when help was asked for: they go back there when it closes, so
+    // Return on a list works at once, without a click to bring the window back.
+    QPointer<QWidget> returnTo;
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        QWidget::closeEvent(event);
+        if (!event->isAccepted() || !returnTo)
+            return;
+        QPointer<QWidget> target = returnTo;
+        returnTo = nullptr;
+        QTimer::singleShot(0, target, [target] {
+            if (!target || !target->isVisible())
+                return;
+            target->window()->activateWindow();
+            target->setFocus(Qt::OtherFocusReason);
+        });
+    }
 };
 
 QPointer<THelpWindow> window;
@@ -118,6 +138,8 @@ QUrl helpUrl(int context) {
 
 void showHelp(int context) {
     THelpWindow& w = ensureWindow();
+    if (QWidget* focus = QApplication::focusWidget(); focus && focus->window() != &w)
+        w.returnTo = focus;
     attachToModal(w);
     w.showLanguageNote();
     const QUrl url = helpUrl(context);

@@ -50,7 +50,9 @@ inline constexpr int BattleDlg = 135;
 inline constexpr int BattleWindow = 136;
 inline constexpr int NewTIEObjectDlg = 137;
 inline constexpr int AboutDlg = 138;
-inline constexpr int Last = AboutDlg;
+inline constexpr int MainWindow = 139; // its menus: files, edit, windows
+inline constexpr int GameTest = 140;   // Test in Game, its stand-in and the Testing page
+inline constexpr int Last = GameTest;
 } // namespace help_context
 
 // Opens (or raises) the help window at the topic of context; 0 or an unknown

@@ -32,9 +32,22 @@ constexpr const char* kContext = "korvane::Library";
                       "any battles/missions you want to save before changing anything in this "
                       "dialog box."),
     QT_TRANSLATE_NOOP("korvane::Library", "Error"),
-    QT_TRANSLATE_NOOP("korvane::Library", "Question"),
-    QT_TRANSLATE_NOOP("korvane::Library", "Confirmation"),
     QT_TRANSLATE_NOOP("korvane::Library", "Information"),
+    QT_TRANSLATE_NOOP("korvane::Library", "There is no battle in that slot!"),
+    QT_TRANSLATE_NOOP("korvane::Library", "There is no battle in the currently selected slot!"),
+    QT_TRANSLATE_NOOP("korvane::Library", "File creation error!"),
+    QT_TRANSLATE_NOOP("korvane::Library", "File not found!"),
+    QT_TRANSLATE_NOOP("korvane::Library", "Error deleting file!"),
+    QT_TRANSLATE_NOOP("korvane::Library", "The battle in that slot cannot be read!"),
+    QT_TRANSLATE_NOOP("korvane::Library",
+                      "Delete all of the currently selected battle's LFD & TIE files from the "
+                      "TIE Fighter directory and replace them with new files?"),
+    QT_TRANSLATE_NOOP("korvane::Library",
+                      "Delete all of the currently selected battle's LFD & TIE files from the "
+                      "TIE Fighter directory?"),
+    QT_TRANSLATE_NOOP("korvane::Library",
+                      "The battle file could not be read, so its missions are unknown; its TIE "
+                      "files were not deleted."),
 };
 
 } // namespace

@@ -66,6 +66,21 @@ public:
         return withoutRepeatedExtension(chosen(parent, caption, dir, filter, selectedFilter,
                                                QFileDialog::AcceptSave, QFileDialog::AnyFile));
     }
+    QString existingFolder(QWidget* parent, const QString& caption, const QString& dir) override {
+        QFileDialog dlg(parent, caption, dir);
+        dlg.setFileMode(QFileDialog::Directory);
+        dlg.setOption(QFileDialog::ShowDirsOnly);
+        makeReadable(dlg);
+        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+            return {};
+        return dlg.selectedFiles().first();
+    }
+    QString saveFileNameUnconfirmed(QWidget* parent, const QString& caption, const QString& dir,
+                                    const QString& filter, const QString& selectedFilter) override {
+        return withoutRepeatedExtension(chosen(parent, caption, dir, filter, selectedFilter,
+                                               QFileDialog::AcceptSave, QFileDialog::AnyFile, {},
+                                               QFileDialog::DontConfirmOverwrite));
+    }
     QString openOrNewFileName(QWidget* parent, const QString& caption, const QString& dir,
                               const QString& filter, const QString& selectedFilter,
                               const QString& defaultSuffix) override {
@@ -85,8 +100,9 @@ private:
     static QString chosen(QWidget* parent, const QString& caption, const QString& dir,
                           const QString& filter, const QString& selectedFilter,
                           QFileDialog::AcceptMode accept, QFileDialog::FileMode mode,
-                          const QString& defaultSuffix = {}) {
+                          const QString& defaultSuffix = {}, QFileDialog::Options options = {}) {
         QFileDialog dlg(parent, caption, dir, filter);
+        dlg.setOptions(dlg.options() | options);
         dlg.setAcceptMode(accept);
         dlg.setFileMode(mode);
         dlg.setDefaultSuffix(defaultSuffix);
@@ -239,6 +255,11 @@ QString ScriptedPrompt::saveFileName(QWidget*, const QString& caption, const QSt
     shown.append({"save", caption, {}});
     fileDialogStarts << dir;
     fileDialogFilters << selectedFilter;
+    return fileNames.isEmpty() ? QString() : fileNames.takeFirst();
+}
+QString ScriptedPrompt::existingFolder(QWidget*, const QString& caption, const QString& dir) {
+    shown.append({"folder", caption, {}});
+    fileDialogStarts << dir;
     return fileNames.isEmpty() ? QString() : fileNames.takeFirst();
 }
 QStringList ScriptedPrompt::texts() const {

@@ -25,22 +25,31 @@ public:
     // A box with an OK button.
     virtual void error(QWidget* parent, const QString& text, const QString& caption = "Error") = 0;
     virtual void info(QWidget* parent, const QString& text, const QString& caption) = 0;
-    // Yes and No; caption "Confirmation" unless the caller says otherwise.
+    // Yes and No; captioned "Korvane" unless the caller says otherwise.
     virtual bool askYesNo(QWidget* parent, const QString& text,
-                          const QString& caption = "Confirmation") = 0;
+                          const QString& caption = kApplicationTitle) = 0;
     virtual Answer askYesNoCancel(QWidget* parent, const QString& text,
-                                  const QString& caption = "Confirmation") = 0;
+                                  const QString& caption = kApplicationTitle) = 0;
     // The same for a question whose Yes destroys something: No (or Cancel) is the
     // default button, so Return does not destroy.
     virtual bool askYesNoSafely(QWidget* parent, const QString& text,
-                                const QString& caption = "Confirmation") = 0;
+                                const QString& caption = kApplicationTitle) = 0;
     virtual Answer askYesNoCancelSafely(QWidget* parent, const QString& text,
-                                        const QString& caption = "Confirmation") = 0;
+                                        const QString& caption = kApplicationTitle) = 0;
     // Empty when cancelled. filter uses Qt's ";;" form; selectedFilter picks one of them.
     virtual QString openFileName(QWidget* parent, const QString& caption, const QString& dir,
                                  const QString& filter, const QString& selectedFilter = {}) = 0;
     virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& dir,
                                  const QString& filter, const QString& selectedFilter = {}) = 0;
+    // A Save dialog that asks nothing about a file already there: the caller asks, after
+    // checks of its own (Save As refuses a file open in another window first).
+    virtual QString saveFileNameUnconfirmed(QWidget* parent, const QString& caption,
+                                            const QString& dir, const QString& filter,
+                                            const QString& selectedFilter = {}) {
+        return saveFileName(parent, caption, dir, filter, selectedFilter);
+    }
+    // A folder dialog starting at dir; empty when cancelled.
+    virtual QString existingFolder(QWidget* parent, const QString& caption, const QString& dir) = 0;
     // An Open dialog that also takes a name that does not exist, after asking whether
     // to create it; defaultSuffix is added to a name typed without one.
     virtual QString openOrNewFileName(QWidget* parent, const QString& caption, const QString& dir,
@@ -96,6 +105,8 @@ public:
                          const QString&) override;
     QString saveFileName(QWidget*, const QString& caption, const QString&, const QString&,
                          const QString&) override;
+    // Takes its answer from fileNames too; kind "folder".
+    QString existingFolder(QWidget*, const QString& caption, const QString& dir) override;
 
     QStringList texts() const;
 };

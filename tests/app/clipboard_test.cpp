@@ -150,6 +150,24 @@ TEST_F(ClipboardTest, YesSaysInTheStatusBarWhatNamesNoGroup) {
               "flight group (Verify Mission lists them).");
 }
 
+// A window's message is its own: another window brought to the front does not show it,
+// and it is back with its window.
+TEST_F(ClipboardTest, TheStatusMessageBelongsToItsWindow) {
+    TTIEMissionWindow* source = newMission(referenceMission());
+    source->selectFlightGroups(3, 2);
+    choose("CopyItem");
+    TTIEMissionWindow* target = newMission(namesakes());
+    prompts.yesNoCancelAnswers = {Prompt::Answer::Yes};
+    choose("PasteItem");
+    const QString news = main->statusBar()->currentMessage();
+    ASSERT_FALSE(news.isEmpty());
+    EXPECT_EQ(target->statusMessage(), news);
+    main->activateDocument(*source);
+    EXPECT_EQ(main->statusBar()->currentMessage(), "");
+    main->activateDocument(*target);
+    EXPECT_EQ(main->statusBar()->currentMessage(), news);
+}
+
 TEST_F(ClipboardTest, PasteWithinTheMissionAsksNothingAndKeepsTheNumbers) {
     TTIEMissionWindow* w = newMission(referenceMission());
     w->selectFlightGroups(3, 2);

@@ -17,6 +17,7 @@ struct LineCase {
     Action action;
     QStringList files;
     QString textHas;
+    bool newInstance = false;
 };
 
 class CommandLineParse : public ::testing::TestWithParam<LineCase> {};
@@ -27,27 +28,36 @@ TEST_P(CommandLineParse, SaysWhatToDo) {
     EXPECT_EQ(line.action, c.action);
     EXPECT_EQ(line.files, c.files);
     EXPECT_TRUE(line.text.contains(c.textHas)) << line.text.toStdString();
+    EXPECT_EQ(line.newInstance, c.newInstance);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CommandLineParse,
-    ::testing::Values(LineCase{"Nothing", {}, Action::Run, {}, ""},
-                      LineCase{
-                          "FilesInOrder", {"b.tie", "a.lfd"}, Action::Run, {"b.tie", "a.lfd"}, ""},
-                      LineCase{"Help", {"a.tie", "--help"}, Action::Help, {}, "Usage: korvane"},
-                      LineCase{"ShortHelp", {"-h"}, Action::Help, {}, "--version"},
-                      LineCase{"Version", {"--version"}, Action::Version, {}, kProgramCaption},
-                      LineCase{"UnknownOptionIsNamed",
-                               {"a.tie", "--frobnicate"},
-                               Action::Error,
-                               {},
-                               "unknown option '--frobnicate'"},
-                      LineCase{"AfterTheEndOfOptionsAllAreFiles",
-                               {"--", "--help", "-x.tie"},
-                               Action::Run,
-                               {"--help", "-x.tie"},
-                               ""},
-                      LineCase{"ADashAloneIsAFile", {"-"}, Action::Run, {"-"}, ""}),
+    ::testing::Values(
+        LineCase{"Nothing", {}, Action::Run, {}, ""},
+        LineCase{"FilesInOrder", {"b.tie", "a.lfd"}, Action::Run, {"b.tie", "a.lfd"}, ""},
+        LineCase{"Help", {"a.tie", "--help"}, Action::Help, {}, "Usage: korvane"},
+        LineCase{"ShortHelp", {"-h"}, Action::Help, {}, "--version"},
+        LineCase{"Version", {"--version"}, Action::Version, {}, kProgramCaption},
+        LineCase{"UnknownOptionIsNamed",
+                 {"a.tie", "--frobnicate"},
+                 Action::Error,
+                 {},
+                 "unknown option '--frobnicate'"},
+        LineCase{"AfterTheEndOfOptionsAllAreFiles",
+                 {"--", "--help", "-x.tie"},
+                 Action::Run,
+                 {"--help", "-x.tie"},
+                 ""},
+        LineCase{"ADashAloneIsAFile", {"-"}, Action::Run, {"-"}, ""},
+        LineCase{
+            "NewInstanceIsNoFile", {"--new-instance", "a.tie"}, Action::Run, {"a.tie"}, "", true},
+        LineCase{"NewInstanceAfterTheEndOfOptionsIsAFile",
+                 {"--", "--new-instance"},
+                 Action::Run,
+                 {"--new-instance"},
+                 ""},
+        LineCase{"HelpNamesNewInstance", {"--help"}, Action::Help, {}, "--new-instance"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The real program, where a display can be taken away (under an emulator it cannot).

@@ -88,7 +88,7 @@ TEST_F(DesktopTest, RecentFilesSitAboveExitAndAreDisabledWhileEmpty) {
     const qsizetype exit = items.indexOf(main->findChild<QAction*>("FileExitItem"));
     ASSERT_GE(exit, 2);
     EXPECT_EQ(items[exit - 2], main->recentFilesMenu()->menuAction());
-    EXPECT_EQ(main->recentFilesMenu()->title(), "Recent Files");
+    EXPECT_EQ(main->recentFilesMenu()->title(), "&Recent Files");
     EXPECT_FALSE(main->recentFilesMenu()->menuAction()->isEnabled());
     main->openPath(writeMission("a.tie"));
     EXPECT_TRUE(main->recentFilesMenu()->menuAction()->isEnabled());

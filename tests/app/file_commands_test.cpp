@@ -54,7 +54,7 @@ TEST_F(FileCommandsTest, SaveAsAddsTheExtensionOfTheDocumentsKind) {
     prompts.fileNames << path("tour");
     main->FileSaveAsItemClick();
     // The dialog's first filter is the battle's, so its default suffix is .lfd too.
-    EXPECT_EQ(prompts.fileDialogFilters, QStringList{"TIE battles (*.lfd)"});
+    EXPECT_EQ(prompts.fileDialogFilters, QStringList{"TIE battles (*.lfd *.LFD)"});
     EXPECT_TRUE(QFile::exists(path("tour.lfd")));
     EXPECT_FALSE(QFile::exists(path("tour.tie")));
     EXPECT_EQ(main->activeDocument()->documentPath(), QDir::toNativeSeparators(path("tour.lfd")));
@@ -95,7 +95,7 @@ TEST_F(FileCommandsTest, SaveAsAsksBeforeReplacingAFileItsExtensionNames) {
     prompts.yesNoAnswers << false;
     main->FileSaveAsItemClick();
     ASSERT_FALSE(prompts.shown.isEmpty());
-    EXPECT_EQ(prompts.shown.last().caption, "Question");
+    EXPECT_EQ(prompts.shown.last().caption, "Korvane");
     EXPECT_EQ(QFileInfo(existing).size(), before) << "No keeps the file";
     EXPECT_TRUE(activeMission()->isUntitled());
 }
@@ -298,7 +298,7 @@ TEST_F(FileCommandsTest, SaveAsAddsTheDefaultExtensionAndCancelKeepsTheCaption) 
     EXPECT_EQ(activeMission()->documentPath(), "NONAME1");
     prompts.fileNames << path("plain");
     main->FileSaveAsItemClick();
-    EXPECT_EQ(prompts.fileDialogFilters.last(), "TIE missions (*.tie)");
+    EXPECT_EQ(prompts.fileDialogFilters.last(), "TIE missions (*.tie *.TIE)");
     EXPECT_TRUE(QFile::exists(path("plain.tie")));
     EXPECT_EQ(activeMission()->documentPath(), QDir::toNativeSeparators(path("plain.tie")));
     EXPECT_EQ(main->saveDirectory(), QFileInfo(path("plain.tie")).absolutePath());

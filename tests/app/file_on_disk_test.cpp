@@ -292,3 +292,47 @@ TEST_F(FileOnDiskTest, MissingFilesAreErrorsInOrderAfterTheWindowsThatOpened) {
 
 } // namespace
 } // namespace korvane::ui::test
+
+namespace korvane::ui::test {
+namespace {
+
+// The reload question names a loss only where there is one, and its default loses nothing.
+TEST_F(FileOnDiskTest, TheReloadQuestionSaysWhatIsLostAndDefaultsToLosingNothing) {
+    struct Case {
+        const char* what;
+        bool edited;
+        bool beforeSave;
+        bool saysLost;
+        bool safeDefault;
+    } cases[] = {
+        {"edited, coming back", true, false, true, true},
+        {"unchanged, coming back", false, false, false, false},
+        {"edited, saving", true, true, true, true},
+        // No would overwrite the other program's version: Cancel is the default still.
+        {"unchanged, saving", false, true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString p = writeMission("m.tie", withGroups(1));
+        DocumentWindow* doc = c.edited ? openAndEdit(p) : main->openPath(p);
+        ASSERT_NE(doc, nullptr);
+        ASSERT_EQ(doc->isModified(), c.edited);
+        changeElsewhere("m.tie", 3);
+        prompts.shown.clear();
+        main->checkFileOnDisk(*doc, c.beforeSave);
+        ASSERT_EQ(prompts.shown.size(), 1);
+        EXPECT_EQ(prompts.shown[0].text.contains("changes and its undo history are lost"),
+                  c.saysLost)
+            << prompts.shown[0].text.toStdString();
+        EXPECT_EQ(prompts.shown[0].text.contains("no changes of its own"), !c.saysLost);
+        EXPECT_EQ(prompts.shown[0].safeDefault, c.safeDefault);
+        EXPECT_EQ(prompts.shown[0].caption, "Korvane");
+        prompts.yesNoCancelAnswers = {Prompt::Answer::No}; // closed without saving
+        main->FileCloseItemClick();
+        flushEvents();
+        ASSERT_EQ(windowCount(), 0);
+    }
+}
+
+} // namespace
+} // namespace korvane::ui::test

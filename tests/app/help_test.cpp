@@ -4,12 +4,18 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 #include <QTextBrowser>
 
 #include "app/about_dialogs.h"
+#include "app/document_kinds.h"
 #include "app/pref_dialog.h"
+#include "ui/command_registry.h"
+#include "ui/deferred_build.h"
 #include "ui/help.h"
+#include "ui/keyboard.h"
 #include "ui/resources.h"
 
 namespace korvane::ui::test {
@@ -24,9 +30,14 @@ QString manual() {
 
 TEST(Help, EveryContextHasItsOwnSectionWithText) {
     const QString html = manual();
-    ASSERT_EQ(helpContexts().size(), 39);
-    EXPECT_EQ(helpContexts().front(), 100);
-    EXPECT_EQ(helpContexts().back(), help_context::Last);
+    ASSERT_FALSE(helpContexts().isEmpty());
+    // Every topic of the manual has its number, and no number lacks its topic.
+    const QRegularExpression anchor("<a name=\"ctx(\\d+)\"></a>");
+    QList<int> inManual;
+    for (const QRegularExpressionMatch& m : anchor.globalMatch(html))
+        inManual << m.captured(1).toInt();
+    std::sort(inManual.begin(), inManual.end());
+    EXPECT_EQ(inManual, helpContexts());
     for (int c : helpContexts()) {
         SCOPED_TRACE(c);
         const QString anchor = QString("<a name=\"ctx%1\"></a>").arg(c);
@@ -45,6 +56,28 @@ TEST(Help, ContentsLinksEveryTopic) {
     const QString html = manual();
     for (int c : helpContexts())
         EXPECT_TRUE(html.contains(QString("href=\"#ctx%1\"").arg(c))) << c;
+}
+
+// The topics the program names: each command's, each window's and dialog's (and each of
+// their parts'), and each link of the manual.
+TEST(Help, EveryLinkOfTheManualLeadsToAPlaceInIt) {
+    const QString html = manual();
+    const QRegularExpression link("href=\"#([^\"]+)\"");
+    int links = 0;
+    for (const QRegularExpressionMatch& m : link.globalMatch(html)) {
+        ++links;
+        EXPECT_TRUE(html.contains(QString("<a name=\"%1\"></a>").arg(m.captured(1))))
+            << m.captured(1).toStdString();
+    }
+    EXPECT_GT(links, 0);
+}
+
+TEST(Help, EveryCommandsTopicIsInTheManual) {
+    const QString html = manual();
+    for (const CommandRow& row : commandRegistry().rows())
+        EXPECT_TRUE(html.contains(QString("<a name=\"%1\"></a>").arg(helpAnchor(row.helpTopic))) &&
+                    !helpAnchor(row.helpTopic).isEmpty())
+            << row.name << " names topic " << row.helpTopic;
 }
 
 TEST(Help, ShowHelpOpensTheTopicOfTheContext) {
@@ -73,6 +106,35 @@ TEST(Help, EscapeClosesTheHelpWindow) {
 }
 
 using HelpButtons = EditorTest;
+
+TEST_F(HelpButtons, EveryTopicAWindowOrDialogNamesIsInTheManual) {
+    const QString html = manual();
+    main->FileNewItemClick();
+    main->newDocument(kBattleKind);
+    QList<QWidget*> roots{main.get()};
+    for (const DialogSlot& slot : dialogRegistry().table())
+        if (slot.type && !dialogRegistry().isPlaceholder(slot.className)) {
+            QWidget* dlg = dialogRegistry().widget(*slot.type);
+            ensureBuilt(dlg);
+            roots << dlg;
+        }
+    QSet<int> named;
+    for (QWidget* root : roots) {
+        QList<QWidget*> widgets = root->findChildren<QWidget*>();
+        widgets << root;
+        for (QWidget* w : widgets)
+            if (const int topic = helpTopicFor(w); topic >= 0)
+                named << topic;
+    }
+    EXPECT_TRUE(named.contains(help_context::TIEMissionWindow)) << "windows are read";
+    EXPECT_TRUE(named.contains(help_context::BattleWindow));
+    EXPECT_TRUE(named.contains(help_context::PrefDialog)) << "dialogs are read";
+    for (int topic : named) {
+        const QString anchor = helpAnchor(topic);
+        EXPECT_FALSE(anchor.isEmpty()) << topic;
+        EXPECT_TRUE(html.contains(QString("<a name=\"%1\"></a>").arg(anchor))) << topic;
+    }
+}
 
 TEST_F(HelpButtons, PreferencesHelpOpensContext100AndHelpContentsTheContents) {
     auto* dlg = dialogs().get<TPrefDialog>();

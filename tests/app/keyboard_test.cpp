@@ -221,7 +221,7 @@ const std::map<QString, int> kDialogTopics{
     {"TBrfEventDlg", help_context::BrfEventDlg},
     {"TEventEditDlg", help_context::EventEditDlg},
     {"TBrfStringPropsDlg", help_context::BrfStringPropsDlg},
-    {"TShipDlg", help_context::ShipDlg},
+    {"TShipDlg", help_context::ShipGeneral}, // the page showing: General
     {"TPlayerFGDialog", help_context::PlayerFGDialog},
     {"TEndofMissionDlg", help_context::EndofMissionDlg},
     {"TIFFCodesDlg", help_context::IFFCodesDlg},

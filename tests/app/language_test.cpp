@@ -178,9 +178,16 @@ TEST(Language, TheLibrarysMessagesAreTranslated) {
                                  battle_slots::Warning1,
                                  battle_slots::Warning2,
                                  battle_slots::ErrorCaption,
-                                 battle_slots::QuestionCaption,
-                                 battle_slots::ConfirmCaption,
-                                 battle_slots::InfoCaption};
+                                 battle_slots::InfoCaption,
+                                 battle_slots::NoBattleInSlot,
+                                 battle_slots::NoBattleToDelete,
+                                 battle_slots::FileCreationError,
+                                 battle_slots::FileNotFound,
+                                 battle_slots::ErrorDeleting,
+                                 battle_slots::Unreadable,
+                                 battle_slots::ConfirmImport,
+                                 battle_slots::ConfirmDelete,
+                                 battle_slots::UnreadableMissionsKept};
     for (const char* code : {"de", "fr", "es"}) {
         QTranslator translation;
         ASSERT_TRUE(translation.load(QString(":/i18n/korvane_%1.qm").arg(code)));

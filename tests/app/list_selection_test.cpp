@@ -22,8 +22,10 @@ QString question(int later, int deleted, int count = 1) {
     };
     const QString groups = count == 1 ? QString("the deleted flight group")
                                       : QString("the %1 deleted flight groups").arg(count);
-    return QString("%1 flight groups after %2; %3 %2. Keep every reference on the flight group "
-                   "it names?")
+    return QString("%3 %2; %1 flight groups after %2.\n\nYes: Point them at no flight group "
+                   "(255); renumber those that name flight groups after %2, so each keeps naming "
+                   "its flight group.\nNo: Leave them as they are: each keeps its number and then "
+                   "names whatever flight group moves into its place.\nCancel: Delete nothing.")
         .arg(references(later), groups, references(deleted));
 }
 
@@ -133,7 +135,7 @@ TEST_F(ListSelectionTest, DuplicatingPastTheLimitAddsNone) {
 TEST_F(ListSelectionTest, EditStaysOnTheCurrentLine) {
     setMission(korvane::test::referenceMission());
     QList<int> edited;
-    window.setCommand("EditShip1",
+    window.setCommand(CommandId::EditShip,
                       [&](TTIEMissionWindow& w) { edited << w.selectedFlightGroup(); });
     window.selectFlightGroup(0);
     ctrlClick(window.ListBox1, 4);
@@ -146,7 +148,7 @@ TEST_F(ListSelectionTest, EditStaysOnTheCurrentLine) {
 TEST_F(ListSelectionTest, DoubleClickOnASelectedLineEditsEverySelectedLine) {
     setMission(korvane::test::referenceMission());
     std::vector<std::vector<int>> edited;
-    window.setCommand("EditShip1",
+    window.setCommand(CommandId::EditShip,
                       [&](TTIEMissionWindow& w) { edited.push_back(w.selectedFlightGroups()); });
     window.selectFlightGroup(1);
     ctrlClick(window.ListBox1, 3);

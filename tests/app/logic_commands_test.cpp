@@ -330,7 +330,7 @@ TEST_F(LogicMap, AMapTooWideForOneImageIsExportedSmallerAndSaysSo) {
     ASSERT_FALSE(prompts.texts().isEmpty());
     EXPECT_TRUE(prompts.texts().last().startsWith("The map is too large for one image at full "
                                                   "size; "));
-    EXPECT_TRUE(prompts.texts().last().endsWith("%."));
+    EXPECT_TRUE(prompts.texts().last().endsWith("%. Export as PDF to keep it whole at full size."));
 }
 
 // The largest difference of one colour channel between two pictures of one size.
@@ -353,11 +353,13 @@ PictureDifference difference(const QImage& a, const QImage& b) {
 
 // Every edge's arrowhead points from, and its label sits at, where Qt's own path finds
 // 95% and half of its length: forward, over several columns, back, and side by side.
-TEST_F(LogicMap, EdgesPlaceArrowheadsAndLabelsAsTheirPathsDo) {
+// Each edge ends on a side of its target's box, its arrowhead pointing along its last
+// piece from outside the box, and passes through the middle of its label.
+TEST_F(LogicMap, EdgesEndOnTheirBoxesArrowheadsAndLabelsOnTheirPaths) {
     const logic::Graph g = logic::buildGraph(korvane::test::logicMission());
     const render::LogicMapScene scene = render::layoutLogicMap(g, false);
     ASSERT_EQ(scene.courses.size(), g.edges.size());
-    int shapes[3] = {}; // one piece going right, three pieces, one piece looping back
+    int labelled = 0;
     for (std::size_t i = 0; i < g.edges.size(); ++i) {
         SCOPED_TRACE(g.edges[i].field);
         const render::LogicEdgeCourse& course = scene.courses[i];
@@ -368,17 +370,29 @@ TEST_F(LogicMap, EdgesPlaceArrowheadsAndLabelsAsTheirPathsDo) {
                 path.lineTo(piece.points[3]);
             else
                 path.cubicTo(piece.points[1], piece.points[2], piece.points[3]);
-        const auto near = [](QPointF a, QPointF b) { return QLineF(a, b).length() < 0.5; };
-        EXPECT_TRUE(near(course.arrowFrom, path.pointAtPercent(0.95)));
-        EXPECT_TRUE(near(course.middle, path.pointAtPercent(0.5)));
         EXPECT_EQ(course.tip, path.currentPosition());
         const QRectF& to = scene.nodes[static_cast<std::size_t>(g.edges[i].to)];
-        const bool back = course.tip.y() == to.top();
-        EXPECT_TRUE(back || course.tip.x() == to.left());
-        ++shapes[back ? 2 : course.pieces.size() == 3 ? 1 : 0];
+        EXPECT_TRUE(course.tip.x() == to.left() || course.tip.x() == to.right());
+        EXPECT_TRUE(course.tip.y() > to.top() && course.tip.y() < to.bottom());
+        EXPECT_NEAR(QLineF(course.arrowFrom, course.tip).length(), 9, 1e-6);
+        EXPECT_FALSE(to.contains(course.arrowFrom));
+        const QRectF& label = scene.labels[i];
+        if (g.edges[i].label.empty()) {
+            EXPECT_TRUE(label.isNull());
+            continue;
+        }
+        ++labelled;
+        EXPECT_EQ(scene.labelTexts[i], QString::fromLatin1(g.edges[i].label.c_str()));
+        // The label sits on a level stretch of the edge through its centre.
+        const auto& pts = scene.map.edges[i].points;
+        EXPECT_TRUE(std::any_of(pts.begin(), pts.end(), [&](const logic::MapPoint& p) {
+            return std::abs(p.y - label.center().y()) < 0.01 && p.x <= label.center().x();
+        }));
+        EXPECT_TRUE(std::any_of(pts.begin(), pts.end(), [&](const logic::MapPoint& p) {
+            return std::abs(p.y - label.center().y()) < 0.01 && p.x >= label.center().x();
+        }));
     }
-    for (const int n : shapes)
-        EXPECT_GT(n, 0);
+    EXPECT_GT(labelled, 0);
 }
 
 // A paint of part of the map (the window's, cut to what it shows) matches a paint of the

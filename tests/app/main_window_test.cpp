@@ -22,63 +22,7 @@ QStringList menuTitles(QMainWindow& w) {
     return out;
 }
 
-struct MenuItem {
-    const char* menu;
-    const char* name;
-    const char* caption;
-    const char* hint;
-    QKeySequence::StandardKey keys; // UnknownKey: no shortcut
-};
-
-const std::vector<MenuItem> kMainItems{
-    {"&File", "FileNewItem", "&New", "Create a new file", QKeySequence::New},
-    {"&File", "FileOpenItem", "&Open", "Open an existing file", QKeySequence::Open},
-    {"&File", "FileSaveItem", "&Save", "Save current file", QKeySequence::Save},
-    {"&File", "FileSaveAsItem", "Save &As...", "Save current file as...", QKeySequence::SaveAs},
-    {"&File", "FileCloseItem", "&Close", "Close current file", QKeySequence::Close},
-    {"&File", "Battles1", "&Battle Manager...", "", QKeySequence::UnknownKey},
-    {"&File", "Preferences1", "&Preferences...", "", QKeySequence::UnknownKey},
-    {"&File", "FileExitItem", "E&xit", "Exit the application", QKeySequence::Quit},
-    {"&Edit", "CutItem", "Cu&t", "Cut to clipboard", QKeySequence::Cut},
-    {"&Edit", "CopyItem", "&Copy", "Copy to clipboard", QKeySequence::Copy},
-    {"&Edit", "PasteItem", "&Paste", "Paste from clipboard", QKeySequence::Paste},
-    {"&Window", "WindowCascadeItem", "&Cascade", "Arrange windows to overlap",
-     QKeySequence::UnknownKey},
-    {"&Window", "WindowTileItem", "&Tile", "Arrange windows without overlap",
-     QKeySequence::UnknownKey},
-    {"&Window", "WindowArrangeItem", "&Arrange Icons",
-     "Arrange window icons at bottom of main window", QKeySequence::UnknownKey},
-    {"&Window", "WindowMinimizeItem", "&Minimize All", "Minimize all windows",
-     QKeySequence::UnknownKey},
-    {"&Help", "HelpContents1", "Help &Contents...", "", QKeySequence::HelpContents},
-    {"&Help", "LicenseInformation1", "&License Information...", "", QKeySequence::UnknownKey},
-    {"&Help", "HelpAboutItem", "&About...", "", QKeySequence::UnknownKey},
-};
-
 using MainWindowTest = EditorTest;
-
-TEST_F(MainWindowTest, MenusHaveTheirCaptionsHintsAndThePlatformsStandardShortcuts) {
-    for (const MenuItem& m : kMainItems) {
-        SCOPED_TRACE(m.name);
-        QAction* a = menuItem(*main, m.name);
-        ASSERT_NE(a, nullptr);
-        EXPECT_EQ(a->text(), m.caption);
-        EXPECT_EQ(a->statusTip(), m.hint);
-        if (m.keys == QKeySequence::UnknownKey)
-            EXPECT_TRUE(a->shortcut().isEmpty());
-        else
-            EXPECT_EQ(a->shortcuts(), QKeySequence::keyBindings(m.keys));
-        auto* menu = qobject_cast<QMenu*>(a->parent());
-        ASSERT_NE(menu, nullptr);
-        EXPECT_EQ(menu->title(), m.menu);
-    }
-    const QStringList hints{"File related commands", "",
-                            "Window related commands such as Tile and Cascade", "Help topics"};
-    QStringList actual;
-    for (QAction* top : main->menuBar()->actions())
-        actual << top->statusTip();
-    EXPECT_EQ(actual, hints);
-}
 
 TEST_F(MainWindowTest, HintOfAnItemShowsInTheStatusBar) {
     QAction* a = menuItem(*main, "FileOpenItem");

@@ -7,6 +7,7 @@
 #include <QTabWidget>
 
 #include "case_name.h"
+#include "ui/command_registry.h"
 #include "ui/preferences.h"
 
 namespace korvane::ui::test {
@@ -130,9 +131,11 @@ TEST_F(MissionWindowTest, DeleteMovesLaterRecordsUpWithoutRenumbering) {
     prompts.yesNoCancelAnswers = {Prompt::Answer::No};
     window.DeleteShip1Click();
     EXPECT_EQ(prompts.texts(),
-              QStringList{"1 reference names flight groups after the deleted flight group; 0 "
-                          "references name the deleted flight group. Keep every reference on "
-                          "the flight group it names?"});
+              QStringList{"1 reference names flight groups after the deleted flight group.\n\n"
+                          "Yes: Renumber those that name flight groups after the deleted flight "
+                          "group, so each keeps naming its flight group.\nNo: Leave them as they "
+                          "are: each keeps its number and then names whatever flight group moves "
+                          "into its place.\nCancel: Delete nothing."});
     EXPECT_TRUE(prompts.shown.value(0).safeDefault) << "Return must not delete";
     const Mission& m = window.document().mission();
     ASSERT_EQ(m.flightGroupCount(), 4);
@@ -239,8 +242,9 @@ TEST_F(MissionWindowTest, InsertAndDeleteKeysActOnRelease) {
 
 TEST_F(MissionWindowTest, EnterAndDoubleClickRunTheEditorHooksOnlyWithASelection) {
     QList<int> ships, messages;
-    window.setCommand("EditShip1", [&](TTIEMissionWindow& w) { ships << w.selectedFlightGroup(); });
-    window.setCommand("EditMessage1",
+    window.setCommand(CommandId::EditShip,
+                      [&](TTIEMissionWindow& w) { ships << w.selectedFlightGroup(); });
+    window.setCommand(CommandId::EditMessage,
                       [&](TTIEMissionWindow& w) { messages << w.selectedMessage(); });
     setMission([](Mission& m) {
         m.flightGroups = {ship("A", 1, 0, 1), ship("B", 1, 0, 1)};
@@ -260,50 +264,18 @@ TEST_F(MissionWindowTest, EnterAndDoubleClickRunTheEditorHooksOnlyWithASelection
     EXPECT_EQ(messages, QList<int>{0});
 }
 
-TEST_F(MissionWindowTest, MenusCarryEveryItemAndUnwiredItemsSaySo) {
+TEST_F(MissionWindowTest, MenusAreTheTablesAndUnwiredItemsSaySo) {
     const QList<QMenu*> menus = window.mergedMenus();
-    ASSERT_EQ(menus.size(), 4);
-    QStringList titles, names;
-    for (QMenu* m : menus) {
-        titles << m->title();
-        for (QAction* a : m->actions())
-            names << (a->isSeparator() ? QString("-") : a->objectName());
-    }
-    EXPECT_EQ(titles, (QStringList{"M&ission", "&Ships", "&Messages", "&Briefing"}));
-    EXPECT_EQ(menus[0]->menuAction()->statusTip(), "Commands relating to the mission.");
-    EXPECT_EQ(names, (QStringList{"SuccessMessages1",
-                                  "IFFCodes1",
-                                  "GlobalGoals1",
-                                  "PlayersFlightGroup1",
-                                  "-",
-                                  "MissionGoals1",
-                                  "MissionMap1",
-                                  "LogicMap1",
-                                  "-",
-                                  "VerifyMission1",
-                                  "NewShip1",
-                                  "EditShip1",
-                                  "DeleteShip1",
-                                  "-",
-                                  "FindReferences1",
-                                  "NewMessage1",
-                                  "EditMessage1",
-                                  "DeleteMessage1",
-                                  "Options1",
-                                  "-",
-                                  "BreifingQuestions1",
-                                  "-",
-                                  "EditTags1",
-                                  "EditStrings1",
-                                  "-",
-                                  "BreifingMap1",
-                                  "-",
-                                  "EventEditor1"}));
-    QAction* map = window.findChild<QAction*>("MissionMap1");
+    QStringList titles;
+    for (const MenuRow& def : commandRegistry().menus())
+        if (def.context == CommandContext::Mission && def.parent == MenuId::None)
+            titles << def.caption;
+    ASSERT_EQ(menus.size(), titles.size());
+    for (qsizetype i = 0; i < menus.size(); ++i)
+        EXPECT_EQ(menus[i]->title(), titles[i]);
+    QAction* map = window.findChild<QAction*>(commandRegistry().row(CommandId::MissionMap).name);
     ASSERT_NE(map, nullptr);
-    EXPECT_EQ(map->text(), "Mission &Map...");
-    EXPECT_EQ(map->statusTip(), "Displayes the map of all flight groups.");
-    window.setCommand("MissionMap1", nullptr);
+    window.setCommand(CommandId::MissionMap, nullptr);
     map->trigger();
     ASSERT_EQ(prompts.shown.size(), 1);
     EXPECT_EQ(prompts.shown[0].kind, "info");
@@ -313,8 +285,20 @@ TEST_F(MissionWindowTest, MenusCarryEveryItemAndUnwiredItemsSaySo) {
     EXPECT_EQ(window.ListBox1->count(), 1);
 }
 
+// Find References works from the flight group list's own menu, and its key only in the
+// window that has the focus: every mission window has the item.
+TEST_F(MissionWindowTest, FindReferencesIsOnTheListsMenuAndItsKeyStaysInItsWindow) {
+    QAction* find = window.findChild<QAction*>("FindReferences1");
+    ASSERT_NE(find, nullptr);
+    EXPECT_EQ(window.ListBox1->contextMenuPolicy(), Qt::ActionsContextMenu);
+    EXPECT_TRUE(window.ListBox1->actions().contains(find));
+    EXPECT_EQ(find->shortcutContext(), Qt::WidgetWithChildrenShortcut);
+    EXPECT_TRUE(window.actions().contains(find)) << "the key works while the focus is here";
+    EXPECT_FALSE(window.ListBox2->actions().contains(find));
+}
+
 TEST_F(MissionWindowTest, CommandErrorsShowInTheErrorBoxAndChangeNothing) {
-    window.setCommand("GlobalGoals1", [](TTIEMissionWindow& w) {
+    window.setCommand(CommandId::GlobalGoals, [](TTIEMissionWindow& w) {
         w.document().edit("Edit", [](Mission& m) {
             m.flightGroups.push_back(TFlightGroup::makeDefault());
             throw RangeError();
@@ -350,24 +334,17 @@ TEST(MissionWindowFactory, BriefingFactoryFillsEveryNewWindow) {
 }
 
 TEST(MissionCommandTable, EveryRowHasItsHandlerAndARowWithoutOneIsNamed) {
-    EXPECT_EQ(rowsWithoutHandler(missionMenus()), QStringList{});
-    QStringList ids;
-    for (const MissionMenu& menu : missionMenus())
-        for (const MissionCommandRow& row : menu.rows)
-            if (row.id && row.room != CommandRoom::Window)
-                ids << row.id;
-    EXPECT_EQ(missionCommandNames(), ids) << "the installed commands are the table's";
-
-    const std::vector<MissionMenu> broken{
-        {"Test1",
-         "&Test",
-         "",
-         {{"Wired1", "&Wired", "", "", CommandRoom::Editors, [](TTIEMissionWindow&) {}},
-          {},
-          {"NoCommand1", "&No Command", "", "", CommandRoom::Briefing, {}, nullptr},
-          {"NoItem1", "N&o Item", "", "", CommandRoom::Window, [](TTIEMissionWindow&) {}},
-          {"Own1", "&Own", "", "", CommandRoom::Window, {}, &TTIEMissionWindow::NewShip1Click}}}};
-    EXPECT_EQ(rowsWithoutHandler(broken), (QStringList{"NoCommand1", "NoItem1"}));
+    EXPECT_EQ(commandsWithoutHandler(missionHandlers()), QStringList{});
+    // Without the handler of one row, a handler of the window's own without its member
+    // function, and a handler of another context's command.
+    std::vector<MissionHandler> broken;
+    for (const MissionHandler& h : missionHandlers())
+        if (h.id != CommandId::IffCodes)
+            broken.push_back(h.id == CommandId::NewShip ? MissionHandler{h.id, h.room, {}, nullptr}
+                                                        : h);
+    broken.push_back({CommandId::FileOpen, CommandRoom::Editors, [](TTIEMissionWindow&) {}});
+    EXPECT_EQ(commandsWithoutHandler(broken),
+              (QStringList{"IFFCodes1", "NewShip1", "FileOpenItem"}));
 }
 
 TEST(MissionWindowFactory, StartUpWiresEveryMenuCommand) {
@@ -376,8 +353,10 @@ TEST(MissionWindowFactory, StartUpWiresEveryMenuCommand) {
     ScopedScriptedPrompt prompts;
     {
         auto main = startEditor(storeAt(dir.filePath("p.ini")));
-        for (const QString& name : missionCommandNames())
-            EXPECT_TRUE(missionCommand(name)) << name.toStdString();
+        for (const MissionHandler& h : missionHandlers())
+            if (h.room != CommandRoom::Window) {
+                EXPECT_TRUE(missionCommand(h.id)) << commandRegistry().row(h.id).name;
+            }
         EXPECT_TRUE(briefingPageFactory());
         main->newDocument("TIE Mission");
         auto* w = dynamic_cast<TTIEMissionWindow*>(main->activeDocument()->widget());

@@ -328,7 +328,7 @@ TEST_F(PrefDialogTest, DeleteAsksFirstAndYesClosesWithoutSaving) {
     EXPECT_EQ(keysAfterNo, 8);
     ASSERT_EQ(prompts.shown.size(), 2);
     EXPECT_EQ(prompts.shown[0].kind, "yesno");
-    EXPECT_EQ(prompts.shown[0].caption, "Confirmation");
+    EXPECT_EQ(prompts.shown[0].caption, "Korvane");
     EXPECT_EQ(prompts.shown[0].text, preferencesWording(kWindowsWording).deleteQuestion);
     EXPECT_TRUE(prompts.shown[0].safeDefault) << "Return must not delete the preferences";
     EXPECT_TRUE(storedKeys().isEmpty()) << "the key is gone and nothing was written back";

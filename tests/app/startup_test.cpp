@@ -222,7 +222,7 @@ TEST_F(StartupTest, LineWithoutFactoryMakesAPlaceholderUntilOneIsGiven) {
 
     DialogRegistry registry;
     int made = 0;
-    registry.setFactory("TShipDlg", [&](QWidget* parent) {
+    registry.setFactory<TShipDlg>([&](QWidget* parent) {
         ++made;
         auto* dlg = new TShipDlg(parent);
         dlg->setObjectName(QString());

@@ -52,9 +52,12 @@ TEST_F(TargetlessCommands, DeletingThePlayersGroupAsksOfRealReferencesAndKeepsTh
     prompts.yesNoCancelAnswers = {Prompt::Answer::Yes};
     w->DeleteShip1Click();
     EXPECT_EQ(prompts.texts().value(prompts.texts().size() - 1),
-              "35 references name flight groups after the deleted flight group; 6 references "
-              "name the deleted flight group. Keep every reference on the flight group it "
-              "names?");
+              "6 references name the deleted flight group; 35 references name flight groups "
+              "after the deleted flight group.\n\nYes: Point them at no flight group (255); "
+              "renumber those that name flight groups after the deleted flight group, so each "
+              "keeps naming its flight group.\nNo: Leave them as they are: each keeps its "
+              "number and then names whatever flight group moves into its place.\nCancel: "
+              "Delete nothing.");
     const Mission& after = w->document().mission();
     ASSERT_EQ(after.flightGroupCount(), before.flightGroupCount() - 1);
     const std::vector<TTrigger> kept = targetless(after);

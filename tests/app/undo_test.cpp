@@ -156,7 +156,7 @@ const UndoCase kUndoCases[] = {
      [](UndoTest& t, TTIEMissionWindow& w, BriefingTab&) {
          w.selectFlightGroup(0);
          t.setLine("FGName", "Omega");
-         w.runMissionCommand("EditShip1");
+         w.runMissionCommand(CommandId::EditShip);
      }},
     {"New Ship", [](UndoTest&, TTIEMissionWindow& w, BriefingTab&) { w.NewShip1Click(); }},
     {"Duplicate Ship 'Beta'",
@@ -191,28 +191,28 @@ const UndoCase kUndoCases[] = {
          t.onMessages();
          w.selectMessage(0);
          t.setLine("Msg", "3Changed");
-         w.runMissionCommand("EditMessage1");
+         w.runMissionCommand(CommandId::EditMessage);
      }},
     {"Edit End of Mission Messages",
      [](UndoTest& t, TTIEMissionWindow& w, BriefingTab&) {
          t.setLine("PriSucc1", "Well done");
-         w.runMissionCommand("SuccessMessages1");
+         w.runMissionCommand(CommandId::EndOfMissionMessages);
      }},
     {"Edit IFF Codes",
      [](UndoTest& t, TTIEMissionWindow& w, BriefingTab&) {
          t.setLine("IFF3Name", "Smugglers");
-         w.runMissionCommand("IFFCodes1");
+         w.runMissionCommand(CommandId::IffCodes);
      }},
     {"Move Points",
      [](UndoTest& t, TTIEMissionWindow& w, BriefingTab&) {
          t.onOk<TMapDialog>([](TMapDialog& d) { d.model().groups()[0].setPointX(0, 999); });
-         w.runMissionCommand("MissionMap1");
+         w.runMissionCommand(CommandId::MissionMap);
      }},
     {"Move Briefing Positions",
      [](UndoTest& t, TTIEMissionWindow& w, BriefingTab&) {
          t.onOk<TBreifingMapDlg>(
              [](TBreifingMapDlg& d) { d.model().groups()[1].setPointX(14, 777); });
-         w.runMissionCommand("BreifingMap1");
+         w.runMissionCommand(CommandId::BriefingMap);
      }},
     {"Insert Break Point",
      [](UndoTest& t, TTIEMissionWindow&, BriefingTab& b) {
@@ -327,7 +327,7 @@ TEST_F(UndoTest, EditingSeveralShipsOrMessagesIsOneStepNamedForThem) {
         caption = d.windowTitle();
         d.findChild<QComboBox*>("Skill")->setCurrentIndex(4);
     });
-    window->runMissionCommand("EditShip1");
+    window->runMissionCommand(CommandId::EditShip);
     EXPECT_EQ(caption, "Ship Editor - 3 flight groups");
     EXPECT_EQ(steps(), 1);
     EXPECT_EQ(undoItem()->text(), "&Undo Edit 3 Ships");
@@ -342,7 +342,7 @@ TEST_F(UndoTest, EditingSeveralShipsOrMessagesIsOneStepNamedForThem) {
         caption = d.windowTitle();
         d.findChild<QLineEdit*>("Delay")->setText("35");
     });
-    window->runMissionCommand("EditMessage1");
+    window->runMissionCommand(CommandId::EditMessage);
     EXPECT_EQ(caption, "Message Editor - 2 messages");
     EXPECT_EQ(steps(), 2);
     EXPECT_EQ(undoItem()->text(), "&Undo Edit 2 Messages");
@@ -358,9 +358,9 @@ TEST_F(UndoTest, EditingSeveralShipsOrMessagesIsOneStepNamedForThem) {
 TEST_F(UndoTest, ADialogConfirmedWithNothingChangedMakesNoStep) {
     onDialog = pressOk;
     window->selectFlightGroup(1);
-    window->runMissionCommand("EditShip1");
+    window->runMissionCommand(CommandId::EditShip);
     EXPECT_EQ(steps(), 0) << "Ship Editor";
-    window->runMissionCommand("IFFCodes1");
+    window->runMissionCommand(CommandId::IffCodes);
     EXPECT_EQ(steps(), 0);
     EXPECT_FALSE(undoItem()->isEnabled());
     EXPECT_FALSE(window->isModified());

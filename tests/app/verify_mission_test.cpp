@@ -83,7 +83,7 @@ TEST_F(VerifyMissionTest, ItemHasItsHintInTheStatusBar) {
     newMission();
     QAction* item = menuItem(*main, "VerifyMission1");
     ASSERT_NE(item, nullptr);
-    EXPECT_EQ(item->text(), "&Verify Mission...");
+    EXPECT_EQ(item->text(), "Ve&rify Mission...") << "V is View Mission Goals'";
     item->showStatusText(main->menuBar());
     EXPECT_EQ(main->statusBar()->currentMessage(),
               "Checks the mission, and lists every reference that names nothing.");

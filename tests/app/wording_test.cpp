@@ -10,12 +10,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include "app/document_kinds.h"
 #include "app/pref_dialog.h"
 #include "korvane/briefing/texts.h"
 #include "korvane/mission/code_tables.h"
+#include "ui/command_registry.h"
 #include "ui/counted.h"
 #include "ui/deferred_build.h"
 #include "ui/resources.h"
@@ -24,7 +28,7 @@ namespace korvane::ui::test {
 namespace {
 
 // Misspellings once shipped, and what must never come back.
-const QStringList kMisspelt{"breifing", "effect the", "one(s)"};
+const QStringList kMisspelt{"breifing", "effect the", "one(s)", "displayes"};
 
 // Every text a user can read on w and its children.
 QStringList textsOf(QWidget* w) {
@@ -69,6 +73,48 @@ void expectSpeltRight(const QStringList& texts, const std::string& where) {
                 << where << ": \"" << t.toStdString() << "\" has \"" << bad.toStdString() << "\"";
 }
 
+// The hints a user reads (tooltips, status tips) on w and its children.
+QStringList hintsOf(QWidget* w) {
+    QStringList out{w->toolTip(), w->statusTip(), w->whatsThis()};
+    for (QWidget* c : w->findChildren<QWidget*>())
+        out << c->toolTip() << c->statusTip() << c->whatsThis();
+    for (QAction* a : w->findChildren<QAction*>())
+        out << a->toolTip() << a->statusTip();
+    return out;
+}
+
+// Words of the game and of the program that no English word list has.
+const QStringList kOwnWords{"iff", "korvane", "tie", "fg", "fgs", "mothership", "breakpoint"};
+
+// The words of texts no word list knows: Debian's wamerican (/usr/share/dict/words,
+// installed by scripts/setup.sh test) and kOwnWords.
+QStringList unknownWords(const QStringList& texts) {
+    static const QSet<QString> known = [] {
+        QSet<QString> words;
+        QFile list("/usr/share/dict/words");
+        if (list.open(QIODevice::ReadOnly | QIODevice::Text))
+            for (const QByteArray& line : list.readAll().split('\n'))
+                words.insert(QString::fromUtf8(line).trimmed().toLower());
+        for (const QString& w : kOwnWords)
+            words.insert(w);
+        return words;
+    }();
+    QStringList out;
+    static const QRegularExpression word("[A-Za-z]+('[A-Za-z]+)?");
+    for (const QString& t : texts) {
+        QString plain = t;
+        plain.remove('&');
+        for (const QRegularExpressionMatch& m : word.globalMatch(plain)) {
+            QString w = m.captured(0).toLower();
+            if (w.endsWith("'s") && known.contains(w.chopped(2)))
+                continue;
+            if (w.size() > 1 && !known.contains(w) && !out.contains(w))
+                out << w;
+        }
+    }
+    return out;
+}
+
 using Wording = EditorTest;
 
 TEST_F(Wording, EveryDialogAndTheMissionWindowAreSpeltRight) {
@@ -90,7 +136,46 @@ TEST_F(Wording, EveryDialogAndTheMissionWindowAreSpeltRight) {
     ASSERT_NE(activeMission(), nullptr);
     const QStringList window = textsOf(activeMission()) + textsOf(main.get());
     EXPECT_TRUE(window.contains("Briefing Options")) << "the Briefing page's hint is read";
+    EXPECT_TRUE(window.contains(commandRegistry().row(CommandId::MissionMap).hint))
+        << "the menus' hints are read";
     expectSpeltRight(window, "mission window");
+    DocumentWindow* battle = main->newDocument(kBattleKind);
+    ASSERT_NE(battle, nullptr);
+    expectSpeltRight(textsOf(battle->widget()), "battle window");
+}
+
+TEST_F(Wording, EveryHintAndTooltipIsMadeOfWords) {
+    if (!QFile::exists("/usr/share/dict/words"))
+        GTEST_SKIP() << "no word list: install wamerican (scripts/setup.sh test)";
+    QStringList hints;
+    for (const CommandRow& row : commandRegistry().rows())
+        hints << row.caption << row.hint;
+    for (const MenuRow& menu : commandRegistry().menus())
+        hints << menu.caption << menu.hint;
+    for (const DialogSlot& slot : dialogRegistry().table()) {
+        if (!slot.type || dialogRegistry().isPlaceholder(slot.className))
+            continue;
+        QWidget* dlg = dialogRegistry().widget(*slot.type);
+        ensureBuilt(dlg);
+        hints << hintsOf(dlg);
+    }
+    main->FileNewItemClick();
+    main->newDocument(kBattleKind);
+    hints << hintsOf(main.get());
+    EXPECT_EQ(unknownWords(hints).join(' ').toStdString(), "");
+    // A fault once shipped is found.
+    EXPECT_EQ(unknownWords({"Displayes the map of all flight groups."}).join(' ').toStdString(),
+              "displayes");
+}
+
+// Every command's caption and hint, also of a window not open now.
+TEST(WordingTexts, CommandsAreSpeltRight) {
+    QStringList texts;
+    for (const CommandRow& row : commandRegistry().rows())
+        texts << row.caption << row.hint;
+    for (const MenuRow& menu : commandRegistry().menus())
+        texts << menu.caption << menu.hint;
+    expectSpeltRight(texts, "command table");
 }
 
 TEST(WordingTexts, CountsTakeTheirNounInTheRightNumber) {

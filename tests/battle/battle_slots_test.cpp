@@ -90,8 +90,11 @@ TEST_F(BattleSlots, AnUnreadableSlotIsListedAndReportedOnce) {
     BattleManager m(resources.string(), missions.string());
     m.prepare(prompter);
     EXPECT_EQ(m.listLines()[1], "Battle2 - Unreadable (battle2.lfd: Read beyond end of file)");
-    const std::string renamed = "battle7.lfd: Error reading LFD file! Its TEXT resource is named "
-                                "\"battle6\", not \"battle7\" after the file's name.";
+    const std::string renamed =
+        "battle7.lfd holds a battle made as BATTLE6.LFD: its text is named \"battle6\", and the "
+        "game finds a battle's text only under its file's own name (\"battle7\"). Named "
+        "BATTLE6.LFD again it opens; the Battle Manager's Import puts it in a slot under the "
+        "slot's own name.";
     EXPECT_EQ(m.listLines()[6], "Battle7 - Unreadable (" + renamed + ")");
     EXPECT_EQ(prompter.texts(),
               (Strings{"tell:battle2.lfd: Read beyond end of file", "tell:" + renamed}));
@@ -127,7 +130,7 @@ TEST_F(BattleSlots, ImportIntoAnOccupiedSlotAsksFirst) {
     prompter.importFile = tours / "new.lfd";
     m.importBattle(1, prompter);
     ASSERT_EQ(prompter.shown.size(), 1u);
-    EXPECT_EQ(prompter.shown[0].caption, "Confirmation");
+    EXPECT_EQ(prompter.shown[0].caption, "Korvane");
     EXPECT_EQ(prompter.shown[0].text, battle_slots::ConfirmImport);
     EXPECT_EQ(readFile(resources / "battle1.lfd"), old);
 
@@ -146,14 +149,48 @@ TEST_F(BattleSlots, ImportOfAFileThatIsNotThereOrUnreadableChangesNothing) {
     m.importBattle(1, prompter);
     EXPECT_EQ(prompter.texts().back(), "tell:File not found!");
 
-    putBattle(tours / "other.lfd", "x", {});
-    fs::rename(tours / "other.lfd", tours / "broken.lfd");
-    prompter.importFile = tours / "broken.lfd";
-    EXPECT_THROW(m.importBattle(1, prompter), FormatError);
+    // One of the game's other LFD files.
+    writeFileAtomic(tours / "VOICE.LFD", lfdBytes({{"VOIC", "hello", Bytes(8)}}));
+    prompter.importFile = tours / "VOICE.LFD";
+    EXPECT_THROW(m.importBattle(1, prompter), NotABattleError);
     EXPECT_EQ(readFile(resources / "battle1.lfd"), old);
     EXPECT_EQ(entries(resources), 1u);
     EXPECT_EQ(entries(missions), 0u);
     EXPECT_EQ(m.listLines()[0], "Battle1 - Old");
+}
+
+// A renamed download: its TEXT resource carries the name it was made under.
+TEST_F(BattleSlots, ARenamedBattleIsImportedUnderTheSlotsNameOnlyWhenTheUserAgrees) {
+    for (const char* file : {"Tour Ete.LFD", "TOUR (1).LFD"}) {
+        SCOPED_TRACE(file);
+        putBattle(tours / "tour.lfd", "Summer Tour", {"m1"});
+        putMission(tours, "m1.tie", "one");
+        fs::rename(tours / "tour.lfd", tours / file);
+        fs::remove_all(resources);
+        fs::remove_all(missions);
+        fs::create_directories(resources);
+        fs::create_directories(missions);
+        BattleManager m = prepared();
+        prompter.importFile = tours / file;
+        prompter.answers = {false};
+        m.importBattle(3, prompter);
+        ASSERT_EQ(prompter.shown.size(), 2u); // the file dialog, then the question
+        EXPECT_EQ(prompter.shown[1].text,
+                  RenamedBattleText(file, "tour", BattleTextName(file)) +
+                      "\n\nImport it anyway? The slot's file battle3.lfd is written with its "
+                      "text named \"battle3\", as the game looks for it, so nothing depends on "
+                      "the old name.");
+        EXPECT_EQ(entries(resources), 0u);
+        EXPECT_EQ(entries(missions), 0u);
+
+        prompter.shown.clear();
+        prompter.answers = {true};
+        m.importBattle(3, prompter);
+        EXPECT_EQ(textEntryName(resources / "battle3.lfd"), "battle3");
+        EXPECT_EQ(m.listLines()[2], "Battle3 - Summer Tour");
+        EXPECT_EQ(readFile(missions / "m1.tie"), missionFile("one"));
+        fs::remove(tours / file);
+    }
 }
 
 TEST_F(BattleSlots, AMissionFileThatExistsGivesOneQuestion) {
@@ -170,7 +207,7 @@ TEST_F(BattleSlots, AMissionFileThatExistsGivesOneQuestion) {
         prompter.texts(),
         (Strings{"open:", "ask:File " + m.missionDirectory() + "a.tie already exists.  Overwrite?",
                  "ask:File " + m.missionDirectory() + "b.tie already exists.  Overwrite?"}));
-    EXPECT_EQ(prompter.shown[1].caption, "Question");
+    EXPECT_EQ(prompter.shown[1].caption, "Korvane");
     EXPECT_EQ(readFile(missions / "a.tie"), missionFile("old a"));
     EXPECT_EQ(readFile(missions / "b.tie"), missionFile("new b.tie"));
     EXPECT_EQ(readFile(missions / "c.tie"), missionFile("new c.tie"));

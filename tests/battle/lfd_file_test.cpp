@@ -76,9 +76,11 @@ TEST(LfdFile, TextNameIgnoresCaseButPictureNameDoesNot) {
                 ReadBattleFile(dir / "mytour.lfd");
             } catch (const FormatError& e) {
                 // A renamed battle says which name it still holds.
-                EXPECT_STREQ(e.what(), "mytour.lfd: Error reading LFD file! Its TEXT resource is "
-                                       "named \"Battle3\", not \"mytour\" after the file's "
-                                       "name.");
+                EXPECT_STREQ(e.what(), ("mytour.lfd holds a battle made as BATTLE3.LFD: its text "
+                                        "is named \"Battle3\", and the game finds a battle's "
+                                        "text only under its file's own name (\"mytour\"). "
+                                        "Named BATTLE3.LFD again it opens; the Battle Manager's "
+                                        "Import puts it in a slot under the slot's own name."));
                 throw;
             }
         },
@@ -252,8 +254,12 @@ TEST_P(MalformedLfd, EndsWithItsErrorAndDeliversNoBattle) {
         FAIL() << "read a battle from " << GetParam().what;
     } catch (const FormatError& e) {
         EXPECT_EQ(GetParam().fails, Fails::Format) << e.what();
-        // A missing TEXT resource adds why; the texts are checked in NoTextResourceSaysWhy.
-        EXPECT_EQ(std::string(e.what()).rfind("Error reading LFD file!", 0), 0u) << e.what();
+        // A file with no TEXT resource is no battle; the texts are checked in
+        // NoTextResourceSaysWhy.
+        const std::string why = e.what();
+        EXPECT_TRUE(why.rfind("Error reading LFD file!", 0) == 0 ||
+                    why.rfind("Not a battle: it holds no TEXT resource", 0) == 0)
+            << why;
     } catch (const FileError& e) {
         EXPECT_EQ(GetParam().fails, Fails::File) << e.what();
         EXPECT_STREQ(e.what(), "Read beyond end of file");
@@ -436,20 +442,37 @@ TEST(LfdFile, EightCharacterNamesAreWrittenWithoutTerminator) {
 struct NoTextCase {
     const char* name;
     std::vector<Resource> resources;
-    const char* why; // after "Error reading LFD file! "
+    const char* held; // the renamed battle's TEXT name; nullptr: no battle at all
+    const char* why;  // the message
 };
 
 class NoTextResource : public ::testing::TestWithParam<NoTextCase> {};
 
-// A renamed battle explains itself: the name the file asks for and the one it holds.
+// A file that holds no battle says what it holds; a renamed battle says the name it was
+// made under, which reads it.
 TEST_P(NoTextResource, SaysWhy) {
-    const Bytes file = lfdBytes(GetParam().resources);
+    const NoTextCase& c = GetParam();
+    const Bytes file = lfdBytes(c.resources);
     try {
         ReadBattleBytes(file, "battle3");
         FAIL() << "a battle was read";
-    } catch (const FormatError& e) {
-        EXPECT_EQ(e.what(), std::string("Error reading LFD file! ") + GetParam().why);
+    } catch (const NotABattleError& e) {
+        EXPECT_EQ(c.held, nullptr) << "taken for no battle: " << e.what();
+        EXPECT_EQ(e.what(), std::string(c.why));
+    } catch (const RenamedBattleError& e) {
+        ASSERT_NE(c.held, nullptr) << "taken for a renamed battle: " << e.what();
+        EXPECT_EQ(e.heldName(), c.held);
+        EXPECT_EQ(e.wantedName(), "battle3");
+        EXPECT_EQ(e.what(), std::string(c.why));
+        EXPECT_EQ(ReadBattleBytes(file, e.heldName()).sections[0].strings, battleSections()[0]);
     }
+}
+
+std::vector<Resource> voices(int n) {
+    std::vector<Resource> out;
+    for (int i = 0; i < n; ++i)
+        out.push_back({"VOIC", "voice" + std::to_string(i), Bytes(4)});
+    return out;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -457,18 +480,73 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         NoTextCase{"NoTextAtAll",
                    {{"PANL", "battle3", Bytes(4)}, {"DELT", "batlbmp", someDelt()}},
-                   "It holds no TEXT resource at all."},
-        NoTextCase{"NoDirectory", {}, "It holds no TEXT resource at all."},
+                   nullptr,
+                   "Not a battle: it holds no TEXT resource (it holds 2 resources: PANL battle3, "
+                   "DELT batlbmp)."},
+        NoTextCase{"NoDirectory",
+                   {},
+                   nullptr,
+                   "Not a battle: it holds no TEXT resource (it holds no resource at all)."},
+        NoTextCase{"ManyVoices", voices(8), nullptr,
+                   "Not a battle: it holds no TEXT resource (it holds 8 resources: VOIC voice0, "
+                   "VOIC voice1, VOIC voice2, VOIC voice3, VOIC voice4, VOIC voice5, ...)."},
+        NoTextCase{"UnprintableNames",
+                   {{"V\x01IC", "a\tb", Bytes(4)}},
+                   nullptr,
+                   "Not a battle: it holds no TEXT resource (it holds 1 resource: V?IC a?b)."},
         NoTextCase{
             "Renamed",
             {{"TEXT", "mytour", textData(battleSections())}, {"DELT", "batlbmp", someDelt()}},
-            "Its TEXT resource is named \"mytour\", not \"battle3\" after the file's name."},
-        NoTextCase{"Several",
+            "mytour",
+            "This file holds a battle made as MYTOUR.LFD: its text is named \"mytour\", and the "
+            "game finds a battle's text only under its file's own name (\"battle3\"). Named "
+            "MYTOUR.LFD again it opens; the Battle Manager's Import puts it in a slot under the "
+            "slot's own name."},
+        NoTextCase{"RenamedBesideOtherTexts",
+                   {{"TEXT", "strings", Bytes{1, 0, 0, 0}},
+                    {"TEXT", "tour", textData(battleSections())},
+                    {"DELT", "batlbmp", someDelt()}},
+                   "tour",
+                   "This file holds a battle made as TOUR.LFD: its text is named \"tour\", and the "
+                   "game finds a battle's text only under its file's own name (\"battle3\"). "
+                   "Named TOUR.LFD again it opens; the Battle Manager's Import puts it in a slot "
+                   "under the slot's own name."},
+        NoTextCase{"TextsWithoutAPicture",
                    {{"TEXT", "a", textData(battleSections())},
                     {"TEXT", "battle33", textData(battleSections())}},
-                   "Its TEXT resources are named \"a\", \"battle33\", none of them \"battle3\" "
-                   "after the file's name."}),
+                   nullptr,
+                   "Not a battle: it holds no TEXT resource named \"battle3\" after the file, and "
+                   "its TEXT resources \"a\", \"battle33\" hold no battle that reads (it holds 2 "
+                   "resources: TEXT a, TEXT battle33)."}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LfdFile, ARenamedFileIsToldByItsNameAndReadsUnderTheNameItHolds) {
+    TempDir dir;
+    dir.write("Tour Ete.LFD", battleBytes("tour", battleSections()));
+    dir.write("My Long Tour.lfd", battleBytes("tour", battleSections()));
+    dir.write("VOICE.LFD", lfdBytes(voices(2)));
+    const auto messageOf = [&](const char* name) {
+        try {
+            ReadBattleFile(dir / name);
+        } catch (const Error& e) {
+            return std::string(e.what());
+        }
+        return std::string("read");
+    };
+    EXPECT_EQ(messageOf("Tour Ete.LFD"),
+              "Tour Ete.LFD holds a battle made as TOUR.LFD: its text is named \"tour\", and the "
+              "game finds a battle's text only under its file's own name (\"tour ete\"). Named "
+              "TOUR.LFD again it opens; the Battle Manager's Import puts it in a slot under the "
+              "slot's own name.");
+    EXPECT_NE(messageOf("My Long Tour.lfd")
+                  .find("(\"my long tour\", longer than the 8 letters a name holds)"),
+              std::string::npos);
+    EXPECT_EQ(messageOf("VOICE.LFD"),
+              "VOICE.LFD is not a battle: it holds no TEXT resource (it holds 2 resources: VOIC "
+              "voice0, VOIC voice1).");
+    EXPECT_EQ(ReadBattleFile(dir / "Tour Ete.LFD", "tour").sections[1].strings,
+              battleSections()[1]);
+}
 
 } // namespace
 } // namespace korvane

@@ -127,9 +127,10 @@ TEST_F(BattleDlgTest, AnUnreadableSlotIsToldOnceListedAndCannotBeExported) {
     writeBattle(tours() / "other.lfd", makeBattle("Elsewhere"));
     fs::copy_file(tours() / "other.lfd", slotFile(2));
     dlg->prepare(prefs);
-    const QString why = QString("battle2.lfd: ") + kLfdReadError +
-                        " Its TEXT resource is named \"other\", not \"battle2\" after the "
-                        "file's name.";
+    const QString why =
+        QString::fromStdString(RenamedBattleText("battle2.lfd", "other", "battle2")) +
+        " Named OTHER.LFD again it opens; the Battle Manager's Import puts it in "
+        "a slot under the slot's own name.";
     EXPECT_EQ(shownOfKind("error"), QStringList{why});
     EXPECT_EQ(lines()[1], QString("Battle2 - Unreadable (%1)").arg(why));
     prompts.shown.clear();
@@ -169,7 +170,7 @@ TEST_P(ImportOccupiedTest, ImportIntoAnOccupiedSlotAsksFirst) {
     dlg->ImportBtn->click();
     ASSERT_FALSE(prompts.shown.isEmpty());
     EXPECT_EQ(prompts.shown[0].text, ConfirmImport);
-    EXPECT_EQ(prompts.shown[0].caption, "Confirmation");
+    EXPECT_EQ(prompts.shown[0].caption, "Korvane");
     EXPECT_EQ(kinds(), yes ? (QStringList{"yesno", "open"}) : QStringList{"yesno"});
     EXPECT_EQ(BattleName(ReadBattleFile(slotFile(4))), yes ? "New" : "Old");
     if (!yes) {
@@ -220,7 +221,7 @@ TEST_P(OverwriteTest, AMissionThatExistsAtTheTargetIsReplacedOnlyOnYes) {
     const QString target = QString::fromStdString(
         ExistingOrNew(prefs.missionDirectory.toStdString(), "m1.tie").string());
     EXPECT_EQ(shownOfKind("yesno"), QStringList{"File " + target + " already exists.  Overwrite?"});
-    EXPECT_EQ(prompts.shown[1].caption, "Question");
+    EXPECT_EQ(prompts.shown[1].caption, "Korvane");
     EXPECT_EQ(readText(missions() / "m1.tie"), missionText(yes ? "tour m1" : "old m1"));
     EXPECT_EQ(readText(missions() / "m2.tie"), missionText("tour m2"));
 }
@@ -251,8 +252,9 @@ TEST_F(BattleDlgTest, AnImportWhoseFileDoesNotReadChangesNothing) {
     prompts.yesNoAnswers << true;
     prompts.fileNames << qpath(tours() / "bad.lfd");
     dlg->ImportBtn->click();
-    EXPECT_EQ(shownOfKind("error"), QStringList{QString("bad.lfd: ") + kLfdReadError +
-                                                " It holds no TEXT resource at all."});
+    EXPECT_EQ(shownOfKind("error"),
+              QStringList{"bad.lfd is not a battle: it holds no TEXT resource (it holds no "
+                          "resource at all)."});
     EXPECT_EQ(readFile(slotFile(1)), oldBytes);
     EXPECT_EQ(lines()[0], "Battle1 - Old");
 }
@@ -321,7 +323,7 @@ TEST_P(DeleteTest, DeleteAsksAndOnYesRemovesTheMissionsAndTheSlotFile) {
     ASSERT_FALSE(prompts.shown.isEmpty());
     EXPECT_EQ(prompts.shown[0].text,
               QString(ConfirmDelete) + "\n\nFiles deleted: battle6.lfd, s6a.tie, s6b.tie");
-    EXPECT_EQ(prompts.shown[0].caption, "Confirmation");
+    EXPECT_EQ(prompts.shown[0].caption, "Korvane");
     EXPECT_EQ(fs::exists(slotFile(6)), !yes);
     EXPECT_EQ(fs::exists(missions() / "s6a.tie"), !yes);
     EXPECT_TRUE(fs::exists(missions() / "other.tie"));

@@ -12,6 +12,7 @@
 #include "app/main_window.h"
 #include "app/new_object_dialog.h"
 #include "app/startup.h"
+#include "battle/battle_fixtures.h"
 #include "battle/description_memo.h"
 #include "battle/galaxy_box.h"
 #include "battle_ui_fixture.h"
@@ -138,9 +139,21 @@ TEST_F(BattleMainWindowTest, AFileThatIsNoBattleMakesNoWindow) {
     main->FileOpenItemClick();
     EXPECT_EQ(windowCount(), 0);
     EXPECT_EQ(shownOfKind("error"),
-              QStringList{QString("mytour.lfd: ") + kLfdReadError +
-                          " Its TEXT resource is named \"battle3\", not \"mytour\" after the "
-                          "file's name."});
+              QStringList{"mytour.lfd holds a battle made as BATTLE3.LFD: its text is named "
+                          "\"battle3\", and the game finds a battle's text only under its file's "
+                          "own name (\"mytour\"). Named BATTLE3.LFD again it opens; the Battle "
+                          "Manager's Import puts it in a slot under the slot's own name."});
+    // One of the game's other LFD files: one sentence, no window.
+    const fs::path voice = root() / "VOICE.LFD";
+    writeFileAtomic(
+        voice, korvane::test::lfdBytes({{"VOIC", "hello", Bytes(8)}, {"VOIC", "bye", Bytes(8)}}));
+    prompts.shown.clear();
+    prompts.fileNames << qpath(voice);
+    main->FileOpenItemClick();
+    EXPECT_EQ(windowCount(), 0);
+    EXPECT_EQ(shownOfKind("error"),
+              QStringList{"VOICE.LFD is not a battle: it holds no TEXT resource (it holds 2 "
+                          "resources: VOIC hello, VOIC bye)."});
 }
 
 TEST_F(BattleMainWindowTest, OpeningANameThatDoesNotExistMakesANewBattleThatSavesThere) {

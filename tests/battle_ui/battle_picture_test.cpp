@@ -179,7 +179,7 @@ TEST_P(ClearTest, ClearAsksAndOnYesStoresEveryPixelAs255) {
     w->ClearBtn->click();
     ASSERT_EQ(prompts.shown.size(), 1);
     EXPECT_EQ(prompts.shown[0].text, "Are you sure you want to clear the bitmap?");
-    EXPECT_EQ(prompts.shown[0].caption, "Confirmation");
+    EXPECT_EQ(prompts.shown[0].caption, "Korvane");
     if (!GetParam().cleared) {
         EXPECT_EQ(w->battle().picture, loaded);
         return;

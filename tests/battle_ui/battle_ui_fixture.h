@@ -81,8 +81,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         dialogRegistry().reset();
-        dialogRegistry().setFactory("TProgressWin", make<TProgressWin>);
-        dialogRegistry().setFactory("TBattleDlg", make<TBattleDlg>);
+        dialogRegistry().setFactory<TProgressWin>(make<TProgressWin>);
+        dialogRegistry().setFactory<TBattleDlg>(make<TBattleDlg>);
     }
     void TearDown() override {
         for (int i = 0; i < 3; ++i) {

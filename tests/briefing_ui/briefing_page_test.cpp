@@ -35,9 +35,9 @@ protected:
     void TearDown() override {
         window.reset();
         setBriefingPageFactory({});
-        for (const char* name :
-             {"Options1", "BreifingQuestions1", "EditTags1", "EditStrings1", "EventEditor1"})
-            setMissionCommand(name, {});
+        for (CommandId id : {CommandId::BriefingOptions, CommandId::BriefingQuestions,
+                             CommandId::EditTags, CommandId::EditStrings, CommandId::EventEditor})
+            setMissionCommand(id, {});
     }
 
     TPreferences prefs;
@@ -104,12 +104,13 @@ TEST_F(BriefingPage, TheBriefingMenuCommandsOpenTheirDialogs) {
     script.cancel<TTagStrEditDialog>(
         [](TTagStrEditDialog& d) { EXPECT_EQ(d.windowTitle(), "String Editor"); });
     script.cancel<TBrfEventDlg>();
-    window->runMissionCommand("Options1");
+    window->runMissionCommand(CommandId::BriefingOptions);
     EXPECT_EQ(window->document().mission().events.BriefingLength, 120);
     EXPECT_EQ(tab->BrfTracker->maximum(), 120);
     EXPECT_TRUE(window->isModified());
-    for (const char* name : {"BreifingQuestions1", "EditTags1", "EditStrings1", "EventEditor1"})
-        window->runMissionCommand(name);
+    for (CommandId id : {CommandId::BriefingQuestions, CommandId::EditTags, CommandId::EditStrings,
+                         CommandId::EventEditor})
+        window->runMissionCommand(id);
     EXPECT_EQ(script.shown(), 5);
 }
 

@@ -46,7 +46,7 @@ TEST_F(CutBriefingTab, AnEventEditAsksFirstAndNoKeepsTheStoredBytes) {
     EXPECT_EQ(events().back(), (TBriefingEvent{250, EvStopPoint}));
     const QString insert = "Insert a break point here?";
     EXPECT_EQ(prompt.texts(), QStringList({insert, loss, insert, loss}));
-    EXPECT_EQ(prompt.shown[1].caption, "Confirmation");
+    EXPECT_EQ(prompt.shown[1].caption, "Korvane");
 
     // Once edited, the table is what is saved, and nothing more is asked.
     std::vector<std::string> warnings;

@@ -205,7 +205,7 @@ TEST_P(TabToggle, TwiceWithYesLeavesTheTableAsItWas) {
     EXPECT_EQ(mission.events, table);
     EXPECT_EQ(prompt.texts(), QStringList({c.insertQuestion, c.insertQuestion, c.deleteQuestion}));
     for (const auto& s : prompt.shown)
-        EXPECT_EQ(s.caption, "Confirmation");
+        EXPECT_EQ(s.caption, "Korvane");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -173,6 +173,8 @@ TEST_F(CliErrors, EveryCommandFailsCleanly) {
         {{"build", "good.tie", "out.tie"}, ""},
         {{"diff", "good.tie", "missing.tie"}, "missing.tie: File not found\n"},
         {{"diff", "cut.lfd", "good.lfd"}, ""},
+        {{"test", "missing.tie", "--game", "res", "--as", "B1M1FW.TIE", "true"},
+         "missing.tie: File not found\n"},
     };
     std::set<std::string> covered;
     const auto before = snapshot();
@@ -213,8 +215,9 @@ TEST_F(CliErrors, SlotsListsAnUnreadableSlotAndWarns) {
     const auto before = snapshot();
     const Result r = run({"slots", p("res")});
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.err, "battle2.lfd: Error reading LFD file! Its TEXT resource is named \"good\", "
-                     "not \"battle2\" after the file's name.\n");
+    EXPECT_EQ(r.err, "battle2.lfd is not a battle: it holds no TEXT resource named \"battle2\" "
+                     "after the file, and its TEXT resource \"good\" holds no battle that reads "
+                     "(it holds 2 resources: TEXT good, DELT batlbmp).\n");
     const auto listed = lines(r.out);
     ASSERT_EQ(listed.size(), 20u);
     EXPECT_EQ(listed[0], "Battle1 - Empty");

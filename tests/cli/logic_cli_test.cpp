@@ -5,8 +5,13 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <map>
+
+#include "../../bench/bench_missions.h"
 #include "korvane/logic/find_references.h"
 #include "korvane/logic/graph_export.h"
+#include "korvane/logic/map_layout.h"
 #include "korvane/mission/tie_file.h"
 
 namespace korvane {
@@ -145,14 +150,85 @@ TEST_F(LogicCli, GraphPrintsDotByDefaultAndJsonOnRequest) {
     EXPECT_EQ(j["nodes"][1]["arrival"], g.times.flightGroups[0].text());
 }
 
+logic::MapBox boxOf(const nlohmann::json& j) {
+    return {j.at(0).get<double>(), j.at(1).get<double>(), j.at(2).get<double>(),
+            j.at(3).get<double>()};
+}
+
+bool overlap(const logic::MapBox& a, const logic::MapBox& b) {
+    return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+}
+
+// --layout prints what the map draws, and what it prints keeps labels and edges clear of
+// each other and of the boxes, measured on the JSON alone.
+TEST_F(LogicCli, GraphLayoutPrintsTheMapAsDrawnAndItKeepsClear) {
+    struct Case {
+        const char* name;
+        Mission mission;
+        bool all;
+    };
+    for (const Case& c : {Case{"retail", bench::retailMission(), false},
+                          Case{"densest", bench::referencesMission(), false},
+                          Case{"densest", bench::referencesMission(), true},
+                          Case{"random", bench::randomMission(7), true}}) {
+        SCOPED_TRACE(std::string(c.name) + (c.all ? " --all" : ""));
+        const std::string p = save(c.mission, "layout.tie");
+        cli::Args args{"graph", p, "--layout"};
+        if (c.all)
+            args.push_back("--all");
+        const auto r = test::runCliArgs(args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        const logic::Graph g = logic::buildGraph(c.mission);
+        EXPECT_EQ(r.out, logic::mapLayoutJson(g, logic::layoutMap(g, !c.all)));
+        const auto j = nlohmann::json::parse(r.out);
+        std::map<std::string, int> ids;
+        std::vector<logic::MapBox> boxes;
+        for (const auto& n : j.at("nodes")) {
+            ids[n.at("id").get<std::string>()] = static_cast<int>(boxes.size());
+            boxes.push_back(boxOf(n.at("box")));
+        }
+        std::vector<logic::MeasuredEdge> edges;
+        std::vector<logic::MapBox> labels;
+        for (const auto& e : j.at("edges")) {
+            ASSERT_TRUE(ids.count(e.at("from")) && ids.count(e.at("to")));
+            logic::MeasuredEdge m{ids[e.at("from")], ids[e.at("to")], {}, {}};
+            for (const auto& pt : e.at("points"))
+                m.points.push_back({pt.at(0).get<double>(), pt.at(1).get<double>()});
+            if (e.contains("label")) {
+                EXPECT_FALSE(e.at("label").at("text").get<std::string>().empty());
+                labels.push_back(boxOf(e.at("label").at("box")));
+            }
+            edges.push_back(std::move(m));
+        }
+        EXPECT_EQ(edges.size(), static_cast<std::size_t>(std::count_if(
+                                    g.edges.begin(), g.edges.end(), [&](const logic::Edge& e) {
+                                        return c.all || logic::isArrivalEdge(e);
+                                    })));
+        int labelOverlaps = 0, labelsOverBoxes = 0;
+        for (std::size_t a = 0; a < labels.size(); ++a) {
+            for (std::size_t b = a + 1; b < labels.size(); ++b)
+                labelOverlaps += overlap(labels[a], labels[b]);
+            for (const logic::MapBox& box : boxes)
+                labelsOverBoxes += overlap(labels[a], box);
+        }
+        EXPECT_EQ(labelOverlaps, 0);
+        EXPECT_EQ(labelsOverBoxes, 0);
+        EXPECT_EQ(logic::measureMap(boxes, edges).edgesThroughBoxes, 0);
+    }
+}
+
 TEST_F(LogicCli, GraphRefusesStrayArguments) {
     const std::string p = save(test::escortMission(), "escort.tie");
-    for (const cli::Args& args : std::vector<cli::Args>{
-             {"graph"}, {"graph", p, p}, {"graph", p, "--svg"}, {"graph", "--json"}}) {
+    for (const cli::Args& args : std::vector<cli::Args>{{"graph"},
+                                                        {"graph", p, p},
+                                                        {"graph", p, "--svg"},
+                                                        {"graph", "--json"},
+                                                        {"graph", p, "--all"},
+                                                        {"graph", p, "--layout", "--json"}}) {
         const auto r = test::runCliArgs(args);
         EXPECT_EQ(r.status, 2);
         EXPECT_EQ(r.out, "");
-        EXPECT_THAT(r.err, HasSubstr("graph FILE.tie [--dot|--json]"));
+        EXPECT_THAT(r.err, HasSubstr("graph FILE.tie [--dot|--json|--layout [--all]]"));
     }
 }
 

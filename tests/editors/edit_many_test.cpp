@@ -78,7 +78,7 @@ TEST_F(EditMany, ShipEditorShowsWhereTheGroupsDifferAndTheCaptionCountsThem) {
 
     // One group again: every control as it is, with nothing left of the selection.
     dlg.fill(m, 1);
-    EXPECT_EQ(dlg.windowTitle(), "Ship Editor");
+    EXPECT_EQ(dlg.windowTitle(), "Ship Editor - Beta");
     EXPECT_EQ(edit(dlg, "FGName")->text(), "Beta");
     EXPECT_EQ(edit(dlg, "FGName")->placeholderText(), "");
     EXPECT_FALSE(radio->isTristate());

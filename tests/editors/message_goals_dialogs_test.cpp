@@ -235,3 +235,26 @@ TEST(GlobalGoals, AmountsUseTheFullWording) {
 }
 
 } // namespace
+
+namespace {
+
+// A message as long as the game takes shows whole, at the dialog's own size.
+TEST(MessageEditorLayout, TheMessageFieldShowsAWholeMessageOfTheGamesLength) {
+    TMissionMessage msg;
+    // Red: 63 letters of text, capitals and spaces as designers write them.
+    const std::string text = "REBEL CORVETTE MODERN SWORD WARNS ALL IMPERIAL WINGS: HOLD NOW!";
+    ASSERT_EQ(text.size(), 63u);
+    msg.setText("1" + text.substr(0, 62));
+    Mission m = missionWithMessage(msg);
+    TMessageEditDlg dlg;
+    dlg.fill(m, 0);
+    dlg.show();
+    auto* field = child<QLineEdit>(dlg, "Msg");
+    ASSERT_EQ(field->text().size(), 62);
+    // What the field shows of its text: its width less the frame and margins.
+    const int shown = field->contentsRect().width() - field->textMargins().left() -
+                      field->textMargins().right() - 4;
+    EXPECT_GE(shown, field->fontMetrics().horizontalAdvance(QString::fromStdString(text)));
+}
+
+} // namespace

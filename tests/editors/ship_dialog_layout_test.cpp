@@ -1,6 +1,7 @@
 // The Ship Editor's pages and controls, its help and its OK / Cancel / Escape behaviour.
 #include <QCheckBox>
 #include <QLabel>
+#include <QListView>
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
@@ -222,18 +223,23 @@ INSTANTIATE_TEST_SUITE_P(Pages, ShipDialogHelp, ::testing::Range(0, 8),
                              return caseName("Page", p);
                          }));
 
-TEST(ShipDialogHelpKey, F1OpensTheDialogsOwnTopicOnAnyPage) {
+TEST(ShipDialogHelpKey, F1OpensThePagesTopicOrTheDialogsWhereThePageHasNone) {
     TShipDlg dlg;
     dlg.fill(threeShipMission(), 0);
     dlg.show();
-    dlg.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
-    dlg.pages()->setCurrentIndex(TShipDlg::Unknown);
-    showHelp(help_context::Contents);
-    dlg.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
-    QTest::keyClick(&dlg, Qt::Key_F1);
-    EXPECT_EQ(helpBrowser()->source(), helpUrl(help_context::ShipDlg));
+    const std::pair<int, int> pages[] = {{TShipDlg::General, help_context::ShipGeneral},
+                                         {TShipDlg::Orders, help_context::ShipOrders},
+                                         {TShipDlg::Navigation, help_context::ShipNavigation},
+                                         {TShipDlg::Unknown, help_context::ShipDlg}};
+    for (auto [page, topic] : pages) {
+        SCOPED_TRACE(page);
+        dlg.pages()->setCurrentIndex(page);
+        showHelp(help_context::Contents);
+        dlg.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+        QTest::keyClick(&dlg, Qt::Key_F1);
+        EXPECT_EQ(helpBrowser()->source(), helpUrl(topic));
+    }
 }
 
 TEST(ShipDialogBehaviour, OkWithABadValueStaysOpenUntilItIsMended) {
@@ -309,6 +315,39 @@ TEST(ShipDialogBehaviour, AnIndexTheMissionLacksIsReported) {
     EXPECT_FALSE(opened);
     EXPECT_EQ(prompt.texts(), QStringList{"Range check error"});
     EXPECT_EQ(m, before);
+}
+
+} // namespace
+
+namespace {
+
+// "None" once in sight; the codes behind the other "None" entries still show and store.
+TEST(ShipTypeList, ShowsNoneOnceAndKeepsACodeItDoesNotOffer) {
+    TShipDlg dlg;
+    Mission m = threeShipMission();
+    m.flightGroups[1].setCraftType(10); // one of the codes the list does not offer
+    dlg.fill(m, 0);
+    auto* types = list(dlg, "ShipType");
+    auto* view = qobject_cast<QListView*>(types->view());
+    ASSERT_NE(view, nullptr);
+    int shownNone = 0;
+    for (int i = 0; i < types->count(); ++i)
+        if (types->itemText(i) == "None" && !view->isRowHidden(i))
+            ++shownNone;
+    EXPECT_EQ(shownNone, 1);
+    // The keys step over the hidden entries.
+    dlg.show();
+    types->setCurrentIndex(9);
+    types->setFocus();
+    QTest::keyClick(types, Qt::Key_Down);
+    EXPECT_NE(types->itemText(types->currentIndex()), "None");
+    EXPECT_EQ(types->currentIndex(), 12);
+    // A group that holds such a code shows "None" and keeps its code.
+    dlg.fill(m, 1);
+    EXPECT_EQ(types->currentIndex(), 10);
+    EXPECT_EQ(types->currentText(), "None");
+    ASSERT_TRUE(dlg.store(m, 1));
+    EXPECT_EQ(m.flightGroups[1].CraftType(), 10);
 }
 
 } // namespace

@@ -135,7 +135,7 @@ TEST_F(BriefingMapDialogTest, InheritAsksFirstAndCopiesTheStartPoints) {
     EXPECT_EQ(dlg.model().groups(), before);
     dlg.InheritClick();
     ASSERT_EQ(prompts.shown.size(), 2);
-    EXPECT_EQ(prompts.shown[0].caption, "Confirmation");
+    EXPECT_EQ(prompts.shown[0].caption, "Korvane");
     EXPECT_EQ(prompts.shown[0].text,
               "Are you sure you want to replace the current briefing map with a copy of the "
               "start points for each flight group?");

@@ -102,6 +102,14 @@ std::string OverwriteQuestion(const std::string& path) {
     return "File " + path + " already exists.  Overwrite?";
 }
 
+std::string RenamedImportQuestion(const std::string& fileName, const std::string& held,
+                                  const std::string& wanted, const std::string& slotFileName) {
+    return RenamedBattleText(fileName, held, wanted) + "\n\nImport it anyway? The slot's file " +
+           slotFileName + " is written with its text named \"" +
+           BattleTextName(fs::path(slotFileName)) +
+           "\", as the game looks for it, so nothing depends on the old name.";
+}
+
 std::string NotAFileMessage(const fs::path& path) {
     return shownPath(path) + " is not a file.";
 }
@@ -215,7 +223,18 @@ void BattleManager::importBattle(int n, BattlePrompter& p) {
     if (!fileExists(*chosen))
         return p.tell(FileNotFound, ErrorCaption);
     // Read and check everything before the slot's files are touched.
-    const TBattleFile battle = ReadBattleFile(*chosen);
+    TBattleFile battle;
+    try {
+        battle = ReadBattleFile(*chosen);
+    } catch (const RenamedBattleError& e) {
+        // The slot's file is written under the slot's own name, so the old one does not
+        // matter there.
+        if (!p.ask(RenamedImportQuestion(utf8Path(chosen->filename()), e.heldName(), e.wantedName(),
+                                         utf8Path(slotFile(n).filename())),
+                   QuestionCaption))
+            return;
+        battle = ReadBattleFile(*chosen, e.heldName());
+    }
     CheckMissionNames(battle);
     if (auto problem = missionsProblem(battle, DirectoryOf(*chosen)))
         return p.tell(*problem + " The battle was not imported.", ErrorCaption);

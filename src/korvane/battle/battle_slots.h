@@ -16,8 +16,8 @@ namespace korvane {
 namespace battle_slots {
 inline constexpr int Count = 20;
 inline constexpr const char* ErrorCaption = "Error";
-inline constexpr const char* QuestionCaption = "Question";
-inline constexpr const char* ConfirmCaption = "Confirmation";
+inline constexpr const char* QuestionCaption = "Korvane";
+inline constexpr const char* ConfirmCaption = "Korvane";
 inline constexpr const char* InfoCaption = "Information";
 inline constexpr const char* NoBattleInSlot = "There is no battle in that slot!";
 inline constexpr const char* NoBattleToDelete =
@@ -53,6 +53,11 @@ std::string NotAFileMessage(const std::filesystem::path& path);
 std::string MissingMissionMessage(const std::string& path);
 
 struct DeletePlan;
+
+// The question an import of a renamed battle asks: why it would not open as it is, and
+// that the slot's file takes the slot's name.
+std::string RenamedImportQuestion(const std::string& fileName, const std::string& held,
+                                  const std::string& wanted, const std::string& slotFileName);
 
 class BattlePrompter {
 public:

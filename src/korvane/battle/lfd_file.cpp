@@ -25,24 +25,58 @@ bool equalIgnoringCase(std::string_view a, std::string_view b) {
     throw FormatError(kLfdReadError);
 }
 
-// Why no TEXT resource matched: a renamed battle explains itself by the name it holds.
-std::string noTextResource(const std::vector<TLfdHeader>& entries, std::string_view textName) {
+// A name as a message shows it: bytes outside printable ASCII as '?'.
+std::string shownName(std::string_view n) {
+    std::string out;
+    for (char c : n)
+        out += c >= 0x20 && c < 0x7f ? c : '?';
+    return out;
+}
+
+// "it holds 3 resources: VOIC voice1, VOIC voice2, PLTT pal" (the first few only).
+std::string heldResources(const std::vector<TLfdHeader>& entries) {
+    constexpr std::size_t kShown = 6;
+    if (entries.empty())
+        return "it holds no resource at all";
+    std::string out = "it holds " + std::to_string(entries.size()) +
+                      (entries.size() == 1 ? " resource: " : " resources: ");
+    for (std::size_t i = 0; i < entries.size() && i < kShown; ++i)
+        out += (i ? ", " : "") + shownName(entries[i].type()) + " " + shownName(entries[i].name());
+    if (entries.size() > kShown)
+        out += ", ...";
+    return out;
+}
+
+std::string withAdvice(const std::string& reason, std::string_view held);
+
+// No TEXT resource carries textName: a renamed battle when one of them reads as a battle
+// under its own name, else no battle at all.
+[[noreturn]] void noTextResource(std::span<const std::uint8_t> data,
+                                 const std::vector<TLfdHeader>& entries,
+                                 std::string_view textName) {
     std::vector<std::string> names;
     for (const auto& e : entries)
         if (e.type() == "TEXT")
-            names.push_back("\"" + std::string(e.name()) + "\"");
-    const std::string head = std::string(kLfdReadError) + " ";
-    const std::string wanted = "\"" + std::string(textName) + "\"";
+            names.emplace_back(e.name());
+    for (const std::string& held : names) {
+        try {
+            ReadBattleBytes(data, held);
+        } catch (const Error&) {
+            continue;
+        }
+        throw RenamedBattleError(withAdvice(RenamedBattleText("This file", held, textName), held),
+                                 held, std::string(textName));
+    }
     if (names.empty())
-        return head + "It holds no TEXT resource at all.";
-    if (names.size() == 1)
-        return head + "Its TEXT resource is named " + names[0] + ", not " + wanted +
-               " after the file's name.";
-    std::string list = names[0];
-    for (std::size_t i = 1; i < names.size(); ++i)
-        list += ", " + names[i];
-    return head + "Its TEXT resources are named " + list + ", none of them " + wanted +
-           " after the file's name.";
+        throw NotABattleError("it holds no TEXT resource (" + heldResources(entries) + ")");
+    std::string list;
+    for (const std::string& n : names)
+        list += (list.empty() ? "\"" : ", \"") + shownName(n) + "\"";
+    throw NotABattleError("it holds no TEXT resource named \"" + shownName(textName) +
+                          "\" after the file, and its TEXT " +
+                          std::string(names.size() == 1 ? "resource " : "resources ") + list +
+                          " hold" + (names.size() == 1 ? "s" : "") + " no battle that reads (" +
+                          heldResources(entries) + ")");
 }
 
 std::size_t checkedOffset(const TBattleFile& b, const TLfdHeader& entry, std::size_t fileSize) {
@@ -266,7 +300,7 @@ TBattleFile ReadBattleBytes(std::span<const std::uint8_t> data, std::string_view
         return e.type() == "TEXT" && equalIgnoringCase(e.name(), textName);
     });
     if (text == b.entries.end())
-        throw FormatError(noTextResource(b.entries, textName));
+        noTextResource(data, b.entries, textName);
     TLfdHeader header;
     auto textData = resourceData(r, b, *text, &header);
     if (header != *text)
@@ -290,9 +324,55 @@ TBattleFile ReadBattleBytes(std::span<const std::uint8_t> data, std::string_view
     return b;
 }
 
+std::string RenamedBattleText(const std::string& fileName, std::string_view held,
+                              std::string_view wanted) {
+    std::string upper(held);
+    std::transform(upper.begin(), upper.end(), upper.begin(), [](char c) {
+        return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    });
+    const std::string made = shownName(upper) + ".LFD";
+    std::string out = fileName + " holds a battle made as " + made + ": its text is named \"" +
+                      shownName(held) +
+                      "\", and the game finds a battle's text only under its file's own name (\"" +
+                      shownName(wanted) + "\"";
+    if (wanted.size() > NameSize)
+        out += ", longer than the 8 letters a name holds";
+    return out + ").";
+}
+
+namespace {
+std::string withAdvice(const std::string& reason, std::string_view held) {
+    std::string upper(held);
+    std::transform(upper.begin(), upper.end(), upper.begin(), [](char c) {
+        return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    });
+    return reason + " Named " + shownName(upper) +
+           ".LFD again it opens; the Battle Manager's Import puts it in a slot under the slot's "
+           "own name.";
+}
+} // namespace
+
 TBattleFile ReadBattleFile(const std::filesystem::path& path) {
+    return ReadBattleFile(path, BattleTextName(path));
+}
+
+TBattleFile ReadBattleFile(const std::filesystem::path& path, std::string_view textName) {
     const Bytes data = readFile(path, {MaxFileSize, "battle"});
-    return namingFile(path, [&] { return ReadBattleBytes(data, BattleTextName(path)); });
+    const std::string name = fileLabel(path);
+    // As namingFile does, keeping what kind of failure it was.
+    try {
+        return ReadBattleBytes(data, textName);
+    } catch (const NotABattleError& e) {
+        throw NotABattleError(e.reason(), name + " is not a battle: " + e.reason() + ".");
+    } catch (const RenamedBattleError& e) {
+        throw RenamedBattleError(
+            withAdvice(RenamedBattleText(name, e.heldName(), e.wantedName()), e.heldName()),
+            e.heldName(), e.wantedName());
+    } catch (const FormatError& e) {
+        throw FormatError(fileError(path, e.what()).what());
+    } catch (const Error& e) {
+        throw fileError(path, e.what());
+    }
 }
 
 Bytes WriteBattleBytes(const TBattleFile& battle, std::string_view textName) {

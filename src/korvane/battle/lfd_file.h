@@ -113,13 +113,47 @@ std::string BattleTextName(const std::filesystem::path& path);
 // battle.entries (then that very entry is meant) or a copy (the first equal one).
 std::optional<std::int64_t> ResourceOffset(const TBattleFile& battle, const TLfdHeader& entry);
 
+// No battle at all in the file (one of the game's other LFD files: voices, pictures ...):
+// no TEXT resource, or none that holds a battle. reason() says what it holds instead.
+class NotABattleError : public FormatError {
+public:
+    explicit NotABattleError(const std::string& reason, const std::string& message = {})
+        : FormatError(message.empty() ? "Not a battle: " + reason + "." : message),
+          reason_(reason) {}
+    const std::string& reason() const { return reason_; }
+
+private:
+    std::string reason_;
+};
+
+// A battle whose TEXT resource is named otherwise than the file (a renamed copy: the game
+// would not find its text). heldName() is the name it carries, which reads it.
+class RenamedBattleError : public FormatError {
+public:
+    RenamedBattleError(const std::string& message, std::string heldName, std::string wanted)
+        : FormatError(message), held_(std::move(heldName)), wanted_(std::move(wanted)) {}
+    const std::string& heldName() const { return held_; }
+    const std::string& wantedName() const { return wanted_; }
+
+private:
+    std::string held_, wanted_;
+};
+
 // Reads a battle from a file's bytes; textName is the name its TEXT entry must carry.
-// Throws FormatError with kLfdReadError (followed by why, when no TEXT resource carries
-// the name) for a file that does not hold a battle of that name, FileError for one
-// shorter than it claims, RangeError past the format's limits.
+// Throws NotABattleError for bytes that hold no battle, RenamedBattleError for a battle
+// under another TEXT name, FormatError with kLfdReadError for a damaged battle, FileError
+// for one shorter than it claims, RangeError past the format's limits.
 TBattleFile ReadBattleBytes(std::span<const std::uint8_t> data, std::string_view textName);
-// Errors name the file ("battle3.lfd: Error reading LFD file!").
+// Errors name the file ("battle3.lfd: Error reading LFD file!", "VOICE.LFD is not a
+// battle: ..."). With textName, the battle is read under that TEXT name instead of the one
+// the file's name implies (a renamed battle imported anyway).
 TBattleFile ReadBattleFile(const std::filesystem::path& path);
+TBattleFile ReadBattleFile(const std::filesystem::path& path, std::string_view textName);
+
+// Why a renamed battle does not open: "Tour Ete.LFD holds a battle made as TOUR.LFD: its
+// text is named ...". Reading the file adds what to do about it.
+std::string RenamedBattleText(const std::string& fileName, std::string_view held,
+                              std::string_view wanted);
 
 // The bytes of the battle as a file whose TEXT entry is textName. A battle read from a
 // file keeps that file's directory and resources in their order, only the TEXT and DELT

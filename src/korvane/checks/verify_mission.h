@@ -7,7 +7,7 @@
 
 namespace korvane {
 
-// checkMission's lines, then checkReferences'.
+// checkMission's lines, the game's limits (checkGameLimits), then checkReferences'.
 std::vector<std::string> verifyMission(const Mission& mission);
 
 } // namespace korvane

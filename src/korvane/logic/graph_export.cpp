@@ -1,6 +1,7 @@
 #include "korvane/logic/graph_export.h"
 
 #include <array>
+#include <vector>
 
 #include "korvane/text/json_form.h"
 
@@ -93,10 +94,20 @@ const char* nodeKindName(NodeKind kind) {
     return "";
 }
 
-std::string graphDot(const Graph& graph) {
+std::string graphDot(const Graph& graph, bool arrivalsOnly) {
     std::string out = "digraph mission {\n  rankdir=LR;\n";
+    // The map's view: what no edge shown reaches is left out, as on the map.
+    std::vector<bool> reached(graph.nodes.size(), !arrivalsOnly);
+    for (const Edge& e : graph.edges)
+        if (!arrivalsOnly || isArrivalEdge(e))
+            reached[static_cast<std::size_t>(e.from)] = reached[static_cast<std::size_t>(e.to)] =
+                true;
     bool goals = false;
-    for (const Node& n : graph.nodes) {
+    for (std::size_t i = 0; i < graph.nodes.size(); ++i) {
+        const Node& n = graph.nodes[i];
+        if (!reached[i] && n.kind != NodeKind::Start && n.kind != NodeKind::FlightGroup &&
+            n.kind != NodeKind::Message)
+            continue;
         if (n.kind == NodeKind::GoalSet) {
             if (!goals)
                 out += "  goals [shape=record, label=" + dotString(goalsRecord(graph)) + "];\n";
@@ -107,9 +118,11 @@ std::string graphDot(const Graph& graph) {
                ", label=" + dotString(nodeLabel(graph, n)) + "];\n";
     }
     for (const Edge& e : graph.edges)
-        out += "  " + graph.nodes[static_cast<std::size_t>(e.from)].id + " -> " +
-               graph.nodes[static_cast<std::size_t>(e.to)].id + " [label=" + dotString(e.label) +
-               ", tooltip=" + dotString(e.field + ": " + e.words) + "];\n";
+        if (!arrivalsOnly || isArrivalEdge(e))
+            out += "  " + graph.nodes[static_cast<std::size_t>(e.from)].id + " -> " +
+                   graph.nodes[static_cast<std::size_t>(e.to)].id +
+                   " [label=" + dotString(e.label) +
+                   ", tooltip=" + dotString(e.field + ": " + e.words) + "];\n";
     return out + "}\n";
 }
 

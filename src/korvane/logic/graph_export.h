@@ -8,7 +8,8 @@ namespace korvane::logic {
 
 // digraph with nodes start, fg0.., msg0.., goals (one record, a port per goal set) and
 // one edge line per edge, cause to effect: fg2 -> fg0 [label="destroyed +0:30"].
-std::string graphDot(const Graph& graph);
+// arrivalsOnly: the Logic Map's first view, its edges and the nodes it shows.
+std::string graphDot(const Graph& graph, bool arrivalsOnly = false);
 
 // {"nodes": [{"id", "kind", "label", "arrival"?}], "edges": [{"from", "to", "kind",
 // "field", "words", "label", "join"?, "delay"?}]}

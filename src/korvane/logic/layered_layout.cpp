@@ -1,5 +1,7 @@
 #include "korvane/logic/layered_layout.h"
 
+#include "korvane/logic/layered_cycles.h"
+
 #include <algorithm>
 #include <numeric>
 
@@ -7,98 +9,344 @@ namespace korvane::logic {
 
 namespace {
 
-constexpr int kSweeps = 12;
+// Rounds of sweeps down and up; the search stops early after kPatience rounds that found
+// nothing better.
+constexpr int kRounds = 24, kPatience = 6;
+constexpr std::size_t kWork = 60000;     // rounds times the edges between columns
+constexpr std::size_t kAgainBelow = 400; // edges shown
 
-using Adjacency = std::vector<std::vector<int>>;
+using Index = std::size_t;
 
-// Edges that close a cycle, found by an iterative depth-first walk from every node in
-// index order (start first), so a deep chain cannot overflow the stack.
-std::vector<bool> backEdges(int n, const std::vector<EdgeEnds>& edges, const Adjacency& out) {
-    std::vector<bool> back(edges.size(), false);
-    enum { Open, Busy, Done };
-    std::vector<int> state(static_cast<std::size_t>(n), Open);
-    for (int root = 0; root < n; ++root) {
-        if (state[static_cast<std::size_t>(root)] != Open)
-            continue;
-        std::vector<std::pair<int, std::size_t>> stack{{root, 0}};
-        state[static_cast<std::size_t>(root)] = Busy;
-        while (!stack.empty()) {
-            auto& [node, next] = stack.back();
-            const auto& list = out[static_cast<std::size_t>(node)];
-            if (next == list.size()) {
-                state[static_cast<std::size_t>(node)] = Done;
-                stack.pop_back();
-                continue;
-            }
-            const int e = list[next++];
-            const int to = edges[static_cast<std::size_t>(e)].second;
-            if (state[static_cast<std::size_t>(to)] == Busy)
-                back[static_cast<std::size_t>(e)] = true;
-            else if (state[static_cast<std::size_t>(to)] == Open) {
-                state[static_cast<std::size_t>(to)] = Busy;
-                stack.emplace_back(to, 0);
-            }
-        }
-    }
-    return back;
+Index at(int i) {
+    return static_cast<Index>(i);
 }
 
-// Longest path over the edges that are kept, in topological order (Kahn).
-std::vector<int> layers(int n, const std::vector<EdgeEnds>& edges, const std::vector<bool>& back) {
-    std::vector<int> layer(static_cast<std::size_t>(n), 0),
-        incoming(static_cast<std::size_t>(n), 0);
-    Adjacency out(static_cast<std::size_t>(n));
-    for (std::size_t e = 0; e < edges.size(); ++e) {
-        if (back[e] || edges[e].first == edges[e].second)
-            continue;
-        out[static_cast<std::size_t>(edges[e].first)].push_back(edges[e].second);
-        ++incoming[static_cast<std::size_t>(edges[e].second)];
+// Longest path from the roots over the kept edges (Kahn), then shortened; columns left
+// without a node close up.
+std::vector<int> assignLayers(int n, const std::vector<bool>& included,
+                              const std::vector<EdgeEnds>& dag) {
+    std::vector<int> layer(at(n), 0), incoming(at(n), 0), order;
+    Adjacency out(at(n)), in(at(n));
+    for (const auto& [from, to] : dag) {
+        out[at(from)].push_back(to);
+        in[at(to)].push_back(from);
+        ++incoming[at(to)];
     }
     std::vector<int> ready;
     for (int v = n - 1; v >= 0; --v)
-        if (incoming[static_cast<std::size_t>(v)] == 0)
+        if (included[at(v)] && incoming[at(v)] == 0)
             ready.push_back(v);
     while (!ready.empty()) {
         const int v = ready.back();
         ready.pop_back();
-        for (int to : out[static_cast<std::size_t>(v)]) {
-            auto& l = layer[static_cast<std::size_t>(to)];
-            l = std::max(l, layer[static_cast<std::size_t>(v)] + 1);
-            if (--incoming[static_cast<std::size_t>(to)] == 0)
+        order.push_back(v);
+        for (int to : out[at(v)]) {
+            layer[at(to)] = std::max(layer[at(to)], layer[at(v)] + 1);
+            if (--incoming[at(to)] == 0)
                 ready.push_back(to);
         }
     }
+    // Then each node to the layer its edges want, between its nearest neighbours: the
+    // median of their layers, sweeping until nothing moves (shorter edges, fewer dummies).
+    std::vector<int> wanted;
+    for (int pass = 0; pass < 8; ++pass) {
+        bool moved = false;
+        for (int v : order) {
+            const auto& succ = out[at(v)];
+            const auto& pred = in[at(v)];
+            if (succ.empty() && pred.empty())
+                continue;
+            int low = 0, high = 1 << 30;
+            wanted.clear();
+            for (int p : pred) {
+                low = std::max(low, layer[at(p)] + 1);
+                wanted.push_back(layer[at(p)] + 1);
+            }
+            for (int s : succ) {
+                high = std::min(high, layer[at(s)] - 1);
+                wanted.push_back(layer[at(s)] - 1);
+            }
+            std::sort(wanted.begin(), wanted.end());
+            // Any layer between the two middle ones is as good; stay if it is one of them.
+            const int a = wanted[(wanted.size() - 1) / 2], b = wanted[wanted.size() / 2];
+            int best = std::clamp(layer[at(v)], a, b);
+            best = std::clamp(best, low, std::max(low, high));
+            if (best != layer[at(v)]) {
+                layer[at(v)] = best;
+                moved = true;
+            }
+        }
+        if (!moved)
+            break;
+    }
+    const int top = order.empty() ? 0 : *std::max_element(layer.begin(), layer.end());
+    std::vector<int> used(at(top + 1), 0);
+    for (int v : order)
+        used[at(layer[at(v)])] = 1;
+    std::vector<int> renumber(used.size());
+    std::partial_sum(used.begin(), used.end(), renumber.begin());
+    for (int v : order)
+        layer[at(v)] = renumber[at(layer[at(v)])] - 1;
     return layer;
 }
 
-// One sweep: each node moves to the mean row of its neighbours in the columns on the
-// side the sweep comes from; nodes without such neighbours keep their place.
-void sweep(std::vector<std::vector<int>>& columns, std::vector<Placement>& at,
-           const Adjacency& neighbours, bool rightward) {
-    const int count = static_cast<int>(columns.size());
-    for (int k = 0; k < count; ++k) {
-        const int c = rightward ? k : count - 1 - k;
-        auto& column = columns[static_cast<std::size_t>(c)];
-        std::vector<std::pair<double, int>> keyed;
-        for (int v : column) {
-            double sum = 0;
-            int seen = 0;
-            for (int u : neighbours[static_cast<std::size_t>(v)]) {
-                const int lu = at[static_cast<std::size_t>(u)].layer;
-                if (rightward ? lu < c : lu > c) {
-                    sum += at[static_cast<std::size_t>(u)].row;
-                    ++seen;
-                }
+// The proper graph's neighbours of each proper node in the column before and after.
+struct Proper {
+    Adjacency up, down;
+};
+
+// Crossings between two neighbouring columns: edges sorted by their upper end, then
+// inversions among their lower ends counted with a Fenwick tree.
+int crossingsBetween(const std::vector<int>& upper, const Proper& g,
+                     const std::vector<int>& position, int lowerSize,
+                     std::vector<std::pair<int, int>>& scratch, std::vector<int>& tree) {
+    scratch.clear();
+    for (int u : upper)
+        for (int w : g.down[at(u)])
+            scratch.emplace_back(position[at(u)], position[at(w)]);
+    std::sort(scratch.begin(), scratch.end());
+    tree.assign(at(lowerSize + 1), 0);
+    int count = 0, seen = 0;
+    for (const auto& [_, lower] : scratch) {
+        int below = 0; // ends at or above lower so far
+        for (int i = lower + 1; i > 0; i -= i & -i)
+            below += tree[at(i)];
+        count += seen - below;
+        for (int i = lower + 1; i <= lowerSize; i += i & -i)
+            ++tree[at(i)];
+        ++seen;
+    }
+    return count;
+}
+
+class Orderer {
+public:
+    Orderer(LayerOrder& order, const Proper& g) : o_(order), g_(g) {}
+
+    int total() {
+        int sum = 0;
+        for (Index c = 0; c + 1 < o_.columns.size(); ++c)
+            sum += crossingsBetween(o_.columns[c], g_, o_.position,
+                                    static_cast<int>(o_.columns[c + 1].size()), scratch_, tree_);
+        return sum;
+    }
+
+    // Each column by the median row of its neighbours in the column the sweep comes from,
+    // then transposed; nodes with no such neighbour keep their place.
+    void sweep(bool downward) {
+        const int count = static_cast<int>(o_.columns.size());
+        for (int k = 1; k < count; ++k) {
+            const int c = downward ? k : count - 1 - k;
+            auto& column = o_.columns[at(c)];
+            const double size = static_cast<double>(column.size());
+            keyed_.clear();
+            for (int v : column) {
+                const auto& from = downward ? g_.up[at(v)] : g_.down[at(v)];
+                const double otherSize =
+                    static_cast<double>(o_.columns[at(downward ? c - 1 : c + 1)].size());
+                keyed_.emplace_back(from.empty() ? (o_.position[at(v)] + 0.5) / size
+                                                 : (median(from) + 0.5) / otherSize,
+                                    v);
             }
-            keyed.emplace_back(seen ? sum / seen : at[static_cast<std::size_t>(v)].row, v);
+            std::stable_sort(keyed_.begin(), keyed_.end(),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+            for (Index r = 0; r < keyed_.size(); ++r) {
+                column[r] = keyed_[r].second;
+                o_.position[at(column[r])] = static_cast<int>(r);
+            }
         }
-        std::stable_sort(keyed.begin(), keyed.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (std::size_t r = 0; r < keyed.size(); ++r) {
-            column[r] = keyed[r].second;
-            at[static_cast<std::size_t>(keyed[r].second)].row = static_cast<int>(r);
+        transposeAll();
+    }
+
+    // Transposition over every column until no swap helps; with ties, swaps that change
+    // nothing too (every other round), which moves the search off a plateau.
+    void transposeAll() {
+        for (int pass = 0; pass < passes; ++pass) {
+            bool better = false;
+            for (auto& column : o_.columns)
+                better = transpose(column) || better;
+            if (!better)
+                return;
         }
     }
+
+    bool ties = false;
+    int passes = 16;
+
+    // Neighbouring rows swapped where that crosses fewer edges with both columns beside.
+    bool transpose(std::vector<int>& column) {
+        bool better = false;
+        for (Index r = 0; r + 1 < column.size(); ++r) {
+            const int v = column[r], w = column[r + 1];
+            const int now = pairCrossings(v, w), swapped = pairCrossings(w, v);
+            if (swapped < now || (ties && swapped == now && now > 0)) {
+                std::swap(column[r], column[r + 1]);
+                o_.position[at(w)] = static_cast<int>(r);
+                o_.position[at(v)] = static_cast<int>(r + 1);
+                better = better || swapped < now;
+            }
+        }
+        return better;
+    }
+
+private:
+    double median(const std::vector<int>& nodes) {
+        rows_.clear();
+        for (int u : nodes)
+            rows_.push_back(o_.position[at(u)]);
+        std::sort(rows_.begin(), rows_.end());
+        const Index m = rows_.size() / 2;
+        if (rows_.size() % 2 == 1)
+            return rows_[m];
+        if (rows_.size() == 2)
+            return (rows_[0] + rows_[1]) / 2.0;
+        // Weighted towards the side whose neighbours lie closer together.
+        const double left = rows_[m - 1] - rows_.front(), right = rows_.back() - rows_[m];
+        if (left + right <= 0)
+            return (rows_[m - 1] + rows_[m]) / 2.0;
+        return (rows_[m - 1] * right + rows_[m] * left) / (left + right);
+    }
+
+    // Crossings among the edges of v and w, v above w, on both sides.
+    int pairCrossings(int v, int w) const {
+        return sideCrossings(g_.up[at(v)], g_.up[at(w)]) +
+               sideCrossings(g_.down[at(v)], g_.down[at(w)]);
+    }
+
+    int sideCrossings(const std::vector<int>& a, const std::vector<int>& b) const {
+        int count = 0;
+        for (int x : a)
+            for (int y : b)
+                count += o_.position[at(x)] > o_.position[at(y)];
+        return count;
+    }
+
+    LayerOrder& o_;
+    const Proper& g_;
+    std::vector<std::pair<double, int>> keyed_;
+    std::vector<int> rows_, tree_;
+    std::vector<std::pair<int, int>> scratch_;
+};
+
+template <class Valid>
+LayerOrder orderWith(int n, const std::vector<bool>& in, const std::vector<EdgeEnds>& edges,
+                     const Valid& valid, const std::vector<bool>& back);
+
+} // namespace
+
+LayerOrder orderLayers(int nodeCount, const std::vector<bool>& included,
+                       const std::vector<EdgeEnds>& edges) {
+    const int n = std::max(nodeCount, 0);
+    std::vector<bool> in(at(n), false);
+    for (int v = 0; v < n; ++v)
+        in[at(v)] = at(v) < included.size() && included[at(v)];
+    const auto valid = [&](const EdgeEnds& e) {
+        return e.first >= 0 && e.second >= 0 && e.first < n && e.second < n && in[at(e.first)] &&
+               in[at(e.second)];
+    };
+    Adjacency out(at(n));
+    for (Index e = 0; e < edges.size(); ++e)
+        if (valid(edges[e]))
+            out[at(edges[e].first)].push_back(static_cast<int>(e));
+    // Cycles cut by breadth with colours (few columns, short edges) and, where the graph
+    // is small enough to lay out again, by breadth alone and by depth: the order that
+    // crosses least is kept.
+    LayerOrder best = orderWith(n, in, edges, valid, breadthBackEdges(n, in, edges, out, true));
+    std::size_t count = 0;
+    for (const auto& list : out)
+        count += list.size();
+    for (int way = 0; way < 2 && count <= kAgainBelow; ++way) {
+        LayerOrder other = orderWith(n, in, edges, valid,
+                                     way == 0 ? breadthBackEdges(n, in, edges, out, false)
+                                              : backEdges(n, edges, out));
+        if (other.crossings < best.crossings)
+            best = std::move(other);
+    }
+    return best;
+}
+
+namespace {
+
+template <class Valid>
+LayerOrder orderWith(int n, const std::vector<bool>& in, const std::vector<EdgeEnds>& edges,
+                     const Valid& valid, const std::vector<bool>& back) {
+    LayerOrder o;
+    o.reversed.assign(edges.size(), false);
+    o.chains.assign(edges.size(), {});
+    std::vector<EdgeEnds> dag;
+    std::vector<int> dagEdge;
+    for (Index e = 0; e < edges.size(); ++e) {
+        if (!valid(edges[e]) || edges[e].first == edges[e].second)
+            continue;
+        o.reversed[e] = back[e];
+        dag.push_back(back[e] ? EdgeEnds{edges[e].second, edges[e].first} : edges[e]);
+        dagEdge.push_back(static_cast<int>(e));
+    }
+    const std::vector<int> layer = assignLayers(n, in, dag);
+    o.layerOf.assign(at(n), -1);
+    for (int v = 0; v < n; ++v)
+        if (in[at(v)]) {
+            o.layerOf[at(v)] = layer[at(v)];
+            o.layers = std::max(o.layers, layer[at(v)] + 1);
+        }
+    // Dummies, one per column an edge passes.
+    Proper g;
+    g.up.resize(at(n));
+    g.down.resize(at(n));
+    for (Index d = 0; d < dag.size(); ++d) {
+        auto& chain = o.chains[at(dagEdge[d])];
+        const auto [from, to] = dag[d];
+        chain.push_back(from);
+        for (int l = layer[at(from)] + 1; l < layer[at(to)]; ++l) {
+            chain.push_back(static_cast<int>(o.layerOf.size()));
+            o.layerOf.push_back(l);
+            g.up.emplace_back();
+            g.down.emplace_back();
+        }
+        chain.push_back(to);
+        for (Index k = 0; k + 1 < chain.size(); ++k) {
+            g.down[at(chain[k])].push_back(chain[k + 1]);
+            g.up[at(chain[k + 1])].push_back(chain[k]);
+        }
+    }
+    // First order: nodes by index, dummies as their edges come; then the sweeps.
+    o.columns.assign(at(o.layers), {});
+    o.position.assign(o.layerOf.size(), 0);
+    for (Index v = 0; v < o.layerOf.size(); ++v)
+        if (o.layerOf[v] >= 0) {
+            auto& column = o.columns[at(o.layerOf[v])];
+            o.position[v] = static_cast<int>(column.size());
+            column.push_back(static_cast<int>(v));
+        }
+    // Rounds fewer on a big graph, so that the densest mission still lays out at once.
+    std::size_t segments = 0;
+    for (const auto& list : g.down)
+        segments += list.size();
+    const int rounds = static_cast<int>(
+        std::clamp<std::size_t>(kWork / std::max<std::size_t>(segments, 1), 2, kRounds));
+    Orderer orderer(o, g);
+    orderer.passes = segments > kWork / 8 ? 2 : 16;
+    orderer.sweep(true);
+    auto best = o.columns;
+    int fewest = orderer.total(), idle = 0;
+    for (int round = 0; round < rounds && fewest > 0 && idle < kPatience; ++round) {
+        ++idle;
+        orderer.ties = round % 2 == 1;
+        for (const bool downward : {false, true}) {
+            orderer.sweep(downward);
+            if (const int now = orderer.total(); now < fewest) {
+                fewest = now;
+                best = o.columns;
+                idle = 0;
+            }
+        }
+    }
+    o.columns = std::move(best);
+    for (const auto& column : o.columns)
+        for (Index r = 0; r < column.size(); ++r)
+            o.position[at(column[r])] = static_cast<int>(r);
+    o.crossings = fewest;
+    return o;
 }
 
 } // namespace
@@ -107,49 +355,29 @@ Layout layeredLayout(int nodeCount, const std::vector<EdgeEnds>& edges) {
     Layout layout;
     if (nodeCount <= 0)
         return layout;
-    const auto n = static_cast<std::size_t>(nodeCount);
-    Adjacency out(n), neighbours(n);
-    for (std::size_t e = 0; e < edges.size(); ++e) {
-        const auto [from, to] = edges[e];
-        if (from < 0 || to < 0 || from >= nodeCount || to >= nodeCount)
-            continue;
-        out[static_cast<std::size_t>(from)].push_back(static_cast<int>(e));
-        neighbours[static_cast<std::size_t>(from)].push_back(to);
-        neighbours[static_cast<std::size_t>(to)].push_back(from);
+    const LayerOrder o = orderLayers(nodeCount, std::vector<bool>(at(nodeCount), true), edges);
+    layout.layers = o.layers;
+    layout.nodes.resize(at(nodeCount));
+    for (const auto& column : o.columns) {
+        int row = 0;
+        for (int v : column)
+            if (v < nodeCount)
+                layout.nodes[at(v)] = {o.layerOf[at(v)], row++};
+        layout.rows = std::max(layout.rows, row);
     }
-    std::vector<bool> back = backEdges(nodeCount, edges, out);
-    std::vector<bool> skip(edges.size());
-    for (std::size_t e = 0; e < edges.size(); ++e)
-        skip[e] = back[e] || edges[e].first < 0 || edges[e].second < 0 ||
-                  edges[e].first >= nodeCount || edges[e].second >= nodeCount;
-    const std::vector<int> layer = layers(nodeCount, edges, skip);
-
-    layout.layers = *std::max_element(layer.begin(), layer.end()) + 1;
-    std::vector<std::vector<int>> columns(static_cast<std::size_t>(layout.layers));
-    layout.nodes.resize(n);
-    for (int v = 0; v < nodeCount; ++v) {
-        auto& column = columns[static_cast<std::size_t>(layer[static_cast<std::size_t>(v)])];
-        layout.nodes[static_cast<std::size_t>(v)] = {layer[static_cast<std::size_t>(v)],
-                                                     static_cast<int>(column.size())};
-        column.push_back(v);
-    }
-    for (int s = 0; s < kSweeps; ++s)
-        sweep(columns, layout.nodes, neighbours, s % 2 == 0);
-    for (const auto& column : columns)
-        layout.rows = std::max(layout.rows, static_cast<int>(column.size()));
     return layout;
 }
 
 int crossings(const Layout& layout, const std::vector<EdgeEnds>& edges) {
     int count = 0;
-    const auto at = [&](int v) { return layout.nodes[static_cast<std::size_t>(v)]; };
-    for (std::size_t i = 0; i < edges.size(); ++i)
-        for (std::size_t j = i + 1; j < edges.size(); ++j) {
+    const auto place = [&](int v) { return layout.nodes[at(v)]; };
+    for (Index i = 0; i < edges.size(); ++i)
+        for (Index j = i + 1; j < edges.size(); ++j) {
             const auto [a, b] = edges[i];
             const auto [c, d] = edges[j];
-            if (at(a).layer != at(c).layer || at(b).layer != at(d).layer)
+            if (place(a).layer != place(c).layer || place(b).layer != place(d).layer)
                 continue;
-            if ((at(a).row - at(c).row) * (at(b).row - at(d).row) < 0)
+            if ((place(a).row - place(c).row) * (place(b).row - place(d).row) < 0)
                 ++count;
         }
     return count;

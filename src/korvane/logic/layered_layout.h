@@ -1,8 +1,9 @@
 #pragma once
-// A layered layout for the Logic Map: each node in the column of its dependency depth
-// from mission start, the rows of each column ordered by the barycentre of their
-// neighbours so that edges cross little. Cycles are cut where a depth-first walk closes
-// them; the edge is kept, it just does not push its target right.
+// A layered layout for the Logic Map: each node in a column by its dependency depth from
+// mission start, an edge over several columns carried by a dummy in each column between,
+// and the rows of every column ordered by median sweeps with transposition so that edges
+// cross little. Cycles are cut where a depth-first walk closes them; such an edge is
+// laid out reversed, so it never pushes its target right.
 #include <utility>
 #include <vector>
 
@@ -10,7 +11,7 @@ namespace korvane::logic {
 
 struct Placement {
     int layer = 0; // column, 0 for the roots
-    int row = 0;   // position in the column, from the top
+    int row = 0;   // position among the nodes of the column, from the top
 };
 
 struct Layout {
@@ -21,12 +22,27 @@ struct Layout {
 
 using EdgeEnds = std::pair<int, int>; // from, to: node indices
 
-// Nodes nothing leads to (mission start among them) stand in column 0. Edges naming a
-// node outside 0 to nodeCount - 1 are left out.
+// The layout with its dummies. Proper nodes 0 to nodeCount - 1 are the graph's nodes (one
+// left out has layer -1), the rest dummies; every edge that is not a loop runs along a
+// chain of proper nodes from its lower column to its higher one, one per column.
+struct LayerOrder {
+    int layers = 0;
+    std::vector<int> layerOf;              // per proper node; -1 for a node left out
+    std::vector<std::vector<int>> columns; // per column, proper nodes from the top
+    std::vector<std::vector<int>> chains;  // per edge; empty for a loop or one left out
+    std::vector<bool> reversed;            // per edge: its chain runs from its target
+    std::vector<int> position;             // per proper node, its row in its column
+    int crossings = 0;                     // between neighbouring columns, as ordered
+};
+
+// Nodes nothing leads to stand in column 0 unless all they lead to stands further right.
+// Edges naming a node outside 0 to nodeCount - 1, or one not included, are left out.
+LayerOrder orderLayers(int nodeCount, const std::vector<bool>& included,
+                       const std::vector<EdgeEnds>& edges);
+
 Layout layeredLayout(int nodeCount, const std::vector<EdgeEnds>& edges);
 
-// Pairs of edges between the same two columns whose rows swap: what the ordering keeps
-// few.
+// Pairs of edges between the same two columns whose rows swap.
 int crossings(const Layout& layout, const std::vector<EdgeEnds>& edges);
 
 } // namespace korvane::logic

@@ -1,0 +1,361 @@
+#include "korvane/logic/map_layout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace korvane::logic {
+
+namespace {
+
+using Index = std::size_t;
+
+Index at(int i) {
+    return static_cast<Index>(i);
+}
+
+constexpr double kMargin = 24, kColumnGap = 40, kBoxGap = 22, kLineGap = 8, kLineHeight = 2;
+constexpr double kLoopHeight = 12, kMinLabelColumn = 24, kArrowLength = 9;
+constexpr int kPlacementRounds = 8;
+constexpr std::size_t kManyItems = 20000;
+
+// Helvetica's advances in thousandths of an em for the printable ASCII characters, a
+// tenth wider for the sans serifs the desktops ship; the painter fits its font to them.
+constexpr short kAdvance[95] = {
+    278, 278, 355, 556, 556, 889, 667, 191, 333, 333, 389, 584, 278, 333,  278, 278, 556, 556, 556,
+    556, 556, 556, 556, 556, 556, 556, 278, 278, 584, 584, 584, 556, 1015, 667, 667, 722, 722, 667,
+    611, 778, 722, 278, 500, 667, 556, 833, 722, 778, 667, 778, 722, 667,  611, 722, 667, 944, 667,
+    667, 611, 278, 278, 278, 469, 556, 333, 556, 556, 500, 556, 556, 278,  556, 556, 222, 222, 500,
+    222, 833, 556, 556, 556, 556, 333, 500, 278, 556, 500, 722, 500, 500,  500, 334, 260, 334, 584};
+
+// One thing in a column: a box or dummy (a proper node), or in a label column the part
+// of one edge between two box columns, or a loop.
+struct Item {
+    int column = 0;
+    double height = kLineHeight, y = 0; // y: the centre
+    double labelWidth = 0;
+    int edge = -1; // the edge whose part this is; -1 for a box or dummy
+    bool box = false;
+    std::vector<int> links;       // items beside it that the edge continues to
+    double leftY = 0, rightY = 0; // where the part meets the items in the columns beside
+};
+
+// A cubic from a to b leaving and arriving level: an edge's way across a gap.
+MapPiece across(MapPoint a, MapPoint b) {
+    const double half = (b.x - a.x) / 2;
+    return {{a, {a.x + half, a.y}, {b.x - half, b.y}, b}, a.y == b.y};
+}
+
+MapPiece straight(MapPoint a, MapPoint b) {
+    return {{a,
+             {a.x + (b.x - a.x) / 3, a.y + (b.y - a.y) / 3},
+             {a.x + (b.x - a.x) * 2 / 3, a.y + (b.y - a.y) * 2 / 3},
+             b},
+            true};
+}
+
+MapPoint pointOn(const MapPiece& c, double t) {
+    const double u = 1 - t, a = u * u * u, b = 3 * u * u * t, d = 3 * u * t * t, e = t * t * t;
+    const auto& q = c.points;
+    return {q[0].x * a + q[1].x * b + q[2].x * d + q[3].x * e,
+            q[0].y * a + q[1].y * b + q[2].y * d + q[3].y * e};
+}
+
+// The pieces as lines no further than a quarter of a pixel from them (Wang's bound).
+std::vector<MapPoint> flatten(const std::vector<MapPiece>& pieces) {
+    std::vector<MapPoint> out;
+    for (const MapPiece& c : pieces) {
+        if (out.empty())
+            out.push_back(c.points[0]);
+        int lines = 1;
+        if (!c.straight) {
+            const auto& q = c.points;
+            const double ax = q[0].x - 2 * q[1].x + q[2].x, ay = q[0].y - 2 * q[1].y + q[2].y;
+            const double bx = q[1].x - 2 * q[2].x + q[3].x, by = q[1].y - 2 * q[2].y + q[3].y;
+            const double bend = std::sqrt(std::max(ax * ax + ay * ay, bx * bx + by * by));
+            lines = std::clamp(static_cast<int>(std::ceil(std::sqrt(0.75 * bend / 0.25))), 1, 256);
+        }
+        for (int k = 1; k <= lines; ++k)
+            out.push_back(k == lines ? c.points[3] : pointOn(c, double(k) / lines));
+    }
+    return out;
+}
+
+// Pool adjacent violators: centres as near the wanted ones as the order and the gaps
+// between neighbours allow, in one pass.
+void place(std::vector<Item>& items, const std::vector<int>& column,
+           const std::vector<double>& wanted) {
+    std::vector<double> offset(column.size(), 0);
+    for (Index r = 1; r < column.size(); ++r) {
+        const Item& a = items[at(column[r - 1])];
+        const Item& b = items[at(column[r])];
+        offset[r] =
+            offset[r - 1] + (a.height + b.height) / 2 + (a.box && b.box ? kBoxGap : kLineGap);
+    }
+    struct Block {
+        double sum, weight;
+        Index count;
+    };
+    std::vector<Block> blocks;
+    for (Index r = 0; r < column.size(); ++r) {
+        blocks.push_back({wanted[r] - offset[r], 1, 1});
+        while (blocks.size() > 1) {
+            const Block& last = blocks.back();
+            Block& before = blocks[blocks.size() - 2];
+            if (before.sum / before.weight < last.sum / last.weight)
+                break;
+            before = {before.sum + last.sum, before.weight + last.weight,
+                      before.count + last.count};
+            blocks.pop_back();
+        }
+    }
+    Index r = 0;
+    for (const Block& b : blocks)
+        for (Index k = 0; k < b.count; ++k, ++r)
+            items[at(column[r])].y = b.sum / b.weight + offset[r];
+}
+
+std::string shortened(const std::string& text, double room, bool& cut) {
+    cut = labelTextWidth(text) > room;
+    if (!cut)
+        return text;
+    std::string out = text;
+    while (!out.empty() && labelTextWidth(out + "...") > room)
+        out.pop_back();
+    return out + "...";
+}
+
+} // namespace
+
+double labelTextWidth(std::string_view latin1) {
+    double width = 0;
+    for (const char ch : latin1) {
+        const auto c = static_cast<unsigned char>(ch);
+        width += c >= 32 && c < 127 ? kAdvance[c - 32] : 556;
+    }
+    return width * 1.1 * kLabelFontPixels / 1000;
+}
+
+MapLayout layoutMap(const Graph& graph, bool arrivalsOnly) {
+    MapLayout map;
+    const int n = static_cast<int>(graph.nodes.size());
+    std::vector<bool> shown(at(n), false);
+    std::vector<EdgeEnds> ends;
+    map.edges.resize(graph.edges.size());
+    for (Index i = 0; i < graph.edges.size(); ++i) {
+        const Edge& e = graph.edges[i];
+        map.edges[i].shown = !arrivalsOnly || isArrivalEdge(e);
+        ends.push_back(map.edges[i].shown ? EdgeEnds{e.from, e.to} : EdgeEnds{-1, -1});
+        if (map.edges[i].shown)
+            shown[at(e.from)] = shown[at(e.to)] = true;
+    }
+    for (int v = 0; v < n; ++v) {
+        const NodeKind k = graph.nodes[at(v)].kind;
+        if (k == NodeKind::Start || k == NodeKind::FlightGroup || k == NodeKind::Message)
+            shown[at(v)] = true;
+    }
+    const LayerOrder o = orderLayers(n, shown, ends);
+    map.order.layers = o.layers;
+    map.orderCrossings = o.crossings;
+    map.order.nodes.resize(at(n));
+
+    // Box columns at even numbers, label columns between them.
+    const int columns = std::max(2 * o.layers, 2);
+    std::vector<Item> items(o.layerOf.size());
+    std::vector<std::vector<int>> column(at(columns));
+    for (const auto& list : o.columns) {
+        int row = 0;
+        for (int v : list) {
+            Item& it = items[at(v)];
+            it.column = 2 * o.layerOf[at(v)];
+            it.box = v < n;
+            it.height = it.box ? kMapNodeHeight : kLineHeight;
+            column[at(it.column)].push_back(v);
+            if (it.box)
+                map.order.nodes[at(v)] = {o.layerOf[at(v)], row++};
+        }
+        map.order.rows = std::max(map.order.rows, row);
+    }
+    // Parts in the label columns, ordered between their two ends so that two edges cross
+    // there only where their ends swap.
+    std::vector<std::vector<int>> parts(graph.edges.size());
+    std::vector<std::vector<std::pair<double, int>>> keyed(at(columns));
+    const auto rank = [&](int v) {
+        return (o.position[at(v)] + 0.5) / double(o.columns[at(o.layerOf[at(v)])].size());
+    };
+    for (Index e = 0; e < graph.edges.size(); ++e) {
+        if (!map.edges[e].shown || o.layerOf[at(ends[e].first)] < 0)
+            continue;
+        const auto& chain = o.chains[e];
+        const bool loop = chain.empty();
+        const Index count = loop ? 1 : chain.size() - 1;
+        for (Index k = 0; k < count; ++k) {
+            Item it;
+            const int a = loop ? ends[e].first : chain[k], b = loop ? a : chain[k + 1];
+            it.column = 2 * o.layerOf[at(a)] + 1;
+            it.edge = static_cast<int>(e);
+            it.links = {a, b};
+            it.height = loop ? kLoopHeight : kLineHeight;
+            if (!graph.edges[e].label.empty() && k == count / 2) {
+                map.edges[e].labelText = shortened(graph.edges[e].label, kLabelMaxWidth - 8,
+                                                   map.edges[e].labelShortened);
+                it.labelWidth = labelTextWidth(map.edges[e].labelText) + 8;
+                it.height = std::max(it.height, kLabelHeight);
+            }
+            const int id = static_cast<int>(items.size());
+            items[at(a)].links.push_back(id);
+            if (b != a)
+                items[at(b)].links.push_back(id);
+            keyed[at(it.column)].emplace_back(rank(a) + rank(b) + 1e-9 * double(e), id);
+            parts[e].push_back(id);
+            items.push_back(std::move(it));
+        }
+    }
+    for (int c = 1; c < columns; c += 2) {
+        auto& list = keyed[at(c)];
+        std::sort(list.begin(), list.end());
+        for (const auto& [_, id] : list)
+            column[at(c)].push_back(id);
+    }
+
+    // Rows: stacked, then each column moved towards its neighbours, sweeping both ways.
+    for (const auto& list : column) {
+        std::vector<double> top(list.size(), 0);
+        place(items, list, top);
+    }
+    std::vector<double> wanted;
+    // Fewer rounds where dummies are many: the densest mission still lays out at once.
+    const int rounds = items.size() > kManyItems ? 3 : kPlacementRounds;
+    for (int round = 0; round < rounds; ++round)
+        for (int k = 0; k < columns; ++k) {
+            const auto& list = column[at(round % 2 == 0 ? k : columns - 1 - k)];
+            wanted.clear();
+            for (int id : list) {
+                const Item& it = items[at(id)];
+                double sum = 0;
+                for (int l : it.links)
+                    sum += items[at(l)].y;
+                wanted.push_back(it.links.empty() ? it.y : sum / double(it.links.size()));
+            }
+            place(items, list, wanted);
+        }
+    double top = 0;
+    bool any = false;
+    for (const auto& list : column)
+        for (int id : list) {
+            const Item& it = items[at(id)];
+            top = any ? std::min(top, it.y - it.height / 2) : it.y - it.height / 2;
+            any = true;
+        }
+
+    // Columns' left edges.
+    std::vector<double> left(at(columns) + 1, kMargin), width(at(columns), kMapNodeWidth);
+    // Whole pixels for columns and boxes: crisp borders at zoom 1.
+    for (int c = 1; c < columns; c += 2) {
+        width[at(c)] = kMinLabelColumn;
+        for (int id : column[at(c)])
+            width[at(c)] = std::max(width[at(c)], std::ceil(items[at(id)].labelWidth));
+    }
+    for (int c = 0; c < columns; ++c)
+        left[at(c) + 1] = left[at(c)] + width[at(c)] + kColumnGap;
+    const auto right = [&](int c) { return left[at(c)] + width[at(c)]; };
+    for (Item& it : items)
+        it.y += kMargin - std::floor(top);
+    for (int v = 0; v < n; ++v)
+        if (items[at(v)].box)
+            items[at(v)].y = std::round(items[at(v)].y);
+
+    // Ports: each box's parts meet its side in the order of the label column beside it.
+    for (int v = 0; v < n; ++v) {
+        Item& box = items[at(v)];
+        if (!box.box || o.layerOf[at(v)] < 0)
+            continue;
+        for (const int side : {-1, 1}) {
+            std::vector<std::pair<double, int>> list;
+            for (int id : box.links)
+                if (items[at(id)].column == box.column + side)
+                    list.emplace_back(items[at(id)].y, id);
+            std::sort(list.begin(), list.end());
+            int slots = 0;
+            for (const auto& [_, id] : list)
+                slots += items[at(id)].links[0] == items[at(id)].links[1] ? 2 : 1;
+            const double step = kMapNodeHeight / (slots + 1), from = box.y - kMapNodeHeight / 2;
+            int k = 0;
+            for (const auto& [_, id] : list) {
+                Item& part = items[at(id)];
+                if (part.links[0] == part.links[1]) {
+                    part.leftY = from + step * ++k;
+                    part.rightY = from + step * ++k;
+                } else if (side > 0) {
+                    part.leftY = from + step * ++k;
+                } else {
+                    part.rightY = from + step * ++k;
+                }
+            }
+        }
+    }
+
+    // Boxes, then each edge along its parts and dummies.
+    map.nodes.assign(at(n), MapBox{});
+    for (int v = 0; v < n; ++v)
+        if (items[at(v)].box && o.layerOf[at(v)] >= 0) {
+            const Item& it = items[at(v)];
+            map.nodes[at(v)] = {left[at(it.column)], it.y - kMapNodeHeight / 2, kMapNodeWidth,
+                                kMapNodeHeight};
+        }
+    for (Index e = 0; e < graph.edges.size(); ++e) {
+        MapEdge& edge = map.edges[e];
+        if (parts[e].empty())
+            continue;
+        auto& pieces = edge.pieces;
+        for (Index k = 0; k < parts[e].size(); ++k) {
+            Item& part = items[at(parts[e][k])];
+            const int c = part.column;
+            if (part.links[0] == part.links[1]) {
+                const double reach = left[at(c)] + 8;
+                pieces.push_back(
+                    {{MapPoint{right(c - 1), part.leftY}, MapPoint{reach, part.y - part.height},
+                      MapPoint{reach, part.y + part.height}, MapPoint{right(c - 1), part.rightY}},
+                     false});
+            } else {
+                const Item& from = items[at(part.links[0])];
+                const Item& to = items[at(part.links[1])];
+                if (!from.box) {
+                    part.leftY = from.y;
+                    pieces.push_back(straight({left[at(c - 1)], from.y}, {right(c - 1), from.y}));
+                }
+                if (!to.box)
+                    part.rightY = to.y;
+                pieces.push_back(across({right(c - 1), part.leftY}, {left[at(c)], part.y}));
+                pieces.push_back(straight({left[at(c)], part.y}, {right(c), part.y}));
+                pieces.push_back(across({right(c), part.y}, {left[at(c + 1)], part.rightY}));
+            }
+            if (part.labelWidth > 0)
+                edge.label = {left[at(c)] + (width[at(c)] - part.labelWidth) / 2,
+                              part.y - kLabelHeight / 2, part.labelWidth, kLabelHeight};
+        }
+        if (o.reversed[e]) {
+            std::reverse(pieces.begin(), pieces.end());
+            for (MapPiece& p : pieces)
+                std::reverse(p.points.begin(), p.points.end());
+        }
+        edge.points = flatten(pieces);
+        const MapPiece& last = pieces.back();
+        edge.tip = last.points[3];
+        MapPoint towards = last.points[2];
+        if (std::hypot(edge.tip.x - towards.x, edge.tip.y - towards.y) < 1e-6)
+            towards = last.points[0];
+        const double dx = edge.tip.x - towards.x, dy = edge.tip.y - towards.y;
+        const double length = std::max(std::hypot(dx, dy), 1e-6);
+        edge.arrowFrom = {edge.tip.x - dx / length * kArrowLength,
+                          edge.tip.y - dy / length * kArrowLength};
+    }
+    double bottom = 0;
+    for (const auto& list : column)
+        for (int id : list)
+            bottom = std::max(bottom, items[at(id)].y + items[at(id)].height / 2);
+    map.bounds = {0, 0, left[at(columns) - 1] + width[at(columns) - 1] + kMargin, bottom + kMargin};
+    return map;
+}
+
+} // namespace korvane::logic

@@ -1,0 +1,266 @@
+// The Logic Map window as a designer meets it: hovering, clicking and opening edges, the
+// legend beside the map, its title, undo from it, its size on any screen, and Export.
+#include "app_fixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTest>
+#include <QUndoStack>
+
+#include "app/logic_wiring.h"
+#include "editors/orders_editor.h"
+#include "editors/ship_dialog.h"
+#include "korvane/logic/graph_export.h"
+#include "logic/logic_fixture.h"
+#include "maps/logic_map_window.h"
+
+namespace korvane::ui::test {
+namespace {
+
+class LogicMapWindow : public EditorTest {
+protected:
+    TLogicMapWindow* openMap(const Mission& m) {
+        main->openFiles({writeMission("logic.tie", m)});
+        mission = activeMission();
+        if (!mission)
+            return nullptr;
+        menuItem(*main, "LogicMap1")->trigger();
+        return logicMapOf(*mission);
+    }
+    // The edge of that kind (and field), or -1.
+    static int edgeOf(const logic::Graph& g, logic::EdgeKind kind, const char* field = nullptr) {
+        for (std::size_t i = 0; i < g.edges.size(); ++i)
+            if (g.edges[i].kind == kind && (!field || g.edges[i].field == field))
+                return static_cast<int>(i);
+        return -1;
+    }
+    // Where a click finds the edge: its label, else the middle of its line.
+    static QPoint onEdge(const TLogicMapWindow& map, int edge) {
+        const auto i = static_cast<std::size_t>(edge);
+        const QRectF label = map.scene().labels[i];
+        const auto& pts = map.scene().map.edges[i].points;
+        const QPointF at =
+            label.isNull() ? QPointF(pts[pts.size() / 2].x, pts[pts.size() / 2].y) : label.center();
+        return map.view()->toWidget(at).toPoint();
+    }
+    TTIEMissionWindow* mission = nullptr;
+};
+
+// Hovering a box reads its text and time in full, an edge its whole condition; a click
+// selects the edge and shows the same below the map; a double-click opens the editor
+// on the field that holds it.
+TEST_F(LogicMapWindow, HoverClickAndDoubleClickAnEdge) {
+    TLogicMapWindow* map = openMap(korvane::test::logicMission());
+    ASSERT_NE(map, nullptr);
+    map->filter()->setCurrentIndex(1);
+    LogicMapView* view = map->view();
+    view->setZoom(1);
+    const logic::Graph& g = map->graph();
+    const QRectF alpha = map->scene().nodes[static_cast<std::size_t>(g.flightGroupNode(0))];
+    view->setSelectedNode(g.flightGroupNode(0)); // brings it into sight
+    EXPECT_EQ(view->toolTipAt(view->toWidget(alpha.center())),
+              QString::fromLatin1(g.nodes[static_cast<std::size_t>(g.flightGroupNode(0))].label) +
+                  "\n0:30 after start");
+    int page = -1, slot = -1;
+    onDialog = [&](QDialog& d) {
+        if (auto* ship = qobject_cast<TShipDlg*>(&d)) {
+            page = ship->pages()->currentIndex();
+            slot = ship->ordersEditor()->shownSlot();
+        }
+        return int(QDialog::Rejected);
+    };
+    struct Row {
+        logic::EdgeKind kind;
+        const char* field;
+        int page;
+    };
+    for (const Row& row :
+         {Row{logic::EdgeKind::Departure, nullptr, TShipDlg::Departure},
+          Row{logic::EdgeKind::OrderTarget, nullptr, TShipDlg::Orders},
+          Row{logic::EdgeKind::Mothership, nullptr, TShipDlg::ArrDepMethods},
+          Row{logic::EdgeKind::Arrival, "arrival condition 2", TShipDlg::Arrival}}) {
+        const int edge = edgeOf(g, row.kind, row.field);
+        ASSERT_GE(edge, 0);
+        const logic::Edge& e = g.edges[static_cast<std::size_t>(edge)];
+        SCOPED_TRACE(e.field);
+        // In sight, then hovered, clicked and double-clicked where it is drawn.
+        const QRectF at = map->scene().labels[static_cast<std::size_t>(edge)];
+        view->setSelectedNode(e.to);
+        if (!at.isNull() && !view->rect().contains(view->toWidget(at.center()).toPoint()))
+            view->setZoom(0.5);
+        const QPoint point = onEdge(*map, edge);
+        const QString words = QString::fromLatin1(e.field + ": " + e.words);
+        EXPECT_TRUE(view->toolTipAt(point).contains(words)) << view->toolTipAt(point).toStdString();
+        QTest::mouseClick(view, Qt::LeftButton, {}, point);
+        EXPECT_EQ(view->selectedEdge(), edge);
+        EXPECT_TRUE(map->info()->text().contains(words));
+        page = slot = -1;
+        dialogsShown.clear();
+        QTest::mouseDClick(view, Qt::LeftButton, {}, point);
+        EXPECT_EQ(dialogsShown, QStringList{"TShipDlg"});
+        EXPECT_EQ(page, row.page);
+        if (row.kind == logic::EdgeKind::OrderTarget) {
+            EXPECT_EQ(slot, e.slot);
+        }
+        EXPECT_EQ(mission->selectedFlightGroup(), e.holderIndex);
+    }
+    // Over nothing, nothing.
+    EXPECT_EQ(view->toolTipAt(QPointF(-1000, -1000)), "");
+}
+
+// By keyboard: Page Down walks the edges of the selected box, Enter opens the selected
+// edge's field, the arrows go back to boxes.
+TEST_F(LogicMapWindow, EdgesByKeyboard) {
+    TLogicMapWindow* map = openMap(korvane::test::logicMission());
+    ASSERT_NE(map, nullptr);
+    map->filter()->setCurrentIndex(1);
+    LogicMapView* view = map->view();
+    const logic::Graph& g = map->graph();
+    const int delta = g.flightGroupNode(3);
+    view->setSelectedNode(delta);
+    std::vector<int> seen;
+    for (int k = 0; k < 12; ++k) {
+        QTest::keyClick(view, Qt::Key_PageDown);
+        seen.push_back(view->selectedEdge());
+        const logic::Edge& e = g.edges[static_cast<std::size_t>(view->selectedEdge())];
+        EXPECT_TRUE(e.from == delta || e.to == delta);
+    }
+    // Round and round: every edge of Delta's, each once a round.
+    const auto round = std::find(seen.begin() + 1, seen.end(), seen.front());
+    ASSERT_NE(round, seen.end());
+    const auto edgesOfDelta = std::count_if(g.edges.begin(), g.edges.end(), [&](const auto& e) {
+        return e.from == delta || e.to == delta;
+    });
+    EXPECT_EQ(round - seen.begin(), edgesOfDelta);
+    QTest::keyClick(view, Qt::Key_PageUp);
+    EXPECT_EQ(view->selectedEdge(), seen[seen.size() - 2]);
+    while (g.edges[static_cast<std::size_t>(view->selectedEdge())].kind !=
+           logic::EdgeKind::Departure)
+        QTest::keyClick(view, Qt::Key_PageDown);
+    int page = -1;
+    onDialog = [&](QDialog& d) {
+        if (auto* ship = qobject_cast<TShipDlg*>(&d))
+            page = ship->pages()->currentIndex();
+        return int(QDialog::Rejected);
+    };
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_EQ(page, TShipDlg::Departure);
+    QTest::keyClick(view, Qt::Key_Right);
+    EXPECT_EQ(view->selectedEdge(), -1);
+    EXPECT_NE(view->selectedNode(), -1);
+}
+
+// The legend stands beside the map, never over it, and hides by its check box;
+// the title names the mission's file; Undo and Redo work from here.
+TEST_F(LogicMapWindow, LegendTitleAndUndo) {
+    TLogicMapWindow* map = openMap(korvane::test::logicMission());
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->windowTitle(), "Logic Map - logic.tie");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(map));
+    map->resize(900, 600);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(map->legend()->isVisible());
+    EXPECT_FALSE(map->legend()->geometry().intersects(map->view()->geometry()));
+    const int wide = map->view()->width();
+    auto* box = map->findChild<QCheckBox*>("ShowLegend");
+    ASSERT_NE(box, nullptr);
+    map->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(map));
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Space);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_FALSE(map->legend()->isVisible());
+    EXPECT_GT(map->view()->width(), wide);
+    box->setChecked(true);
+    // A window too narrow for both: the map keeps the room.
+    map->resize(380, 400);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(map->legend()->isVisible());
+    map->resize(900, 600);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(map->legend()->isVisible());
+    EXPECT_FALSE(map->legend()->geometry().intersects(map->view()->geometry()));
+
+    MissionDocument& doc = mission->document();
+    const std::size_t edges = map->graph().edges.size();
+    doc.edit("Edit Ship 'Golf'", [](Mission& m) {
+        m.flightGroups[6].setArrival2(korvane::test::when(korvane::test::kDestroyed, 2));
+    });
+    EXPECT_EQ(map->graph().edges.size(), edges + 1);
+    auto* undo = map->findChild<QPushButton*>("UndoBtn");
+    auto* redo = map->findChild<QPushButton*>("RedoBtn");
+    ASSERT_TRUE(undo && redo);
+    EXPECT_TRUE(undo->isEnabled());
+    EXPECT_FALSE(redo->isEnabled());
+    undo->click();
+    EXPECT_EQ(map->graph().edges.size(), edges);
+    EXPECT_TRUE(redo->isEnabled());
+    redo->click();
+    EXPECT_EQ(map->graph().edges.size(), edges + 1);
+    // The keys, in the map's own window.
+    QTest::keyClick(map->view(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(map->graph().edges.size(), edges);
+    QTest::keySequence(map->view(), QKeySequence::Redo);
+    EXPECT_EQ(map->graph().edges.size(), edges + 1);
+}
+
+// At 100, 150 and 200 per cent a 1366 by 768 screen leaves 1366, 911 and 683 pixels by
+// 768, 512 and 384: the window opens within it, as large as its contents need where
+// that fits; and on this screen it opened within it.
+TEST_F(LogicMapWindow, OpensWithinTheScreenAtAnyScale) {
+    TLogicMapWindow* map = openMap(korvane::test::logicMission());
+    ASSERT_NE(map, nullptr);
+    const QSize minimum = map->minimumSizeHint();
+    for (const double scale : {1.0, 1.5, 2.0}) {
+        SCOPED_TRACE(scale);
+        const QSize available(qRound(1366 / scale), qRound(768 / scale));
+        const QSize size = TLogicMapWindow::openingSize(available, minimum);
+        EXPECT_LE(size.width(), available.width() * 0.9 + 1);
+        EXPECT_LE(size.height(), available.height() * 0.9 + 1);
+        EXPECT_GE(size.width(), std::min(minimum.width(), int(available.width() * 0.9)));
+        EXPECT_GE(size.height(), std::min(minimum.height(), int(available.height() * 0.9)));
+    }
+    EXPECT_EQ(TLogicMapWindow::openingSize({1920, 1080}, minimum), QSize(1000, 640));
+    // What the window needs fits the smallest of them.
+    EXPECT_LE(minimum.width(), 683 * 0.9);
+    EXPECT_LE(minimum.height(), 384 * 0.9);
+    const QRect screen = map->screen()->availableGeometry();
+    EXPECT_LE(map->frameGeometry().width(), screen.width());
+    EXPECT_LE(map->frameGeometry().height(), screen.height());
+}
+
+// Export suggests NAME-logic.png beside the mission and adds ".png" to a bare name; a
+// name ending in .pdf writes the whole map as one vector page.
+TEST_F(LogicMapWindow, ExportSuggestsItsNameAddsPngAndWritesPdf) {
+    TLogicMapWindow* map = openMap(korvane::test::logicMission());
+    ASSERT_NE(map, nullptr);
+    prompts.fileNames << path("chart");
+    map->findChild<QPushButton*>("ExportBtn")->click();
+    ASSERT_FALSE(prompts.fileDialogStarts.isEmpty());
+    EXPECT_EQ(prompts.fileDialogStarts.last(), path("logic-logic.png"));
+    EXPECT_FALSE(QFile::exists(path("chart")));
+    EXPECT_FALSE(QImage(path("chart.png")).isNull());
+
+    prompts.fileNames << path("chart.pdf");
+    map->findChild<QPushButton*>("ExportBtn")->click();
+    QFile pdf(path("chart.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    // One page, as large as the map with its legend, in points.
+    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") +
+                  bytes.count("/Type /Page "),
+              1);
+    const QRectF b = map->scene().bounds;
+    const QByteArray box = QByteArray("/MediaBox [0 0 ") + QByteArray::number(qRound(b.width()));
+    EXPECT_TRUE(bytes.contains(box)) << bytes.left(2000).toStdString();
+}
+
+} // namespace
+} // namespace korvane::ui::test
