@@ -1,7 +1,6 @@
 #include "ui/language.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QRegularExpression>
@@ -80,7 +79,9 @@ QString effectiveLanguage(const QString& stored) {
 }
 
 bool installTranslations(const QString& code) {
-    registerTranslationsQrc();
+    // Resources of a static library are registered by hand, once.
+    static const bool registered = (registerTranslationsQrc(), true);
+    (void)registered;
     for (auto* slot : {&ownTranslator(), &qtTranslator()})
         if (*slot) {
             QCoreApplication::removeTranslator(slot->get());
