@@ -80,11 +80,11 @@
     </message>
     <message>
         <source>Clr FG Boxes</source>
-        <translation>FG-Rahmen weg</translation>
+        <translation>FG-Rahmen entf.</translation>
     </message>
     <message>
         <source>Clr Strs</source>
-        <translation>Texte weg</translation>
+        <translation>Texte entf.</translation>
     </message>
 </context>
 <context>
@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>Tag Properties</source>
-        <translation>Markierung</translation>
+        <translation>Eigenschaften der Markierung</translation>
     </message>
     <message>
         <source>Delete Flight Group Tag</source>
@@ -1006,7 +1006,7 @@ Abbrechen: Nichts wird eingefügt.</translation>
     </message>
     <message>
         <source>Axis</source>
-        <translation>Achsen</translation>
+        <translation>Achse</translation>
     </message>
     <message>
         <source>Show &amp;Grid</source>

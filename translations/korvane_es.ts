@@ -1006,7 +1006,7 @@ Cancelar: no se pega nada.</translation>
     </message>
     <message>
         <source>Axis</source>
-        <translation>Ejes</translation>
+        <translation>Eje</translation>
     </message>
     <message>
         <source>Show &amp;Grid</source>

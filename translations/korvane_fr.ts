@@ -1006,7 +1006,7 @@ Annuler : rien n&apos;est collé.</translation>
     </message>
     <message>
         <source>Axis</source>
-        <translation>Axes</translation>
+        <translation>Axe</translation>
     </message>
     <message>
         <source>Show &amp;Grid</source>
