@@ -1,7 +1,8 @@
 # Cross-builds for 64-bit Windows with Debian's mingw-w64 (posix threads, which
 # std::thread needs). With -DKORVANE_QT_MINGW=<folder holding bin/ lib/ plugins/> the
 # Qt there is found (scripts/windows.sh unpacks one); moc, rcc and uic are the host's
-# (Debian's qt6-base-dev-tools). Without it, build with -DKORVANE_GUI=OFF.
+# (Debian's qt6-base-dev-tools), and so are lupdate and lrelease (qt6-l10n-tools, found by
+# cmake/translations.cmake outside the find root). Without it, build with -DKORVANE_GUI=OFF.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)

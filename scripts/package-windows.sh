@@ -19,7 +19,7 @@ version=$(sed -n 's/^project(Korvane VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 package=$build/package
 rm -rf "$package"
 stage=$package/stage/Korvane
-mkdir -p "$stage/platforms" "$stage/styles"
+mkdir -p "$stage/platforms" "$stage/styles" "$stage/translations"
 
 cp "$build/korvane.exe" "$build/korvane-cli.exe" "$build/korvane-cli-render.exe" "$build/Qt6Core.dll" "$build/Qt6Gui.dll" \
    "$build/Qt6Widgets.dll" "$build/libstdc++-6.dll" "$build/libgcc_s_seh-1.dll" \
@@ -34,6 +34,9 @@ fi
 # which Qt reads without a plugin. korvane-cli's render commands draw with the offscreen one.
 cp "$build/platforms/qwindows.dll" "$build/platforms/qoffscreen.dll" "$stage/platforms/"
 cp "$build/styles/qwindowsvistastyle.dll" "$stage/styles/"
+# The editor's own translations are inside korvane.exe; Qt's for its dialogs lie beside it.
+cp "$build/translations/qtbase_de.qm" "$build/translations/qtbase_fr.qm" \
+   "$build/translations/qtbase_es.qm" "$stage/translations/"
 x86_64-w64-mingw32-strip --strip-unneeded "$stage"/*.exe "$stage"/*.dll "$stage"/*/*.dll
 
 # Text for Notepad: CR LF.
@@ -41,16 +44,18 @@ crlf() { sed 's/\r$//; s/$/\r/'; }
 crlf <LICENSE >"$stage/LICENSE.txt"
 {
   cat <<'T'
-Korvane for Windows ships Qt 6.4.2 (Qt6Core.dll, Qt6Gui.dll, Qt6Widgets.dll, Qt6Network.dll and the plugins
-in platforms\ and styles\), used as shared libraries under the GNU Lesser General Public
-License version 3, whose text follows (with the GNU General Public License version 3 it
-builds on). Qt is (c) The Qt Company Ltd and other contributors.
+Korvane for Windows ships Qt 6.4.2 (Qt6Core.dll, Qt6Gui.dll, Qt6Widgets.dll, Qt6Network.dll,
+the plugins in platforms\ and styles\, and Qt's translations in translations\), used as
+shared libraries under the GNU Lesser General Public License version 3, whose text follows
+(with the GNU General Public License version 3 it builds on). Qt is (c) The Qt Company Ltd
+and other contributors.
 
 Source: these DLLs were built unchanged from Debian's source package qt6-base
 6.4.2+dfsg-10 (https://sources.debian.org/src/qt6-base/6.4.2+dfsg-10/, also
 "apt-get source qt6-base" on Debian 12) with Debian's mingw-w64 compiler; the script that
 builds them is scripts/build-qt-mingw.sh in Korvane's source. You may replace them with
-your own build of the same Qt version.
+your own build of the same Qt version. The translations (qtbase_*.qm) are those of
+Debian's package qt6-translations-l10n 6.4.2-1, from the source package qt6-translations.
 
 libstdc++-6.dll, libgcc_s_seh-1.dll and libwinpthread-1.dll are the GCC and mingw-w64
 runtime libraries (GPL 3 with the GCC Runtime Library Exception; MIT/BSD for
@@ -84,7 +89,8 @@ expected=$(printf '%s\n' Korvane/ Korvane/korvane.exe Korvane/korvane-cli.exe Ko
   Korvane/Qt6Gui.dll Korvane/Qt6Widgets.dll $network Korvane/libstdc++-6.dll Korvane/libgcc_s_seh-1.dll \
   Korvane/libwinpthread-1.dll Korvane/platforms/ Korvane/platforms/qoffscreen.dll \
   Korvane/platforms/qwindows.dll Korvane/styles/ \
-  Korvane/styles/qwindowsvistastyle.dll Korvane/LICENSE.txt Korvane/Qt-LICENSE.txt \
+  Korvane/styles/qwindowsvistastyle.dll Korvane/translations/ Korvane/translations/qtbase_de.qm \
+  Korvane/translations/qtbase_es.qm Korvane/translations/qtbase_fr.qm Korvane/LICENSE.txt Korvane/Qt-LICENSE.txt \
   Korvane/README.txt | sort)
 diff <(echo "$expected") "$package/contents" || { echo "package-windows: the zip holds other files"; exit 1; }
 rm "$package/contents"

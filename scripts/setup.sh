@@ -5,13 +5,16 @@
 #      (the text form): building and running the editor. test: GoogleTest, Google Benchmark,
 #      Xvfb (the test command also starts the editor in CI), an English word list. fuzz: clang and its fuzzer
 #      runtime. package: what makes and checks the .deb. windows: the mingw-w64 build (with
-#      Debian's moc, rcc and uic for the Qt for mingw), wine, Xvfb and xdotool, which run the
+#      Debian's moc, rcc, uic, lupdate and lrelease for the Qt for mingw, and Qt's own
+#      translations it ships), wine, Xvfb and xdotool, which run the
 #      tests and the editor as Windows would, the fonts the tests draw with, NSIS and zip for
 #      the packages. lint: clang-format. Recommended packages are never pulled in.
 set -euo pipefail
 declare -A group=(
   # libxkbcommon-dev: Qt's CMake files look for it ("Could NOT find XKB" otherwise).
-  [run]="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxkbcommon-dev fonts-dejavu-core nlohmann-json3-dev"
+  # qt6-l10n-tools: lupdate and lrelease build the translations; qt6-translations-l10n: Qt's
+  # own dialogs and buttons in the editor's languages.
+  [run]="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxkbcommon-dev fonts-dejavu-core nlohmann-json3-dev qt6-l10n-tools qt6-translations-l10n"
   # wamerican: the word list the wording test spells every hint and tooltip with.
   # graphviz: the Logic Map layout benchmark measures dot beside it.
   [test]="libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xauth wamerican graphviz"
@@ -19,7 +22,7 @@ declare -A group=(
   # file: CPack's scan of the programs for the package's library dependencies needs it.
   [package]="dpkg-dev file desktop-file-utils appstream shared-mime-info"
   [lint]="clang-format git"
-  [windows]="cmake ninja-build g++-mingw-w64-x86-64-posix googletest wine wine64 nlohmann-json3-dev qt6-base-dev-tools xz-utils fonts-dejavu-core fonts-wine fontconfig xvfb xauth xdotool nsis zip unzip"
+  [windows]="cmake ninja-build g++-mingw-w64-x86-64-posix googletest wine wine64 nlohmann-json3-dev qt6-base-dev-tools qt6-l10n-tools qt6-translations-l10n xz-utils fonts-dejavu-core fonts-wine fontconfig xvfb xauth xdotool nsis zip unzip"
 )
 [ $# -gt 0 ] || set -- run
 missing=()

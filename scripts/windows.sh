@@ -65,6 +65,13 @@ if [ -n "$qt" ]; then
   for dll in libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
     cp -u "$(x86_64-w64-mingw32-g++-posix -print-file-name=$dll)" "$build/"
   done
+  # Qt's own translations (message box buttons, file dialog) for the editor's languages,
+  # in translations\ beside the programs, where the editor looks first; .qm files are the
+  # same on every platform, so Debian's serve.
+  mkdir -p "$build/translations"
+  for lang in de fr es; do
+    cp -u "/usr/share/qt6/translations/qtbase_$lang.qm" "$build/translations/"
+  done
 fi
 [ "${KORVANE_WINDOWS_TESTS:-ON}" = ON ] || exit 0
 

@@ -11,6 +11,7 @@
 
 #ifdef KORVANE_WIDGET_TESTS
 #include "ui/combo_popups.h"
+#include "ui/language.h"
 #endif
 
 int main(int argc, char** argv) {
@@ -28,6 +29,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // Dialogs' drop-down lists open as the editor's do.
     korvane::ui::installComboPopups();
+    // English as the editor speaks it: its plural forms ("1 target") come from its
+    // translation; the tests of other languages install theirs and put English back.
+    korvane::ui::installTranslations("en");
 #else
     QGuiApplication app(argc, argv);
 #endif

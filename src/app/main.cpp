@@ -8,6 +8,8 @@
 #include "app/recovery_wiring.h"
 #include "app/single_instance.h"
 #include "app/startup.h"
+#include "ui/language.h"
+#include "ui/preferences.h"
 
 namespace {
 
@@ -44,7 +46,12 @@ int main(int argc, char** argv) {
     const QString instance = korvane::ui::instanceServerName();
     if (!line.newInstance && korvane::ui::handOver(instance, line.files))
         return 0;
-    auto window = korvane::ui::startEditor();
+    // The language is chosen before the first window is made: a change in Preferences
+    // takes effect at the next start.
+    auto store = std::make_unique<korvane::ui::PreferencesStore>();
+    korvane::ui::installTranslations(
+        korvane::ui::effectiveLanguage(korvane::ui::storedLanguage(store->settings())));
+    auto window = korvane::ui::startEditor(std::move(store));
     korvane::ui::InstanceServer server;
     if (!line.newInstance && server.listen(instance))
         QObject::connect(

@@ -3,6 +3,7 @@
 #include "ui/deferred_build.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QSettings>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/pref_game_folders.h"
 #include "app/testing_page.h"
@@ -18,6 +20,7 @@
 #include "ui/command_guard.h"
 #include "ui/dialog_buttons.h"
 #include "ui/help.h"
+#include "ui/language.h"
 #include "ui/modal.h"
 #include "ui/services.h"
 
@@ -103,10 +106,20 @@ TPrefDialog::TPrefDialog(QWidget* parent) : QDialog(parent) {
         unLayout->addWidget(Button1);
         connect(Button1, &QPushButton::clicked, this, &TPrefDialog::Button1Click);
 
+        auto* language = new QGroupBox(tr("Language"), this);
+        auto* langLayout = new QVBoxLayout(language);
+        Language = new QComboBox(language);
+        Language->setObjectName("Language");
+        for (const LanguageChoice& choice : languageChoices())
+            Language->addItem(choice.name, choice.code);
+        langLayout->addWidget(Language);
+        langLayout->addWidget(new QLabel(tr("The language changes at the next start."), language));
+
         auto* general = new QWidget(this);
         auto* generalLayout = new QVBoxLayout(general);
         generalLayout->addWidget(dirs);
         generalLayout->addWidget(options);
+        generalLayout->addWidget(language);
         generalLayout->addWidget(uninstall);
         testingPage = new TestingPage([this] { return TIEDir->text(); }, this);
         pages = new QTabWidget(this);
@@ -162,6 +175,8 @@ void TPrefDialog::Button1Click() {
 
 bool editPreferences(TPrefDialog& dlg, TPreferences& prefs, PreferencesStore& store) {
     dlg.fill(prefs);
+    dlg.Language->setCurrentIndex(
+        std::max(0, dlg.Language->findData(storedLanguage(store.settings()))));
     dlg.testingPage->fill(loadGameTestSettings(store.settings()));
     dlg.setDeleteHandler([&store] { store.remove(); });
     // A folder that is not what it should be is told, and kept only when the user says so.
@@ -179,6 +194,7 @@ bool editPreferences(TPrefDialog& dlg, TPreferences& prefs, PreferencesStore& st
     }
     dlg.store(prefs);
     store.save(prefs);
+    storeLanguage(store.settings(), dlg.Language->currentData().toString());
     saveGameTestSettings(store.settings(), dlg.testingPage->store());
     return true;
 }

@@ -6,6 +6,7 @@
 #include "ui/preferences.h"
 
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
@@ -47,6 +48,8 @@ public:
     QCheckBox* CheckMsn;
     QCheckBox* msgShortID;
     QPushButton* Button1;
+    // The language's code (ui/language.h), applied at the next start.
+    QComboBox* Language;
     // The pages: the folders and options, then "Testing" (how Test in Game starts the game).
     QTabWidget* pages = nullptr;
     TestingPage* testingPage = nullptr;

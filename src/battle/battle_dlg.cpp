@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "ui/deferred_build.h"
+#include "ui/library_texts.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -28,9 +30,15 @@ namespace {
 
 using namespace battle_slots;
 
-// The battle filter in the form the file dialogs take.
-const QString kBattleFilter = "TIE Battles (*.lfd);;All files (*.*)";
-const QString kBattleFiles = "TIE Battles (*.lfd)";
+// The battle filter in the form the file dialogs take; made when asked, in the language
+// the editor speaks by then.
+QString battleFiles() {
+    return QCoreApplication::translate("korvane::ui::TBattleDlg", "TIE Battles (*.lfd)");
+}
+QString battleFilter() {
+    return battleFiles() + ";;" +
+           QCoreApplication::translate("korvane::ui::TBattleDlg", "All files (*.*)");
+}
 
 QString text(const std::string& s) {
     return QString::fromStdString(s);
@@ -47,38 +55,38 @@ class DialogPrompter : public BattlePrompter {
 public:
     explicit DialogPrompter(QWidget* parent) : parent_(parent) {}
     bool ask(const std::string& t, const std::string& caption) override {
-        return prompt().askYesNo(parent_, text(t), text(caption));
+        return prompt().askYesNo(parent_, libraryText(t), libraryText(caption));
     }
     bool askDestructive(const std::string& t, const std::string& caption) override {
-        return prompt().askYesNoSafely(parent_, text(t), text(caption));
+        return prompt().askYesNoSafely(parent_, libraryText(t), libraryText(caption));
     }
     void tell(const std::string& t, const std::string& caption) override {
         if (caption == ErrorCaption)
-            prompt().error(parent_, text(t), text(caption));
+            prompt().error(parent_, libraryText(t), libraryText(caption));
         else
-            prompt().info(parent_, text(t), text(caption));
+            prompt().info(parent_, libraryText(t), libraryText(caption));
     }
     std::optional<std::filesystem::path> chooseImportFile() override {
-        return chosen(
-            prompt().openFileName(parent_, "Import Battle", {}, kBattleFilter, kBattleFiles));
+        return chosen(prompt().openFileName(parent_, TBattleDlg::tr("Import Battle"), {},
+                                            battleFilter(), battleFiles()));
     }
     std::optional<std::filesystem::path> chooseExportFile() override {
-        return chosen(
-            prompt().saveFileName(parent_, "Export Battle", {}, kBattleFilter, kBattleFiles));
+        return chosen(prompt().saveFileName(parent_, TBattleDlg::tr("Export Battle"), {},
+                                            battleFilter(), battleFiles()));
     }
 
 private:
     QWidget* parent_;
 };
 
-QPushButton* namedButton(const char* name, const char* caption, QWidget* parent) {
+QPushButton* namedButton(const char* name, const QString& caption, QWidget* parent) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
     b->setAutoDefault(false);
     return b;
 }
 
-QLabel* wrapped(const char* t, QWidget* parent) {
+QLabel* wrapped(const QString& t, QWidget* parent) {
     auto* l = new QLabel(t, parent);
     l->setWordWrap(true);
     return l;
@@ -88,10 +96,10 @@ QLabel* wrapped(const char* t, QWidget* parent) {
 
 TBattleDlg::TBattleDlg(QWidget* parent) : QDialog(parent) {
     setObjectName(dialogName<TBattleDlg>());
-    setWindowTitle("Battle Manager");
+    setWindowTitle(tr("Battle Manager"));
     setHelpTopic(this, help_context::BattleDlg);
     buildOnFirstUse(this, [this] {
-        auto* battles = new QGroupBox("Battles", this);
+        auto* battles = new QGroupBox(tr("Battles"), this);
         BattleBox = new QListWidget(battles);
         BattleBox->setObjectName("BattleBox");
         (new QVBoxLayout(battles))->addWidget(BattleBox);
@@ -99,18 +107,18 @@ TBattleDlg::TBattleDlg(QWidget* parent) : QDialog(parent) {
         auto* info = new QGroupBox("InfoBox", this);
         info->setObjectName("InfoBox");
         auto* infoLayout = new QVBoxLayout(info);
-        infoLayout->addWidget(wrapped(Warning1, info));
-        infoLayout->addWidget(wrapped(Warning2, info));
+        infoLayout->addWidget(wrapped(libraryText(Warning1), info));
+        infoLayout->addWidget(wrapped(libraryText(Warning2), info));
 
-        auto* actions = new QGroupBox("Actions", this);
+        auto* actions = new QGroupBox(tr("Actions"), this);
         auto* grid = new QGridLayout(actions);
-        ImportBtn = namedButton("ImportBtn", "Import Battle", actions);
-        ExportBtn = namedButton("ExportBtn", "Export Battle", actions);
-        DelBtn = namedButton("DelBtn", "Delete Battle", actions);
-        const std::pair<QPushButton*, const char*> rows[] = {
-            {ImportBtn, "Replace currently selected battle with a new battle."},
-            {ExportBtn, "Copy the currently selected battle's files to another directory."},
-            {DelBtn, "Delete all of the currently selected battle's TIE and LFD files."}};
+        ImportBtn = namedButton("ImportBtn", tr("Import Battle"), actions);
+        ExportBtn = namedButton("ExportBtn", tr("Export Battle"), actions);
+        DelBtn = namedButton("DelBtn", tr("Delete Battle"), actions);
+        const std::pair<QPushButton*, QString> rows[] = {
+            {ImportBtn, tr("Replace currently selected battle with a new battle.")},
+            {ExportBtn, tr("Copy the currently selected battle's files to another directory.")},
+            {DelBtn, tr("Delete all of the currently selected battle's TIE and LFD files.")}};
         int row = 0;
         for (const auto& [button, caption] : rows) {
             grid->addWidget(button, row, 0);
@@ -118,9 +126,9 @@ TBattleDlg::TBattleDlg(QWidget* parent) : QDialog(parent) {
         }
         grid->setColumnStretch(1, 1);
 
-        OKBtn = namedButton("OKBtn", "Close", this);
+        OKBtn = namedButton("OKBtn", tr("Close"), this);
         OKBtn->setDefault(true);
-        HelpBtn = namedButton("HelpBtn", "&Help", this);
+        HelpBtn = namedButton("HelpBtn", tr("&Help"), this);
         auto* closeRow = new QHBoxLayout;
         closeRow->addStretch();
         closeRow->addWidget(OKBtn);

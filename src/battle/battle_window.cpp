@@ -40,10 +40,10 @@ TBattleWindow::TBattleWindow(TPreferences& prefs, QWidget* parent)
     setHelpTopic(this, help_context::BattleWindow);
     PageControl = new QTabWidget(this);
     PageControl->setObjectName("PageControl");
-    PageControl->addTab(buildGeneralPage(), "General");
-    PageControl->addTab(buildMissionsPage(), "Missions");
-    PageControl->addTab(buildPicturePage(), "Battle Bitmap");
-    PageControl->addTab(buildGalaxyPage(), "Galaxy Bitmap");
+    PageControl->addTab(buildGeneralPage(), tr("General"));
+    PageControl->addTab(buildMissionsPage(), tr("Missions"));
+    PageControl->addTab(buildPicturePage(), tr("Battle Bitmap"));
+    PageControl->addTab(buildGalaxyPage(), tr("Galaxy Bitmap"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(PageControl);
@@ -56,11 +56,11 @@ TBattleWindow::~TBattleWindow() = default;
 
 void TBattleWindow::connectControls() {
     // A typed text is one step when the user leaves its field (or saves, or undoes).
-    const std::pair<QLineEdit*, const char*> fields[] = {
-        {Name, "Edit Battle Name"},    {CutName, "Edit Cutscene Name"},
-        {Title1, "Edit Battle Title"}, {Title2, "Edit Battle Title"},
-        {Cut1, "Edit Cutscene Title"}, {Cut2, "Edit Cutscene Title"},
-        {System, "Edit System Name"}};
+    const std::pair<QLineEdit*, QString> fields[] = {
+        {Name, tr("Edit Battle Name")},    {CutName, tr("Edit Cutscene Name")},
+        {Title1, tr("Edit Battle Title")}, {Title2, tr("Edit Battle Title")},
+        {Cut1, tr("Edit Cutscene Title")}, {Cut2, tr("Edit Cutscene Title")},
+        {System, tr("Edit System Name")}};
     for (const auto& [e, text] : fields) {
         connect(e, &QLineEdit::textEdited, this, &TBattleWindow::markPending);
         connect(e, &QLineEdit::editingFinished, this, [this, step = text] { commit(step); });
@@ -71,7 +71,8 @@ void TBattleWindow::connectControls() {
     });
     MsnDesc->installEventFilter(this);
     connect(GalaxyBox, &TGalaxyBox::squareChanged, this, &TBattleWindow::markPending);
-    connect(GalaxyBox, &TGalaxyBox::squareReleased, this, [this] { commit("Move Galaxy Square"); });
+    connect(GalaxyBox, &TGalaxyBox::squareReleased, this,
+            [this] { commit(tr("Move Galaxy Square")); });
     connect(doc_, &TBattleDocument::restored, this, &TBattleWindow::showRestored);
     connect(doc_, &TBattleDocument::cleanChanged, this, &TBattleWindow::updateCaption);
     // Clicks and keys both arrive as a change of the current line.
@@ -149,7 +150,7 @@ bool TBattleWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == MsnBox && (event->type() == QEvent::KeyRelease))
         KeyHandle();
     if (watched == MsnDesc && event->type() == QEvent::FocusOut)
-        commit("Edit Mission Description");
+        commit(tr("Edit Mission Description"));
     return QWidget::eventFilter(watched, event);
 }
 
@@ -193,10 +194,10 @@ TBattleFile TBattleWindow::storedBattle() const {
 
 void TBattleWindow::save(const QString& path) {
     if (!hasBattle())
-        throw Error("There is no battle in this window to save.");
+        throw Error(tr("There is no battle in this window to save.").toStdString());
     // What the controls hold is committed first, so the saved state is a step.
     BattleState now = currentState();
-    doc_->commit("Edit Battle Texts", now);
+    doc_->commit(tr("Edit Battle Texts"), now);
     pending_ = false;
     WriteBattleFile(now.battle, toPath(path));
     // The editor refers to battle_, which stays the same object.
@@ -257,7 +258,7 @@ void TBattleWindow::commit(const QString& text) {
 }
 
 void TBattleWindow::finishEditing() {
-    commit("Edit Battle Texts");
+    commit(tr("Edit Battle Texts"));
 }
 
 void TBattleWindow::showRestored() {

@@ -36,7 +36,7 @@ QPushButton* commandButton(CommandId id, QWidget* parent) {
     return b;
 }
 
-QLabel* wrappedText(const char* text, QWidget* parent) {
+QLabel* wrappedText(const QString& text, QWidget* parent) {
     auto* l = new QLabel(text, parent);
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignTop | Qt::AlignLeft);
@@ -60,13 +60,14 @@ QWidget* TBattleWindow::buildGeneralPage() {
     const struct {
         const char* label;
         QLineEdit* edit;
-    } rows[] = {{"Battle Name", Name},  {"Cutscene Name", CutName}, {"Battle Titles", Title1},
-                {nullptr, Title2},      {"Cutscene Titles", Cut1},  {nullptr, Cut2},
-                {"System Name", System}};
+    } rows[] = {{QT_TR_NOOP("Battle Name"), Name},     {QT_TR_NOOP("Cutscene Name"), CutName},
+                {QT_TR_NOOP("Battle Titles"), Title1}, {nullptr, Title2},
+                {QT_TR_NOOP("Cutscene Titles"), Cut1}, {nullptr, Cut2},
+                {QT_TR_NOOP("System Name"), System}};
     int row = 0;
     for (const auto& r : rows) {
         if (r.label)
-            grid->addWidget(new QLabel(r.label, page), row, 0);
+            grid->addWidget(new QLabel(tr(r.label), page), row, 0);
         grid->addWidget(r.edit, row, 1);
         ++row;
     }
@@ -80,7 +81,7 @@ QWidget* TBattleWindow::buildMissionsPage() {
     MsnBox = new QListWidget(page);
     MsnBox->setObjectName("MsnBox");
     MsnBox->setFixedWidth(110);
-    auto* group = new QGroupBox("Description", page);
+    auto* group = new QGroupBox(tr("Description"), page);
     MsnDesc = new TDescriptionMemo(group);
     auto* groupLayout = new QVBoxLayout(group);
     groupLayout->setContentsMargins(4, 4, 4, 4);
@@ -106,7 +107,7 @@ QWidget* TBattleWindow::buildPicturePage() {
     auto* page = new QWidget(PageControl);
     page->setObjectName("BitmapSheet");
     // The panel's caption shows until the picture covers it.
-    PicturePanel = new QLabel("Decoding bitmap...", page);
+    PicturePanel = new QLabel(tr("Decoding bitmap..."), page);
     PicturePanel->setObjectName("PicturePanel");
     PicturePanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     PicturePanel->setAlignment(Qt::AlignCenter);
@@ -118,9 +119,9 @@ QWidget* TBattleWindow::buildPicturePage() {
     SaveBtn = commandButton(CommandId::SavePicture, page);
     ClearBtn = commandButton(CommandId::ClearPicture, page);
     auto* text = wrappedText(
-        "This bitmap is shown when this tour is selected in the \"Tour of Duty Desk\" room.  To "
-        "modify it, first click save to save it, then modify it, then reload it.  The bitmap "
-        "must be 91x75x256 and use the palette that will be exported with it.",
+        tr("This bitmap is shown when this tour is selected in the \"Tour of Duty Desk\" room.  To "
+           "modify it, first click save to save it, then modify it, then reload it.  The bitmap "
+           "must be 91x75x256 and use the palette that will be exported with it."),
         page);
 
     auto* buttons = new QHBoxLayout;
@@ -140,9 +141,9 @@ QWidget* TBattleWindow::buildGalaxyPage() {
     page->setObjectName("GalaxySheet");
     GalaxyBox = new TGalaxyBox(page);
     auto* text = wrappedText(
-        "This bitmap is on the Tour of Duty Desk screen when you enter the room.  The square "
-        "that is selected grows into the \"Battle Bitmap\" when this tour is selected.  The "
-        "square can be moved and resized.",
+        tr("This bitmap is on the Tour of Duty Desk screen when you enter the room.  The square "
+           "that is selected grows into the \"Battle Bitmap\" when this tour is selected.  The "
+           "square can be moved and resized."),
         page);
     // The galaxy picture itself, kept on the page unseen; the box shows it enlarged.
     Galaxy = new QLabel(page);

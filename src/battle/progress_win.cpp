@@ -53,13 +53,15 @@ TProgressWin* progressWindow() {
 }
 
 Bytes encodeWithProgress(const IndexedPicture& picture) {
-    return withProgress("Encoding DELT Resource...",
-                        [&](const DeltProgress& p) { return EncodeDelt(picture, p); });
+    return withProgress(
+        QCoreApplication::translate("korvane::ui::TProgressWin", "Encoding DELT Resource..."),
+        [&](const DeltProgress& p) { return EncodeDelt(picture, p); });
 }
 
 IndexedPicture decodeWithProgress(const Bytes& delt) {
-    return withProgress("Decoding DELT Resource...",
-                        [&](const DeltProgress& p) { return DecodeDelt(delt, p); });
+    return withProgress(
+        QCoreApplication::translate("korvane::ui::TProgressWin", "Decoding DELT Resource..."),
+        [&](const DeltProgress& p) { return DecodeDelt(delt, p); });
 }
 
 } // namespace korvane::ui

@@ -1,6 +1,7 @@
 #include "briefing/brf_common.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -53,7 +54,8 @@ bool tryStore(QWidget* parent, const std::function<void()>& store, QWidget* focu
         store();
         return true;
     } catch (const Error& e) {
-        prompt().error(parent, QString::fromStdString(e.what()), "Error");
+        prompt().error(parent, QString::fromStdString(e.what()),
+                       QCoreApplication::translate("korvane::ui::Briefing", "Error"));
         if (focusOnError)
             focusOnError->setFocus();
         return false;

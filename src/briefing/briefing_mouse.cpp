@@ -38,7 +38,7 @@ void BriefingTab::BrfPaintBoxMouseDown(int x, int y) {
     if (hit) {
         dragging_ = true;
         draggedEvent_ = hit->event;
-        host().beginGesture("Move Briefing Text");
+        host().beginGesture(tr("Move Briefing Text"));
     }
 }
 
@@ -53,7 +53,7 @@ void BriefingTab::addTextAt(int x, int y) {
     if (execDialog(dlg) == QDialog::Accepted) {
         const std::string text = toGameText(dlg.text());
         BriefingEdit result = BriefingEdit::Nothing;
-        edit("Add Briefing Text", [&](Mission& m) {
+        edit(tr("Add Briefing Text"), [&](Mission& m) {
             result = addText(m.events, m.tags, t, dlg.position(), text, dlg.color(), at);
         });
         report(result, kTagDatabaseFull);
@@ -73,7 +73,7 @@ void BriefingTab::BrfPaintBoxMouseMove(int x, int y) {
     const TBriefingScene s = scene();
     const MapPoint to = geometry(s).toMap(x, y);
     const int event = draggedEvent_;
-    if (!edit("Move Briefing Text", [&](Mission& m) { moveTextEvent(m.events, event, to); }))
+    if (!edit(tr("Move Briefing Text"), [&](Mission& m) { moveTextEvent(m.events, event, to); }))
         BrfPaintBoxMouseUp();
     DrawBreifing();
 }
@@ -110,12 +110,12 @@ bool BriefingTab::doubleClickTexts() {
         const int answer = execDialog(dlg);
         if (answer == QDialog::Accepted && !(dlg.form() == dlg.filledForm())) {
             BriefingEdit result = BriefingEdit::Nothing;
-            edit("Edit Briefing Text", [&](Mission& m) {
+            edit(tr("Edit Briefing Text"), [&](Mission& m) {
                 result = storeTextPropsForm(m.events, m.tags, event, dlg.filledForm(), dlg.form());
             });
             report(result, kTagDatabaseFull);
         } else if (answer == TBrfStringPropsDlg::DeleteResult) {
-            edit("Delete Briefing Text", [&](Mission& m) { deleteEventLike(m.events, event); });
+            edit(tr("Delete Briefing Text"), [&](Mission& m) { deleteEventLike(m.events, event); });
         }
         DrawBreifing();
     }
@@ -130,8 +130,9 @@ void BriefingTab::doubleClickFlightGroupTags() {
         if (!hitAt(hits, position))
             continue;
         const int event = s.flightGroupTags[static_cast<std::size_t>(position - 1)].event;
-        if (prompt().askYesNo(this, "Delete this flight group tag", "Tag Properties"))
-            edit("Delete Flight Group Tag", [&](Mission& m) { deleteEventLike(m.events, event); });
+        if (prompt().askYesNo(this, tr("Delete this flight group tag"), tr("Tag Properties")))
+            edit(tr("Delete Flight Group Tag"),
+                 [&](Mission& m) { deleteEventLike(m.events, event); });
         DrawBreifing();
     }
 }

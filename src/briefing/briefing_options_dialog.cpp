@@ -62,22 +62,22 @@ QStringList officerNames() {
 
 TBreifingOptionsDialog::TBreifingOptionsDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(dialogName<TBreifingOptionsDialog>());
-    setWindowTitle("Briefing Options");
+    setWindowTitle(tr("Briefing Options"));
     buildOnFirstUse(this, [this] {
         auto* layout = new QVBoxLayout(this);
 
-        auto* people = new QGroupBox("Briefing Questions", this);
+        auto* people = new QGroupBox(tr("Briefing Questions"), this);
         auto* peopleLayout = new QVBoxLayout(people);
-        peopleLayout->addWidget(new QLabel("Officers Present at Briefing", people));
+        peopleLayout->addWidget(new QLabel(tr("Officers Present at Briefing"), people));
         BreifingPeople = new QComboBox(people);
         BreifingPeople->setObjectName("BreifingPeople");
         BreifingPeople->addItems(officerNames());
         peopleLayout->addWidget(BreifingPeople);
         layout->addWidget(people);
 
-        auto* timing = new QGroupBox("Briefing Timing Options", this);
+        auto* timing = new QGroupBox(tr("Briefing Timing Options"), this);
         auto* timingLayout = new QVBoxLayout(timing);
-        timingLayout->addWidget(new QLabel("Briefing Reset Time", timing));
+        timingLayout->addWidget(new QLabel(tr("Briefing Reset Time"), timing));
         BrfLenMin = makeBox("BrfLenMin", timing);
         BrfLenSec = makeBox("BrfLenSec", timing);
         BrfLenHSec = makeBox("BrfLenHSec", timing);
@@ -85,13 +85,13 @@ TBreifingOptionsDialog::TBreifingOptionsDialog(QWidget* parent) : QDialog(parent
         UpDown5 = makeUpDown("UpDown5", BrfLenSec, 0, 59, timing);
         UpDown6 = makeUpDown("UpDown6", BrfLenHSec, 0, 99, timing);
         auto* lenRow = new QHBoxLayout;
-        lenRow->addLayout(boxRow(BrfLenMin, UpDown1, "minutes"));
-        lenRow->addLayout(boxRow(BrfLenSec, UpDown5, "seconds"));
-        lenRow->addLayout(boxRow(BrfLenHSec, UpDown6, ".01 seconds"));
+        lenRow->addLayout(boxRow(BrfLenMin, UpDown1, tr("minutes")));
+        lenRow->addLayout(boxRow(BrfLenSec, UpDown5, tr("seconds")));
+        lenRow->addLayout(boxRow(BrfLenHSec, UpDown6, tr(".01 seconds")));
         timingLayout->addLayout(lenRow);
         layout->addWidget(timing);
 
-        auto* unknown = new QGroupBox("Unknown Parameters", this);
+        auto* unknown = new QGroupBox(tr("Unknown Parameters"), this);
         auto* grid = new QGridLayout(unknown);
         BrfOption1 = makeBox("BrfOption1", unknown);
         BrfOption2 = makeBox("BrfOption2", unknown);
@@ -99,16 +99,17 @@ TBreifingOptionsDialog::TBreifingOptionsDialog(QWidget* parent) : QDialog(parent
         UpDown2 = makeUpDown("UpDown2", BrfOption1, 0, kMaxWord, unknown);
         UpDown3 = makeUpDown("UpDown3", BrfOption2, 0, kMaxWord, unknown);
         UpDown4 = makeUpDown("UpDown4", BrfOption3, 0, kMaxWord, unknown);
-        grid->addWidget(new QLabel("Option 1", unknown), 0, 0);
+        grid->addWidget(new QLabel(tr("Option 1"), unknown), 0, 0);
         grid->addLayout(boxRow(BrfOption1, UpDown2, {}), 0, 1);
-        grid->addWidget(new QLabel("Option 2", unknown), 1, 0);
+        grid->addWidget(new QLabel(tr("Option 2"), unknown), 1, 0);
         grid->addLayout(boxRow(BrfOption2, UpDown3, {}), 1, 1);
-        grid->addWidget(new QLabel("Option 3", unknown), 2, 0);
+        grid->addWidget(new QLabel(tr("Option 3"), unknown), 2, 0);
         grid->addLayout(boxRow(BrfOption3, UpDown4, {}), 2, 1);
-        auto* note = new QLabel("It is presently unknown what these values do to the briefing.  "
-                                "They all affect the briefing in some manner, but leaving them set "
-                                "to zero allows the briefing to run just fine for now.",
-                                unknown);
+        auto* note =
+            new QLabel(tr("It is presently unknown what these values do to the briefing.  "
+                          "They all affect the briefing in some manner, but leaving them set "
+                          "to zero allows the briefing to run just fine for now."),
+                       unknown);
         note->setWordWrap(true);
         note->setMinimumWidth(220);
         grid->addWidget(note, 0, 2, 3, 1);

@@ -19,6 +19,7 @@
 #include "render/briefing_painter.h"
 #include "ui/help.h"
 #include "ui/keyboard.h"
+#include "ui/library_texts.h"
 #include "ui/prompt.h"
 
 namespace korvane::ui {
@@ -99,19 +100,21 @@ void BriefingTab::buildToolBar(QBoxLayout* layout) {
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(2, 2, 2, 2);
     row->setSpacing(1);
-    ArrowBtn = makeButton("ArrowBtn", BriefingGlyph::Arrow, "Selector", bar);
-    ZoomMapBtn = makeButton("ZoomMapBtn", BriefingGlyph::ZoomMap, "Zoom Map", bar);
-    MoveMapBtn = makeButton("MoveMapBtn", BriefingGlyph::MoveMap, "Move Map", bar);
-    AddTextBtn = makeButton("AddTextBtn", BriefingGlyph::AddText, "Add Text On Map", bar);
-    TitleTextBtn = makeButton("TitleTextBtn", BriefingGlyph::TitleText, "Change Title Text", bar);
+    ArrowBtn = makeButton("ArrowBtn", BriefingGlyph::Arrow, tr("Selector"), bar);
+    ZoomMapBtn = makeButton("ZoomMapBtn", BriefingGlyph::ZoomMap, tr("Zoom Map"), bar);
+    MoveMapBtn = makeButton("MoveMapBtn", BriefingGlyph::MoveMap, tr("Move Map"), bar);
+    AddTextBtn = makeButton("AddTextBtn", BriefingGlyph::AddText, tr("Add Text On Map"), bar);
+    TitleTextBtn =
+        makeButton("TitleTextBtn", BriefingGlyph::TitleText, tr("Change Title Text"), bar);
     CaptionTextBtn =
-        makeButton("CaptionTextBtn", BriefingGlyph::CaptionText, "Change Caption Text", bar);
-    AddTagBtn = makeButton("AddTagBtn", BriefingGlyph::AddTag, "Add Flight Group Tag", bar);
-    ClearTextBtn = makeButton("ClearTextBtn", BriefingGlyph::ClearText, "Clear Text Tags", bar);
+        makeButton("CaptionTextBtn", BriefingGlyph::CaptionText, tr("Change Caption Text"), bar);
+    AddTagBtn = makeButton("AddTagBtn", BriefingGlyph::AddTag, tr("Add Flight Group Tag"), bar);
+    ClearTextBtn = makeButton("ClearTextBtn", BriefingGlyph::ClearText, tr("Clear Text Tags"), bar);
     ClearTagsBtn =
-        makeButton("ClearTagsBtn", BriefingGlyph::ClearTags, "Clear Flight Group Tags", bar);
-    SetBreakBtn = makeButton("SetBreakBtn", BriefingGlyph::SetBreak, "Set/Clear Breakpoint", bar);
-    OptionsBtn = makeButton("OptionsBtn", BriefingGlyph::Options, "Briefing Options", bar);
+        makeButton("ClearTagsBtn", BriefingGlyph::ClearTags, tr("Clear Flight Group Tags"), bar);
+    SetBreakBtn =
+        makeButton("SetBreakBtn", BriefingGlyph::SetBreak, tr("Set/Clear Breakpoint"), bar);
+    OptionsBtn = makeButton("OptionsBtn", BriefingGlyph::Options, tr("Briefing Options"), bar);
     ClearBrfBtn = makeButton("ClearBrfBtn", BriefingGlyph::ClearBriefing, {}, bar);
 
     // The selector and the add-text mode are one group: one of them is always down.
@@ -169,12 +172,12 @@ void BriefingTab::buildTimePanel(QBoxLayout* layout) {
     row->addWidget(new QLabel(".", panel));
     row->addWidget(HSec);
     row->addSpacing(12);
-    RewindBtn = makeButton("RewindBtn", BriefingGlyph::Rewind, "Rewind", panel);
-    StepBackBtn = makeButton("StepBackBtn", BriefingGlyph::StepBack, "Step Back", panel);
-    PlayBtn = makeButton("PlayBtn", BriefingGlyph::Play, "Play", panel);
-    StopBtn = makeButton("StopBtn", BriefingGlyph::Stop, "Stop", panel);
-    StepForwBtn = makeButton("StepForwBtn", BriefingGlyph::StepForward, "Step Forward", panel);
-    FastForwBtn = makeButton("FastForwBtn", BriefingGlyph::FastForward, "Fast Forward", panel);
+    RewindBtn = makeButton("RewindBtn", BriefingGlyph::Rewind, tr("Rewind"), panel);
+    StepBackBtn = makeButton("StepBackBtn", BriefingGlyph::StepBack, tr("Step Back"), panel);
+    PlayBtn = makeButton("PlayBtn", BriefingGlyph::Play, tr("Play"), panel);
+    StopBtn = makeButton("StopBtn", BriefingGlyph::Stop, tr("Stop"), panel);
+    StepForwBtn = makeButton("StepForwBtn", BriefingGlyph::StepForward, tr("Step Forward"), panel);
+    FastForwBtn = makeButton("FastForwBtn", BriefingGlyph::FastForward, tr("Fast Forward"), panel);
     for (QToolButton* b : {RewindBtn, StepBackBtn, PlayBtn, StopBtn, StepForwBtn, FastForwBtn})
         row->addWidget(b);
     row->addStretch();
@@ -339,7 +342,7 @@ bool BriefingTab::edit(const QString& text, const std::function<void(Mission&)>&
         host_->editMission(text, change);
         return true;
     } catch (const Error& e) {
-        prompt().error(this, QString::fromStdString(e.what()), "Error");
+        prompt().error(this, QString::fromStdString(e.what()), tr("Error"));
         return false;
     }
 }
@@ -360,11 +363,11 @@ bool BriefingTab::mayDropStoredEvents(const std::function<void(Mission&)>& chang
 
 void BriefingTab::report(BriefingEdit result, const char* textsFull) {
     if (result == BriefingEdit::TooManyEvents)
-        prompt().error(this, kTooManyEvents, "Error");
+        prompt().error(this, libraryText(kTooManyEvents), tr("Error"));
     else if (result == BriefingEdit::TextsFull && textsFull)
-        prompt().error(this, textsFull, "Error");
+        prompt().error(this, libraryText(textsFull), tr("Error"));
     else if (result == BriefingEdit::EmptyText)
-        prompt().error(this, kEmptyBriefingText, "Error");
+        prompt().error(this, libraryText(kEmptyBriefingText), tr("Error"));
 }
 
 } // namespace korvane::ui

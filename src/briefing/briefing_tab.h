@@ -140,8 +140,8 @@ private:
     void changeMap(bool zoom);
     void editTexts(bool tags);
     // what names the event in the step's text: "Insert Break Point".
-    void toggleAt(int type, const char* what, const char* insertQuestion,
-                  const char* deleteQuestion);
+    void toggleAt(int type, const QString& what, const QString& insertQuestion,
+                  const QString& deleteQuestion);
     void addTextAt(int x, int y);
     bool doubleClickTexts();
     void doubleClickFlightGroupTags();

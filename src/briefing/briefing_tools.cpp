@@ -38,7 +38,7 @@ void BriefingTab::changeMap(bool zoom) {
         changedMapValues(now, shownAtFill, {dlg.XTrack->value(), dlg.YTrack->value()});
     if (ok && values) {
         BriefingEdit result = BriefingEdit::Nothing;
-        edit(zoom ? "Zoom Briefing Map" : "Move Briefing Map", [&](Mission& m) {
+        edit(zoom ? tr("Zoom Briefing Map") : tr("Move Briefing Map"), [&](Mission& m) {
             result = zoom ? zoomMap(m.events, t, values->x, values->y)
                           : moveMap(m.events, t, values->x, values->y);
         });
@@ -57,13 +57,13 @@ void BriefingTab::brfMapMoveClick() {
 
 void BriefingTab::brfTitleCapTextClick(bool caption) {
     auto& dlg = dialog<TCaptionTitleDlg>();
-    dlg.fill(caption ? "Caption Text" : "Title Text", textEntryLines(mission().strings));
+    dlg.fill(caption ? tr("Caption Text") : tr("Title Text"), textEntryLines(mission().strings));
     if (execDialog(dlg) != QDialog::Accepted)
         return;
     const std::string text = toGameText(dlg.text());
     const int t = currentTime_;
     BriefingEdit result = BriefingEdit::Nothing;
-    edit(caption ? "Set Caption Text" : "Set Title Text", [&](Mission& m) {
+    edit(caption ? tr("Set Caption Text") : tr("Set Title Text"), [&](Mission& m) {
         result = caption ? setCaptionText(m.events, m.strings, t, text)
                          : setTitleText(m.events, m.strings, t, text);
     });
@@ -80,7 +80,7 @@ void BriefingTab::brfAddTagClick() {
     if (execDialog(dlg) == QDialog::Accepted && mission().flightGroupCount() > 0) {
         const int t = currentTime_;
         BriefingEdit result = BriefingEdit::Nothing;
-        edit("Tag Flight Group", [&](Mission& m) {
+        edit(tr("Tag Flight Group"), [&](Mission& m) {
             result = tagFlightGroup(m.events, m.flightGroupCount(), t, dlg.position(), dlg.ship());
         });
         report(result, nullptr);
@@ -88,13 +88,13 @@ void BriefingTab::brfAddTagClick() {
     DrawBreifing();
 }
 
-void BriefingTab::toggleAt(int type, const char* what, const char* insertQuestion,
-                           const char* deleteQuestion) {
+void BriefingTab::toggleAt(int type, const QString& what, const QString& insertQuestion,
+                           const QString& deleteQuestion) {
     const int t = currentTime_;
     const bool present = hasEventAt(mission().events, t, type);
     if (prompt().askYesNo(this, present ? deleteQuestion : insertQuestion, kApplicationTitle)) {
         BriefingEdit result = BriefingEdit::Nothing;
-        edit(QString(present ? "Delete %1" : "Insert %1").arg(what),
+        edit((present ? tr("Delete %1") : tr("Insert %1")).arg(what),
              [&](Mission& m) { result = toggleEventAt(m.events, t, type); });
         report(result, nullptr);
     }
@@ -102,24 +102,24 @@ void BriefingTab::toggleAt(int type, const char* what, const char* insertQuestio
 }
 
 void BriefingTab::brfClearTextClick() {
-    toggleAt(EvClearTextTags, "Clear Text Tags", "Clear ALL text tags from this point on?",
-             "Delete \"clear all text tags event\" in this frame?");
+    toggleAt(EvClearTextTags, tr("Clear Text Tags"), tr("Clear ALL text tags from this point on?"),
+             tr("Delete \"clear all text tags event\" in this frame?"));
 }
 
 void BriefingTab::brfClearTagsClick() {
-    toggleAt(EvClearBoxes, "Clear Ship Tags", "Clear ALL ship tags from this point on?",
-             "Delete \"clear fg tags\" event in current frame?");
+    toggleAt(EvClearBoxes, tr("Clear Ship Tags"), tr("Clear ALL ship tags from this point on?"),
+             tr("Delete \"clear fg tags\" event in current frame?"));
 }
 
 void BriefingTab::brfSetBreakClick() {
-    toggleAt(EvStopPoint, "Break Point", "Insert a break point here?",
-             "Delete break point in current frame?");
+    toggleAt(EvStopPoint, tr("Break Point"), tr("Insert a break point here?"),
+             tr("Delete break point in current frame?"));
 }
 
 void BriefingTab::brfClearBrf() {
-    if (!prompt().askYesNoSafely(this, "Clear entire briefing?", kApplicationTitle))
+    if (!prompt().askYesNoSafely(this, tr("Clear entire briefing?"), kApplicationTitle))
         return;
-    edit("Clear Briefing", [](Mission& m) { clearBriefing(m); });
+    edit(tr("Clear Briefing"), [](Mission& m) { clearBriefing(m); });
     restartAtZero();
 }
 
@@ -128,7 +128,7 @@ void BriefingTab::Options1Click() {
     dlg.fill(mission());
     if (execDialog(dlg) != QDialog::Accepted)
         return;
-    edit("Edit Briefing Options",
+    edit(tr("Edit Briefing Options"),
          [&](Mission& m) { TBreifingOptionsDialog::apply(dlg.options(), m); });
     setTrackerMaximum();
     DrawBreifing();
@@ -138,7 +138,7 @@ void BriefingTab::BreifingQuestions1Click() {
     auto& dlg = dialog<TQuestionDlg>();
     dlg.fill(mission());
     if (execDialog(dlg) == QDialog::Accepted)
-        edit("Edit Briefing Questions", [&](Mission& m) { dlg.store(m); });
+        edit(tr("Edit Briefing Questions"), [&](Mission& m) { dlg.store(m); });
 }
 
 void BriefingTab::editTexts(bool tags) {
@@ -147,7 +147,7 @@ void BriefingTab::editTexts(bool tags) {
              tags ? mission().tags : mission().strings);
     if (execDialog(dlg) != QDialog::Accepted)
         return;
-    edit(tags ? "Edit Tags" : "Edit Strings",
+    edit(tags ? tr("Edit Tags") : tr("Edit Strings"),
          [&](Mission& m) { (tags ? m.tags : m.strings) = dlg.entries(); });
     DrawBreifing();
 }
@@ -164,7 +164,7 @@ void BriefingTab::EventEditor1Click() {
     dlg.fill(mission().events);
     if (execDialog(dlg) != QDialog::Accepted)
         return;
-    edit("Edit Briefing Events", [&](Mission& m) { m.events = dlg.resultTable(); });
+    edit(tr("Edit Briefing Events"), [&](Mission& m) { m.events = dlg.resultTable(); });
     DrawBreifing();
 }
 

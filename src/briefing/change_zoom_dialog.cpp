@@ -25,7 +25,7 @@ QSlider* makeTrack(const char* name, QWidget* parent) {
 
 TBrfChangeZoomDialog::TBrfChangeZoomDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(dialogName<TBrfChangeZoomDialog>());
-    setWindowTitle("Change Briefing Zoom");
+    setWindowTitle(tr("Change Briefing Zoom"));
     buildOnFirstUse(this, [this] {
         auto* layout = new QVBoxLayout(this);
         xGroup_ = new QGroupBox(this);
@@ -68,17 +68,29 @@ void TBrfChangeZoomDialog::fill(const Setup& s) {
 }
 
 TBrfChangeZoomDialog::Setup TBrfChangeZoomDialog::zoomSetup(int x, int y) {
-    return {"Zoom Map", "X-Zoom", "Y-Zoom", kZoomSliderMin, kZoomSliderMax, kZoomSliderTick, x, y};
+    return {tr("Zoom Map"),
+            tr("X-Zoom"),
+            tr("Y-Zoom"),
+            kZoomSliderMin,
+            kZoomSliderMax,
+            kZoomSliderTick,
+            x,
+            y};
 }
 
 TBrfChangeZoomDialog::Setup TBrfChangeZoomDialog::moveSetup(int x, int y) {
-    return {
-        "Move Map", "X-Position", "Y-Position", kMoveSliderMin, kMoveSliderMax, kMoveSliderTick, x,
-        y};
+    return {tr("Move Map"),
+            tr("X-Position"),
+            tr("Y-Position"),
+            kMoveSliderMin,
+            kMoveSliderMax,
+            kMoveSliderTick,
+            x,
+            y};
 }
 
 int TBrfChangeZoomDialog::previewMessage() const {
-    return windowTitle() == "Zoom Map" ? kZoomPreviewMessage : kMovePreviewMessage;
+    return windowTitle() == tr("Zoom Map") ? kZoomPreviewMessage : kMovePreviewMessage;
 }
 
 void TBrfChangeZoomDialog::sliderChanged() {

@@ -49,7 +49,7 @@ std::int16_t readWord(const QLineEdit* box) {
 
 TEventEditDlg::TEventEditDlg(QWidget* parent) : QDialog(parent) {
     setObjectName(dialogName<TEventEditDlg>());
-    setWindowTitle("Event Properties");
+    setWindowTitle(tr("Event Properties"));
     buildOnFirstUse(this, [this] {
         auto* layout = new QVBoxLayout(this);
         auto* form = new QFormLayout;
@@ -63,12 +63,12 @@ TEventEditDlg::TEventEditDlg(QWidget* parent) : QDialog(parent) {
         fillCodeList(Color, colorItems(), -1);
         X = makeNumberBox("X", this);
         Y = makeNumberBox("Y", this);
-        form->addRow("Time", Time);
-        form->addRow("Event", Event);
-        form->addRow("Tag/FG", Tag);
-        form->addRow("Color", Color);
-        form->addRow("X", X);
-        form->addRow("Y", Y);
+        form->addRow(tr("Time"), Time);
+        form->addRow(tr("Event"), Event);
+        form->addRow(tr("Tag/FG"), Tag);
+        form->addRow(tr("Color"), Color);
+        form->addRow(tr("X"), X);
+        form->addRow(tr("Y"), Y);
         layout->addLayout(form);
         layout->addWidget(makeDialogButtons(this, help_context::EventEditDlg));
     });

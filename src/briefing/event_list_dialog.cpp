@@ -1,6 +1,7 @@
 #include "briefing/event_list_dialog.h"
 
 #include "ui/deferred_build.h"
+#include "ui/library_texts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -54,7 +55,7 @@ int placeByTime(const TBriefingEventTable& table, int time) {
 
 TBrfEventDlg::TBrfEventDlg(QWidget* parent) : QDialog(parent) {
     setObjectName(dialogName<TBrfEventDlg>());
-    setWindowTitle("Briefing Event Editor");
+    setWindowTitle(tr("Briefing Event Editor"));
     buildOnFirstUse(this, [this] {
         auto* layout = new QVBoxLayout(this);
         auto* body = new QHBoxLayout;
@@ -64,15 +65,15 @@ TBrfEventDlg::TBrfEventDlg(QWidget* parent) : QDialog(parent) {
         body->addWidget(ListBox1);
 
         auto* side = new QVBoxLayout;
-        NewBtn = makeButton("NewBtn", "New", this);
-        DelBtn = makeButton("DelBtn", "Delete", this);
-        EditBtn = makeButton("EditBtn", "Edit", this);
+        NewBtn = makeButton("NewBtn", tr("New"), this);
+        DelBtn = makeButton("DelBtn", tr("Delete"), this);
+        EditBtn = makeButton("EditBtn", tr("Edit"), this);
         side->addWidget(NewBtn);
         side->addWidget(DelBtn);
         side->addWidget(EditBtn);
         side->addStretch();
         auto* count = new QHBoxLayout;
-        auto* label4 = new QLabel("Events:", this);
+        auto* label4 = new QLabel(tr("Events:"), this);
         label4->setObjectName("Label4");
         NumEvents = new QLabel("0", this);
         NumEvents->setObjectName("NumEvents");
@@ -124,7 +125,7 @@ void TBrfEventDlg::selectEvent(int index) {
 int TBrfEventDlg::insertEvent(TBriefingEventTable& table, const TBriefingEvent& event) {
     const int place = placeByTime(table, event.Time);
     if (!InsertBriefingEvent(table, event, false)) {
-        prompt().error(this, kTooManyEvents, "Error");
+        prompt().error(this, libraryText(kTooManyEvents), tr("Error"));
         return -1;
     }
     return place;

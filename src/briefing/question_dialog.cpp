@@ -49,11 +49,11 @@ std::string answerText(const QPlainTextEdit* data) {
 
 TQuestionDlg::TQuestionDlg(QWidget* parent) : QDialog(parent) {
     setObjectName(dialogName<TQuestionDlg>());
-    setWindowTitle("Briefing Questions");
+    setWindowTitle(tr("Briefing Questions"));
     buildOnFirstUse(this, [this] {
         auto* layout = new QVBoxLayout(this);
 
-        auto* catGroup = new QGroupBox("Question Category", this);
+        auto* catGroup = new QGroupBox(tr("Question Category"), this);
         auto* catLayout = new QVBoxLayout(catGroup);
         QCatSel = makeList("QCatSel", catGroup);
         addNames(QCatSel, kQuestionCategoryNames);
@@ -63,14 +63,14 @@ TQuestionDlg::TQuestionDlg(QWidget* parent) : QDialog(parent) {
         auto* form = new QFormLayout;
         QNumSel = makeList("QNumSel", this);
         for (int n = 1; n <= kQuestionsPerCategory; ++n)
-            QNumSel->addItem(QString("Question %1").arg(n));
-        form->addRow("Question Number:", QNumSel);
+            QNumSel->addItem(tr("Question %1").arg(n));
+        form->addRow(tr("Question Number:"), QNumSel);
         Question = new QLineEdit(this);
         Question->setObjectName("Question");
         Question->setMinimumWidth(420);
         // An entry's length field allows more than a line edit takes by default.
         Question->setMaxLength(65535);
-        form->addRow("Question:", Question);
+        form->addRow(tr("Question:"), Question);
         layout->addLayout(form);
 
         auto* cond = new QHBoxLayout;
@@ -78,9 +78,9 @@ TQuestionDlg::TQuestionDlg(QWidget* parent) : QDialog(parent) {
         addNames(Cond2, kQuestionGoalNames);
         Cond1 = makeList("Cond1", this);
         addNames(Cond1, kQuestionStateNames);
-        cond->addWidget(new QLabel("Displays When:", this));
+        cond->addWidget(new QLabel(tr("Displays When:"), this));
         cond->addWidget(Cond2);
-        cond->addWidget(new QLabel("are", this));
+        cond->addWidget(new QLabel(tr("are"), this));
         cond->addWidget(Cond1);
         cond->addStretch();
         layout->addLayout(cond);

@@ -17,29 +17,30 @@ namespace korvane::ui {
 
 TTagShipDlg::TTagShipDlg(QWidget* parent) : QDialog(parent) {
     setObjectName(dialogName<TTagShipDlg>());
-    setWindowTitle("Tag Ship");
+    setWindowTitle(tr("Tag Ship"));
     buildOnFirstUse(this, [this] {
         auto* layout = new QVBoxLayout(this);
 
-        auto* fgGroup = new QGroupBox("Flight Group", this);
+        auto* fgGroup = new QGroupBox(tr("Flight Group"), this);
         auto* fgLayout = new QVBoxLayout(fgGroup);
-        fgLayout->addWidget(new QLabel("Flight Group to Tag", fgGroup));
+        fgLayout->addWidget(new QLabel(tr("Flight Group to Tag"), fgGroup));
         ShipSel = new QComboBox(fgGroup);
         ShipSel->setObjectName("ShipSel");
         ShipSel->setMinimumWidth(300);
         fgLayout->addWidget(ShipSel);
         layout->addWidget(fgGroup);
 
-        auto* posGroup = new QGroupBox("Tag Position", this);
+        auto* posGroup = new QGroupBox(tr("Tag Position"), this);
         auto* posLayout = new QVBoxLayout(posGroup);
         Position = new QListWidget(posGroup);
         Position->setObjectName("Position");
         Position->setMinimumHeight(8 * 18);
         posLayout->addWidget(Position);
         auto* note = new QLabel(
-            "You must select a \"position\" for this tag to occupy.  If you select a position "
-            "that is already in use, the flight group that is currently in that position will be "
-            "un-tagged and this flight group will be tagged in its place.",
+            tr("You must select a \"position\" for this tag to occupy.  If you select a position "
+               "that is already in use, the flight group that is currently in that position will "
+               "be "
+               "un-tagged and this flight group will be tagged in its place."),
             posGroup);
         note->setWordWrap(true);
         posLayout->addWidget(note);

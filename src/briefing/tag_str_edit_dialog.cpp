@@ -25,7 +25,7 @@ constexpr int kTextColumnWidth = 320;
 
 TTagStrEditDialog::TTagStrEditDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(dialogName<TTagStrEditDialog>());
-    setWindowTitle("Tag/Str Editor");
+    setWindowTitle(tr("Tag/Str Editor"));
     buildOnFirstUse(this, [this] {
         auto* layout = new QVBoxLayout(this);
         StrGrid = new QTableWidget(kRows, 2, this);
@@ -53,7 +53,7 @@ TTagStrEditDialog::TTagStrEditDialog(QWidget* parent) : QDialog(parent) {
 
 void TTagStrEditDialog::fill(const QString& caption, const TextEntries& entries) {
     ensureBuilt(this);
-    setWindowTitle(caption);
+    setWindowTitle(tr(caption.toUtf8().constData()));
     StrGrid->setColumnWidth(1, kTextColumnWidth);
     entries_ = entries;
     for (int r = 0; r < kRows; ++r) {

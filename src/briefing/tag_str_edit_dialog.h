@@ -18,10 +18,10 @@ class TTagStrEditDialog : public QDialog {
 public:
     explicit TTagStrEditDialog(QWidget* parent = nullptr);
 
-    static constexpr const char* TagCaption = "Tag Editor";
-    static constexpr const char* StringCaption = "String Editor";
+    static constexpr const char* TagCaption = QT_TR_NOOP("Tag Editor");
+    static constexpr const char* StringCaption = QT_TR_NOOP("String Editor");
 
-    // caption: TagCaption or StringCaption.
+    // caption: TagCaption or StringCaption (shown translated).
     void fill(const QString& caption, const TextEntries& entries);
     // Every row's text, as the entries would hold it; a row still showing its first
     // text keeps its entry whole. RangeError for a text longer than its 16-bit length allows.

@@ -1,8 +1,10 @@
 #include "briefing/text_dialogs.h"
 
 #include "ui/deferred_build.h"
+#include "ui/library_texts.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -43,7 +45,8 @@ QComboBox* makeColorList(QWidget* parent) {
 bool textGiven(QDialog* dlg, QComboBox* box) {
     if (!box->currentText().isEmpty())
         return true;
-    prompt().error(dlg, kEmptyBriefingText, "Error");
+    prompt().error(dlg, libraryText(kEmptyBriefingText),
+                   QCoreApplication::translate("korvane::ui::Briefing", "Error"));
     box->setFocus();
     return false;
 }
@@ -58,30 +61,30 @@ QLabel* makeNote(const QString& text, QWidget* parent) {
 
 TAddTextDlg::TAddTextDlg(QWidget* parent) : QDialog(parent) {
     setObjectName(dialogName<TAddTextDlg>());
-    setWindowTitle("Add Text");
+    setWindowTitle(tr("Add Text"));
     buildOnFirstUse(this, [this] {
         auto* layout = new QVBoxLayout(this);
 
-        auto* textGroup = new QGroupBox("Text", this);
+        auto* textGroup = new QGroupBox(tr("Text"), this);
         auto* textLayout = new QVBoxLayout(textGroup);
         StringBox = makeStringBox(textGroup);
         textLayout->addWidget(StringBox);
         layout->addWidget(textGroup);
 
-        auto* posGroup = new QGroupBox("Position", this);
+        auto* posGroup = new QGroupBox(tr("Position"), this);
         auto* posLayout = new QVBoxLayout(posGroup);
         Position = new QListWidget(posGroup);
         Position->setObjectName("Position");
         Position->setMinimumHeight(8 * 18);
         posLayout->addWidget(Position);
         posLayout->addWidget(makeNote(
-            "You must select a \"position\" for this text to be in.  If you select a position "
-            "already in use by another string, that string will disappear and this one will use "
-            "that \"position\" instead.",
+            tr("You must select a \"position\" for this text to be in.  If you select a position "
+               "already in use by another string, that string will disappear and this one will use "
+               "that \"position\" instead."),
             posGroup));
         layout->addWidget(posGroup);
 
-        auto* attrGroup = new QGroupBox("Text Attributes", this);
+        auto* attrGroup = new QGroupBox(tr("Text Attributes"), this);
         auto* attrLayout = new QVBoxLayout(attrGroup);
         Color = makeColorList(attrGroup);
         attrLayout->addWidget(Color);
@@ -120,15 +123,15 @@ TCaptionTitleDlg::TCaptionTitleDlg(QWidget* parent) : QDialog(parent) {
     setObjectName(dialogName<TCaptionTitleDlg>());
     buildOnFirstUse(this, [this] {
         auto* layout = new QVBoxLayout(this);
-        auto* group = new QGroupBox("Text", this);
+        auto* group = new QGroupBox(tr("Text"), this);
         auto* groupLayout = new QVBoxLayout(group);
         StringBox = makeStringBox(group);
         groupLayout->addWidget(StringBox);
+        groupLayout->addWidget(makeNote(
+            tr("Text enclosed in brackets ( \"[\" and \"]\" ) will be highlighted."), group));
         groupLayout->addWidget(
-            makeNote("Text enclosed in brackets ( \"[\" and \"]\" ) will be highlighted.", group));
-        groupLayout->addWidget(
-            makeNote("Putting a \">\" before the text will cause the line to be centered and "
-                     "highlighted.",
+            makeNote(tr("Putting a \">\" before the text will cause the line to be centered and "
+                        "highlighted."),
                      group));
         layout->addWidget(group);
         layout->addWidget(makeDialogButtons(this, help_context::CaptionTitleDlg));
@@ -153,17 +156,17 @@ void TCaptionTitleDlg::accept() {
 
 TBrfStringPropsDlg::TBrfStringPropsDlg(QWidget* parent) : QDialog(parent) {
     setObjectName(dialogName<TBrfStringPropsDlg>());
-    setWindowTitle("Briefing String Properties");
+    setWindowTitle(tr("Briefing String Properties"));
     buildOnFirstUse(this, [this] {
         auto* layout = new QVBoxLayout(this);
-        auto* group = new QGroupBox("Text Properties", this);
+        auto* group = new QGroupBox(tr("Text Properties"), this);
         auto* form = new QFormLayout(group);
         StringBox = makeStringBox(group);
         Color = makeColorList(group);
-        form->addRow("String", StringBox);
-        form->addRow("Color", Color);
+        form->addRow(tr("String"), StringBox);
+        form->addRow(tr("Color"), Color);
         layout->addWidget(group);
-        DeleteBtn = new QPushButton("Delete This String", this);
+        DeleteBtn = new QPushButton(tr("Delete This String"), this);
         DeleteBtn->setObjectName("DeleteBtn");
         DeleteBtn->setAutoDefault(false);
         connect(DeleteBtn, &QPushButton::clicked, this, [this] { done(DeleteResult); });

@@ -49,11 +49,11 @@ ConditionRowControls::ConditionRowControls(QWidget* parent, const ConditionRowSt
 
 QGridLayout* ConditionRowControls::makeLayout(const QString& dependLabel) const {
     auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel(dependLabel), 0, 0);
+    grid->addWidget(new QLabel(dependLabel.isEmpty() ? tr("Depends On") : dependLabel), 0, 0);
     grid->addWidget(depend_, 0, 1);
     grid->addWidget(amount_, 0, 2);
     grid->addWidget(param_, 0, 3);
-    grid->addWidget(new QLabel("must"), 1, 0);
+    grid->addWidget(new QLabel(tr("must")), 1, 0);
     grid->addWidget(action_, 1, 1, 1, 3);
     grid->setColumnStretch(3, 1);
     return grid;

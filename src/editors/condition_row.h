@@ -64,7 +64,8 @@ public:
 
     // dependLabel and the category, amount and parameter lists on the first line;
     // "must" and the action list on the second. The caller adds it to its own layout.
-    QGridLayout* makeLayout(const QString& dependLabel = "Depends On") const;
+    // No label: "Depends On".
+    QGridLayout* makeLayout(const QString& dependLabel = {}) const;
 
     // Show a stored condition: category, rebuild, amount, parameter, action. A code past
     // a list's end is shown as its extra entry, selected.

@@ -3,10 +3,12 @@
 // the last steps of opening one.
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
 #include "korvane/mission/mission.h"
 #include "ui/modal.h"
 
+class QComboBox;
 class QLineEdit;
 
 namespace korvane::ui {
@@ -14,6 +16,10 @@ namespace korvane::ui {
 // Limits typing to what the record's field holds, without cutting a longer text that a
 // file already holds there (so OK without changes writes the same bytes).
 void setLimitedText(QLineEdit* edit, const QString& text, int limit);
+
+// The editor's own words as a list's entries (setEntries takes the game's texts), none
+// selected.
+void setWordEntries(QComboBox* list, const QStringList& words);
 
 // Shows a dialog filled from m modally and, on OK, lets it store into m. True when the
 // store changed the mission.

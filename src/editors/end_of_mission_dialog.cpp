@@ -2,6 +2,7 @@
 
 #include "ui/deferred_build.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -29,13 +30,13 @@ struct Group {
 };
 // Group order on screen; failure comes before secondary success as the game's screens do.
 const Group kGroups[] = {
-    {"Primary Mission Success",
+    {QT_TRANSLATE_NOOP("korvane::ui::TEndofMissionDlg", "Primary Mission Success"),
      {EndText::PrimarySuccess1, "PriSucc1"},
      {EndText::PrimarySuccess2, "PriSucc2"}},
-    {"Primary Mission Failure",
+    {QT_TRANSLATE_NOOP("korvane::ui::TEndofMissionDlg", "Primary Mission Failure"),
      {EndText::PrimaryFailure1, "PriFail1"},
      {EndText::PrimaryFailure2, "PriFail2"}},
-    {"Secondary Mission Success",
+    {QT_TRANSLATE_NOOP("korvane::ui::TEndofMissionDlg", "Secondary Mission Success"),
      {EndText::SecondarySuccess1, "SecSucc1"},
      {EndText::SecondarySuccess2, "SecSucc2"}},
 };
@@ -43,17 +44,17 @@ const Group kGroups[] = {
 
 TEndofMissionDlg::TEndofMissionDlg(QWidget* parent) : QDialog(parent) {
     setObjectName(dialogName<TEndofMissionDlg>());
-    setWindowTitle("End of Mission Messages");
+    setWindowTitle(tr("End of Mission Messages"));
     buildOnFirstUse(this, [this] {
         auto* layout = new QVBoxLayout(this);
         for (const auto& g : kGroups) {
-            auto* box = new QGroupBox(g.title, this);
+            auto* box = new QGroupBox(tr(g.title), this);
             auto* form = new QFormLayout(box);
             for (const Slot& s : {g.first, g.second}) {
                 auto* e = new QLineEdit(box);
                 e->setObjectName(s.name);
                 e->setMinimumWidth(420);
-                form->addRow(s.field == g.first.field ? "Message 1" : "Message 2", e);
+                form->addRow(s.field == g.first.field ? tr("Message 1") : tr("Message 2"), e);
                 edits_[static_cast<int>(s.field)] = e;
             }
             layout->addWidget(box);

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "editors/condition_row.h"
+#include "editors/editor_common.h"
 #include "editors/field_focus.h"
 #include "korvane/forms/field_store.h"
 #include "ui/dialog_buttons.h"
@@ -22,26 +23,26 @@ namespace korvane::ui {
 
 TGlobalGoalsDlg::TGlobalGoalsDlg(QWidget* parent) : QDialog(parent) {
     setObjectName(dialogName<TGlobalGoalsDlg>());
-    setWindowTitle("Global Mission Goals");
+    setWindowTitle(tr("Global Mission Goals"));
     buildOnFirstUse(this, [this] {
         auto* layout = new QVBoxLayout(this);
 
-        auto* selBox = new QGroupBox("Goal Selector", this);
+        auto* selBox = new QGroupBox(tr("Goal Selector"), this);
         auto* selRow = new QHBoxLayout(selBox);
         selector_ = makeDropDown(selBox, "Selector", 18);
-        setEntries(selector_, {"Primary Goals", "Secondary Goals", "Bonus Goals"});
+        setWordEntries(selector_, {tr("Primary Goals"), tr("Secondary Goals"), tr("Bonus Goals")});
         selRow->addWidget(selector_);
         selRow->addStretch();
         layout->addWidget(selBox);
 
-        auto* goalsBox = new QGroupBox("Goals", this);
+        auto* goalsBox = new QGroupBox(tr("Goals"), this);
         auto* goalsLayout = new QVBoxLayout(goalsBox);
         // Made in the order they show, which is the order Tab visits them.
         cond1_ = new ConditionRowControls(goalsBox, ConditionRowStyle::globalGoals(1), &names_);
-        goalsLayout->addLayout(cond1_->makeLayout("Goal Depends On"));
+        goalsLayout->addLayout(cond1_->makeLayout(tr("Goal Depends On")));
         goalsLayout->addLayout(makeAndOrRow(goalsBox, &and_, &or_));
         cond2_ = new ConditionRowControls(goalsBox, ConditionRowStyle::globalGoals(2), &names_);
-        goalsLayout->addLayout(cond2_->makeLayout("Goal Depends On"));
+        goalsLayout->addLayout(cond2_->makeLayout(tr("Goal Depends On")));
         layout->addWidget(goalsBox);
 
         layout->addWidget(makeDialogButtons(this, help_context::GlobalGoalsDlg));

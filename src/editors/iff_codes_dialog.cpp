@@ -18,25 +18,28 @@
 namespace korvane::ui {
 
 namespace {
-const char* const kTitles[4] = {"IFF Code 3 - Blue", "IFF Code 4 - Purple", "IFF Code 5 - Red",
-                                "IFF Code 6 - Purple"};
+const char* const kTitles[4] = {
+    QT_TRANSLATE_NOOP("korvane::ui::TIFFCodesDlg", "IFF Code 3 - Blue"),
+    QT_TRANSLATE_NOOP("korvane::ui::TIFFCodesDlg", "IFF Code 4 - Purple"),
+    QT_TRANSLATE_NOOP("korvane::ui::TIFFCodesDlg", "IFF Code 5 - Red"),
+    QT_TRANSLATE_NOOP("korvane::ui::TIFFCodesDlg", "IFF Code 6 - Purple")};
 }
 
 TIFFCodesDlg::TIFFCodesDlg(QWidget* parent) : QDialog(parent) {
     setObjectName(dialogName<TIFFCodesDlg>());
-    setWindowTitle("IFF Codes");
+    setWindowTitle(tr("IFF Codes"));
     buildOnFirstUse(this, [this] {
         auto* layout = new QVBoxLayout(this);
         for (int slot = 0; slot < 4; ++slot) {
             const int code = slot + 3;
-            auto* box = new QGroupBox(kTitles[slot], this);
+            auto* box = new QGroupBox(tr(kTitles[slot]), this);
             auto* form = new QFormLayout(box);
             names_[slot] = new QLineEdit(box);
             names_[slot]->setObjectName(QString("IFF%1Name").arg(code));
             names_[slot]->setMinimumWidth(160);
-            enemies_[slot] = new QCheckBox("Enemy/Hostile IFF", box);
+            enemies_[slot] = new QCheckBox(tr("Enemy/Hostile IFF"), box);
             enemies_[slot]->setObjectName(QString("IFF%1Enemy").arg(code));
-            form->addRow("Name", names_[slot]);
+            form->addRow(tr("Name"), names_[slot]);
             form->addRow(enemies_[slot]);
             connect(enemies_[slot], &QCheckBox::toggled, this, [this, slot] { limitName(slot); });
             limitName(slot);

@@ -20,7 +20,7 @@ namespace korvane::ui {
 
 TMissionGoalsDlg::TMissionGoalsDlg(QWidget* parent) : QDialog(parent) {
     setObjectName(dialogName<TMissionGoalsDlg>());
-    setWindowTitle("Mission Goals");
+    setWindowTitle(tr("Mission Goals"));
     setHelpTopic(this, help_context::MissionGoalsDlg);
     buildOnFirstUse(this, [this] {
         auto* layout = new QVBoxLayout(this);
@@ -34,7 +34,7 @@ TMissionGoalsDlg::TMissionGoalsDlg(QWidget* parent) : QDialog(parent) {
         goals_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
         goals_->setMinimumSize(640, 300);
         auto* buttons = new QDialogButtonBox(this);
-        auto* close = buttons->addButton("Close", QDialogButtonBox::AcceptRole);
+        auto* close = buttons->addButton(tr("Close"), QDialogButtonBox::AcceptRole);
         close->setObjectName("CloseBtn");
         close->setDefault(true);
         connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -17,7 +17,8 @@ constexpr int kRowHeight = 18;
 NavigationGrid::NavigationGrid(QWidget* parent)
     : QTableWidget(TFlightGroup::PointCount, kNavColumns, parent) {
     setObjectName(fromGameText(kNavGridControl));
-    setHorizontalHeaderLabels({"Use This Point", "X Coordinate", "Y Coordinate", "Z Coordinate"});
+    setHorizontalHeaderLabels(
+        {tr("Use This Point"), tr("X Coordinate"), tr("Y Coordinate"), tr("Z Coordinate")});
     QStringList points;
     for (int k = 0; k < TFlightGroup::PointCount; ++k)
         points << fromGameText(codes::pointName.text(k));

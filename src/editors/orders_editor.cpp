@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "editors/editor_common.h"
 #include "editors/field_focus.h"
 #include "editors/various_controls.h"
 #include "korvane/forms/field_store.h"
@@ -26,16 +27,16 @@ OrdersEditor::OrdersEditor(const MissionNames* names, QWidget* parent)
     setObjectName("OrdersPage");
     namespace oc = order_controls;
 
-    auto* selectorBox = new QGroupBox("Order Selector", this);
+    auto* selectorBox = new QGroupBox(tr("Order Selector"), this);
     auto* selectorLayout = new QHBoxLayout(selectorBox);
     selector_ = makeDropDown(selectorBox, fromGameText(oc::Selector), 8);
-    setEntries(selector_, {"Order 1", "Order 2", "Order 3"});
-    selectorLayout->addWidget(new QLabel("Order Number", selectorBox));
+    setWordEntries(selector_, {tr("Order 1"), tr("Order 2"), tr("Order 3")});
+    selectorLayout->addWidget(new QLabel(tr("Order Number"), selectorBox));
     selectorLayout->addWidget(selector_);
     selectorLayout->addStretch();
-    auto* copy = new QPushButton("Copy Order", selectorBox);
+    auto* copy = new QPushButton(tr("Copy Order"), selectorBox);
     copy->setObjectName("CopyOrderBtn");
-    auto* paste = new QPushButton("Paste Order", selectorBox);
+    auto* paste = new QPushButton(tr("Paste Order"), selectorBox);
     paste->setObjectName("PasteOrderBtn");
     for (QPushButton* b : {copy, paste}) {
         b->setAutoDefault(false); // Return in the dialog is OK, not a copy
@@ -45,14 +46,15 @@ OrdersEditor::OrdersEditor(const MissionNames* names, QWidget* parent)
     connect(paste, &QPushButton::clicked, this, [this] { PasteOrderClick(); });
     menu_ = new QMenu(this);
     menu_->setObjectName("OrderMenu");
-    menu_->addAction("Copy Order", this, [this] { CopyOrderClick(); })->setObjectName("CopyOrder");
-    menu_->addAction("Paste Order", this, [this] { PasteOrderClick(); })
+    menu_->addAction(tr("Copy Order"), this, [this] { CopyOrderClick(); })
+        ->setObjectName("CopyOrder");
+    menu_->addAction(tr("Paste Order"), this, [this] { PasteOrderClick(); })
         ->setObjectName("PasteOrder");
     selector_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(selector_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { menu_->popup(selector_->mapToGlobal(at)); });
 
-    auto* editorBox = new QGroupBox("Order Editor", this);
+    auto* editorBox = new QGroupBox(tr("Order Editor"), this);
     auto* editor = new QGridLayout(editorBox);
     orderList_ = makeDropDown(editorBox, fromGameText(oc::Order), 16);
     setEntries(orderList_, orderNameList());
@@ -71,10 +73,10 @@ OrdersEditor::OrdersEditor(const MissionNames* names, QWidget* parent)
     speed_ = speed->findChild<QLineEdit*>(fromGameText(oc::Speed));
     rep1_ = rep1->findChild<QLineEdit*>(fromGameText(oc::Rep1));
     rep2_ = rep2->findChild<QLineEdit*>(fromGameText(oc::Rep2));
-    editor->addWidget(new QLabel("Order", editorBox), 0, 0);
+    editor->addWidget(new QLabel(tr("Order"), editorBox), 0, 0);
     editor->addWidget(orderList_, 0, 1);
     editor->addWidget(hint_, 1, 0, 1, 2);
-    editor->addWidget(new QLabel("Percent of Full Speed", editorBox), 2, 0);
+    editor->addWidget(new QLabel(tr("Percent of Full Speed"), editorBox), 2, 0);
     editor->addWidget(speed, 2, 1);
     editor->addWidget(rep1Label_, 3, 0);
     editor->addWidget(rep1, 3, 1);
@@ -83,7 +85,7 @@ OrdersEditor::OrdersEditor(const MissionNames* names, QWidget* parent)
     editor->setColumnStretch(1, 1);
     editor->setRowStretch(5, 1);
 
-    auto* targetsBox = new QGroupBox("Targets", this);
+    auto* targetsBox = new QGroupBox(tr("Targets"), this);
     auto* targets = new QGridLayout(targetsBox);
     for (int r = 1; r <= kTargetCount; ++r) {
         auto i = static_cast<std::size_t>(r - 1);
@@ -91,9 +93,9 @@ OrdersEditor::OrdersEditor(const MissionNames* names, QWidget* parent)
         targets_[i] = makeDropDown(targetsBox, QString::fromStdString(oc::target(r)), 12);
         setEntries(depends_[i], targetCategoryList(r));
         const int line = (r - 1) * 2;
-        targets->addWidget(new QLabel("Depends On", targetsBox), line, 0);
+        targets->addWidget(new QLabel(tr("Depends On"), targetsBox), line, 0);
         targets->addWidget(depends_[i], line, 1);
-        targets->addWidget(new QLabel("Target", targetsBox), line + 1, 0);
+        targets->addWidget(new QLabel(tr("Target"), targetsBox), line + 1, 0);
         targets->addWidget(targets_[i], line + 1, 1);
         connect(depends_[i], &QComboBox::currentIndexChanged, this,
                 [this, r] { OrdDependChange(r); });
@@ -183,8 +185,10 @@ bool OrdersEditor::CopyOrderClick() {
     if (shown_ < 0 || shown_ >= 3)
         return false;
     if (various_[static_cast<std::size_t>(shown_)]) {
-        prompt().error(this, "The flight groups differ in this order, so there is no one order "
-                             "to copy. Copy it from one flight group.");
+        prompt().error(this,
+                       tr("The flight groups differ in this order, so there is no one order "
+                          "to copy. Copy it from one flight group."),
+                       tr("Error"));
         return false;
     }
     if (!storeShown())
@@ -206,13 +210,14 @@ void OrdersEditor::setMission(const Mission& mission, int group) {
 namespace {
 
 QString pasteOrderQuestion(const OutsideReferences& outside) {
-    return QString("The pasted order has %1 naming %2 of the mission it was copied from.\n\n"
-                   "Yes: each names this mission's flight group of the same name, craft and IFF "
-                   "where there is exactly one, and no flight group otherwise.\n"
-                   "No: they keep their numbers, which here may name other flight groups.\n"
-                   "Cancel: nothing is pasted.")
-        .arg(counted(outside.references, "target", "targets"))
-        .arg(counted(outside.groups, "other flight group", "other flight groups"));
+    return OrdersEditor::tr(
+               "The pasted order has %1 naming %2 of the mission it was copied from.\n\n"
+               "Yes: each names this mission's flight group of the same name, craft and IFF "
+               "where there is exactly one, and no flight group otherwise.\n"
+               "No: they keep their numbers, which here may name other flight groups.\n"
+               "Cancel: nothing is pasted.")
+        .arg(OrdersEditor::tr("%n target(s)", nullptr, outside.references))
+        .arg(OrdersEditor::tr("%n other flight group(s)", nullptr, outside.groups));
 }
 
 } // namespace
@@ -220,14 +225,15 @@ QString pasteOrderQuestion(const OutsideReferences& outside) {
 bool OrdersEditor::PasteOrderClick() {
     const std::optional<RecordBlock> block = recordsOnClipboard();
     if (!block || block->kind != RecordKind::Orders || shown_ < 0 || shown_ >= 3) {
-        prompt().error(this, "The clipboard holds no order to paste. Copy one with Copy Order.");
+        prompt().error(this, tr("The clipboard holds no order to paste. Copy one with Copy Order."),
+                       tr("Error"));
         return false;
     }
     // From another mission, as Paste does with flight groups.
     OutsideRule rule = OutsideRule::Keep;
     if (const OutsideReferences outside = outsideReferences(*block);
         block->source != missionId_ && outside.any()) {
-        switch (prompt().askYesNoCancel(this, pasteOrderQuestion(outside))) {
+        switch (prompt().askYesNoCancel(this, pasteOrderQuestion(outside), tr("Confirmation"))) {
         case Prompt::Answer::Yes: rule = OutsideRule::SameGroup; break;
         case Prompt::Answer::No: break;
         case Prompt::Answer::Cancel: return false;
@@ -251,12 +257,12 @@ bool OrdersEditor::PasteOrderClick() {
     showSlot(shown_);
     QStringList news;
     if (!(*pastedOrder(*block, group_) == block->orders.front()))
-        news << "Targets that named the flight group the order was copied from now name this "
-                "flight group.";
+        news << tr("Targets that named the flight group the order was copied from now name this "
+                   "flight group.");
     if (rule == OutsideRule::SameGroup)
         news << sameNameNews(report.matched, report.unmatched, "target", "targets") + ".";
     if (!news.isEmpty())
-        prompt().info(this, news.join("  "), "Paste Order");
+        prompt().info(this, news.join("  "), tr("Paste Order"));
     return true;
 }
 

@@ -41,7 +41,7 @@ protected:
 
 TPlayerFGDialog::TPlayerFGDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(dialogName<TPlayerFGDialog>());
-    setWindowTitle("Player's Flight Group");
+    setWindowTitle(tr("Player's Flight Group"));
     buildOnFirstUse(this, [this] {
         auto* layout = new QVBoxLayout(this);
         auto* form = new QFormLayout;
@@ -55,8 +55,8 @@ TPlayerFGDialog::TPlayerFGDialog(QWidget* parent) : QDialog(parent) {
         box->lineEdit()->setObjectName("Position");
         box->setMaximumWidth(box->fontMetrics().horizontalAdvance("0000") + 48);
         upDown_ = box;
-        form->addRow("Flight Group", flightGroup_);
-        form->addRow("Position", upDown_);
+        form->addRow(tr("Flight Group"), flightGroup_);
+        form->addRow(tr("Position"), upDown_);
         layout->addLayout(form);
         layout->addWidget(makeDialogButtons(this, help_context::PlayerFGDialog));
         connect(box->lineEdit(), &QLineEdit::textEdited, this, &TPlayerFGDialog::PositionChange);
@@ -99,7 +99,8 @@ void TPlayerFGDialog::store(Mission& m) const {
 
 bool editPlayerFlightGroup(TPlayerFGDialog& dlg, Mission& m, QWidget* parent) {
     if (m.flightGroups.empty()) {
-        prompt().error(parent, "There are no ships.", "Error");
+        prompt().error(parent, TPlayerFGDialog::tr("There are no ships."),
+                       TPlayerFGDialog::tr("Error"));
         return false;
     }
     dlg.fill(m, flightGroupLines(m, false));

@@ -28,7 +28,7 @@ namespace korvane::ui {
 
 TBreifingMapDlg::TBreifingMapDlg(QWidget* parent) : QDialog(parent) {
     setObjectName(dialogName<TBreifingMapDlg>());
-    setWindowTitle("Briefing Map");
+    setWindowTitle(tr("Briefing Map"));
     buildOnFirstUse(this, [this] {
         // A dialog border with no system menu: OK and Cancel close it.
         setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -85,8 +85,8 @@ QWidget* TBreifingMapDlg::buildMapArea() {
     XVal = valueLabel("XVal", "0.00", area);
     YVal = valueLabel("YVal", "0.00", area);
     ZoomVal = valueLabel("ZoomVal", "246", area);
-    for (auto [caption, value] :
-         {std::pair{"X:", XVal}, std::pair{"Y:", YVal}, std::pair{"Zoom:", ZoomVal}}) {
+    for (auto [caption, value] : {std::pair{QString("X:"), XVal}, std::pair{QString("Y:"), YVal},
+                                  std::pair{tr("Zoom:"), ZoomVal}}) {
         values->addWidget(new QLabel(caption, area));
         values->addWidget(value);
     }
@@ -94,7 +94,7 @@ QWidget* TBreifingMapDlg::buildMapArea() {
     layout->addLayout(values, 3, 0, 1, 2);
 
     auto* selected = new QHBoxLayout;
-    selected->addWidget(new QLabel("Selected", area));
+    selected->addWidget(new QLabel(tr("Selected"), area));
     ShipSel = new QComboBox(area);
     ShipSel->setObjectName("ShipSel");
     // As wide as 24 characters, not as its longest line: measuring every flight group's
@@ -110,17 +110,17 @@ QWidget* TBreifingMapDlg::buildSideBar() {
     auto* side = new QWidget(this);
     auto* column = new QVBoxLayout(side);
     column->setContentsMargins(0, 0, 0, 0);
-    GridBox = namedCheckBox("GridBox", "Show &Grid", side);
+    GridBox = namedCheckBox("GridBox", tr("Show &Grid"), side);
     column->addWidget(GridBox);
     CheckBox = makeIffBoxes(side);
     for (QCheckBox* box : CheckBox)
         column->addWidget(box);
-    auto* current = new QGroupBox("Current Ship", side);
+    auto* current = new QGroupBox(tr("Current Ship"), side);
     auto* currentColumn = new QVBoxLayout(current);
-    ShowCurrent = namedCheckBox("ShowCurrent", "Show Current", current);
+    ShowCurrent = namedCheckBox("ShowCurrent", tr("Show Current"), current);
     currentColumn->addWidget(ShowCurrent);
     column->addWidget(current);
-    InheritBtn = new QPushButton("Inherit Start Points...", side);
+    InheritBtn = new QPushButton(tr("Inherit Start Points..."), side);
     InheritBtn->setObjectName("InheritBtn");
     column->addWidget(InheritBtn);
     column->addStretch();
@@ -248,8 +248,8 @@ void TBreifingMapDlg::MapMouseUp(maps::MouseButton button) {
 
 void TBreifingMapDlg::InheritClick() {
     if (!prompt().askYesNo(this,
-                           "Are you sure you want to replace the current briefing map with a "
-                           "copy of the start points for each flight group?",
+                           tr("Are you sure you want to replace the current briefing map with a "
+                              "copy of the start points for each flight group?"),
                            kApplicationTitle))
         return;
     try {

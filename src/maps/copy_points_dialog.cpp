@@ -29,28 +29,28 @@ QComboBox* pointList(const char* name, QWidget* parent) {
 
 TCopyPointsDlg::TCopyPointsDlg(QWidget* parent) : QDialog(parent) {
     setObjectName(dialogName<TCopyPointsDlg>());
-    setWindowTitle("Copy Points");
+    setWindowTitle(tr("Copy Points"));
     buildOnFirstUse(this, [this] {
         resize(443, 342);
 
-        auto* from = new QGroupBox("From", this);
+        auto* from = new QGroupBox(tr("From"), this);
         auto* fromForm = new QFormLayout(from);
         FromFlightGroup = new QComboBox(from);
         FromFlightGroup->setObjectName("FromFlightGroup");
         FromPoint = pointList("FromPoint", from);
-        fromForm->addRow("Flight Group", FromFlightGroup);
-        fromForm->addRow("Point", FromPoint);
+        fromForm->addRow(tr("Flight Group"), FromFlightGroup);
+        fromForm->addRow(tr("Point"), FromPoint);
 
-        auto* to = new QGroupBox("To", this);
+        auto* to = new QGroupBox(tr("To"), this);
         auto* toForm = new QFormLayout(to);
         ToFlightGroups = new QListWidget(to);
         ToFlightGroups->setObjectName("ToFlightGroups");
         ToFlightGroups->setSelectionMode(QAbstractItemView::ExtendedSelection);
         ToPoint = pointList("ToPoint", to);
-        OverwriteUsed = new QCheckBox("Overwrite Used Points", to);
+        OverwriteUsed = new QCheckBox(tr("Overwrite Used Points"), to);
         OverwriteUsed->setObjectName("OverwriteUsed");
-        toForm->addRow("Flight Group(s)", ToFlightGroups);
-        toForm->addRow("Point", ToPoint);
+        toForm->addRow(tr("Flight Group(s)"), ToFlightGroups);
+        toForm->addRow(tr("Point"), ToPoint);
         toForm->addRow(OverwriteUsed);
 
         auto* layout = new QVBoxLayout(this);
@@ -68,7 +68,7 @@ void TCopyPointsDlg::fill(const QStringList& shipLines) {
     {
         const QSignalBlocker block(FromFlightGroup);
         FromFlightGroup->clear();
-        FromFlightGroup->addItem("All Flight Groups");
+        FromFlightGroup->addItem(tr("All Flight Groups"));
         FromFlightGroup->addItems(shipLines);
         FromFlightGroup->setCurrentIndex(shipLines.isEmpty() ? 0 : 1);
     }

@@ -51,7 +51,7 @@ bool showMissionMap(QWidget* parent, Mission& mission, maps::MapSessionState& se
         [&] { return std::make_unique<TMapDialog>(missionMapRunState(), parent); },
         [&](TMapDialog& d) {
             d.fill(mission, session);
-            d.setWindowTitle(titleFor("Map", parent));
+            d.setWindowTitle(titleFor(TMapDialog::tr("Map"), parent));
         },
         mission);
 }

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -15,12 +16,18 @@
 namespace korvane::ui {
 
 IffBoxes makeIffBoxes(QWidget* parent) {
-    const char* const captions[maps::kMapIffCount] = {"Show Rebel", "Show Imperial", "Show IFF 3",
-                                                      "Show IFF 4", "Show IFF 5",    "Show IFF 6"};
+    const char* const captions[maps::kMapIffCount] = {
+        QT_TRANSLATE_NOOP("korvane::ui::Maps", "Show Rebel"),
+        QT_TRANSLATE_NOOP("korvane::ui::Maps", "Show Imperial"),
+        QT_TRANSLATE_NOOP("korvane::ui::Maps", "Show IFF 3"),
+        QT_TRANSLATE_NOOP("korvane::ui::Maps", "Show IFF 4"),
+        QT_TRANSLATE_NOOP("korvane::ui::Maps", "Show IFF 5"),
+        QT_TRANSLATE_NOOP("korvane::ui::Maps", "Show IFF 6")};
     IffBoxes boxes{};
     for (int i = 0; i < maps::kMapIffCount; ++i)
         boxes[static_cast<std::size_t>(i)] =
-            namedCheckBox(qPrintable(QString("CheckBox%1").arg(i + 1)), captions[i], parent);
+            namedCheckBox(qPrintable(QString("CheckBox%1").arg(i + 1)),
+                          QCoreApplication::translate("korvane::ui::Maps", captions[i]), parent);
     return boxes;
 }
 
@@ -29,7 +36,8 @@ void fillIffBoxes(const IffBoxes& boxes, const TMissionHeader& header) {
     for (int i = 0; i < maps::kMapIffCount; ++i) {
         QCheckBox* box = boxes[static_cast<std::size_t>(i)];
         if (i >= 2)
-            box->setText("Show " + fromGameText(names[static_cast<std::size_t>(i)]));
+            box->setText(QCoreApplication::translate("korvane::ui::Maps", "Show %1")
+                             .arg(fromGameText(names[static_cast<std::size_t>(i)])));
         const QSignalBlocker block(box);
         box->setChecked(true);
     }

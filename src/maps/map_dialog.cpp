@@ -48,7 +48,7 @@ template <class W> W* packed(W* w) {
 
 TMapDialog::TMapDialog(maps::MapRunState& run, QWidget* parent) : QDialog(parent), run_(run) {
     setObjectName(dialogName<TMapDialog>());
-    setWindowTitle("Map");
+    setWindowTitle(tr("Map"));
     buildOnFirstUse(this, [this] {
         auto* grid = new QGridLayout(this);
         grid->setContentsMargins(4, 4, 4, 4);
@@ -99,8 +99,9 @@ QWidget* TMapDialog::buildMapArea() {
     YVal = valueLabel("YVal", "0.00", values);
     ZVal = valueLabel("ZVal", "0.00", values);
     ZoomVal = valueLabel("ZoomVal", "90", values);
-    for (auto [caption, value] : {std::pair{"X:", XVal}, std::pair{"Y:", YVal},
-                                  std::pair{"Z:", ZVal}, std::pair{"Zoom:", ZoomVal}}) {
+    for (auto [caption, value] :
+         {std::pair{QString("X:"), XVal}, std::pair{QString("Y:"), YVal},
+          std::pair{QString("Z:"), ZVal}, std::pair{tr("Zoom:"), ZoomVal}}) {
         row->addWidget(new QLabel(caption, values));
         row->addWidget(value);
     }
@@ -117,7 +118,7 @@ QWidget* TMapDialog::buildSideBar() {
     column->setSpacing(2);
 
     auto* axisRow = new QHBoxLayout;
-    auto* axisLabel = new QLabel("Axis", side);
+    auto* axisLabel = new QLabel(tr("Axis"), side);
     AxisSel = new QComboBox(side);
     AxisSel->setObjectName("AxisSel");
     for (int a = 0; a < maps::kAxisCount; ++a)
@@ -128,19 +129,19 @@ QWidget* TMapDialog::buildSideBar() {
 
     auto* filters = panel(side);
     auto* filterColumn = packedColumn(filters);
-    GridBox = packed(namedCheckBox("GridBox", "Show &Grid", filters));
+    GridBox = packed(namedCheckBox("GridBox", tr("Show &Grid"), filters));
     filterColumn->addWidget(GridBox);
     CheckBox = makeIffBoxes(filters);
     for (QCheckBox* box : CheckBox)
         filterColumn->addWidget(packed(box));
     column->addWidget(filters);
 
-    auto* current = new QGroupBox("Current Ship", side);
+    auto* current = new QGroupBox(tr("Current Ship"), side);
     auto* currentColumn = packedColumn(current);
     currentColumn->setContentsMargins(2, 0, 1, 3);
-    ShowOnlySel = packed(namedCheckBox("ShowOnlySel", "Show Only Current", current));
-    ShowAllSel = packed(namedCheckBox("ShowAllSel", "Show All for Current", current));
-    ShipPointsBtn = new QPushButton("Points to &Use...", current);
+    ShowOnlySel = packed(namedCheckBox("ShowOnlySel", tr("Show Only Current"), current));
+    ShowAllSel = packed(namedCheckBox("ShowAllSel", tr("Show All for Current"), current));
+    ShipPointsBtn = new QPushButton(tr("Points to &Use..."), current);
     ShipPointsBtn->setObjectName("ShipPointsBtn");
     currentColumn->addWidget(ShowOnlySel);
     currentColumn->addWidget(ShowAllSel);
@@ -148,7 +149,7 @@ QWidget* TMapDialog::buildSideBar() {
     column->addWidget(current);
 
     auto* dots = panel(side);
-    RelDot = packed(namedCheckBox("RelDot", "Relative Dot Sizing", dots));
+    RelDot = packed(namedCheckBox("RelDot", tr("Relative Dot Sizing"), dots));
     packedColumn(dots)->addWidget(RelDot);
     column->addWidget(dots);
 
@@ -158,7 +159,7 @@ QWidget* TMapDialog::buildSideBar() {
     setGrid->setSpacing(0);
     for (int k = 0; k < maps::kPointSetCount; ++k) {
         const auto s = static_cast<std::size_t>(k);
-        Set[s] = new QRadioButton(QString("Point Set %1").arg(k + 1), sets);
+        Set[s] = new QRadioButton(tr("Point Set %1").arg(k + 1), sets);
         Set[s]->setObjectName(QString("Set%1").arg(k + 1));
         ChangeSet[s] = new QPushButton("...", sets);
         ChangeSet[s]->setObjectName(QString("ChangeSet%1").arg(k + 1));
@@ -168,7 +169,7 @@ QWidget* TMapDialog::buildSideBar() {
     }
     column->addWidget(sets);
 
-    Button2 = new QPushButton("&Copy Points...", side);
+    Button2 = new QPushButton(tr("&Copy Points..."), side);
     Button2->setObjectName("Button2");
     column->addWidget(Button2);
     column->addStretch();
@@ -179,7 +180,7 @@ QWidget* TMapDialog::buildBottomBar() {
     auto* bottom = panel(this);
     auto* row = new QHBoxLayout(bottom);
     row->setContentsMargins(4, 2, 4, 2);
-    auto* label = new QLabel("Selected", bottom);
+    auto* label = new QLabel(tr("Selected"), bottom);
     ShipSel = new QComboBox(bottom);
     ShipSel->setObjectName("ShipSel");
     // As wide as 24 characters, not as its longest line: measuring every flight group's

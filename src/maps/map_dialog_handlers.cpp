@@ -123,7 +123,7 @@ void TMapDialog::ShipPointsClick() {
     auto* points = dialogs().get<TVisiblePointsDialog>();
     if (f < 0 || f >= model_.groupCount() || !points)
         return;
-    points->setWindowTitle("Points to Use");
+    points->setWindowTitle(tr("Points to Use"));
     points->fill(model_.groups()[static_cast<std::size_t>(f)]);
     if (execDialog(*points) == QDialog::Accepted)
         model_.groups()[static_cast<std::size_t>(f)] = points->storedGroup();
@@ -147,7 +147,7 @@ void TMapDialog::ChSet(int set) {
 
 void TMapDialog::Button2Click() {
     if (model_.groupCount() == 0) {
-        prompt().error(this, "There are no ships to copy points from.", "Error");
+        prompt().error(this, tr("There are no ships to copy points from."), tr("Error"));
         return;
     }
     auto* copy = dialogs().get<TCopyPointsDlg>();

@@ -43,7 +43,7 @@ std::array<QCheckBox*, maps::kMapPointCount> makePointBoxes(QWidget* parent) {
 
 TVisiblePointsDialog::TVisiblePointsDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(dialogName<TVisiblePointsDialog>());
-    setWindowTitle("Visible Points");
+    setWindowTitle(tr("Visible Points"));
     buildOnFirstUse(this, [this] {
         resize(400, 284);
 
@@ -144,19 +144,19 @@ void TVisiblePointsDialog::accept() {
 
 TEditPointSetDialog::TEditPointSetDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(dialogName<TEditPointSetDialog>());
-    setWindowTitle("Edit Point Set");
+    setWindowTitle(tr("Edit Point Set"));
     buildOnFirstUse(this, [this] {
         resize(299, 346);
 
         auto* namePanel = new QFrame(this);
         namePanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
         auto* nameRow = new QHBoxLayout(namePanel);
-        nameRow->addWidget(new QLabel("Name", namePanel));
+        nameRow->addWidget(new QLabel(tr("Name"), namePanel));
         SetName = new QLineEdit(namePanel);
         SetName->setObjectName("SetName");
         nameRow->addWidget(SetName);
 
-        auto* group = new QGroupBox("Show Points", this);
+        auto* group = new QGroupBox(tr("Show Points"), this);
         auto* column = new QVBoxLayout(group);
         column->setSpacing(0);
         CheckBox = makePointBoxes(group);

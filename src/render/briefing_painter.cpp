@@ -30,20 +30,31 @@ const QColor kWhite(255, 255, 255);
 const QColor kYellow(255, 255, 0);
 
 // The notices keep fixed places, right to left, two spaces apart; each one's left edge
-// lies the width of the text up to its end from the right edge.
+// lies the width of the texts up to its end from the right edge. The editor shows them in
+// its language; korvane-cli installs no translation, so its pictures keep the English.
 struct Notice {
     const char* text;
-    const char* upToItsEnd;
     QRgb colour;
     bool TBriefingScene::*shown;
 };
 constexpr std::array<Notice, 3> kNotices = {{
-    {"Stop Point", "Stop Point", qRgb(0, 255, 255), &TBriefingScene::stopHere},
-    {"Clr FG Boxes", "Stop Point  Clr FG Boxes", qRgb(255, 255, 0),
+    {QT_TRANSLATE_NOOP("korvane::render::Briefing", "Stop Point"), qRgb(0, 255, 255),
+     &TBriefingScene::stopHere},
+    {QT_TRANSLATE_NOOP("korvane::render::Briefing", "Clr FG Boxes"), qRgb(255, 255, 0),
      &TBriefingScene::boxesClearedHere},
-    {"Clr Strs", "Stop Point  Clr FG Boxes  Clr Strs", qRgb(255, 0, 255),
+    {QT_TRANSLATE_NOOP("korvane::render::Briefing", "Clr Strs"), qRgb(255, 0, 255),
      &TBriefingScene::textsClearedHere},
 }};
+QString noticeText(std::size_t i) {
+    return QCoreApplication::translate("korvane::render::Briefing", kNotices[i].text);
+}
+// "Stop Point  Clr FG Boxes" for the second.
+QString noticesUpTo(std::size_t i) {
+    QStringList texts;
+    for (std::size_t k = 0; k <= i; ++k)
+        texts << noticeText(k);
+    return texts.join("  ");
+}
 constexpr int kNoticeTop = 2;
 constexpr int kNoticeTopUnderBand = kTitleBandBottom + 2;
 
@@ -85,9 +96,9 @@ NoticePlaces placeNotices(const TBriefingScene& scene, const Line& title, int wi
         const Notice& n = kNotices[i];
         if (!(scene.*n.shown))
             continue;
-        const int l = width - fm.horizontalAdvance(n.upToItsEnd);
+        const int l = width - fm.horizontalAdvance(noticesUpTo(i));
         places.left[i] = l;
-        if (hasTitle && l < titleRight && titleLeft < l + fm.horizontalAdvance(n.text))
+        if (hasTitle && l < titleRight && titleLeft < l + fm.horizontalAdvance(noticeText(i)))
             places.top = kNoticeTopUnderBand;
     }
     return places;
@@ -274,7 +285,7 @@ private:
         for (std::size_t i = 0; i < kNotices.size(); ++i) {
             const Notice& n = kNotices[i];
             if (scene_.*n.shown)
-                drawTextAt(p, places.left[i], places.top, n.text, QColor(n.colour));
+                drawTextAt(p, places.left[i], places.top, noticeText(i), QColor(n.colour));
         }
     }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
@@ -11,6 +12,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "ui/language.h"
 #include "ui/resources.h"
 
 namespace korvane::ui {
@@ -48,11 +50,22 @@ public:
         buttons->addWidget(forward);
         buttons->addStretch();
         buttons->addWidget(close);
+        // Translated, the editor says once above the manual that the manual is not.
+        englishNote = new QLabel(this);
+        englishNote->setObjectName("ManualLanguageNote");
+        englishNote->setWordWrap(true);
         auto* layout = new QVBoxLayout(this);
         layout->addLayout(buttons);
+        layout->addWidget(englishNote);
         layout->addWidget(browser);
     }
+    void showLanguageNote() {
+        englishNote->setText(
+            QCoreApplication::translate("korvane::ui::Help", "The manual is in English for now."));
+        englishNote->setVisible(installedLanguage() != "en");
+    }
     QTextBrowser* browser;
+    QLabel* englishNote;
     // Where the keys were when help was asked for: they go back there when it closes, so
     // Return on a list works at once, without a click to bring the window back.
     QPointer<QWidget> returnTo;
@@ -128,6 +141,7 @@ void showHelp(int context) {
     if (QWidget* focus = QApplication::focusWidget(); focus && focus->window() != &w)
         w.returnTo = focus;
     attachToModal(w);
+    w.showLanguageNote();
     const QUrl url = helpUrl(context);
     w.browser->setSource(url);
     // Asking for the page already shown does not move it; go to the topic anyway.

@@ -1,0 +1,21 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>korvane::ui::OrdersEditor</name>
+    <message numerus="yes">
+        <source>%n target(s)</source>
+        <translation>
+            <numerusform>%n target</numerusform>
+            <numerusform>%n targets</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n other flight group(s)</source>
+        <translation>
+            <numerusform>%n other flight group</numerusform>
+            <numerusform>%n other flight groups</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>

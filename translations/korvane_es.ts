@@ -1,0 +1,1192 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>korvane::Library</name>
+    <message>
+        <source>Too many events.</source>
+        <translation>Demasiados eventos.</translation>
+    </message>
+    <message>
+        <source>The caption/title text database is full.  Go to Briefing|Edit Strings, and delete some strings.</source>
+        <translation>La base de textos de título y subtítulo está llena. Abra Informe | Editar textos y borre algunos textos.</translation>
+    </message>
+    <message>
+        <source>The caption/title text database is full.  Go to Briefing|Edit Tags, and delete some strings.</source>
+        <translation>La base de textos de título y subtítulo está llena. Abra Informe | Editar marcas y borre algunos textos.</translation>
+    </message>
+    <message>
+        <source>Type a text first: an empty text names no tag or string.</source>
+        <translation>Escriba primero un texto: un texto vacío no nombra ninguna marca ni texto.</translation>
+    </message>
+    <message>
+        <source>WARNING:  Whatever actions you take in this dialog box directly affect the battles and missions in the copy of TIE Fighter that resides in the directory specified in the File | Preferences dialog box.</source>
+        <translation>ADVERTENCIA: todo lo que haga en este cuadro de diálogo afecta directamente a las batallas y misiones de la copia de TIE Fighter que está en la carpeta indicada en Archivo | Preferencias.</translation>
+    </message>
+    <message>
+        <source>It is HIGHLY RECOMMENDED that you make a backup copy of TIE Fighter and any battles/missions you want to save before changing anything in this dialog box.</source>
+        <translation>Se RECOMIENDA ENCARECIDAMENTE hacer una copia de seguridad de TIE Fighter y de las batallas/misiones que quiera conservar antes de cambiar nada en este cuadro de diálogo.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>There is no battle in that slot!</source>
+        <translation>¡No hay ninguna batalla en esa ranura!</translation>
+    </message>
+    <message>
+        <source>There is no battle in the currently selected slot!</source>
+        <translation>¡No hay ninguna batalla en la ranura elegida!</translation>
+    </message>
+    <message>
+        <source>File creation error!</source>
+        <translation>¡Error al crear el archivo!</translation>
+    </message>
+    <message>
+        <source>File not found!</source>
+        <translation>¡Archivo no encontrado!</translation>
+    </message>
+    <message>
+        <source>Error deleting file!</source>
+        <translation>¡Error al borrar el archivo!</translation>
+    </message>
+    <message>
+        <source>The battle in that slot cannot be read!</source>
+        <translation>¡La batalla de esa ranura no se puede leer!</translation>
+    </message>
+    <message>
+        <source>Delete all of the currently selected battle&apos;s LFD &amp; TIE files from the TIE Fighter directory and replace them with new files?</source>
+        <translation>¿Borrar todos los archivos LFD y TIE de la batalla elegida de la carpeta de TIE Fighter y sustituirlos por archivos nuevos?</translation>
+    </message>
+    <message>
+        <source>Delete all of the currently selected battle&apos;s LFD &amp; TIE files from the TIE Fighter directory?</source>
+        <translation>¿Borrar todos los archivos LFD y TIE de la batalla elegida de la carpeta de TIE Fighter?</translation>
+    </message>
+    <message>
+        <source>The battle file could not be read, so its missions are unknown; its TIE files were not deleted.</source>
+        <translation>No se pudo leer el archivo de la batalla, así que sus misiones son desconocidas; sus archivos TIE no se borraron.</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::render::Briefing</name>
+    <message>
+        <source>Stop Point</source>
+        <translation>Punto de parada</translation>
+    </message>
+    <message>
+        <source>Clr FG Boxes</source>
+        <translation>Borr. marcos GV</translation>
+    </message>
+    <message>
+        <source>Clr Strs</source>
+        <translation>Borr. textos</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::Briefing</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::BriefingTab</name>
+    <message>
+        <source>Move Briefing Text</source>
+        <translation>Mover texto del informe</translation>
+    </message>
+    <message>
+        <source>Add Briefing Text</source>
+        <translation>Añadir texto al informe</translation>
+    </message>
+    <message>
+        <source>Edit Briefing Text</source>
+        <translation>Editar texto del informe</translation>
+    </message>
+    <message>
+        <source>Delete Briefing Text</source>
+        <translation>Borrar texto del informe</translation>
+    </message>
+    <message>
+        <source>Delete this flight group tag</source>
+        <translation>Borrar esta marca de grupo de vuelo</translation>
+    </message>
+    <message>
+        <source>Tag Properties</source>
+        <translation>Propiedades de la marca</translation>
+    </message>
+    <message>
+        <source>Delete Flight Group Tag</source>
+        <translation>Borrar marca de grupo de vuelo</translation>
+    </message>
+    <message>
+        <source>Selector</source>
+        <translation>Selección</translation>
+    </message>
+    <message>
+        <source>Zoom Map</source>
+        <translation>Ampliar mapa</translation>
+    </message>
+    <message>
+        <source>Move Map</source>
+        <translation>Mover mapa</translation>
+    </message>
+    <message>
+        <source>Add Text On Map</source>
+        <translation>Añadir texto en el mapa</translation>
+    </message>
+    <message>
+        <source>Change Title Text</source>
+        <translation>Cambiar el título</translation>
+    </message>
+    <message>
+        <source>Change Caption Text</source>
+        <translation>Cambiar el subtítulo</translation>
+    </message>
+    <message>
+        <source>Add Flight Group Tag</source>
+        <translation>Añadir marca de grupo de vuelo</translation>
+    </message>
+    <message>
+        <source>Clear Text Tags</source>
+        <translation>Borrar marcas de texto</translation>
+    </message>
+    <message>
+        <source>Clear Flight Group Tags</source>
+        <translation>Borrar marcas de grupo de vuelo</translation>
+    </message>
+    <message>
+        <source>Set/Clear Breakpoint</source>
+        <translation>Poner/quitar punto de parada</translation>
+    </message>
+    <message>
+        <source>Briefing Options</source>
+        <translation>Opciones del informe</translation>
+    </message>
+    <message>
+        <source>Rewind</source>
+        <translation>Rebobinar</translation>
+    </message>
+    <message>
+        <source>Step Back</source>
+        <translation>Paso atrás</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Step Forward</source>
+        <translation>Paso adelante</translation>
+    </message>
+    <message>
+        <source>Fast Forward</source>
+        <translation>Avance rápido</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Zoom Briefing Map</source>
+        <translation>Ampliar mapa del informe</translation>
+    </message>
+    <message>
+        <source>Move Briefing Map</source>
+        <translation>Mover mapa del informe</translation>
+    </message>
+    <message>
+        <source>Caption Text</source>
+        <translation>Subtítulo</translation>
+    </message>
+    <message>
+        <source>Title Text</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Set Caption Text</source>
+        <translation>Poner subtítulo</translation>
+    </message>
+    <message>
+        <source>Set Title Text</source>
+        <translation>Poner título</translation>
+    </message>
+    <message>
+        <source>Tag Flight Group</source>
+        <translation>Marcar grupo de vuelo</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>Borrar el evento «%1»</translation>
+    </message>
+    <message>
+        <source>Insert %1</source>
+        <translation>Insertar el evento «%1»</translation>
+    </message>
+    <message>
+        <source>Clear ALL text tags from this point on?</source>
+        <translation>¿Borrar TODAS las marcas de texto a partir de este punto?</translation>
+    </message>
+    <message>
+        <source>Delete &quot;clear all text tags event&quot; in this frame?</source>
+        <translation>¿Borrar el evento «borrar todas las marcas de texto» de este fotograma?</translation>
+    </message>
+    <message>
+        <source>Clear Ship Tags</source>
+        <translation>Borrado de marcas de nave</translation>
+    </message>
+    <message>
+        <source>Clear ALL ship tags from this point on?</source>
+        <translation>¿Borrar TODAS las marcas de nave a partir de este punto?</translation>
+    </message>
+    <message>
+        <source>Delete &quot;clear fg tags&quot; event in current frame?</source>
+        <translation>¿Borrar el evento «borrar marcas de GV» de este fotograma?</translation>
+    </message>
+    <message>
+        <source>Break Point</source>
+        <translation>Punto de parada</translation>
+    </message>
+    <message>
+        <source>Insert a break point here?</source>
+        <translation>¿Insertar un punto de parada aquí?</translation>
+    </message>
+    <message>
+        <source>Delete break point in current frame?</source>
+        <translation>¿Borrar el punto de parada de este fotograma?</translation>
+    </message>
+    <message>
+        <source>Clear entire briefing?</source>
+        <translation>¿Borrar todo el informe?</translation>
+    </message>
+    <message>
+        <source>Clear Briefing</source>
+        <translation>Borrar informe</translation>
+    </message>
+    <message>
+        <source>Edit Briefing Options</source>
+        <translation>Editar opciones del informe</translation>
+    </message>
+    <message>
+        <source>Edit Briefing Questions</source>
+        <translation>Editar preguntas del informe</translation>
+    </message>
+    <message>
+        <source>Edit Tags</source>
+        <translation>Editar marcas</translation>
+    </message>
+    <message>
+        <source>Edit Strings</source>
+        <translation>Editar textos</translation>
+    </message>
+    <message>
+        <source>Edit Briefing Events</source>
+        <translation>Editar eventos del informe</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::ConditionRowControls</name>
+    <message>
+        <source>Depends On</source>
+        <translation>Depende de</translation>
+    </message>
+    <message>
+        <source>must</source>
+        <translation>debe</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::Help</name>
+    <message>
+        <source>The manual is in English for now.</source>
+        <translation>Por ahora el manual solo está en inglés.</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::Language</name>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::Maps</name>
+    <message>
+        <source>Show Rebel</source>
+        <translation>Mostrar rebeldes</translation>
+    </message>
+    <message>
+        <source>Show Imperial</source>
+        <translation>Mostrar imperiales</translation>
+    </message>
+    <message>
+        <source>Show IFF 3</source>
+        <translation>Mostrar IFF 3</translation>
+    </message>
+    <message>
+        <source>Show IFF 4</source>
+        <translation>Mostrar IFF 4</translation>
+    </message>
+    <message>
+        <source>Show IFF 5</source>
+        <translation>Mostrar IFF 5</translation>
+    </message>
+    <message>
+        <source>Show IFF 6</source>
+        <translation>Mostrar IFF 6</translation>
+    </message>
+    <message>
+        <source>Show %1</source>
+        <translation>Mostrar %1</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::NavigationGrid</name>
+    <message>
+        <source>Use This Point</source>
+        <translation>Usar</translation>
+    </message>
+    <message>
+        <source>X Coordinate</source>
+        <translation>Coordenada X</translation>
+    </message>
+    <message>
+        <source>Y Coordinate</source>
+        <translation>Coordenada Y</translation>
+    </message>
+    <message>
+        <source>Z Coordinate</source>
+        <translation>Coordenada Z</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::OrdersEditor</name>
+    <message>
+        <source>Order Selector</source>
+        <translation>Selección de orden</translation>
+    </message>
+    <message>
+        <source>Order 1</source>
+        <translation>Orden 1</translation>
+    </message>
+    <message>
+        <source>Order 2</source>
+        <translation>Orden 2</translation>
+    </message>
+    <message>
+        <source>Order 3</source>
+        <translation>Orden 3</translation>
+    </message>
+    <message>
+        <source>Order Number</source>
+        <translation>Número de orden</translation>
+    </message>
+    <message>
+        <source>Copy Order</source>
+        <translation>Copiar orden</translation>
+    </message>
+    <message>
+        <source>Paste Order</source>
+        <translation>Pegar orden</translation>
+    </message>
+    <message>
+        <source>Order Editor</source>
+        <translation>Editor de órdenes</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Orden</translation>
+    </message>
+    <message>
+        <source>Percent of Full Speed</source>
+        <translation>Porcentaje de la velocidad máxima</translation>
+    </message>
+    <message>
+        <source>Targets</source>
+        <translation>Blancos</translation>
+    </message>
+    <message>
+        <source>Depends On</source>
+        <translation>Depende de</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Blanco</translation>
+    </message>
+    <message>
+        <source>The flight groups differ in this order, so there is no one order to copy. Copy it from one flight group.</source>
+        <translation>Los grupos de vuelo difieren en esta orden, así que no hay una única orden que copiar. Cópiela de un solo grupo de vuelo.</translation>
+    </message>
+    <message>
+        <source>The pasted order has %1 naming %2 of the mission it was copied from.
+
+Yes: each names this mission&apos;s flight group of the same name, craft and IFF where there is exactly one, and no flight group otherwise.
+No: they keep their numbers, which here may name other flight groups.
+Cancel: nothing is pasted.</source>
+        <translation>La orden pegada tiene %1 que nombran %2 de la misión de la que se copió.
+
+Sí: cada uno nombra el grupo de vuelo de esta misión con el mismo nombre, nave e IFF cuando hay exactamente uno, y ningún grupo de vuelo en otro caso.
+No: conservan sus números, que aquí pueden nombrar otros grupos de vuelo.
+Cancelar: no se pega nada.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n target(s)</source>
+        <translation>
+            <numerusform>%n blanco</numerusform>
+            <numerusform>%n blancos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n other flight group(s)</source>
+        <translation>
+            <numerusform>%n grupo de vuelo distinto</numerusform>
+            <numerusform>%n grupos de vuelo distintos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The clipboard holds no order to paste. Copy one with Copy Order.</source>
+        <translation>El portapapeles no contiene ninguna orden que pegar. Copie una con «Copiar orden».</translation>
+    </message>
+    <message>
+        <source>Targets that named the flight group the order was copied from now name this flight group.</source>
+        <translation>Los blancos que nombraban el grupo de vuelo del que se copió la orden nombran ahora este grupo de vuelo.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Confirmación</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TAddTextDlg</name>
+    <message>
+        <source>Add Text</source>
+        <translation>Añadir texto</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
+        <source>You must select a &quot;position&quot; for this text to be in.  If you select a position already in use by another string, that string will disappear and this one will use that &quot;position&quot; instead.</source>
+        <translation>Elija una «posición» para este texto. Si ya la ocupa otro texto, ese texto desaparece y este ocupa su «posición».</translation>
+    </message>
+    <message>
+        <source>Text Attributes</source>
+        <translation>Atributos del texto</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TBattleDlg</name>
+    <message>
+        <source>TIE Battles (*.lfd)</source>
+        <translation>Batallas TIE (*.lfd)</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>Todos los archivos (*.*)</translation>
+    </message>
+    <message>
+        <source>Import Battle</source>
+        <translation>Importar batalla</translation>
+    </message>
+    <message>
+        <source>Export Battle</source>
+        <translation>Exportar batalla</translation>
+    </message>
+    <message>
+        <source>Battle Manager</source>
+        <translation>Gestor de batallas</translation>
+    </message>
+    <message>
+        <source>Battles</source>
+        <translation>Batallas</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Acciones</translation>
+    </message>
+    <message>
+        <source>Delete Battle</source>
+        <translation>Borrar batalla</translation>
+    </message>
+    <message>
+        <source>Replace currently selected battle with a new battle.</source>
+        <translation>Sustituir la batalla elegida por una batalla nueva.</translation>
+    </message>
+    <message>
+        <source>Copy the currently selected battle&apos;s files to another directory.</source>
+        <translation>Copiar los archivos de la batalla elegida a otra carpeta.</translation>
+    </message>
+    <message>
+        <source>Delete all of the currently selected battle&apos;s TIE and LFD files.</source>
+        <translation>Borrar todos los archivos TIE y LFD de la batalla elegida.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TBattleWindow</name>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Missions</source>
+        <translation>Misiones</translation>
+    </message>
+    <message>
+        <source>Battle Bitmap</source>
+        <translation>Imagen de batalla</translation>
+    </message>
+    <message>
+        <source>Galaxy Bitmap</source>
+        <translation>Imagen de galaxia</translation>
+    </message>
+    <message>
+        <source>Edit Battle Name</source>
+        <translation>Editar nombre de la batalla</translation>
+    </message>
+    <message>
+        <source>Edit Cutscene Name</source>
+        <translation>Editar nombre de la secuencia</translation>
+    </message>
+    <message>
+        <source>Edit Battle Title</source>
+        <translation>Editar título de la batalla</translation>
+    </message>
+    <message>
+        <source>Edit Cutscene Title</source>
+        <translation>Editar título de la secuencia</translation>
+    </message>
+    <message>
+        <source>Edit System Name</source>
+        <translation>Editar nombre del sistema</translation>
+    </message>
+    <message>
+        <source>Move Galaxy Square</source>
+        <translation>Mover el cuadro de la galaxia</translation>
+    </message>
+    <message>
+        <source>Edit Mission Description</source>
+        <translation>Editar descripción de la misión</translation>
+    </message>
+    <message>
+        <source>There is no battle in this window to save.</source>
+        <translation>En esta ventana no hay ninguna batalla que guardar.</translation>
+    </message>
+    <message>
+        <source>Edit Battle Texts</source>
+        <translation>Editar textos de la batalla</translation>
+    </message>
+    <message>
+        <source>Battle Name</source>
+        <translation>Nombre de la batalla</translation>
+    </message>
+    <message>
+        <source>Cutscene Name</source>
+        <translation>Nombre de la secuencia</translation>
+    </message>
+    <message>
+        <source>Battle Titles</source>
+        <translation>Títulos de la batalla</translation>
+    </message>
+    <message>
+        <source>Cutscene Titles</source>
+        <translation>Títulos de la secuencia</translation>
+    </message>
+    <message>
+        <source>System Name</source>
+        <translation>Nombre del sistema</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Decoding bitmap...</source>
+        <translation>Descodificando imagen...</translation>
+    </message>
+    <message>
+        <source>This bitmap is shown when this tour is selected in the &quot;Tour of Duty Desk&quot; room.  To modify it, first click save to save it, then modify it, then reload it.  The bitmap must be 91x75x256 and use the palette that will be exported with it.</source>
+        <translation>Esta imagen se muestra cuando se elige esta campaña en la sala «Tour of Duty Desk». Para cambiarla, guárdela primero, modifíquela y vuelva a cargarla. La imagen debe ser de 91x75x256 y usar la paleta que se exportará con ella.</translation>
+    </message>
+    <message>
+        <source>This bitmap is on the Tour of Duty Desk screen when you enter the room.  The square that is selected grows into the &quot;Battle Bitmap&quot; when this tour is selected.  The square can be moved and resized.</source>
+        <translation>Esta imagen aparece en la pantalla «Tour of Duty Desk» al entrar en la sala. El cuadro elegido crece hasta la «Imagen de batalla» cuando se elige esta campaña. El cuadro se puede mover y cambiar de tamaño.</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TBreifingMapDlg</name>
+    <message>
+        <source>Briefing Map</source>
+        <translation>Mapa del informe</translation>
+    </message>
+    <message>
+        <source>Zoom:</source>
+        <translation>Zoom:</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Elegido</translation>
+    </message>
+    <message>
+        <source>Show &amp;Grid</source>
+        <translation>Mostrar &amp;rejilla</translation>
+    </message>
+    <message>
+        <source>Current Ship</source>
+        <translation>Nave actual</translation>
+    </message>
+    <message>
+        <source>Show Current</source>
+        <translation>Mostrar la actual</translation>
+    </message>
+    <message>
+        <source>Inherit Start Points...</source>
+        <translation>Heredar puntos de inicio...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to replace the current briefing map with a copy of the start points for each flight group?</source>
+        <translation>¿Seguro que quiere sustituir el mapa del informe por una copia de los puntos de inicio de cada grupo de vuelo?</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TBreifingOptionsDialog</name>
+    <message>
+        <source>Briefing Options</source>
+        <translation>Opciones del informe</translation>
+    </message>
+    <message>
+        <source>Briefing Questions</source>
+        <translation>Preguntas del informe</translation>
+    </message>
+    <message>
+        <source>Officers Present at Briefing</source>
+        <translation>Oficiales presentes en el informe</translation>
+    </message>
+    <message>
+        <source>Briefing Timing Options</source>
+        <translation>Opciones de tiempo del informe</translation>
+    </message>
+    <message>
+        <source>Briefing Reset Time</source>
+        <translation>Tiempo hasta reinicio</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutos</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>segundos</translation>
+    </message>
+    <message>
+        <source>.01 seconds</source>
+        <translation>centésimas</translation>
+    </message>
+    <message>
+        <source>Unknown Parameters</source>
+        <translation>Parámetros desconocidos</translation>
+    </message>
+    <message>
+        <source>Option 1</source>
+        <translation>Opción 1</translation>
+    </message>
+    <message>
+        <source>Option 2</source>
+        <translation>Opción 2</translation>
+    </message>
+    <message>
+        <source>Option 3</source>
+        <translation>Opción 3</translation>
+    </message>
+    <message>
+        <source>It is presently unknown what these values do to the briefing.  They all affect the briefing in some manner, but leaving them set to zero allows the briefing to run just fine for now.</source>
+        <translation>Aún se desconoce qué hacen estos valores en el informe. Todos lo afectan de algún modo, pero dejándolos a cero el informe funciona bien.</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TBrfChangeZoomDialog</name>
+    <message>
+        <source>Change Briefing Zoom</source>
+        <translation>Cambiar zoom del informe</translation>
+    </message>
+    <message>
+        <source>Zoom Map</source>
+        <translation>Ampliar mapa</translation>
+    </message>
+    <message>
+        <source>X-Zoom</source>
+        <translation>Zoom X</translation>
+    </message>
+    <message>
+        <source>Y-Zoom</source>
+        <translation>Zoom Y</translation>
+    </message>
+    <message>
+        <source>Move Map</source>
+        <translation>Mover mapa</translation>
+    </message>
+    <message>
+        <source>X-Position</source>
+        <translation>Posición X</translation>
+    </message>
+    <message>
+        <source>Y-Position</source>
+        <translation>Posición Y</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TBrfEventDlg</name>
+    <message>
+        <source>Briefing Event Editor</source>
+        <translation>Editor de eventos del informe</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Events:</source>
+        <translation>Eventos:</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TBrfStringPropsDlg</name>
+    <message>
+        <source>Briefing String Properties</source>
+        <translation>Propiedades del texto del informe</translation>
+    </message>
+    <message>
+        <source>Text Properties</source>
+        <translation>Propiedades del texto</translation>
+    </message>
+    <message>
+        <source>String</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Delete This String</source>
+        <translation>Borrar este texto</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TCaptionTitleDlg</name>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Text enclosed in brackets ( &quot;[&quot; and &quot;]&quot; ) will be highlighted.</source>
+        <translation>El texto entre corchetes ( «[» y «]» ) se resalta.</translation>
+    </message>
+    <message>
+        <source>Putting a &quot;&gt;&quot; before the text will cause the line to be centered and highlighted.</source>
+        <translation>Un «&gt;» delante del texto centra la línea y la resalta.</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TCopyPointsDlg</name>
+    <message>
+        <source>Copy Points</source>
+        <translation>Copiar puntos</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Desde</translation>
+    </message>
+    <message>
+        <source>Flight Group</source>
+        <translation>Grupo de vuelo</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>Punto</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Hacia</translation>
+    </message>
+    <message>
+        <source>Overwrite Used Points</source>
+        <translation>Sobrescribir puntos usados</translation>
+    </message>
+    <message>
+        <source>Flight Group(s)</source>
+        <translation>Grupo(s) de vuelo</translation>
+    </message>
+    <message>
+        <source>All Flight Groups</source>
+        <translation>Todos los grupos de vuelo</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TEditPointSetDialog</name>
+    <message>
+        <source>Edit Point Set</source>
+        <translation>Editar conjunto de puntos</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Show Points</source>
+        <translation>Mostrar puntos</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TEndofMissionDlg</name>
+    <message>
+        <source>Primary Mission Success</source>
+        <translation>Éxito de los objetivos primarios</translation>
+    </message>
+    <message>
+        <source>Primary Mission Failure</source>
+        <translation>Fracaso de los objetivos primarios</translation>
+    </message>
+    <message>
+        <source>Secondary Mission Success</source>
+        <translation>Éxito de los objetivos secundarios</translation>
+    </message>
+    <message>
+        <source>End of Mission Messages</source>
+        <translation>Mensajes de fin de misión</translation>
+    </message>
+    <message>
+        <source>Message 1</source>
+        <translation>Mensaje 1</translation>
+    </message>
+    <message>
+        <source>Message 2</source>
+        <translation>Mensaje 2</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TEventEditDlg</name>
+    <message>
+        <source>Event Properties</source>
+        <translation>Propiedades del evento</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Evento</translation>
+    </message>
+    <message>
+        <source>Tag/FG</source>
+        <translation>Marca/GV</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TGlobalGoalsDlg</name>
+    <message>
+        <source>Global Mission Goals</source>
+        <translation>Objetivos globales de la misión</translation>
+    </message>
+    <message>
+        <source>Goal Selector</source>
+        <translation>Selección de objetivo</translation>
+    </message>
+    <message>
+        <source>Primary Goals</source>
+        <translation>Objetivos primarios</translation>
+    </message>
+    <message>
+        <source>Secondary Goals</source>
+        <translation>Objetivos secundarios</translation>
+    </message>
+    <message>
+        <source>Bonus Goals</source>
+        <translation>Objetivos de bonificación</translation>
+    </message>
+    <message>
+        <source>Goals</source>
+        <translation>Objetivos</translation>
+    </message>
+    <message>
+        <source>Goal Depends On</source>
+        <translation>El objetivo depende de</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TIFFCodesDlg</name>
+    <message>
+        <source>IFF Code 3 - Blue</source>
+        <translation>Código IFF 3 – Azul</translation>
+    </message>
+    <message>
+        <source>IFF Code 4 - Purple</source>
+        <translation>Código IFF 4 – Púrpura</translation>
+    </message>
+    <message>
+        <source>IFF Code 5 - Red</source>
+        <translation>Código IFF 5 – Rojo</translation>
+    </message>
+    <message>
+        <source>IFF Code 6 - Purple</source>
+        <translation>Código IFF 6 – Púrpura</translation>
+    </message>
+    <message>
+        <source>IFF Codes</source>
+        <translation>Códigos IFF</translation>
+    </message>
+    <message>
+        <source>Enemy/Hostile IFF</source>
+        <translation>IFF enemiga/hostil</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TMapDialog</name>
+    <message>
+        <source>Map</source>
+        <translation>Mapa</translation>
+    </message>
+    <message>
+        <source>Zoom:</source>
+        <translation>Zoom:</translation>
+    </message>
+    <message>
+        <source>Axis</source>
+        <translation>Eje</translation>
+    </message>
+    <message>
+        <source>Show &amp;Grid</source>
+        <translation>Mostrar &amp;rejilla</translation>
+    </message>
+    <message>
+        <source>Current Ship</source>
+        <translation>Nave actual</translation>
+    </message>
+    <message>
+        <source>Show Only Current</source>
+        <translation>Mostrar solo la actual</translation>
+    </message>
+    <message>
+        <source>Show All for Current</source>
+        <translation>Mostrar todo de la actual</translation>
+    </message>
+    <message>
+        <source>Points to &amp;Use...</source>
+        <translation>Puntos a &amp;usar...</translation>
+    </message>
+    <message>
+        <source>Relative Dot Sizing</source>
+        <translation>Tamaño relativo de puntos</translation>
+    </message>
+    <message>
+        <source>Point Set %1</source>
+        <translation>Conjunto %1</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Points...</source>
+        <translation>&amp;Copiar puntos...</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Elegido</translation>
+    </message>
+    <message>
+        <source>Points to Use</source>
+        <translation>Puntos a usar</translation>
+    </message>
+    <message>
+        <source>There are no ships to copy points from.</source>
+        <translation>No hay naves de las que copiar puntos.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TMissionGoalsDlg</name>
+    <message>
+        <source>Mission Goals</source>
+        <translation>Objetivos de la misión</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TPlayerFGDialog</name>
+    <message>
+        <source>Player&apos;s Flight Group</source>
+        <translation>Grupo de vuelo del jugador</translation>
+    </message>
+    <message>
+        <source>Flight Group</source>
+        <translation>Grupo de vuelo</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
+        <source>There are no ships.</source>
+        <translation>No hay naves.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TPrefDialog</name>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>The language changes at the next start.</source>
+        <translation>El idioma cambia en el próximo inicio.</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TProgressWin</name>
+    <message>
+        <source>Encoding DELT Resource...</source>
+        <translation>Codificando recurso DELT...</translation>
+    </message>
+    <message>
+        <source>Decoding DELT Resource...</source>
+        <translation>Descodificando recurso DELT...</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TQuestionDlg</name>
+    <message>
+        <source>Briefing Questions</source>
+        <translation>Preguntas del informe</translation>
+    </message>
+    <message>
+        <source>Question Category</source>
+        <translation>Categoría de pregunta</translation>
+    </message>
+    <message>
+        <source>Question %1</source>
+        <translation>Pregunta %1</translation>
+    </message>
+    <message>
+        <source>Question Number:</source>
+        <translation>Número de pregunta:</translation>
+    </message>
+    <message>
+        <source>Question:</source>
+        <translation>Pregunta:</translation>
+    </message>
+    <message>
+        <source>Displays When:</source>
+        <translation>Se muestra cuando:</translation>
+    </message>
+    <message>
+        <source>are</source>
+        <translation>están</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TTagShipDlg</name>
+    <message>
+        <source>Tag Ship</source>
+        <translation>Marcar nave</translation>
+    </message>
+    <message>
+        <source>Flight Group</source>
+        <translation>Grupo de vuelo</translation>
+    </message>
+    <message>
+        <source>Flight Group to Tag</source>
+        <translation>Grupo de vuelo a marcar</translation>
+    </message>
+    <message>
+        <source>Tag Position</source>
+        <translation>Posición de la marca</translation>
+    </message>
+    <message>
+        <source>You must select a &quot;position&quot; for this tag to occupy.  If you select a position that is already in use, the flight group that is currently in that position will be un-tagged and this flight group will be tagged in its place.</source>
+        <translation>Elija una «posición» para esta marca. Si ya está ocupada, el grupo de vuelo que la ocupa pierde su marca y este grupo de vuelo se marca en su lugar.</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TTagStrEditDialog</name>
+    <message>
+        <source>Tag/Str Editor</source>
+        <translation>Editor de marcas/textos</translation>
+    </message>
+    <message>
+        <source>Tag Editor</source>
+        <translation>Editor de marcas</translation>
+    </message>
+    <message>
+        <source>String Editor</source>
+        <translation>Editor de textos</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TVisiblePointsDialog</name>
+    <message>
+        <source>Visible Points</source>
+        <translation>Puntos visibles</translation>
+    </message>
+</context>
+</TS>
