@@ -13,8 +13,10 @@ namespace {
 // Rounds of sweeps down and up; the search stops early after kPatience rounds that found
 // nothing better.
 constexpr int kRounds = 24, kPatience = 6;
-constexpr std::size_t kWork = 60000;     // rounds times the edges between columns
-constexpr std::size_t kAgainBelow = 400; // edges shown
+constexpr std::size_t kWork = 60000; // rounds times the edges between columns
+// Edges shown up to which the other ways of cutting cycles are tried too: by breadth
+// alone (as many columns, so about as costly), and by depth (often many more columns).
+constexpr std::size_t kBreadthAgainBelow = 1000, kAgainBelow = 400;
 
 using Index = std::size_t;
 
@@ -283,12 +285,13 @@ LayerOrder orderLayers(int nodeCount, const std::vector<bool>& included,
             out[at(edges[e].first)].push_back(static_cast<int>(e));
     // Cycles cut by breadth with colours (few columns, short edges) and, where the graph
     // is small enough to lay out again, by breadth alone and by depth: the order that
-    // crosses least is kept.
+    // crosses least is kept. Breadth alone crosses least on the densest arrivals (5,022
+    // between columns against 5,424), so it is tried on graphs that size too.
     LayerOrder best = orderWith(n, in, edges, valid, breadthBackEdges(n, in, edges, out, true));
     std::size_t count = 0;
     for (const auto& list : out)
         count += list.size();
-    for (int way = 0; way < 2 && count <= kAgainBelow; ++way) {
+    for (int way = 0; way < 2 && count <= (way == 0 ? kBreadthAgainBelow : kAgainBelow); ++way) {
         LayerOrder other = orderWith(n, in, edges, valid,
                                      way == 0 ? breadthBackEdges(n, in, edges, out, false)
                                               : backEdges(n, edges, out));
