@@ -12,7 +12,7 @@ namespace {
 
 // Rounds of sweeps down and up; the search stops early after kPatience rounds that found
 // nothing better.
-constexpr int kRounds = 24, kPatience = 6;
+constexpr int kRounds = 24, kPatience = 6, kSiftRounds = 1;
 constexpr std::size_t kWork = 60000; // rounds times the edges between columns
 // Edges shown up to which the other ways of cutting cycles are tried too: by breadth
 // alone (as many columns, so about as costly), and by depth (often many more columns).
@@ -217,6 +217,47 @@ public:
         return better;
     }
 
+    // Each node of every column in turn taken out and put back in the row where it
+    // crosses least with both columns beside (its own row on a tie); says whether any
+    // move crossed less.
+    bool siftAll() {
+        bool better = false;
+        for (auto& column : o_.columns)
+            for (Index i = 0; i < column.size(); ++i)
+                better = sift(column, static_cast<int>(i)) || better;
+        return better;
+    }
+
+    bool sift(std::vector<int>& column, int node) {
+        const int v = column[at(node)];
+        const Index from = at(o_.position[at(v)]);
+        // Crossings relative to v at the top: each row further down passes one more node.
+        int cost = 0, least = 0, current = 0;
+        Index bestRow = 0;
+        for (Index r = 0, row = 0; r < column.size(); ++r) {
+            if (r == from)
+                continue;
+            const auto [above, below] = pairCrossings(v, column[r]);
+            cost += below - above;
+            ++row;
+            if (row == from)
+                current = cost;
+            if (cost < least) {
+                least = cost;
+                bestRow = row;
+            }
+        }
+        if (from == 0)
+            current = 0;
+        if (least >= current)
+            return false;
+        column.erase(column.begin() + static_cast<std::ptrdiff_t>(from));
+        column.insert(column.begin() + static_cast<std::ptrdiff_t>(bestRow), v);
+        for (Index r = std::min(from, bestRow); r <= std::max(from, bestRow); ++r)
+            o_.position[at(column[r])] = static_cast<int>(r);
+        return true;
+    }
+
 private:
     double median(std::span<const int> nodes) {
         if (nodes.size() == 1)
@@ -378,6 +419,13 @@ LayerOrder orderWith(int n, const std::vector<bool>& in, const std::vector<EdgeE
     for (const auto& column : o.columns)
         for (Index r = 0; r < column.size(); ++r)
             o.position[at(column[r])] = static_cast<int>(r);
+    // Then, where columns are short enough, each node moved to its best row.
+    if (segments <= kWork / 8 && fewest > 0) {
+        for (int round = 0; round < kSiftRounds; ++round)
+            if (!orderer.siftAll())
+                break;
+        fewest = orderer.total();
+    }
     o.crossings = fewest;
     return o;
 }
