@@ -1,6 +1,7 @@
 // The Logic Map's layout against Graphviz's dot on the same graphs: the retail-sized
-// mission and the densest one (255 groups naming others everywhere), both views, and
-// random missions of 24 groups and 12 messages. Each case times our layout and prints
+// mission, the densest one (255 groups naming others everywhere) and a retail mission as
+// the game stores it ("always" and "none" naming group 0, which the map leaves out), both
+// views, and random missions of 24 groups and 12 messages. Each case times our layout and prints
 // crossings counted on the lines as drawn, labels that overlap or cover a box and edges
 // through boxes they do not end at; then the same for dot (run once per graph, given up
 // after a minute; -1 when it did not finish): "dot -Tplain" on what graph --dot prints
@@ -15,6 +16,7 @@
 #include <map>
 #include <sstream>
 
+#include "../tests/mission/retail_fixture.h"
 #include "bench_missions.h"
 #include "korvane/logic/graph_export.h"
 #include "korvane/logic/map_layout.h"
@@ -137,6 +139,8 @@ const Case kCases[] = {
     {"retail-all", bench::retailMission, false},
     {"densest-arrivals", bench::referencesMission, true},
     {"densest-all", bench::referencesMission, false},
+    {"retail-stored-arrivals", test::retailLogicMission, true},
+    {"retail-stored-all", test::retailLogicMission, false},
 };
 
 void report(benchmark::State& state, const logic::MapFaults& ours, const DotResult& dot,
@@ -162,7 +166,7 @@ void BM_MapLayout(benchmark::State& state) {
     state.counters["bounds_w"] = map.bounds.w;
     state.counters["bounds_h"] = map.bounds.h;
 }
-BENCHMARK(BM_MapLayout)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapLayout)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
 // Sums over random missions, both views; dot's time is its total.
 void BM_RandomMissions(benchmark::State& state) {

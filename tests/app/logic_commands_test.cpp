@@ -2,11 +2,11 @@
 // keys and context menu, with the jump to the editor and page that hold each field.
 #include "app_fixture.h"
 
+#include <QBackingStore>
 #include <QComboBox>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
-#include <QScreen>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTest>
@@ -506,13 +506,22 @@ TEST_F(LogicMap, TheWindowShowsWhatAFreshPaintShowsAfterEachChange) {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
-        // The window's picture as painted, beside one painted afresh.
-        const QImage shown = QGuiApplication::primaryScreen()
-                                 ->grabWindow(map->winId())
-                                 .toImage()
-                                 .copy(QRect(view->mapTo(map, QPoint(0, 0)), view->size()));
-        const QImage fresh = view->grab().toImage();
-        ASSERT_EQ(shown.size(), fresh.size());
+        // The window's picture as painted (its backing store: a screen grab covers only
+        // the window's size in logical pixels when scaled) beside the whole window painted
+        // afresh, both in device pixels and with the view at the same place, half a device
+        // pixel in at 150%; compared where the view shows within the window.
+        const QPaintDevice* store = map->backingStore()->paintDevice();
+        ASSERT_EQ(store->devType(), QInternal::Image);
+        const QImage& painted = *static_cast<const QImage*>(store);
+        const QImage whole = map->grab().toImage();
+        const qreal ratio = map->devicePixelRatioF();
+        const QRect area =
+            QRectF(QPointF(view->mapTo(map, QPoint(0, 0))) * ratio, QSizeF(view->size()) * ratio)
+                .toAlignedRect()
+                .intersected(whole.rect())
+                .intersected(painted.rect());
+        ASSERT_FALSE(area.isEmpty());
+        const QImage shown = painted.copy(area), fresh = whole.copy(area);
         EXPECT_LE(difference(shown, fresh).largest, 2);
     };
     check("opening");

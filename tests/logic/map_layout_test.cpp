@@ -7,6 +7,7 @@
 
 #include "../../bench/bench_missions.h"
 #include "logic/logic_fixture.h"
+#include "mission/retail_fixture.h"
 
 namespace korvane::logic {
 namespace {
@@ -24,6 +25,8 @@ std::vector<MapCase> mapCases() {
         {"retail-all", bench::retailMission(), false},
         {"densest-arrivals", bench::referencesMission(), true},
         {"densest-all", bench::referencesMission(), false},
+        {"retail-stored-arrivals", test::retailLogicMission(), true},
+        {"retail-stored-all", test::retailLogicMission(), false},
     };
     for (unsigned seed = 0; seed < 20; ++seed)
         for (const bool arrivals : {true, false})
@@ -96,6 +99,27 @@ TEST(MapLayout, CrossingsAsDrawnAreOnlyTheUnavoidableOnes) {
     const MapFaults f = measureMap(g, layoutMap(g, true));
     EXPECT_GE(f.crossings, 1);
     EXPECT_LE(f.crossings, 2);
+}
+
+// A retail mission as the game stores it: its "always" and "none" name nothing, so the
+// map is the few real conditions, and crosses no more than dot's drawing of the same
+// graph does (once in either view; the benchmark prints both).
+TEST(MapLayout, TheMissionAsTheGameStoresItCrossesNoMoreThanDot) {
+    const Graph g = buildGraph(test::retailLogicMission());
+    const struct {
+        bool arrivalsOnly;
+        int dotCrossings;
+    } views[] = {{true, 1}, {false, 1}};
+    for (const auto& view : views) {
+        SCOPED_TRACE(view.arrivalsOnly ? "arrivals" : "all references");
+        const MapLayout map = layoutMap(g, view.arrivalsOnly);
+        const MapFaults f = measureMap(g, map);
+        EXPECT_LE(f.crossings, view.dotCrossings);
+        EXPECT_EQ(f.edgesThroughBoxes, 0);
+        EXPECT_EQ(f.labelOverlaps + f.labelsOverBoxes, 0);
+        // Groups 14 to 34 each wait for an earlier one: a column per step of the chain.
+        EXPECT_GE(map.order.layers, 3);
+    }
 }
 
 // A label too wide for its column is cut with "...", and the layout says so.

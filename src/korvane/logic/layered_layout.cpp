@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <span>
 
 namespace korvane::logic {
 
@@ -11,9 +12,11 @@ namespace {
 
 // Rounds of sweeps down and up; the search stops early after kPatience rounds that found
 // nothing better.
-constexpr int kRounds = 24, kPatience = 6;
-constexpr std::size_t kWork = 60000;     // rounds times the edges between columns
-constexpr std::size_t kAgainBelow = 400; // edges shown
+constexpr int kRounds = 24, kPatience = 6, kSiftRounds = 1;
+constexpr std::size_t kWork = 60000; // rounds times the edges between columns
+// Edges shown up to which the other ways of cutting cycles are tried too: by breadth
+// alone (as many columns, so about as costly), and by depth (often many more columns).
+constexpr std::size_t kBreadthAgainBelow = 1000, kAgainBelow = 400;
 
 using Index = std::size_t;
 
@@ -90,31 +93,53 @@ std::vector<int> assignLayers(int n, const std::vector<bool>& included,
     return layer;
 }
 
-// The proper graph's neighbours of each proper node in the column before and after.
-struct Proper {
-    Adjacency up, down;
+// The proper graph's neighbours of each proper node in the column before and after, in
+// one array per side (most nodes are dummies with one of each).
+class Neighbours {
+public:
+    // links: (node, neighbour) in the order each node's list is to keep.
+    void build(Index nodes, const std::vector<EdgeEnds>& links) {
+        start_.assign(nodes + 1, 0);
+        for (const auto& [v, _] : links)
+            ++start_[at(v) + 1];
+        std::partial_sum(start_.begin(), start_.end(), start_.begin());
+        all_.resize(links.size());
+        std::vector<int> next(start_.begin(), start_.end() - 1);
+        for (const auto& [v, w] : links)
+            all_[at(next[at(v)]++)] = w;
+    }
+    std::span<const int> operator[](Index v) const {
+        return {all_.data() + start_[v], all_.data() + start_[v + 1]};
+    }
+    std::size_t links() const { return all_.size(); }
+
+private:
+    std::vector<int> start_, all_;
 };
 
-// Crossings between two neighbouring columns: edges sorted by their upper end, then
-// inversions among their lower ends counted with a Fenwick tree.
+struct Proper {
+    Neighbours up, down;
+};
+
+// Crossings between two neighbouring columns: the upper ends taken from the top, the
+// lower ends of each counted against those of the ones above it with a Fenwick tree (those
+// sharing an upper end cannot cross, so each node's are counted before any is added).
 int crossingsBetween(const std::vector<int>& upper, const Proper& g,
-                     const std::vector<int>& position, int lowerSize,
-                     std::vector<std::pair<int, int>>& scratch, std::vector<int>& tree) {
-    scratch.clear();
-    for (int u : upper)
-        for (int w : g.down[at(u)])
-            scratch.emplace_back(position[at(u)], position[at(w)]);
-    std::sort(scratch.begin(), scratch.end());
+                     const std::vector<int>& position, int lowerSize, std::vector<int>& tree) {
     tree.assign(at(lowerSize + 1), 0);
     int count = 0, seen = 0;
-    for (const auto& [_, lower] : scratch) {
-        int below = 0; // ends at or above lower so far
-        for (int i = lower + 1; i > 0; i -= i & -i)
-            below += tree[at(i)];
-        count += seen - below;
-        for (int i = lower + 1; i <= lowerSize; i += i & -i)
-            ++tree[at(i)];
-        ++seen;
+    for (int u : upper) {
+        const auto& down = g.down[at(u)];
+        for (int w : down) {
+            int below = 0; // ends at or above w's row so far
+            for (int i = position[at(w)] + 1; i > 0; i -= i & -i)
+                below += tree[at(i)];
+            count += seen - below;
+        }
+        for (int w : down)
+            for (int i = position[at(w)] + 1; i <= lowerSize; i += i & -i)
+                ++tree[at(i)];
+        seen += static_cast<int>(down.size());
     }
     return count;
 }
@@ -127,7 +152,7 @@ public:
         int sum = 0;
         for (Index c = 0; c + 1 < o_.columns.size(); ++c)
             sum += crossingsBetween(o_.columns[c], g_, o_.position,
-                                    static_cast<int>(o_.columns[c + 1].size()), scratch_, tree_);
+                                    static_cast<int>(o_.columns[c + 1].size()), tree_);
         return sum;
     }
 
@@ -140,18 +165,21 @@ public:
             auto& column = o_.columns[at(c)];
             const double size = static_cast<double>(column.size());
             keyed_.clear();
-            for (int v : column) {
+            const auto& other = o_.columns[at(downward ? c - 1 : c + 1)];
+            const double otherSize = static_cast<double>(other.size());
+            for (Index r = 0; r < column.size(); ++r) {
+                const int v = column[r];
                 const auto& from = downward ? g_.up[at(v)] : g_.down[at(v)];
-                const double otherSize =
-                    static_cast<double>(o_.columns[at(downward ? c - 1 : c + 1)].size());
-                keyed_.emplace_back(from.empty() ? (o_.position[at(v)] + 0.5) / size
-                                                 : (median(from) + 0.5) / otherSize,
-                                    v);
+                keyed_.push_back({from.empty() ? (static_cast<double>(r) + 0.5) / size
+                                               : (median(from) + 0.5) / otherSize,
+                                  static_cast<int>(r)});
             }
-            std::stable_sort(keyed_.begin(), keyed_.end(),
-                             [](const auto& a, const auto& b) { return a.first < b.first; });
+            // By key, ties in the order they stood; a column in order already, as most are
+            // once the sweeps settle, is left alone.
+            std::sort(keyed_.begin(), keyed_.end());
+            order_.assign(column.begin(), column.end());
             for (Index r = 0; r < keyed_.size(); ++r) {
-                column[r] = keyed_[r].second;
+                column[r] = order_[at(keyed_[r].second)];
                 o_.position[at(column[r])] = static_cast<int>(r);
             }
         }
@@ -178,7 +206,7 @@ public:
         bool better = false;
         for (Index r = 0; r + 1 < column.size(); ++r) {
             const int v = column[r], w = column[r + 1];
-            const int now = pairCrossings(v, w), swapped = pairCrossings(w, v);
+            const auto [now, swapped] = pairCrossings(v, w);
             if (swapped < now || (ties && swapped == now && now > 0)) {
                 std::swap(column[r], column[r + 1]);
                 o_.position[at(w)] = static_cast<int>(r);
@@ -189,8 +217,51 @@ public:
         return better;
     }
 
+    // Each node of every column in turn taken out and put back in the row where it
+    // crosses least with both columns beside (its own row on a tie); says whether any
+    // move crossed less.
+    bool siftAll() {
+        bool better = false;
+        for (auto& column : o_.columns)
+            for (Index i = 0; i < column.size(); ++i)
+                better = sift(column, static_cast<int>(i)) || better;
+        return better;
+    }
+
+    bool sift(std::vector<int>& column, int node) {
+        const int v = column[at(node)];
+        const Index from = at(o_.position[at(v)]);
+        // Crossings relative to v at the top: each row further down passes one more node.
+        int cost = 0, least = 0, current = 0;
+        Index bestRow = 0;
+        for (Index r = 0, row = 0; r < column.size(); ++r) {
+            if (r == from)
+                continue;
+            const auto [above, below] = pairCrossings(v, column[r]);
+            cost += below - above;
+            ++row;
+            if (row == from)
+                current = cost;
+            if (cost < least) {
+                least = cost;
+                bestRow = row;
+            }
+        }
+        if (from == 0)
+            current = 0;
+        if (least >= current)
+            return false;
+        column.erase(column.begin() + static_cast<std::ptrdiff_t>(from));
+        column.insert(column.begin() + static_cast<std::ptrdiff_t>(bestRow), v);
+        for (Index r = std::min(from, bestRow); r <= std::max(from, bestRow); ++r)
+            o_.position[at(column[r])] = static_cast<int>(r);
+        return true;
+    }
+
 private:
-    double median(const std::vector<int>& nodes) {
+    double median(std::span<const int> nodes) {
+        if (nodes.size() == 1)
+            return o_.position[at(nodes[0])];
         rows_.clear();
         for (int u : nodes)
             rows_.push_back(o_.position[at(u)]);
@@ -207,25 +278,30 @@ private:
         return (rows_[m - 1] * right + rows_[m] * left) / (left + right);
     }
 
-    // Crossings among the edges of v and w, v above w, on both sides.
-    int pairCrossings(int v, int w) const {
-        return sideCrossings(g_.up[at(v)], g_.up[at(w)]) +
-               sideCrossings(g_.down[at(v)], g_.down[at(w)]);
+    // Crossings among the edges of v and w, v above w, on both sides: as they stand and
+    // swapped, counted together (pairs that share a neighbour cross neither way).
+    std::pair<int, int> pairCrossings(int v, int w) const {
+        int now = 0, swapped = 0;
+        sideCrossings(g_.up[at(v)], g_.up[at(w)], now, swapped);
+        sideCrossings(g_.down[at(v)], g_.down[at(w)], now, swapped);
+        return {now, swapped};
     }
 
-    int sideCrossings(const std::vector<int>& a, const std::vector<int>& b) const {
-        int count = 0;
-        for (int x : a)
-            for (int y : b)
-                count += o_.position[at(x)] > o_.position[at(y)];
-        return count;
+    void sideCrossings(std::span<const int> a, std::span<const int> b, int& now,
+                       int& swapped) const {
+        for (int x : a) {
+            const int row = o_.position[at(x)];
+            for (int y : b) {
+                now += row > o_.position[at(y)];
+                swapped += row < o_.position[at(y)];
+            }
+        }
     }
 
     LayerOrder& o_;
     const Proper& g_;
     std::vector<std::pair<double, int>> keyed_;
-    std::vector<int> rows_, tree_;
-    std::vector<std::pair<int, int>> scratch_;
+    std::vector<int> rows_, tree_, order_;
 };
 
 template <class Valid>
@@ -250,12 +326,13 @@ LayerOrder orderLayers(int nodeCount, const std::vector<bool>& included,
             out[at(edges[e].first)].push_back(static_cast<int>(e));
     // Cycles cut by breadth with colours (few columns, short edges) and, where the graph
     // is small enough to lay out again, by breadth alone and by depth: the order that
-    // crosses least is kept.
+    // crosses least is kept. Breadth alone crosses least on the densest arrivals (5,022
+    // between columns against 5,424), so it is tried on graphs that size too.
     LayerOrder best = orderWith(n, in, edges, valid, breadthBackEdges(n, in, edges, out, true));
     std::size_t count = 0;
     for (const auto& list : out)
         count += list.size();
-    for (int way = 0; way < 2 && count <= kAgainBelow; ++way) {
+    for (int way = 0; way < 2 && count <= (way == 0 ? kBreadthAgainBelow : kAgainBelow); ++way) {
         LayerOrder other = orderWith(n, in, edges, valid,
                                      way == 0 ? breadthBackEdges(n, in, edges, out, false)
                                               : backEdges(n, edges, out));
@@ -290,9 +367,7 @@ LayerOrder orderWith(int n, const std::vector<bool>& in, const std::vector<EdgeE
             o.layers = std::max(o.layers, layer[at(v)] + 1);
         }
     // Dummies, one per column an edge passes.
-    Proper g;
-    g.up.resize(at(n));
-    g.down.resize(at(n));
+    std::vector<EdgeEnds> up, down;
     for (Index d = 0; d < dag.size(); ++d) {
         auto& chain = o.chains[at(dagEdge[d])];
         const auto [from, to] = dag[d];
@@ -300,15 +375,16 @@ LayerOrder orderWith(int n, const std::vector<bool>& in, const std::vector<EdgeE
         for (int l = layer[at(from)] + 1; l < layer[at(to)]; ++l) {
             chain.push_back(static_cast<int>(o.layerOf.size()));
             o.layerOf.push_back(l);
-            g.up.emplace_back();
-            g.down.emplace_back();
         }
         chain.push_back(to);
         for (Index k = 0; k + 1 < chain.size(); ++k) {
-            g.down[at(chain[k])].push_back(chain[k + 1]);
-            g.up[at(chain[k + 1])].push_back(chain[k]);
+            down.emplace_back(chain[k], chain[k + 1]);
+            up.emplace_back(chain[k + 1], chain[k]);
         }
     }
+    Proper g;
+    g.up.build(o.layerOf.size(), up);
+    g.down.build(o.layerOf.size(), down);
     // First order: nodes by index, dummies as their edges come; then the sweeps.
     o.columns.assign(at(o.layers), {});
     o.position.assign(o.layerOf.size(), 0);
@@ -319,9 +395,7 @@ LayerOrder orderWith(int n, const std::vector<bool>& in, const std::vector<EdgeE
             column.push_back(static_cast<int>(v));
         }
     // Rounds fewer on a big graph, so that the densest mission still lays out at once.
-    std::size_t segments = 0;
-    for (const auto& list : g.down)
-        segments += list.size();
+    const std::size_t segments = g.down.links();
     const int rounds = static_cast<int>(
         std::clamp<std::size_t>(kWork / std::max<std::size_t>(segments, 1), 2, kRounds));
     Orderer orderer(o, g);
@@ -345,6 +419,13 @@ LayerOrder orderWith(int n, const std::vector<bool>& in, const std::vector<EdgeE
     for (const auto& column : o.columns)
         for (Index r = 0; r < column.size(); ++r)
             o.position[at(column[r])] = static_cast<int>(r);
+    // Then, where columns are short enough, each node moved to its best row.
+    if (segments <= kWork / 8 && fewest > 0) {
+        for (int round = 0; round < kSiftRounds; ++round)
+            if (!orderer.siftAll())
+                break;
+        fewest = orderer.total();
+    }
     o.crossings = fewest;
     return o;
 }

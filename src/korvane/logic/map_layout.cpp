@@ -54,55 +54,72 @@ MapPiece straight(MapPoint a, MapPoint b) {
             true};
 }
 
-MapPoint pointOn(const MapPiece& c, double t) {
-    const double u = 1 - t, a = u * u * u, b = 3 * u * u * t, d = 3 * u * t * t, e = t * t * t;
-    const auto& q = c.points;
-    return {q[0].x * a + q[1].x * b + q[2].x * d + q[3].x * e,
-            q[0].y * a + q[1].y * b + q[2].y * d + q[3].y * e};
-}
-
-// The pieces as lines no further than a quarter of a pixel from them (Wang's bound).
-std::vector<MapPoint> flatten(const std::vector<MapPiece>& pieces) {
-    std::vector<MapPoint> out;
-    for (const MapPiece& c : pieces) {
-        if (out.empty())
-            out.push_back(c.points[0]);
-        int lines = 1;
+// The pieces as lines no further than half a pixel from them (Wang's bound),
+// stepped along by forward differences: the densest mission draws a million and a half.
+void flatten(const std::vector<MapPiece>& pieces, std::vector<MapPoint>& out) {
+    std::size_t total = 1;
+    std::vector<int> lines(pieces.size(), 1);
+    for (Index i = 0; i < pieces.size(); ++i) {
+        const MapPiece& c = pieces[i];
         if (!c.straight) {
             const auto& q = c.points;
             const double ax = q[0].x - 2 * q[1].x + q[2].x, ay = q[0].y - 2 * q[1].y + q[2].y;
             const double bx = q[1].x - 2 * q[2].x + q[3].x, by = q[1].y - 2 * q[2].y + q[3].y;
             const double bend = std::sqrt(std::max(ax * ax + ay * ay, bx * bx + by * by));
-            lines = std::clamp(static_cast<int>(std::ceil(std::sqrt(0.75 * bend / 0.25))), 1, 256);
+            lines[i] =
+                std::clamp(static_cast<int>(std::ceil(std::sqrt(0.75 * bend / 0.5))), 1, 256);
         }
-        for (int k = 1; k <= lines; ++k)
-            out.push_back(k == lines ? c.points[3] : pointOn(c, double(k) / lines));
+        total += static_cast<Index>(lines[i]);
     }
-    return out;
+    out.clear();
+    out.reserve(total);
+    for (Index i = 0; i < pieces.size(); ++i) {
+        const auto& q = pieces[i].points;
+        if (out.empty())
+            out.push_back(q[0]);
+        const int n = lines[i];
+        // The cubic's power form, then its first, second and third differences at step h.
+        const double h = 1.0 / n, h2 = h * h, h3 = h2 * h;
+        const auto step = [&](double p0, double p1, double p2, double p3, double& d1, double& d2,
+                              double& d3) {
+            const double b = 3 * (p1 - p0), c = 3 * (p0 - 2 * p1 + p2), d = p3 - p0 + 3 * (p1 - p2);
+            d1 = b * h + c * h2 + d * h3;
+            d2 = 2 * c * h2 + 6 * d * h3;
+            d3 = 6 * d * h3;
+        };
+        double x = q[0].x, y = q[0].y, x1, x2, x3, y1, y2, y3;
+        step(q[0].x, q[1].x, q[2].x, q[3].x, x1, x2, x3);
+        step(q[0].y, q[1].y, q[2].y, q[3].y, y1, y2, y3);
+        for (int k = 1; k < n; ++k) {
+            x += x1;
+            y += y1;
+            x1 += x2;
+            y1 += y2;
+            x2 += x3;
+            y2 += y3;
+            out.push_back({x, y});
+        }
+        out.push_back(q[3]);
+    }
 }
 
+struct Block {
+    double sum, weight;
+    Index count;
+};
+
 // Pool adjacent violators: centres as near the wanted ones as the order and the gaps
-// between neighbours allow, in one pass.
-void place(std::vector<Item>& items, const std::vector<int>& column,
-           const std::vector<double>& wanted) {
-    std::vector<double> offset(column.size(), 0);
-    for (Index r = 1; r < column.size(); ++r) {
-        const Item& a = items[at(column[r - 1])];
-        const Item& b = items[at(column[r])];
-        offset[r] =
-            offset[r - 1] + (a.height + b.height) / 2 + (a.box && b.box ? kBoxGap : kLineGap);
-    }
-    struct Block {
-        double sum, weight;
-        Index count;
-    };
-    std::vector<Block> blocks;
-    for (Index r = 0; r < column.size(); ++r) {
+// between neighbours (offset: each row's from the first) allow, in one pass.
+void place(const double* offset, const double* wanted, Index size, double* y,
+           std::vector<Block>& blocks) {
+    blocks.clear();
+    for (Index r = 0; r < size; ++r) {
         blocks.push_back({wanted[r] - offset[r], 1, 1});
         while (blocks.size() > 1) {
             const Block& last = blocks.back();
             Block& before = blocks[blocks.size() - 2];
-            if (before.sum / before.weight < last.sum / last.weight)
+            // Means compared without dividing: weights are counts, so positive.
+            if (before.sum * last.weight < last.sum * before.weight)
                 break;
             before = {before.sum + last.sum, before.weight + last.weight,
                       before.count + last.count};
@@ -110,9 +127,67 @@ void place(std::vector<Item>& items, const std::vector<int>& column,
         }
     }
     Index r = 0;
-    for (const Block& b : blocks)
+    for (const Block& b : blocks) {
+        const double mean = b.sum / b.weight;
         for (Index k = 0; k < b.count; ++k, ++r)
-            items[at(column[r])].y = b.sum / b.weight + offset[r];
+            y[r] = mean + offset[r];
+    }
+}
+
+// Rows: stacked, then each column moved towards its neighbours, sweeping both ways. On
+// arrays in column order, as the densest mission has sixty thousand items.
+void placeRows(std::vector<Item>& items, const std::vector<std::vector<int>>& column, int rounds) {
+    const Index count = items.size();
+    constexpr Index kNone = ~Index{0}; // a node not shown
+    std::vector<Index> slot(count, kNone), start(column.size() + 1, 0);
+    std::vector<double> offset(count, 0), y(count, 0), wanted(count, 0);
+    for (Index c = 0; c < column.size(); ++c) {
+        start[c + 1] = start[c] + column[c].size();
+        for (Index r = 0; r < column[c].size(); ++r) {
+            slot[at(column[c][r])] = start[c] + r;
+            if (r == 0)
+                continue;
+            const Item& a = items[at(column[c][r - 1])];
+            const Item& b = items[at(column[c][r])];
+            offset[start[c] + r] = offset[start[c] + r - 1] + (a.height + b.height) / 2 +
+                                   (a.box && b.box ? kBoxGap : kLineGap);
+        }
+    }
+    std::vector<Index> linkStart(count + 1, 0), links;
+    for (const auto& list : column)
+        for (int id : list) {
+            const Index s = slot[at(id)];
+            linkStart[s + 1] = items[at(id)].links.size();
+        }
+    std::partial_sum(linkStart.begin(), linkStart.end(), linkStart.begin());
+    links.resize(linkStart[count]);
+    for (Index id = 0; id < count; ++id) {
+        if (slot[id] == kNone)
+            continue;
+        Index k = linkStart[slot[id]];
+        for (int l : items[id].links)
+            links[k++] = slot[at(l)];
+    }
+    std::vector<Block> blocks;
+    for (Index c = 0; c < column.size(); ++c)
+        place(&offset[start[c]], &wanted[start[c]], start[c + 1] - start[c], &y[start[c]], blocks);
+    const Index columns = column.size();
+    for (int round = 0; round < rounds; ++round)
+        for (Index k = 0; k < columns; ++k) {
+            const Index c = round % 2 == 0 ? k : columns - 1 - k;
+            for (Index s = start[c]; s < start[c + 1]; ++s) {
+                double sum = 0;
+                for (Index l = linkStart[s]; l < linkStart[s + 1]; ++l)
+                    sum += y[links[l]];
+                const Index n = linkStart[s + 1] - linkStart[s];
+                wanted[s] = n == 0 ? y[s] : sum / double(n);
+            }
+            place(&offset[start[c]], &wanted[start[c]], start[c + 1] - start[c], &y[start[c]],
+                  blocks);
+        }
+    for (Index id = 0; id < count; ++id)
+        if (slot[id] != kNone)
+            items[id].y = y[slot[id]];
 }
 
 std::string shortened(const std::string& text, double room, bool& cut) {
@@ -162,6 +237,10 @@ MapLayout layoutMap(const Graph& graph, bool arrivalsOnly) {
     // Box columns at even numbers, label columns between them.
     const int columns = std::max(2 * o.layers, 2);
     std::vector<Item> items(o.layerOf.size());
+    std::size_t partCount = 0;
+    for (const auto& chain : o.chains)
+        partCount += chain.empty() ? 1 : chain.size() - 1;
+    items.reserve(items.size() + partCount);
     std::vector<std::vector<int>> column(at(columns));
     for (const auto& list : o.columns) {
         int row = 0;
@@ -218,27 +297,8 @@ MapLayout layoutMap(const Graph& graph, bool arrivalsOnly) {
             column[at(c)].push_back(id);
     }
 
-    // Rows: stacked, then each column moved towards its neighbours, sweeping both ways.
-    for (const auto& list : column) {
-        std::vector<double> top(list.size(), 0);
-        place(items, list, top);
-    }
-    std::vector<double> wanted;
     // Fewer rounds where dummies are many: the densest mission still lays out at once.
-    const int rounds = items.size() > kManyItems ? 3 : kPlacementRounds;
-    for (int round = 0; round < rounds; ++round)
-        for (int k = 0; k < columns; ++k) {
-            const auto& list = column[at(round % 2 == 0 ? k : columns - 1 - k)];
-            wanted.clear();
-            for (int id : list) {
-                const Item& it = items[at(id)];
-                double sum = 0;
-                for (int l : it.links)
-                    sum += items[at(l)].y;
-                wanted.push_back(it.links.empty() ? it.y : sum / double(it.links.size()));
-            }
-            place(items, list, wanted);
-        }
+    placeRows(items, column, items.size() > kManyItems ? 3 : kPlacementRounds);
     double top = 0;
     bool any = false;
     for (const auto& list : column)
@@ -308,6 +368,7 @@ MapLayout layoutMap(const Graph& graph, bool arrivalsOnly) {
         if (parts[e].empty())
             continue;
         auto& pieces = edge.pieces;
+        pieces.reserve(4 * parts[e].size());
         for (Index k = 0; k < parts[e].size(); ++k) {
             Item& part = items[at(parts[e][k])];
             const int c = part.column;
@@ -339,7 +400,7 @@ MapLayout layoutMap(const Graph& graph, bool arrivalsOnly) {
             for (MapPiece& p : pieces)
                 std::reverse(p.points.begin(), p.points.end());
         }
-        edge.points = flatten(pieces);
+        flatten(pieces, edge.points);
         const MapPiece& last = pieces.back();
         edge.tip = last.points[3];
         MapPoint towards = last.points[2];

@@ -34,7 +34,7 @@ struct MapPiece {
 struct MapEdge {
     bool shown = false;
     std::vector<MapPiece> pieces; // end to end, cause to effect
-    std::vector<MapPoint> points; // the pieces as lines, within a quarter pixel of them
+    std::vector<MapPoint> points; // the pieces as lines, within half a pixel of them
     MapPoint tip, arrowFrom;      // the arrowhead
     std::string labelText;        // as drawn: the label, shortened when too wide
     bool labelShortened = false;
