@@ -57,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
                  [](Json& j) { j["flightGroups"][0]["CraftTypeText"] = "Star Destroyer"; },
                  {"flightGroups[0].CraftTypeText says \"Star Destroyer\" but CraftType 6 is TIE "
                   "Interceptor; the word is ignored"}},
-        WordCase{"NotAString", [](Json& j) { j["flightGroups"][1]["IffText"] = 5; },
+        WordCase{"NotAString",
+                 [](Json& j) { j["flightGroups"][1]["IffText"] = 5; },
                  {"flightGroups[1].IffText says 5 but Iff 2 is Pirate; the word is ignored"}},
         WordCase{"Escaped",
                  [](Json& j) { j["messages"][1]["Condition1"]["ParamText"] = "\x1b[31m"; },
@@ -76,10 +77,12 @@ INSTANTIATE_TEST_SUITE_P(
                  [](Json& j) { j["flightGroups"][2]["Arrival1"]["ParamText"] = "Alpha"; },
                  {"flightGroups[2].Arrival1.ParamText says \"Alpha\" but Param 4 has no words; "
                   "the word is ignored"}},
-        WordCase{"Event", [](Json& j) { j["briefing"]["events"][5]["ColorText"] = "Red"; },
+        WordCase{"Event",
+                 [](Json& j) { j["briefing"]["events"][5]["ColorText"] = "Red"; },
                  {"briefing.events[5].ColorText says \"Red\" but Color 3 is Blue; the word is "
                   "ignored"}},
-        WordCase{"Question", [](Json& j) { j["postQuestions"][0]["Byte1Text"] = "failed"; },
+        WordCase{"Question",
+                 [](Json& j) { j["postQuestions"][0]["Byte1Text"] = "failed"; },
                  {"postQuestions[0].Byte1Text says \"failed\" but Byte1 1 is Item 1; the word "
                   "is ignored"}}),
     [](const auto& info) { return std::string(info.param.name); });
