@@ -28,8 +28,8 @@ TEST_P(IffFieldTest, ReadsAndWritesTheHostileMark) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, IffFieldTest,
     ::testing::Values(IffCase{"Pirates", false, "Pirates", "Pirates"},
-                      IffCase{"1Pirates", true, "Pirates", "1Pirates"},
-                      IffCase{"1", true, "", "1"}, IffCase{"", false, "", ""},
+                      IffCase{"1Pirates", true, "Pirates", "1Pirates"}, IffCase{"1", true, "", "1"},
+                      IffCase{"", false, "", ""},
                       // A full 12-byte field from a file is kept whole, never cut.
                       IffCase{"ABCDEFGHIJKL", false, "ABCDEFGHIJKL", "ABCDEFGHIJKL"},
                       IffCase{"1ABCDEFGHIJK", true, "ABCDEFGHIJK", "1ABCDEFGHIJK"}),
