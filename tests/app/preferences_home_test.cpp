@@ -43,14 +43,14 @@ TEST_P(HomeFolder, IsExpandedWhereTheFoldersAreRead) {
     EXPECT_EQ(p.missionDirectory, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Folders, HomeFolder,
-    ::testing::Values(HomeCase{"Home", "~", "HOME"}, HomeCase{"BelowHome", "~/tie", "HOME/tie"},
-                      HomeCase{"Absolute", "/games/tie", "/games/tie"},
-                      HomeCase{"AnotherUsersHome", "~alice/tie", "~alice/tie"},
-                      HomeCase{"TildeInside", "/games/~/tie", "/games/~/tie"},
-                      HomeCase{"Empty", "", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Folders, HomeFolder,
+                         ::testing::Values(HomeCase{"Home", "~", "HOME"},
+                                           HomeCase{"BelowHome", "~/tie", "HOME/tie"},
+                                           HomeCase{"Absolute", "/games/tie", "/games/tie"},
+                                           HomeCase{"AnotherUsersHome", "~alice/tie", "~alice/tie"},
+                                           HomeCase{"TildeInside", "/games/~/tie", "/games/~/tie"},
+                                           HomeCase{"Empty", "", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace korvane::ui::test
