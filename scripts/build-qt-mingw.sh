@@ -4,20 +4,30 @@
 # from Debian's own source package qt6-base, and
 # installs it into WORK_DIR/qt; scripts/windows.sh runs it when no prebuilt Qt is at hand.
 # The host tools (moc, rcc, uic) come from Debian's qt6-base-dev-tools, so versions match
-# the Linux build. About 650-1100 compile steps: 10-15 minutes on 15 cores, far longer on 2.
-# usage: build-qt-mingw.sh WORK_DIR  (needs root for apt-get; changes no apt configuration)
+# the Linux build. About 650-1100 compile steps: about 5 minutes on 9 cores, far longer on 2.
+# usage: build-qt-mingw.sh WORK_DIR  (installs what it needs through setup.sh, as root or
+# through sudo; changes no apt configuration)
 set -euo pipefail
+scripts=$(cd "$(dirname "$0")" && pwd)
 work=${1:?usage: build-qt-mingw.sh WORK_DIR}; mkdir -p "$work"; work=$(cd "$work" && pwd); cd "$work"
 echo "Building Qt 6.4.2 for mingw-w64 from Debian's source in $work: this takes long" \
-     "(10-15 minutes on 15 cores, an hour or more on 2)"
-export DEBIAN_FRONTEND=noninteractive
-apt-get install -y -q --no-install-recommends g++-mingw-w64-x86-64-posix cmake ninja-build \
-  qt6-base-dev qt6-base-dev-tools dpkg-dev xz-utils >/dev/null
-# Debian's source, through a private apt configuration (the system's lists stay as they are).
-mkdir -p apt/lists/partial
-sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources > apt/src.sources
-opts=(-o Dir::Etc::sourcelist="$work/apt/src.sources" -o Dir::Etc::sourceparts=/dev/null
-      -o Dir::State::Lists="$work/apt/lists")
+     "(about 5 minutes on 9 cores, an hour or more on 2)"
+bash "$scripts/setup.sh" qt-mingw
+# Debian's source, through a private apt configuration: the system's lists stay as they
+# are and no root is needed. The source lines come from the system's own lists, in either
+# form a Debian 12 has (debian.sources in the cloud images, sources.list from the installer
+# and debootstrap).
+rm -rf apt && mkdir -p apt/lists/partial apt/parts apt/cache/archives/partial
+if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+  sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources >apt/parts/src.sources
+fi
+if [ -f /etc/apt/sources.list ]; then
+  sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' /etc/apt/sources.list >apt/parts/src.list
+fi
+grep -qs . apt/parts/* ||
+  { echo "build-qt-mingw.sh: no Debian lines in /etc/apt/sources.list or debian.sources" >&2; exit 1; }
+opts=(-o Dir::Etc::sourcelist=/dev/null -o Dir::Etc::sourceparts="$work/apt/parts"
+      -o Dir::State::Lists="$work/apt/lists" -o Dir::Cache="$work/apt/cache")
 apt-get "${opts[@]}" update >/dev/null
 apt-get "${opts[@]}" source --download-only qt6-base=6.4.2+dfsg-10 >/dev/null
 rm -rf qtbase-everywhere-src-6.4.2 && tar xf qt6-base_6.4.2+dfsg.orig.tar.xz

@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", problem.c_str());
         return 1;
     }
+    korvane::ui::quietenMissingRuntimeDir();
     QApplication app(argc, argv);
     const auto line = korvane::ui::parseCommandLine(QApplication::arguments().mid(1));
     if (line.action != Action::Run)

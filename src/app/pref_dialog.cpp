@@ -154,9 +154,9 @@ void TPrefDialog::fill(const TPreferences& p) {
 }
 
 void TPrefDialog::store(TPreferences& p) const {
-    p.tieDirectory = TIEDir->text();
-    p.resourceDirectory = ResourceDir->text();
-    p.missionDirectory = MissionDir->text();
+    p.tieDirectory = expandHome(TIEDir->text());
+    p.resourceDirectory = expandHome(ResourceDir->text());
+    p.missionDirectory = expandHome(MissionDir->text());
     p.showFGNames = brfShowNames->isChecked();
     p.showFGTypes = BrfShowType->isChecked();
     p.stopOnStopPoints = brfStopOnPts->isChecked();

@@ -137,12 +137,27 @@ std::string displayProblem(EnvironmentReader env) {
     for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         if (const char* value = env(name); value && *value)
             return {};
-    return "korvane needs a graphical session (X11 or Wayland); without one, set "
-           "QT_QPA_PLATFORM=offscreen.";
+    return "korvane needs a graphical session (X11 or Wayland); without one, start it on a "
+           "virtual X server with xvfb-run -a korvane (Debian's xvfb package), or set "
+           "QT_QPA_PLATFORM=offscreen to run it unseen.";
 #else
     (void)env;
     return {};
 #endif
+}
+
+namespace {
+QtMessageHandler previousMessageHandler = nullptr;
+} // namespace
+
+void quietenMissingRuntimeDir() {
+    previousMessageHandler = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+                return;
+            if (previousMessageHandler)
+                previousMessageHandler(type, context, message);
+        });
 }
 
 } // namespace korvane::ui

@@ -22,4 +22,8 @@ std::unique_ptr<TTIEMainWindow> startEditor(std::unique_ptr<PreferencesStore> st
 using EnvironmentReader = const char* (*)(const char* name);
 std::string displayProblem(EnvironmentReader env = nullptr);
 
+// Qt's warning that XDG_RUNTIME_DIR is not set (as under xvfb-run or su) is dropped: Qt
+// makes a private folder of its own then, which serves as well.
+void quietenMissingRuntimeDir();
+
 } // namespace korvane::ui

@@ -60,7 +60,8 @@ void printHelp(std::ostream& out) {
     out << "korvane-cli: read, check, draw and write TIE Fighter mission (.tie) and battle\n"
            "(.lfd) files with the texts the Korvane editor shows.\n\n"
            "Usage: korvane-cli COMMAND ARGS...\n"
-           "       korvane-cli COMMAND --help\n\nCommands:\n";
+           "       korvane-cli COMMAND --help\n"
+           "       korvane-cli --version\n\nCommands:\n";
     auto sorted = commands();
     std::sort(sorted.begin(), sorted.end(),
               [](const Command& a, const Command& b) { return a.name < b.name; });
@@ -161,6 +162,10 @@ int runCli(const Args& args, std::ostream& out, std::ostream& err) {
     if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
         printHelp(args.empty() ? err : out);
         return args.empty() ? 2 : 0;
+    }
+    if (args[0] == "--version" || args[0] == "-v") {
+        out << "korvane-cli " << KORVANE_VERSION << "\n";
+        return 0;
     }
     for (const auto& c : commands()) {
         if (c.name != args[0])

@@ -13,6 +13,7 @@
 #include "korvane/text/battle_json.h"
 #include "korvane/text/json_diff.h"
 #include "korvane/text/mission_json.h"
+#include "korvane/text/word_check.h"
 
 namespace korvane::cli {
 namespace {
@@ -44,6 +45,32 @@ Json parseJson(const fs::path& path) {
     }
 }
 
+// A word beside a code that disagrees with it is ignored; the user is told.
+void warnOfWords(const fs::path& path, const Json& given, const Json& built, std::ostream& err) {
+    for (const auto& w : text::wordDisagreements(given, built))
+        err << "warning: " << shownPath(path) << ": " << w << "\n";
+}
+
+bool isBattleDocument(const Json& j) {
+    return j.is_object() && j.value("kind", Json()) == text::kBattleKind;
+}
+
+// A dump as the file it describes dumps: what build would write is what diff compares,
+// so both take the same numbers as whole and both ignore the same words.
+Json builtDocument(const fs::path& path, std::ostream& err) {
+    const Json given = parseJson(path);
+    try {
+        Json built = isBattleDocument(given) ? text::dumpBattle(text::buildBattle(given))
+                                             : text::dumpMission(text::buildMission(given));
+        warnOfWords(path, given, built, err);
+        return built;
+    } catch (const FileError&) {
+        throw;
+    } catch (const Error& e) {
+        throw Error(shownPath(path) + ": " + e.what());
+    }
+}
+
 // The document of a mission, a battle or an earlier dump; warnings of a mission
 // whose briefing was cut go to err.
 Json document(const fs::path& path, std::ostream& err) {
@@ -56,7 +83,7 @@ Json document(const fs::path& path, std::ostream& err) {
         return text::dumpMission(m);
     }
     case Kind::Battle: return text::dumpBattle(ReadBattleFile(path));
-    case Kind::Json: return parseJson(path);
+    case Kind::Json: return builtDocument(path, err);
     default: throw Error(shownPath(path) + ": expected a .tie, .lfd or .json file");
     }
 }
@@ -88,12 +115,18 @@ int runBuild(const Args& args, std::ostream& err) {
     switch (kindOf(outPath)) {
     case Kind::Mission: {
         Mission m = text::buildMission(j);
-        writeFileAtomic(outPath, writeMission(m));
+        const Bytes bytes = writeMission(m);
+        warnOfWords(in, j, text::dumpMission(m), err);
+        writeFileAtomic(outPath, bytes);
         return 0;
     }
-    case Kind::Battle:
-        writeFileAtomic(outPath, WriteBattleBytes(text::buildBattle(j), BattleTextName(outPath)));
+    case Kind::Battle: {
+        const TBattleFile b = text::buildBattle(j);
+        const Bytes bytes = WriteBattleBytes(b, BattleTextName(outPath));
+        warnOfWords(in, j, text::dumpBattle(b), err);
+        writeFileAtomic(outPath, bytes);
         return 0;
+    }
     default: throw Error(shownPath(outPath) + ": expected a .tie or .lfd file to build");
     }
 }

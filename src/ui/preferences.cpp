@@ -1,5 +1,6 @@
 #include "ui/preferences.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 
@@ -70,6 +71,14 @@ bool readFlag(const QSettings& s, const char* name, bool defaultValue) {
 
 } // namespace
 
+QString expandHome(const QString& folder) {
+    if (folder == QLatin1String("~"))
+        return QDir::homePath();
+    if (folder.startsWith(QLatin1String("~/")))
+        return QDir::homePath() + folder.mid(1);
+    return folder;
+}
+
 bool adoptOldSettings(const QSettings& old, QSettings& current) {
     const QString oldFile = old.fileName();
     if (oldFile == current.fileName() || !QFile::exists(oldFile) ||
@@ -99,9 +108,9 @@ TPreferences PreferencesStore::load() const {
     if (s.status() != QSettings::NoError)
         throw Error("Failed to create key Software\\Korvane");
     TPreferences p;
-    p.tieDirectory = readText(s, TIEDirectory);
-    p.resourceDirectory = readText(s, ResourceDirectory);
-    p.missionDirectory = readText(s, MissionDirectory);
+    p.tieDirectory = expandHome(readText(s, TIEDirectory));
+    p.resourceDirectory = expandHome(readText(s, ResourceDirectory));
+    p.missionDirectory = expandHome(readText(s, MissionDirectory));
     p.showFGNames = readFlag(s, ShowFGNames, defaults.showFGNames);
     p.showFGTypes = readFlag(s, ShowFGTypes, defaults.showFGTypes);
     p.stopOnStopPoints = readFlag(s, StopOnStopPoints, defaults.stopOnStopPoints);

@@ -37,6 +37,10 @@ inline constexpr const char* MessageShortIDs = "Default to Message Short IDs";
 inline constexpr const char* CheckMission = "Check Mission for Errors at Save";
 } // namespace pref_names
 
+// A folder as the user wrote it with a leading "~" ("~", "~/tie") in the user's home
+// folder, as a shell reads it; any other text as it is.
+QString expandHome(const QString& folder);
+
 // A stored flag: a decimal integer, or hexadecimal after "0x"/"0X"; any non-zero
 // integer is on; text that is no integer gives the default.
 bool parseFlag(const QString& text, bool defaultValue);
@@ -56,7 +60,8 @@ public:
     explicit PreferencesStore(std::unique_ptr<QSettings> settings);
     ~PreferencesStore();
 
-    // Absent values take their defaults; a value that is no string throws
+    // Absent values take their defaults; the folders have "~" expanded (expandHome). A
+    // value that is no string throws
     // korvane::Error "Invalid data type for '<name>'".
     TPreferences load() const;
     // Writes all eight values; a failed write throws "Failed to set data for '<name>'".

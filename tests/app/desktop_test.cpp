@@ -239,6 +239,7 @@ TEST_P(DisplayCheck, SaysInOneLineThatItNeedsAGraphicalSession) {
     EXPECT_EQ(problem.find('\n'), std::string::npos);
     if (!problem.empty()) {
         EXPECT_NE(problem.find("QT_QPA_PLATFORM=offscreen"), std::string::npos);
+        EXPECT_NE(problem.find("xvfb-run -a korvane"), std::string::npos);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // Battle files and game directories built in code for the battle tests.
+#include <algorithm>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -63,9 +64,11 @@ inline Bytes lfdBytes(const std::vector<Resource>& resources) {
     return std::move(w.buffer());
 }
 
+// Eight zero bytes of header, then the fill. Made at its size: a resize of the short
+// vector trips GCC 12's -Warray-bounds at -O3, wrongly.
 inline Bytes someDelt(std::uint8_t fill = 9) {
-    Bytes d{0, 0, 0, 0, 0, 0, 0, 0};
-    d.resize(40, fill);
+    Bytes d(40, fill);
+    std::fill_n(d.begin(), 8, std::uint8_t{0});
     return d;
 }
 

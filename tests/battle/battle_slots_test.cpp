@@ -80,7 +80,14 @@ TEST_F(BattleSlots, DirectoriesGainOneTrailingSeparator) {
     EXPECT_EQ(m.resourceDirectory(), resources.string() + kPathSeparator);
     EXPECT_EQ(m.missionDirectory(), missions.string() + kPathSeparator);
     EXPECT_EQ(WithTrailingSeparator(""), "");
-    EXPECT_THROW(BattleManager("", "m").prepare(prompter), FileError);
+    // A folder not set says where to set it.
+    try {
+        BattleManager("", "m").prepare(prompter);
+        FAIL() << "prepared";
+    } catch (const FileError& e) {
+        EXPECT_STREQ(e.what(),
+                     "The TIE resource directory is not set. Set it in File > Preferences.");
+    }
 }
 
 TEST_F(BattleSlots, AnUnreadableSlotIsListedAndReportedOnce) {

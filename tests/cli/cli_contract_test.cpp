@@ -90,6 +90,15 @@ TEST(CliHelp, NoCommandOrAnUnknownOneIsAnError) {
     EXPECT_EQ(unknown.err.rfind("unknown command: frobnicate\n", 0), 0u);
 }
 
+TEST(CliHelp, TellsItsVersion) {
+    for (const char* option : {"--version", "-v"}) {
+        const Result r = run({option});
+        EXPECT_EQ(r.status, 0) << option;
+        EXPECT_EQ(r.out, std::string("korvane-cli ") + KORVANE_VERSION + "\n") << option;
+        EXPECT_EQ(r.err, "") << option;
+    }
+}
+
 // --- error paths ---------------------------------------------------------------------
 
 class CliErrors : public test::ScratchDirTest {

@@ -101,6 +101,67 @@ TEST_F(TextCli, AFaultNamesItsPathAndWritesNothing) {
     EXPECT_NE(deep.err.find("nests deeper"), std::string::npos);
 }
 
+// A word beside a code is told about by build and by diff, and never changes the file.
+TEST_F(TextCli, AWordThatDisagreesWithItsCodeIsToldAndIgnored) {
+    const std::string in = saveMission(test::escortMission(), "m.tie");
+    ASSERT_EQ(runCliArgs({"dump", in, path("m.json")}).status, 0);
+    ASSERT_EQ(runCliArgs({"build", path("m.json"), path("plain.tie")}).status, 0);
+    Json j = Json::parse(read(path("m.json")));
+    j["flightGroups"][0]["CraftTypeText"] = "Star Destroyer";
+    write(path("m.json"), j.dump(2));
+    const std::string warning = "warning: " + path("m.json") +
+                                ": flightGroups[0].CraftTypeText says \"Star Destroyer\" but "
+                                "CraftType 6 is TIE Interceptor; the word is ignored\n";
+
+    const auto built = runCliArgs({"build", path("m.json"), path("built.tie")});
+    EXPECT_EQ(built.status, 0);
+    EXPECT_EQ(built.err, warning);
+    EXPECT_EQ(readFile(path("built.tie")), readFile(path("plain.tie")));
+    const auto d = runCliArgs({"diff", in, path("m.json")});
+    EXPECT_EQ(d.status, 0);
+    EXPECT_EQ(d.out, "");
+    EXPECT_EQ(d.err, warning);
+
+    // The words as the code has them say nothing.
+    j["flightGroups"][0]["CraftTypeText"] = "TIE Interceptor";
+    write(path("m.json"), j.dump(2));
+    EXPECT_EQ(runCliArgs({"build", path("m.json"), path("built.tie")}).err, "");
+    EXPECT_EQ(runCliArgs({"diff", path("m.json"), in}).err, "");
+}
+
+// diff compares what build would write: the same numbers whole, the same texts refused.
+TEST_F(TextCli, DiffAndBuildAgree) {
+    const std::string in = saveMission(test::escortMission(), "m.tie");
+    ASSERT_EQ(runCliArgs({"dump", in, path("m.json")}).status, 0);
+    const std::string dump = read(path("m.json"));
+    Json j = Json::parse(dump);
+    j["flightGroups"][3]["Orders"][1]["Speed"] = 10.0;
+    write(path("point.json"), j.dump(2));
+    ASSERT_NE(read(path("point.json")).find("\"Speed\": 10.0"), std::string::npos);
+    ASSERT_EQ(runCliArgs({"build", path("point.json"), path("point.tie")}).status, 0);
+    EXPECT_EQ(readFile(path("point.tie")), readFile(in));
+    EXPECT_EQ(runCliArgs({"diff", in, path("point.json")}).status, 0);
+
+    j["flightGroups"][3]["Orders"][1]["Speed"] = 4.0;
+    write(path("point.json"), j.dump(2));
+    const auto d = runCliArgs({"diff", in, path("point.json")});
+    EXPECT_EQ(d.status, 1);
+    EXPECT_EQ(d.out, "flightGroups[3] \"Merlin\": Orders[1].Speed 10 -> 4\n");
+
+    // What follows a zero byte was ignored by both once: a second document, here.
+    write(path("zero.json"), dump + std::string(1, '\0') + dump);
+    for (const cli::Args& args : {cli::Args{"build", path("zero.json"), path("zero.tie")},
+                                  cli::Args{"diff", in, path("zero.json")}}) {
+        const auto r = runCliArgs(args);
+        EXPECT_EQ(r.status, 2) << args[0];
+        EXPECT_NE(r.err.find("zero.json: The text is not valid JSON: a zero byte at line"),
+                  std::string::npos)
+            << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+    EXPECT_FALSE(fs::exists(path("zero.tie")));
+}
+
 TEST_F(TextCli, BattlesRoundTripAndDiff) {
     ASSERT_EQ(runCliArgs({"new-battle", path("battle4.lfd")}).status, 0);
     ASSERT_EQ(runCliArgs({"dump", path("battle4.lfd"), path("b.json")}).status, 0);

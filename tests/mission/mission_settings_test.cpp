@@ -7,9 +7,12 @@ using namespace korvane;
 
 namespace {
 
+// Flat, and the setting built in the test: GCC 12 at -O3 takes the string inside a
+// nested aggregate of a ::testing::Values temporary for uninitialized.
 struct IffCase {
     std::string stored;
-    IffSetting shown;
+    bool hostile;
+    std::string name;
     std::string storedBack;
 };
 
@@ -17,18 +20,19 @@ class IffFieldTest : public ::testing::TestWithParam<IffCase> {};
 
 TEST_P(IffFieldTest, ReadsAndWritesTheHostileMark) {
     const auto& c = GetParam();
-    EXPECT_EQ(iffSettingFromField(c.stored), c.shown);
-    EXPECT_EQ(iffFieldFromSetting(c.shown), c.storedBack);
+    const IffSetting shown{c.hostile, c.name};
+    EXPECT_EQ(iffSettingFromField(c.stored), shown);
+    EXPECT_EQ(iffFieldFromSetting(shown), c.storedBack);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, IffFieldTest,
-    ::testing::Values(IffCase{"Pirates", {false, "Pirates"}, "Pirates"},
-                      IffCase{"1Pirates", {true, "Pirates"}, "1Pirates"},
-                      IffCase{"1", {true, ""}, "1"}, IffCase{"", {false, ""}, ""},
+    ::testing::Values(IffCase{"Pirates", false, "Pirates", "Pirates"},
+                      IffCase{"1Pirates", true, "Pirates", "1Pirates"}, IffCase{"1", true, "", "1"},
+                      IffCase{"", false, "", ""},
                       // A full 12-byte field from a file is kept whole, never cut.
-                      IffCase{"ABCDEFGHIJKL", {false, "ABCDEFGHIJKL"}, "ABCDEFGHIJKL"},
-                      IffCase{"1ABCDEFGHIJK", {true, "ABCDEFGHIJK"}, "1ABCDEFGHIJK"}),
+                      IffCase{"ABCDEFGHIJKL", false, "ABCDEFGHIJKL", "ABCDEFGHIJKL"},
+                      IffCase{"1ABCDEFGHIJK", true, "ABCDEFGHIJK", "1ABCDEFGHIJK"}),
     namedBy([]([[maybe_unused]] const auto& p, [[maybe_unused]] long long i) {
         return caseName(i, p.stored);
     }));

@@ -4,9 +4,7 @@
 
 #include "korvane/battle/lfd_file.h"
 #include "korvane/mission/event_table.h"
-#include "korvane/mission/flight_group.h"
-#include "korvane/mission/message.h"
-#include "korvane/mission/mission_header.h"
+#include "korvane/mission/record_tables.h"
 
 namespace korvane {
 namespace {

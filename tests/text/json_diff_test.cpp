@@ -59,6 +59,16 @@ INSTANTIATE_TEST_SUITE_P(
             [](Mission& m) { m.messages[1].setCondition1(test::trigger(2, 1, 3, 0)); },
             {"messages[1] \"3Mission complete\": Condition1.Param 1 ((1) Pirate Corellian "
              "Transport Vorknkx) -> 3 ((1) Imperial Escort Carrier Merlin)"}},
+        // Names and words as values are shown: escaped.
+        MissionChange{
+            "ControlCharacters",
+            [](Mission& m) {
+                m.flightGroups[3].setName("Mer\x07in");
+                m.messages[1].setCondition1(test::trigger(2, 1, 3, 0));
+            },
+            {"flightGroups[3] \"Merlin\": Name \"Merlin\" -> \"Mer\\u0007in\"",
+             "messages[1] \"3Mission complete\": Condition1.Param 1 ((1) Pirate Corellian "
+             "Transport Vorknkx) -> 3 ((1) Imperial Escort Carrier Mer\\u0007in)"}},
         MissionChange{"GroupAdded",
                       [](Mission& m) {
                           m.flightGroups.push_back(TFlightGroup::makeDefault());
@@ -116,6 +126,16 @@ TEST(BattleDiff, NamesChangedStringsAndSections) {
                                   "picture[0]: \"000000000200010007000100000005ff0000ab\" -> "
                                   "\"000000010200010007000100000005ff0000ab\""}));
     EXPECT_TRUE(text::diffDocuments(text::dumpBattle(a), text::dumpBattle(a)).empty());
+}
+
+TEST(DocumentDiff, ShowsKeysEscaped) {
+    const Json a = {{"kind", "mission"}, {"header", Json::object()}};
+    Json b = a;
+    b["header"]["k\x1b[2J"] = 1;
+    b["header"][std::string("\0z", 2)] = 2;
+    EXPECT_EQ(text::diffDocuments(a, b),
+              (std::vector<std::string>{"header: \"k\\u001b[2J\" added 1",
+                                        "header: \"\\u0000z\" added 2"}));
 }
 
 TEST(DocumentDiff, RefusesToCompareAMissionWithABattle) {

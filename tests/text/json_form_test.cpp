@@ -89,6 +89,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "header.Name: the key is given twice; a key may appear once in an object"},
         RefusalCase{"DuplicateInAList", R"([{"a":1},{"b":1,"b":1}])",
                     "[1].b: the key is given twice; a key may appear once in an object"},
+        RefusalCase{"DuplicateKeysWithControlCharacters",
+                    R"({"a\u001b":{"b\u0007":1,"b\u0007":2}})",
+                    R"("a\u001b"."b\u0007": the key is given twice; a key may appear once in )"
+                    "an object"},
+        RefusalCase{"DuplicateKeyWithZero", R"({"\u0000x":1,"\u0000x":2})",
+                    R"("\u0000x": the key is given twice; a key may appear once in an object)"},
         RefusalCase{"NestingAtTheTop", kDeep,
                     "[0][0][0][0][0][0][0][0][0][0][0][0][0][0][0]: nests deeper than a "
                     "mission or battle does (more than 16 levels)"},
@@ -123,6 +129,94 @@ TEST(JsonForm, KeepsWhatItReadsInItsOrder) {
     // Text after the document is no part of any dump.
     EXPECT_THROW(text::parseDocument(bytesOf("{} {}")), Error);
 }
+
+struct AfterCase {
+    const char* name;
+    std::string document;
+    const char* message; // a part of it
+};
+void PrintTo(const AfterCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TextAfterTheDocument : public ::testing::TestWithParam<AfterCase> {};
+
+// A document is all of the text: nothing follows it, not even after a zero byte (which
+// the JSON reader would otherwise take for the end and so ignore what follows).
+TEST_P(TextAfterTheDocument, IsRefused) {
+    try {
+        text::parseDocument(bytesOf(GetParam().document));
+        FAIL() << "parsed";
+    } catch (const Error& e) {
+        EXPECT_NE(std::string(e.what()).find(GetParam().message), std::string::npos) << e.what();
+    }
+}
+
+using namespace std::string_literals;
+INSTANTIATE_TEST_SUITE_P(
+    Documents, TextAfterTheDocument,
+    ::testing::Values(
+        AfterCase{"ZeroThenADocument", "{}\0{\"kind\":\"battle\"}"s,
+                  "The text is not valid JSON: a zero byte at line 1, column 3; no JSON text "
+                  "holds one"},
+        AfterCase{"ZeroAlone", "{\"a\": 1}\n  \0"s, "a zero byte at line 2, column 3"},
+        AfterCase{"ZeroInAString", "{\"a\": \"x\0y\"}"s, "a zero byte at line 1, column 9"},
+        AfterCase{"SecondDocument", "{} {}", "expected end of input"},
+        AfterCase{"Word", "[1] x", "expected end of input"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct NumberCase {
+    const char* name;
+    const char* number;
+    std::int64_t lo, hi;
+    std::int64_t value;  // when accepted
+    const char* message; // when refused
+};
+void PrintTo(const NumberCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class WholeNumbers : public ::testing::TestWithParam<NumberCase> {};
+
+// Whole however written; past the range says the range, whatever the parser holds.
+TEST_P(WholeNumbers, AreTakenOrRefusedWithTheRange) {
+    const NumberCase& c = GetParam();
+    const Json j = text::parseDocument(bytesOf(c.number));
+    if (!c.message) {
+        EXPECT_EQ(text::integerFromJson(j, "n", c.lo, c.hi), c.value);
+        return;
+    }
+    try {
+        text::integerFromJson(j, "n", c.lo, c.hi);
+        FAIL() << "taken";
+    } catch (const text::TextFormError& e) {
+        EXPECT_STREQ(e.what(), c.message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, WholeNumbers,
+    ::testing::Values(
+        NumberCase{"Integer", "255", 0, 255, 255, nullptr},
+        NumberCase{"WithAPoint", "3.0", 0, 255, 3, nullptr},
+        NumberCase{"WithAnExponent", "1e3", 0, 65535, 1000, nullptr},
+        NumberCase{"NegativeWithAPoint", "-32768.0", -32768, 32767, -32768, nullptr},
+        NumberCase{"LargestUnsigned", "4294967295", 0, 4294967295, 4294967295, nullptr},
+        NumberCase{"Above", "256", 0, 255, 0, "n: 256 is out of range 0 to 255"},
+        NumberCase{"AboveWithAPoint", "256.0", 0, 255, 0, "n: 256.0 is out of range 0 to 255"},
+        NumberCase{"Past64Bits", "18446744073709551616", 0, 255, 0,
+                   "n: 1.8446744073709552e+19 is out of range 0 to 255"},
+        NumberCase{"LargestOf64Bits", "18446744073709551615", 0, 65535, 0,
+                   "n: 18446744073709551615 is out of range 0 to 65535"},
+        NumberCase{"Below64Bits", "-9223372036854775809", -32768, 32767, 0,
+                   "n: -9.223372036854776e+18 is out of range -32768 to 32767"},
+        NumberCase{"ExponentBelow", "-1e30", 0, 255, 0, "n: -1e+30 is out of range 0 to 255"},
+        NumberCase{"Fraction", "2.5", 0, 255, 0,
+                   "n: expected a whole number, found a number with a fraction"},
+        NumberCase{"SmallFraction", "1e-3", 0, 255, 0,
+                   "n: expected a whole number, found a number with a fraction"},
+        NumberCase{"NotANumber", "\"3\"", 0, 255, 0, "n: expected a whole number, found a string"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(JsonForm, HexLinesComeBack) {
     Bytes b(100);

@@ -148,6 +148,19 @@ TEST(MissionJson, CarriesBytesAfterTheLastQuestionOnlyWhenThereAreAny) {
     EXPECT_EQ(text::buildMission(test::reparse(j)).trailing, m.trailing);
 }
 
+// JSON makes no difference between 3 and 3.0; neither do build and diff.
+TEST(MissionJson, WholeNumbersWrittenWithAPointOrAnExponentBuild) {
+    const Mission m = test::escortMission();
+    Json j = text::dumpMission(m);
+    j["flightGroups"][3]["Orders"][1]["Speed"] = 10.0;
+    j["flightGroups"][0]["PointY"][4] = -3e2;
+    j["briefing"]["BriefingLength"] = 1.2e3;
+    Mission expected = m;
+    expected.flightGroups[0].setPointY(4, -300);
+    Mission built = text::buildMission(test::reparse(j));
+    EXPECT_EQ(writeMission(built), test::loadSave(expected));
+}
+
 TEST(MissionJson, EditsBuildTheEditedMission) {
     Mission m = test::escortMission();
     m = readMission(writeMission(m));
@@ -218,6 +231,24 @@ INSTANTIATE_TEST_SUITE_P(
                   "flightGroups[0].Name: expected a string, found a number"},
         ErrorCase{"Fraction", [](Json& j) { j["messages"][1]["Delay"] = 1.5; },
                   "messages[1].Delay: expected a whole number, found a number with a fraction"},
+        // Whole numbers the parser holds as doubles: past 64 bits, or written with a point
+        // or an exponent.
+        ErrorCase{"WholeWithAPointOutOfRange",
+                  [](Json& j) { j["flightGroups"][3]["Orders"][1]["Speed"] = 256.0; },
+                  "flightGroups[3].Orders[1].Speed: 256.0 is out of range 0 to 255"},
+        ErrorCase{"WholePast64Bits",
+                  [](Json& j) { j["messages"][1]["Delay"] = 18446744073709551616.0; },
+                  "messages[1].Delay: 1.8446744073709552e+19 is out of range 0 to 255"},
+        ErrorCase{"WholeFarBelow", [](Json& j) { j["flightGroups"][0]["PointY"][4] = -1e30; },
+                  "flightGroups[0].PointY[4]: -1e+30 is out of range -32768 to 32767"},
+        // Keys as values are shown: escaped, so none reaches a terminal raw or cuts the text.
+        ErrorCase{"KeyWithEscape", [](Json& j) { j["flightGroups"][2]["Shi\x1b[31m"] = 1; },
+                  "flightGroups[2].\"Shi\\u001b[31m\": unknown key"},
+        ErrorCase{"KeyWithBell", [](Json& j) { j["header"]["\a"] = 1; },
+                  "header.\"\\u0007\": unknown key"},
+        ErrorCase{"KeyWithZero",
+                  [](Json& j) { j["flightGroups"][0][std::string("Na\0me", 5)] = 1; },
+                  "flightGroups[0].\"Na\\u0000me\": unknown key"},
         ErrorCase{"UnknownKey", [](Json& j) { j["flightGroups"][2]["Shields"] = 1; },
                   "flightGroups[2].Shields: unknown key"},
         ErrorCase{"Missing", [](Json& j) { j["flightGroups"][1].erase("Waves"); },

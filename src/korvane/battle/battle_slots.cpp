@@ -128,7 +128,7 @@ fs::path BattleManager::slotFile(int n) const {
 
 void BattleManager::requireMissionDirectory() const {
     if (missionDir_.empty())
-        throw FileError("The TIE mission directory is not set.");
+        throw FileError("The TIE mission directory is not set. Set it in File > Preferences.");
 }
 
 void BattleManager::freeAll() {
@@ -137,7 +137,7 @@ void BattleManager::freeAll() {
 
 void BattleManager::prepare(BattlePrompter& prompter) {
     if (resourceDir_.empty())
-        throw FileError("The TIE resource directory is not set.");
+        throw FileError("The TIE resource directory is not set. Set it in File > Preferences.");
     freeAll();
     ++preparations_;
     slots_.resize(Count);

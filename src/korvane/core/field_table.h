@@ -62,11 +62,30 @@ struct Field {
     constexpr std::size_t at(std::size_t k) const { return offset + size * k; }
 };
 
+// Where a record's accessor finds its field; a table's row is made from it.
+struct FieldSpot {
+    std::size_t offset;
+    std::size_t size; // of one element
+    FieldType type;
+    std::size_t count = 1;
+};
+
 struct RecordLayout {
     std::string_view name;
     std::size_t size;
     std::span<const Field> fields;
 };
+
+// The row of a table for the accessor's field: its name, its place, and what only the
+// table knows (the words of its codes, the layout of an embedded record, ...).
+constexpr Field fieldRow(std::string_view name, const FieldSpot& spot, Codes codes = Codes::None,
+                         const RecordLayout* record = nullptr, bool derived = false) {
+    if (record && record->size != spot.size)
+        throw "the embedded record's layout has another size";
+    return {name, spot.offset, spot.size, spot.type, spot.count, codes, record, derived};
+}
+#define KORVANE_ROW(Record, Field, ...)                                                            \
+    ::korvane::fieldRow(#Field, Record::Field##Spot __VA_OPT__(, ) __VA_ARGS__)
 
 constexpr std::size_t typeSize(FieldType t) {
     switch (t) {

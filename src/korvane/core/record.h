@@ -44,6 +44,11 @@ protected:
             throw RangeError();
         return f.at(static_cast<std::size_t>(k));
     }
+    static std::size_t element(const FieldSpot& f, int k) {
+        if (k < 0 || static_cast<std::size_t>(k) >= f.count)
+            throw RangeError();
+        return f.offset + f.size * static_cast<std::size_t>(k);
+    }
 };
 
 // Accessor pairs: Field() reads, setField(v) writes, at the offset the record's field
@@ -78,6 +83,47 @@ protected:
 // A record embedded in another (a condition in a flight group, ...).
 #define KORVANE_SUB(Type, Field)                                                                   \
     static constexpr std::size_t Field##Offset = KORVANE_FIELD_OFFSET(Field, Record);              \
+    Type Field() const {                                                                           \
+        return subRecord<Type>(Field##Offset);                                                     \
+    }                                                                                              \
+    void set##Field(const Type& t) {                                                               \
+        setSubRecord(Field##Offset, t);                                                            \
+    }
+
+// The same accessors for records whose field table lives apart from them (the mission's
+// records, in korvane/mission/record_tables.h), so that a change of a table recompiles
+// its users alone. Each places its field (Field##Spot); the table takes its rows from
+// those places by the accessor's name (KORVANE_ROW), so the two cannot disagree.
+#define KORVANE_SPOT(Field, off, size, type, count)                                                \
+    static constexpr FieldSpot Field##Spot{off, size, FieldType::type, count};                     \
+    static constexpr std::size_t Field##Offset = off;
+#define KORVANE_U8_AT(Field, off)                                                                  \
+    KORVANE_SPOT(Field, off, 1, U8, 1)                                                             \
+    std::uint8_t Field() const {                                                                   \
+        return u8(Field##Offset);                                                                  \
+    }                                                                                              \
+    void set##Field(std::uint8_t v) {                                                              \
+        setU8(Field##Offset, v);                                                                   \
+    }
+#define KORVANE_U16_AT(Field, off)                                                                 \
+    KORVANE_SPOT(Field, off, 2, U16, 1)                                                            \
+    std::uint16_t Field() const {                                                                  \
+        return u16(Field##Offset);                                                                 \
+    }                                                                                              \
+    void set##Field(std::uint16_t v) {                                                             \
+        setU16(Field##Offset, v);                                                                  \
+    }
+#define KORVANE_TEXT_AT(Field, off, size)                                                          \
+    KORVANE_SPOT(Field, off, size, Text, 1)                                                        \
+    static constexpr std::size_t Field##Size = size;                                               \
+    std::string Field() const {                                                                    \
+        return text(Field##Offset, Field##Size);                                                   \
+    }                                                                                              \
+    void set##Field(std::string_view v) {                                                          \
+        setTextField(Field##Offset, Field##Size, v);                                               \
+    }
+#define KORVANE_SUB_AT(Type, Field, off)                                                           \
+    KORVANE_SPOT(Field, off, Type::Size, Record, 1)                                                \
     Type Field() const {                                                                           \
         return subRecord<Type>(Field##Offset);                                                     \
     }                                                                                              \

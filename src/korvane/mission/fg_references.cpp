@@ -9,6 +9,7 @@
 #include "korvane/mission/event_table.h"
 #include "korvane/mission/mission.h"
 #include "korvane/mission/mission_text.h"
+#include "korvane/mission/record_tables.h"
 
 namespace korvane {
 

@@ -2,6 +2,7 @@
 // own, so every limit is checked as the text is read, in time linear in its size, and
 // every refusal names the place in the document where it happened.
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <unordered_set>
 
@@ -208,6 +209,17 @@ private:
 } // namespace
 
 Json parseDocument(std::span<const std::uint8_t> text) {
+    // nlohmann's reader takes a zero byte for the end of the text and would drop what
+    // follows; no JSON text holds one, so one anywhere is refused, where it is.
+    if (auto zero = std::find(text.begin(), text.end(), std::uint8_t{0}); zero != text.end()) {
+        const auto line = std::count(text.begin(), zero, std::uint8_t{'\n'}) + 1;
+        const auto lineStart =
+            std::find(std::make_reverse_iterator(zero), std::make_reverse_iterator(text.begin()),
+                      std::uint8_t{'\n'});
+        const auto column = std::distance(lineStart.base(), zero) + 1;
+        throw Error("The text is not valid JSON: a zero byte at line " + std::to_string(line) +
+                    ", column " + std::to_string(column) + "; no JSON text holds one");
+    }
     DocumentBuilder builder;
     try {
         Json::sax_parse(text.begin(), text.end(), &builder);

@@ -16,21 +16,14 @@ const char* labelKey(const std::string& list) {
 }
 
 std::string show(const Json& v) {
-    return v.dump();
+    return shownValue(v);
 }
 
 // "5" or, with the words beside it, "5 (TIE Fighter)".
 std::string withWords(const Json& v, const Json* words) {
     if (!words || !words->is_string())
         return show(v);
-    return show(v) + " (" + words->get<std::string>() + ")";
-}
-
-// A key that only carries the words of the key before its suffix.
-bool isWords(const Json& object, const std::string& key) {
-    const std::string suffix = kWordsSuffix;
-    return key.size() > suffix.size() && key.ends_with(suffix) &&
-           object.contains(key.substr(0, key.size() - suffix.size()));
+    return show(v) + " (" + shownText(*words) + ")";
 }
 
 const Json* wordsOf(const Json& object, const std::string& key) {
@@ -64,7 +57,7 @@ public:
                 return std::pair{place, at(path, i)};
             std::string p = at(place, i);
             if (label && element.is_object() && element.contains(label))
-                p += " " + element[label].dump();
+                p += " " + shownValue(element[label]);
             return std::pair{p, std::string()};
         };
         for (std::size_t i = 0; i < common; ++i) {
@@ -84,7 +77,7 @@ public:
 private:
     void object(const std::string& place, const std::string& path, const Json& a, const Json& b) {
         for (const auto& [key, va] : a.items()) {
-            if (isWords(a, key))
+            if (isWordsKey(a, key))
                 continue;
             const std::string p = dot(path, key);
             auto it = b.find(key);
@@ -94,7 +87,7 @@ private:
                 value(place, p, va, *it, wordsOf(a, key), wordsOf(b, key));
         }
         for (const auto& [key, vb] : b.items())
-            if (!a.contains(key) && !isWords(b, key))
+            if (!a.contains(key) && !isWordsKey(b, key))
                 line(place, dot(path, key), "added " + show(vb));
     }
 
@@ -110,7 +103,8 @@ std::vector<std::string> diffDocuments(const Json& a, const Json& b) {
     objectFromJson(b, "the second document");
     const Json kindA = a.value("kind", Json()), kindB = b.value("kind", Json());
     if (kindA != kindB)
-        throw TextFormError("kind", "cannot compare " + kindA.dump() + " with " + kindB.dump());
+        throw TextFormError("kind",
+                            "cannot compare " + shownValue(kindA) + " with " + shownValue(kindB));
     Differ d;
     for (const auto& [key, va] : a.items()) {
         const Json vb = b.value(key, Json());

@@ -1,6 +1,7 @@
 #include "korvane/text/json_form.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace korvane::text {
 
@@ -29,6 +30,24 @@ std::string jsonTypeName(const Json& j) {
     case Json::value_t::number_float: return "a number with a fraction";
     default: return "a number";
     }
+}
+
+std::string shownValue(const Json& j) {
+    // The parser has checked the UTF-8; a value built in code is shown even when it is not.
+    return j.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::string shownText(const Json& j) {
+    std::string s = shownValue(j);
+    return j.is_string() ? s.substr(1, s.size() - 2) : s;
+}
+
+std::string shownKey(const std::string& key) {
+    const bool plain = !key.empty() && std::all_of(key.begin(), key.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               c == '_';
+    });
+    return plain ? key : shownValue(Json(key));
 }
 
 namespace {
@@ -95,7 +114,7 @@ Bytes fromHex(const Json& j, const std::string& path) {
     for (std::size_t i = 0; i < out.size(); ++i) {
         const int hi = hexValue(s[2 * i]), lo = hexValue(s[2 * i + 1]);
         if (hi < 0 || lo < 0)
-            throw TextFormError(path, "\"" + s.substr(2 * i, 2) + "\" is not a hex byte");
+            throw TextFormError(path, shownValue(Json(s.substr(2 * i, 2))) + " is not a hex byte");
         out[i] = static_cast<std::uint8_t>(hi * 16 + lo);
     }
     return out;
@@ -120,12 +139,21 @@ Bytes fromHexLines(const Json& j, const std::string& path) {
 
 std::int64_t integerFromJson(const Json& j, const std::string& path, std::int64_t lo,
                              std::int64_t hi) {
-    if (!j.is_number_integer())
-        wrongType(j, path, "a whole number");
     auto outOfRange = [&](const std::string& value) {
         return TextFormError(path, value + " is out of range " + std::to_string(lo) + " to " +
                                        std::to_string(hi));
     };
+    if (j.is_number_float()) {
+        // A whole number past 64 bits comes from the parser as a double too.
+        const double d = j.get<double>();
+        if (!std::isfinite(d) || std::trunc(d) != d)
+            wrongType(j, path, "a whole number");
+        if (d < static_cast<double>(lo) || d > static_cast<double>(hi))
+            throw outOfRange(shownValue(j));
+        return static_cast<std::int64_t>(d);
+    }
+    if (!j.is_number_integer())
+        wrongType(j, path, "a whole number");
     if (j.is_number_unsigned()) {
         const auto v = j.get<std::uint64_t>();
         if (v > static_cast<std::uint64_t>(hi) || static_cast<std::int64_t>(v) < lo)

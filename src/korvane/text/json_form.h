@@ -35,7 +35,9 @@ Bytes fromHex(const Json& j, const std::string& path);
 Json toHexLines(std::span<const std::uint8_t> bytes);
 Bytes fromHexLines(const Json& j, const std::string& path);
 
-// Whole number in [lo, hi], or a TextFormError naming the path.
+// Whole number in [lo, hi], or a TextFormError naming the path. A number written with a
+// point or an exponent is whole when it has no fraction (3.0, 1e3): JSON makes no
+// difference, and neither does the diff.
 std::int64_t integerFromJson(const Json& j, const std::string& path, std::int64_t lo,
                              std::int64_t hi);
 const Json& objectFromJson(const Json& j, const std::string& path);
@@ -53,16 +55,24 @@ inline constexpr std::size_t kMaxDocumentBytes = std::size_t{96} << 20;
 // A document's text parsed in time linear in its size. Refused as soon as they are read,
 // each naming its place: nesting deeper than any dump's, a key given twice in an
 // object, a list longer than its record holds ("flightGroups: more than 256 flight
-// groups; a mission holds at most 256"), a picture larger than a battle holds. Throws
+// groups; a mission holds at most 256"), a picture larger than a battle holds, anything
+// after the document (a zero byte included, which no JSON text holds). Throws
 // Error, a TextFormError for those.
 Json parseDocument(std::span<const std::uint8_t> text);
 
 std::string jsonTypeName(const Json& j);
+// A key as a message shows it: a name of letters, digits and underscores as it is, any
+// other key quoted and escaped as a value is ("\u001b"), so no key reaches a terminal raw.
+std::string shownKey(const std::string& key);
+// A value as a message shows it, escaped: "Star Destroyer", 5.
+std::string shownValue(const Json& j);
+// A text as a message shows it, escaped but not quoted: the words of a code.
+std::string shownText(const Json& j);
 inline std::string at(const std::string& path, std::size_t i) {
     return path + "[" + std::to_string(i) + "]";
 }
 inline std::string dot(const std::string& path, const std::string& key) {
-    return path.empty() ? key : path + "." + key;
+    return path.empty() ? shownKey(key) : path + "." + shownKey(key);
 }
 
 } // namespace korvane::text

@@ -4,6 +4,7 @@
 
 #include "korvane/briefing/questions.h"
 #include "korvane/mission/conditions.h"
+#include "korvane/mission/record_tables.h"
 #include "korvane/mission/tie_file.h"
 #include "korvane/text/briefing_json.h"
 #include "korvane/text/record_json.h"

@@ -27,6 +27,13 @@ struct CodeContext {
 inline constexpr const char* kWordsSuffix = "Text";
 inline constexpr const char* kTailSuffix = "Tail";
 
+// Whether key only carries the words of the key before its suffix in object.
+inline bool isWordsKey(const Json& object, const std::string& key) {
+    const std::string_view suffix = kWordsSuffix;
+    return key.size() > suffix.size() && key.ends_with(suffix) &&
+           object.contains(key.substr(0, key.size() - suffix.size()));
+}
+
 Json recordToJson(const RecordLayout& layout, std::span<const std::uint8_t> bytes,
                   const CodeContext& context = {});
 
