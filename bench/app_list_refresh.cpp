@@ -14,7 +14,7 @@
 
 #include "app/mission_window.h"
 #include "korvane/mission/mission.h"
-#include "maps/logic_map_window.h"
+#include "map_windows/logic_map_window.h"
 #include "ui/preferences.h"
 
 namespace {

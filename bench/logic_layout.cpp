@@ -16,7 +16,7 @@
 #include <map>
 #include <sstream>
 
-#include "../tests/mission/retail_fixture.h"
+#include "../tests/korvane/mission/retail_fixture.h"
 #include "bench_missions.h"
 #include "korvane/logic/graph_export.h"
 #include "korvane/logic/map_layout.h"

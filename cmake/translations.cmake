@@ -16,7 +16,8 @@ find_program(KORVANE_LRELEASE NAMES lrelease lrelease-qt6 PATHS /usr/lib/qt6/bin
 
 # Only the editor's windows speak to the user through tr(); korvane-cli's output and
 # the file library's texts stay as they are.
-set(KORVANE_TR_DIRS src/ui src/app src/editors src/maps src/briefing src/battle src/render)
+set(KORVANE_TR_DIRS src/ui src/app src/editors src/map_windows src/briefing_windows src/battle_windows
+    src/render)
 set(KORVANE_TS_DIR ${CMAKE_CURRENT_SOURCE_DIR}/translations)
 # No line numbers in the files: they would change with every edit of a source.
 set(KORVANE_LUPDATE_OPTIONS -locations none -no-ui-lines -silent -I ${CMAKE_CURRENT_SOURCE_DIR}/src)

@@ -4,8 +4,8 @@
 #include "app/document_kinds.h"
 #include "app/game_test_session.h"
 #include "app/main_window.h"
-#include "battle/battle_dlg.h"
-#include "battle/battle_window.h"
+#include "battle_windows/battle_dlg.h"
+#include "battle_windows/battle_window.h"
 
 namespace korvane::ui {
 

@@ -2,8 +2,8 @@
 
 #include "app/mission_commands.h"
 #include "app/mission_window.h"
-#include "briefing/briefing_page.h"
-#include "briefing/briefing_tab.h"
+#include "briefing_windows/briefing_page.h"
+#include "briefing_windows/briefing_tab.h"
 #include "ui/mission_document.h"
 
 namespace korvane::ui {

@@ -7,7 +7,7 @@
 #include "app/logic_wiring.h"
 #include "app/mission_commands.h"
 #include "app/mission_window.h"
-#include "briefing/briefing_tab.h"
+#include "briefing_windows/briefing_tab.h"
 #include "editors/end_of_mission_dialog.h"
 #include "editors/global_goals_dialog.h"
 #include "editors/iff_codes_dialog.h"
@@ -18,7 +18,7 @@
 #include "editors/ship_dialog.h"
 #include "korvane/checks/verify_mission.h"
 #include "korvane/mission/mission_text.h"
-#include "maps/map_commands.h"
+#include "map_windows/map_commands.h"
 #include "ui/modal.h"
 
 namespace korvane::ui {

@@ -9,7 +9,7 @@
 #include <QWidget>
 
 #include "app/dialog_registry.h"
-#include "maps/map_dialog.h"
+#include "map_windows/map_dialog.h"
 #include "render/mission_map_painter.h"
 #include "ui/deferred_build.h"
 

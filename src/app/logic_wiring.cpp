@@ -8,12 +8,12 @@
 #include "app/dialog_registry.h"
 #include "app/mission_commands.h"
 #include "app/mission_window.h"
-#include "briefing/briefing_tab.h"
+#include "briefing_windows/briefing_tab.h"
 #include "editors/find_references_dialog.h"
 #include "editors/global_goals_dialog.h"
 #include "editors/ship_dialog.h"
 #include "korvane/logic/find_references.h"
-#include "maps/logic_map_window.h"
+#include "map_windows/logic_map_window.h"
 #include "ui/prompt.h"
 
 namespace korvane::ui {

@@ -8,7 +8,7 @@
 #include "app/main_window.h"
 #include "app/mission_window.h"
 #include "app/recovery_dialog.h"
-#include "battle/battle_window.h"
+#include "battle_windows/battle_window.h"
 #include "korvane/battle/lfd_file.h"
 #include "korvane/mission/tie_file.h"
 #include "ui/modal.h"

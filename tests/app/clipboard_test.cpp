@@ -12,7 +12,7 @@
 #include <QUndoStack>
 
 #include "korvane/mission/fg_references.h"
-#include "mission/reference_fixture.h"
+#include "korvane/mission/reference_fixture.h"
 #include "ui/record_clipboard.h"
 
 namespace korvane::ui::test {

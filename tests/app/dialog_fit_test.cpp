@@ -17,7 +17,7 @@
 #include <QToolButton>
 
 #include "app_fixture.h"
-#include "battle/battle_window.h"
+#include "battle_windows/battle_window.h"
 #include "ui/deferred_build.h"
 #include "ui/language.h"
 

@@ -9,7 +9,7 @@
 #include <QUndoStack>
 #include <QUrl>
 
-#include "battle/battle_window.h"
+#include "battle_windows/battle_window.h"
 #include "korvane/battle/battle_text.h"
 #include "korvane/battle/lfd_file.h"
 #include "korvane/core/file_io.h"

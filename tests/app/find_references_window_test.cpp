@@ -9,8 +9,8 @@
 
 #include "editors/find_references_dialog.h"
 #include "editors/ship_dialog.h"
-#include "mission/reference_fixture.h"
-#include "mission/retail_fixture.h"
+#include "korvane/mission/reference_fixture.h"
+#include "korvane/mission/retail_fixture.h"
 
 namespace korvane::ui::test {
 namespace {

@@ -23,7 +23,7 @@
 #include "app/testing_page.h"
 #include "app_fixture.h"
 #include "case_name.h"
-#include "testing/game_fixture.h"
+#include "korvane/testing/game_fixture.h"
 #include "ui/mission_document.h"
 
 #ifndef Q_OS_WIN

@@ -10,8 +10,8 @@
 
 #include "app/briefing_wiring.h"
 #include "app/idle_warmup.h"
-#include "briefing/brf_paint_box.h"
-#include "briefing/briefing_tab.h"
+#include "briefing_windows/brf_paint_box.h"
+#include "briefing_windows/briefing_tab.h"
 
 namespace korvane::ui::test {
 namespace {

@@ -11,11 +11,11 @@
 #include <QUndoStack>
 
 #include "app/briefing_wiring.h"
-#include "briefing/brf_paint_box.h"
-#include "briefing/briefing_tab.h"
+#include "briefing_windows/brf_paint_box.h"
+#include "briefing_windows/briefing_tab.h"
 #include "korvane/mission/mission_text.h"
 #include "korvane/mission/record_block.h"
-#include "maps/logic_map_window.h"
+#include "map_windows/logic_map_window.h"
 #include "ui/game_text.h"
 #include "ui/preferences.h"
 #include "ui/record_clipboard.h"

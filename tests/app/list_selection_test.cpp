@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "korvane/mission/fg_references.h"
-#include "mission/reference_fixture.h"
+#include "korvane/mission/reference_fixture.h"
 #include "ui/preferences.h"
 
 namespace korvane::ui::test {

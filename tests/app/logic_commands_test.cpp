@@ -16,14 +16,14 @@
 
 #include "app/briefing_wiring.h"
 #include "app/logic_wiring.h"
-#include "briefing/briefing_tab.h"
+#include "briefing_windows/briefing_tab.h"
 #include "editors/find_references_dialog.h"
 #include "editors/global_goals_dialog.h"
 #include "editors/orders_editor.h"
 #include "editors/ship_dialog.h"
-#include "logic/logic_fixture.h"
-#include "maps/logic_map_window.h"
-#include "mission/reference_fixture.h"
+#include "korvane/logic/logic_fixture.h"
+#include "korvane/mission/reference_fixture.h"
+#include "map_windows/logic_map_window.h"
 #include "ui/help.h"
 
 namespace korvane::ui::test {

@@ -16,8 +16,8 @@
 #include "editors/orders_editor.h"
 #include "editors/ship_dialog.h"
 #include "korvane/logic/graph_export.h"
-#include "logic/logic_fixture.h"
-#include "maps/logic_map_window.h"
+#include "korvane/logic/logic_fixture.h"
+#include "map_windows/logic_map_window.h"
 
 namespace korvane::ui::test {
 namespace {

@@ -20,7 +20,7 @@
 #include "app/recovery_dialog.h"
 #include "app/recovery_wiring.h"
 #include "app_fixture.h"
-#include "battle/battle_window.h"
+#include "battle_windows/battle_window.h"
 #include "korvane/battle/lfd_file.h"
 #include "ui/help.h"
 

@@ -8,13 +8,13 @@
 #include "app/about_dialogs.h"
 #include "app/pref_dialog.h"
 #include "app/splash_screen.h"
-#include "briefing/event_list_dialog.h"
-#include "briefing/question_dialog.h"
-#include "briefing/tag_str_edit_dialog.h"
+#include "briefing_windows/event_list_dialog.h"
+#include "briefing_windows/question_dialog.h"
+#include "briefing_windows/tag_str_edit_dialog.h"
 #include "editors/message_dialog.h"
 #include "editors/ship_dialog.h"
-#include "maps/briefing_map_dialog.h"
-#include "maps/map_dialog.h"
+#include "map_windows/briefing_map_dialog.h"
+#include "map_windows/map_dialog.h"
 
 namespace korvane::ui::test {
 namespace {

@@ -8,7 +8,7 @@
 #include <QMdiArea>
 
 #include "korvane/mission/fg_references.h"
-#include "mission/retail_fixture.h"
+#include "korvane/mission/retail_fixture.h"
 
 namespace korvane::ui::test {
 namespace {

@@ -5,8 +5,8 @@
 #include <QHelpEvent>
 #include <QToolTip>
 
-#include "maps/map_commands.h"
-#include "maps/map_dialog.h"
+#include "map_windows/map_commands.h"
+#include "map_windows/map_dialog.h"
 
 namespace korvane::ui::test {
 namespace {

@@ -3,7 +3,7 @@
 #include <QStatusBar>
 
 #include "app/ewh_dialog.h"
-#include "mission/reference_fixture.h"
+#include "korvane/mission/reference_fixture.h"
 
 namespace korvane::ui::test {
 namespace {

@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "korvane/mission/event_table.h"
-#include "mission/hostile_mission.h"
+#include "korvane/mission/hostile_mission.h"
 
 namespace korvane::ui::test {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <sstream>
 
-#include "battle/battle_fixtures.h"
 #include "case_name.h"
 #include "cli/command.h"
+#include "korvane/battle/battle_fixtures.h"
 #include "korvane/battle/battle_slots.h"
 #include "korvane/battle/battle_text.h"
 #include "korvane/battle/bmp.h"

@@ -6,14 +6,14 @@
 #include <sys/stat.h>
 #endif
 
-#include "battle/battle_fixtures.h"
 #include "cli/cli_run.h"
 #include "file_fixture.h"
+#include "korvane/battle/battle_fixtures.h"
 #include "korvane/battle/battle_slots.h"
 #include "korvane/battle/battle_text.h"
 #include "korvane/battle/game_paths.h"
 #include "korvane/mission/tie_file.h"
-#include "mission/tie_fixture.h"
+#include "korvane/mission/tie_fixture.h"
 
 namespace korvane {
 namespace {

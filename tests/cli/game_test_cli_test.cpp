@@ -10,7 +10,7 @@
 #include "case_name.h"
 #include "cli_run.h"
 #include "korvane/mission/tie_file.h"
-#include "testing/game_fixture.h"
+#include "korvane/testing/game_fixture.h"
 
 #ifndef _WIN32
 #include <csignal>

@@ -10,11 +10,11 @@
 #include <fstream>
 #include <functional>
 
-#include "battle/battle_fixtures.h"
-#include "battle/hostile_files.h"
 #include "cli/command.h"
 #include "cli_run.h"
+#include "korvane/battle/battle_fixtures.h"
 #include "korvane/battle/battle_text.h"
+#include "korvane/battle/hostile_files.h"
 #include "program_run.h"
 
 namespace korvane {

@@ -1,6 +1,6 @@
 #include "cli/cli_run.h"
 #include "cli/escort_mission.h"
-#include "mission/retail_fixture.h"
+#include "korvane/mission/retail_fixture.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>

@@ -11,7 +11,7 @@
 #include "editors/message_dialog.h"
 #include "editors/orders_editor.h"
 #include "editors/ship_dialog.h"
-#include "mission/hostile_mission.h"
+#include "korvane/mission/hostile_mission.h"
 #include "ship_test_support.h"
 #include "ui/modal.h"
 #include "ui/prompt.h"

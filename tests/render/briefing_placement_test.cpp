@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "briefing/scene_fixture.h"
 #include "briefing_pixels.h"
 #include "case_name.h"
 #include "korvane/briefing/geometry.h"
+#include "korvane/briefing/scene_fixture.h"
 #include "render/briefing_painter.h"
 
 namespace korvane::render {

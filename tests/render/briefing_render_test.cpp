@@ -10,11 +10,11 @@
 #include <random>
 #include <set>
 
-#include "briefing/scene_fixture.h"
 #include "briefing_pixels.h"
 #include "case_name.h"
 #include "korvane/briefing/canvas_edit.h"
 #include "korvane/briefing/geometry.h"
+#include "korvane/briefing/scene_fixture.h"
 
 namespace korvane::render {
 namespace {
