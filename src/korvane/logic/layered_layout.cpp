@@ -176,7 +176,7 @@ public:
             }
             // By key, ties in the order they stood; a column in order already, as most are
             // once the sweeps settle, is left alone.
-            std::sort(keyed_.begin(), keyed_.end());
+            sortKeys();
             order_.assign(column.begin(), column.end());
             for (Index r = 0; r < keyed_.size(); ++r) {
                 column[r] = order_[at(keyed_[r].second)];
@@ -259,6 +259,45 @@ public:
     }
 
 private:
+    // keyed_ in order, ties by row: for a long column, a counting sort into as many buckets
+    // as twice its rows by the key (which lies in 0 to 1, as rows over column sizes do), then
+    // each bucket by insertion. Scaling by a positive number keeps the keys' order, so the
+    // order is std::sort's, in linear time; the densest mission sorts thirty thousand keys
+    // per sweep.
+    void sortKeys() {
+        const Index n = keyed_.size();
+        if (n < 64) {
+            std::sort(keyed_.begin(), keyed_.end());
+            return;
+        }
+        const Index buckets = 2 * n;
+        const double scale = static_cast<double>(buckets);
+        const auto bucket = [&](double key) {
+            return static_cast<Index>(std::clamp(key * scale, 0.0, scale - 1));
+        };
+        bucketStart_.assign(buckets + 1, 0);
+        for (const auto& k : keyed_)
+            ++bucketStart_[bucket(k.first) + 1];
+        std::partial_sum(bucketStart_.begin(), bucketStart_.end(), bucketStart_.begin());
+        sorted_.resize(n);
+        for (const auto& k : keyed_)
+            sorted_[bucketStart_[bucket(k.first)]++] = k;
+        // Each bucket's start moved to its end: runs are sorted between neighbours.
+        Index from = 0;
+        for (Index b = 0; b < buckets; ++b) {
+            const Index to = bucketStart_[b];
+            for (Index i = from + 1; i < to; ++i) {
+                const auto key = sorted_[i];
+                Index j = i;
+                for (; j > from && key < sorted_[j - 1]; --j)
+                    sorted_[j] = sorted_[j - 1];
+                sorted_[j] = key;
+            }
+            from = to;
+        }
+        keyed_.swap(sorted_);
+    }
+
     double median(std::span<const int> nodes) {
         if (nodes.size() == 1)
             return o_.position[at(nodes[0])];
@@ -300,7 +339,8 @@ private:
 
     LayerOrder& o_;
     const Proper& g_;
-    std::vector<std::pair<double, int>> keyed_;
+    std::vector<std::pair<double, int>> keyed_, sorted_;
+    std::vector<Index> bucketStart_;
     std::vector<int> rows_, tree_, order_;
 };
 
