@@ -174,9 +174,8 @@ public:
                                                : (median(from) + 0.5) / otherSize,
                                   static_cast<int>(r)});
             }
-            // By key, ties in the order they stood; a column in order already, as most are
-            // once the sweeps settle, is left alone.
-            sortKeys();
+            // By key, ties in the order they stood.
+            sortKeyed(keyed_, 1, sorted_, bucketStart_);
             order_.assign(column.begin(), column.end());
             for (Index r = 0; r < keyed_.size(); ++r) {
                 column[r] = order_[at(keyed_[r].second)];
@@ -259,45 +258,6 @@ public:
     }
 
 private:
-    // keyed_ in order, ties by row: for a long column, a counting sort into as many buckets
-    // as twice its rows by the key (which lies in 0 to 1, as rows over column sizes do), then
-    // each bucket by insertion. Scaling by a positive number keeps the keys' order, so the
-    // order is std::sort's, in linear time; the densest mission sorts thirty thousand keys
-    // per sweep.
-    void sortKeys() {
-        const Index n = keyed_.size();
-        if (n < 64) {
-            std::sort(keyed_.begin(), keyed_.end());
-            return;
-        }
-        const Index buckets = 2 * n;
-        const double scale = static_cast<double>(buckets);
-        const auto bucket = [&](double key) {
-            return static_cast<Index>(std::clamp(key * scale, 0.0, scale - 1));
-        };
-        bucketStart_.assign(buckets + 1, 0);
-        for (const auto& k : keyed_)
-            ++bucketStart_[bucket(k.first) + 1];
-        std::partial_sum(bucketStart_.begin(), bucketStart_.end(), bucketStart_.begin());
-        sorted_.resize(n);
-        for (const auto& k : keyed_)
-            sorted_[bucketStart_[bucket(k.first)]++] = k;
-        // Each bucket's start moved to its end: runs are sorted between neighbours.
-        Index from = 0;
-        for (Index b = 0; b < buckets; ++b) {
-            const Index to = bucketStart_[b];
-            for (Index i = from + 1; i < to; ++i) {
-                const auto key = sorted_[i];
-                Index j = i;
-                for (; j > from && key < sorted_[j - 1]; --j)
-                    sorted_[j] = sorted_[j - 1];
-                sorted_[j] = key;
-            }
-            from = to;
-        }
-        keyed_.swap(sorted_);
-    }
-
     double median(std::span<const int> nodes) {
         if (nodes.size() == 1)
             return o_.position[at(nodes[0])];
@@ -349,6 +309,44 @@ LayerOrder orderWith(int n, const std::vector<bool>& in, const std::vector<EdgeE
                      const Valid& valid, const std::vector<bool>& back);
 
 } // namespace
+
+void sortKeyed(std::vector<std::pair<double, int>>& keyed, double top,
+               std::vector<std::pair<double, int>>& scratch, std::vector<std::size_t>& buckets) {
+    const Index n = keyed.size();
+    if (n < 64) {
+        std::sort(keyed.begin(), keyed.end());
+        return;
+    }
+    // As many buckets as twice the keys, each key's by scaling and clamping, which keeps
+    // the keys' order whatever their range; then each bucket by insertion.
+    const Index count = 2 * n;
+    const double scale = static_cast<double>(count) / std::max(top, 1e-9);
+    const double last = static_cast<double>(count - 1);
+    const auto bucket = [&](double key) {
+        return static_cast<Index>(std::clamp(key * scale, 0.0, last));
+    };
+    buckets.assign(count + 1, 0);
+    for (const auto& k : keyed)
+        ++buckets[bucket(k.first) + 1];
+    std::partial_sum(buckets.begin(), buckets.end(), buckets.begin());
+    scratch.resize(n);
+    for (const auto& k : keyed)
+        scratch[buckets[bucket(k.first)]++] = k;
+    // Each bucket's start has moved to its end.
+    Index from = 0;
+    for (Index b = 0; b < count; ++b) {
+        const Index to = buckets[b];
+        for (Index i = from + 1; i < to; ++i) {
+            const auto key = scratch[i];
+            Index j = i;
+            for (; j > from && key < scratch[j - 1]; --j)
+                scratch[j] = scratch[j - 1];
+            scratch[j] = key;
+        }
+        from = to;
+    }
+    keyed.swap(scratch);
+}
 
 LayerOrder orderLayers(int nodeCount, const std::vector<bool>& included,
                        const std::vector<EdgeEnds>& edges) {

@@ -323,9 +323,11 @@ MapLayout layoutMap(const Graph& graph, bool arrivalsOnly) {
             items.push_back(std::move(it));
         }
     }
+    std::vector<std::pair<double, int>> scratch;
+    std::vector<std::size_t> buckets;
     for (int c = 1; c < columns; c += 2) {
         auto& list = keyed[at(c)];
-        std::sort(list.begin(), list.end());
+        sortKeyed(list, 2, scratch, buckets);
         for (const auto& [_, id] : list)
             column[at(c)].push_back(id);
     }
