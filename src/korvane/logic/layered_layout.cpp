@@ -186,12 +186,26 @@ public:
     }
 
     // Transposition over every column until no swap helps; with ties, swaps that change
-    // nothing too (every other round), which moves the search off a plateau.
+    // nothing too (every other round), which moves the search off a plateau. A column is
+    // passed over again only where it or a column beside it has moved since its last pass:
+    // otherwise it would find just what it found then.
     void transposeAll() {
+        const Index count = o_.columns.size();
+        moved_.assign(count, 1);
         for (int pass = 0; pass < passes; ++pass) {
             bool better = false;
-            for (auto& column : o_.columns)
-                better = transpose(column) || better;
+            for (Index c = 0; c < count; ++c) {
+                // The mark before c is this pass's already, the one after it the last's.
+                const bool changed =
+                    moved_[c] || (c > 0 && moved_[c - 1]) || (c + 1 < count && moved_[c + 1]);
+                if (!changed) {
+                    moved_[c] = 0;
+                    continue;
+                }
+                swaps_ = false;
+                better = transpose(o_.columns[c]) || better;
+                moved_[c] = swaps_ ? 1 : 0;
+            }
             if (!better)
                 return;
         }
@@ -208,6 +222,7 @@ public:
             const auto [now, swapped] = pairCrossings(v, w);
             if (swapped < now || (ties && swapped == now && now > 0)) {
                 std::swap(column[r], column[r + 1]);
+                swaps_ = true;
                 o_.position[at(w)] = static_cast<int>(r);
                 o_.position[at(v)] = static_cast<int>(r + 1);
                 better = better || swapped < now;
@@ -302,6 +317,8 @@ private:
     std::vector<std::pair<double, int>> keyed_, sorted_;
     std::vector<Index> bucketStart_;
     std::vector<int> rows_, tree_, order_;
+    std::vector<char> moved_; // per column: swapped anything in its last pass
+    bool swaps_ = false;
 };
 
 template <class Valid>

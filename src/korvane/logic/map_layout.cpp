@@ -57,9 +57,11 @@ MapPiece straight(MapPoint a, MapPoint b) {
 
 // The pieces as lines no further than half a pixel from them (Wang's bound),
 // stepped along by forward differences: the densest mission draws a million and a half.
-void flatten(const std::vector<MapPiece>& pieces, std::vector<MapPoint>& out) {
+// lines: working space, kept between edges.
+void flatten(const std::vector<MapPiece>& pieces, std::vector<MapPoint>& out,
+             std::vector<int>& lines) {
     std::size_t total = 1;
-    std::vector<int> lines(pieces.size(), 1);
+    lines.assign(pieces.size(), 1);
     for (Index i = 0; i < pieces.size(); ++i) {
         const MapPiece& c = pieces[i];
         if (!c.straight) {
@@ -394,6 +396,7 @@ MapLayout layoutMap(const Graph& graph, bool arrivalsOnly) {
 
     // Boxes, then each edge along its parts and dummies.
     map.nodes.assign(at(n), MapBox{});
+    std::vector<int> lines;
     for (int v = 0; v < n; ++v)
         if (items[at(v)].box && o.layerOf[at(v)] >= 0) {
             const Item& it = items[at(v)];
@@ -438,7 +441,7 @@ MapLayout layoutMap(const Graph& graph, bool arrivalsOnly) {
             for (MapPiece& p : pieces)
                 std::reverse(p.points.begin(), p.points.end());
         }
-        flatten(pieces, edge.points);
+        flatten(pieces, edge.points, lines);
         const MapPiece& last = pieces.back();
         edge.tip = last.points[3];
         MapPoint towards = last.points[2];
