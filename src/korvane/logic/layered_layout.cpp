@@ -174,9 +174,8 @@ public:
                                                : (median(from) + 0.5) / otherSize,
                                   static_cast<int>(r)});
             }
-            // By key, ties in the order they stood; a column in order already, as most are
-            // once the sweeps settle, is left alone.
-            std::sort(keyed_.begin(), keyed_.end());
+            // By key, ties in the order they stood.
+            sortKeyed(keyed_, 1, sorted_, bucketStart_);
             order_.assign(column.begin(), column.end());
             for (Index r = 0; r < keyed_.size(); ++r) {
                 column[r] = order_[at(keyed_[r].second)];
@@ -187,12 +186,26 @@ public:
     }
 
     // Transposition over every column until no swap helps; with ties, swaps that change
-    // nothing too (every other round), which moves the search off a plateau.
+    // nothing too (every other round), which moves the search off a plateau. A column is
+    // passed over again only where it or a column beside it has moved since its last pass:
+    // otherwise it would find just what it found then.
     void transposeAll() {
+        const Index count = o_.columns.size();
+        moved_.assign(count, 1);
         for (int pass = 0; pass < passes; ++pass) {
             bool better = false;
-            for (auto& column : o_.columns)
-                better = transpose(column) || better;
+            for (Index c = 0; c < count; ++c) {
+                // The mark before c is this pass's already, the one after it the last's.
+                const bool changed =
+                    moved_[c] || (c > 0 && moved_[c - 1]) || (c + 1 < count && moved_[c + 1]);
+                if (!changed) {
+                    moved_[c] = 0;
+                    continue;
+                }
+                swaps_ = false;
+                better = transpose(o_.columns[c]) || better;
+                moved_[c] = swaps_ ? 1 : 0;
+            }
             if (!better)
                 return;
         }
@@ -209,6 +222,7 @@ public:
             const auto [now, swapped] = pairCrossings(v, w);
             if (swapped < now || (ties && swapped == now && now > 0)) {
                 std::swap(column[r], column[r + 1]);
+                swaps_ = true;
                 o_.position[at(w)] = static_cast<int>(r);
                 o_.position[at(v)] = static_cast<int>(r + 1);
                 better = better || swapped < now;
@@ -300,8 +314,11 @@ private:
 
     LayerOrder& o_;
     const Proper& g_;
-    std::vector<std::pair<double, int>> keyed_;
+    std::vector<std::pair<double, int>> keyed_, sorted_;
+    std::vector<Index> bucketStart_;
     std::vector<int> rows_, tree_, order_;
+    std::vector<char> moved_; // per column: swapped anything in its last pass
+    bool swaps_ = false;
 };
 
 template <class Valid>
@@ -309,6 +326,44 @@ LayerOrder orderWith(int n, const std::vector<bool>& in, const std::vector<EdgeE
                      const Valid& valid, const std::vector<bool>& back);
 
 } // namespace
+
+void sortKeyed(std::vector<std::pair<double, int>>& keyed, double top,
+               std::vector<std::pair<double, int>>& scratch, std::vector<std::size_t>& buckets) {
+    const Index n = keyed.size();
+    if (n < 64) {
+        std::sort(keyed.begin(), keyed.end());
+        return;
+    }
+    // As many buckets as twice the keys, each key's by scaling and clamping, which keeps
+    // the keys' order whatever their range; then each bucket by insertion.
+    const Index count = 2 * n;
+    const double scale = static_cast<double>(count) / std::max(top, 1e-9);
+    const double last = static_cast<double>(count - 1);
+    const auto bucket = [&](double key) {
+        return static_cast<Index>(std::clamp(key * scale, 0.0, last));
+    };
+    buckets.assign(count + 1, 0);
+    for (const auto& k : keyed)
+        ++buckets[bucket(k.first) + 1];
+    std::partial_sum(buckets.begin(), buckets.end(), buckets.begin());
+    scratch.resize(n);
+    for (const auto& k : keyed)
+        scratch[buckets[bucket(k.first)]++] = k;
+    // Each bucket's start has moved to its end.
+    Index from = 0;
+    for (Index b = 0; b < count; ++b) {
+        const Index to = buckets[b];
+        for (Index i = from + 1; i < to; ++i) {
+            const auto key = scratch[i];
+            Index j = i;
+            for (; j > from && key < scratch[j - 1]; --j)
+                scratch[j] = scratch[j - 1];
+            scratch[j] = key;
+        }
+        from = to;
+    }
+    keyed.swap(scratch);
+}
 
 LayerOrder orderLayers(int nodeCount, const std::vector<bool>& included,
                        const std::vector<EdgeEnds>& edges) {

@@ -41,6 +41,12 @@ struct LayerOrder {
 LayerOrder orderLayers(int nodeCount, const std::vector<bool>& included,
                        const std::vector<EdgeEnds>& edges);
 
+// (key, id) pairs in order, as std::sort puts them, in linear time for keys spread evenly
+// between 0 and top (the sweeps sort tens of thousands per column on the densest mission).
+// scratch and buckets are working space, kept by the caller between calls.
+void sortKeyed(std::vector<std::pair<double, int>>& keyed, double top,
+               std::vector<std::pair<double, int>>& scratch, std::vector<std::size_t>& buckets);
+
 Layout layeredLayout(int nodeCount, const std::vector<EdgeEnds>& edges);
 
 // Pairs of edges between the same two columns whose rows swap.

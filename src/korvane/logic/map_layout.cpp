@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <span>
 
 namespace korvane::logic {
 
@@ -36,8 +37,8 @@ struct Item {
     double labelWidth = 0;
     int edge = -1; // the edge whose part this is; -1 for a box or dummy
     bool box = false;
-    std::vector<int> links;       // items beside it that the edge continues to
-    double leftY = 0, rightY = 0; // where the part meets the items in the columns beside
+    std::array<int, 2> ends{-1, -1}; // of a part: the box or dummy each side; one for a loop
+    double leftY = 0, rightY = 0;    // where the part meets the items in the columns beside
 };
 
 // A cubic from a to b leaving and arriving level: an edge's way across a gap.
@@ -56,9 +57,11 @@ MapPiece straight(MapPoint a, MapPoint b) {
 
 // The pieces as lines no further than half a pixel from them (Wang's bound),
 // stepped along by forward differences: the densest mission draws a million and a half.
-void flatten(const std::vector<MapPiece>& pieces, std::vector<MapPoint>& out) {
+// lines: working space, kept between edges.
+void flatten(const std::vector<MapPiece>& pieces, std::vector<MapPoint>& out,
+             std::vector<int>& lines) {
     std::size_t total = 1;
-    std::vector<int> lines(pieces.size(), 1);
+    lines.assign(pieces.size(), 1);
     for (Index i = 0; i < pieces.size(); ++i) {
         const MapPiece& c = pieces[i];
         if (!c.straight) {
@@ -134,9 +137,34 @@ void place(const double* offset, const double* wanted, Index size, double* y,
     }
 }
 
+// Each item's links, the items beside it that its edge continues to: a box or dummy's
+// parts, a part's two ends. In one array, as the densest mission has sixty thousand items.
+class Links {
+public:
+    // pairs: (item, linked item) in the order each item's list is to keep.
+    void build(Index items, const std::vector<std::pair<int, int>>& pairs) {
+        start_.assign(items + 1, 0);
+        for (const auto& [v, _] : pairs)
+            ++start_[at(v) + 1];
+        std::partial_sum(start_.begin(), start_.end(), start_.begin());
+        all_.resize(pairs.size());
+        std::vector<Index> next(start_.begin(), start_.end() - 1);
+        for (const auto& [v, w] : pairs)
+            all_[next[at(v)]++] = w;
+    }
+    std::span<const int> operator[](Index v) const {
+        return {all_.data() + start_[v], all_.data() + start_[v + 1]};
+    }
+
+private:
+    std::vector<Index> start_;
+    std::vector<int> all_;
+};
+
 // Rows: stacked, then each column moved towards its neighbours, sweeping both ways. On
 // arrays in column order, as the densest mission has sixty thousand items.
-void placeRows(std::vector<Item>& items, const std::vector<std::vector<int>>& column, int rounds) {
+void placeRows(std::vector<Item>& items, const Links& itemLinks,
+               const std::vector<std::vector<int>>& column, int rounds) {
     const Index count = items.size();
     constexpr Index kNone = ~Index{0}; // a node not shown
     std::vector<Index> slot(count, kNone), start(column.size() + 1, 0);
@@ -157,7 +185,7 @@ void placeRows(std::vector<Item>& items, const std::vector<std::vector<int>>& co
     for (const auto& list : column)
         for (int id : list) {
             const Index s = slot[at(id)];
-            linkStart[s + 1] = items[at(id)].links.size();
+            linkStart[s + 1] = itemLinks[at(id)].size();
         }
     std::partial_sum(linkStart.begin(), linkStart.end(), linkStart.begin());
     links.resize(linkStart[count]);
@@ -165,7 +193,7 @@ void placeRows(std::vector<Item>& items, const std::vector<std::vector<int>>& co
         if (slot[id] == kNone)
             continue;
         Index k = linkStart[slot[id]];
-        for (int l : items[id].links)
+        for (int l : itemLinks[id])
             links[k++] = slot[at(l)];
     }
     std::vector<Block> blocks;
@@ -257,7 +285,10 @@ MapLayout layoutMap(const Graph& graph, bool arrivalsOnly) {
     }
     // Parts in the label columns, ordered between their two ends so that two edges cross
     // there only where their ends swap.
-    std::vector<std::vector<int>> parts(graph.edges.size());
+    // Each edge's parts, made one after another: the first and how many.
+    std::vector<std::pair<int, int>> parts(graph.edges.size(), {0, 0});
+    std::vector<std::pair<int, int>> linkPairs;
+    linkPairs.reserve(4 * partCount);
     std::vector<std::vector<std::pair<double, int>>> keyed(at(columns));
     const auto rank = [&](int v) {
         return (o.position[at(v)] + 0.5) / double(o.columns[at(o.layerOf[at(v)])].size());
@@ -273,7 +304,7 @@ MapLayout layoutMap(const Graph& graph, bool arrivalsOnly) {
             const int a = loop ? ends[e].first : chain[k], b = loop ? a : chain[k + 1];
             it.column = 2 * o.layerOf[at(a)] + 1;
             it.edge = static_cast<int>(e);
-            it.links = {a, b};
+            it.ends = {a, b};
             it.height = loop ? kLoopHeight : kLineHeight;
             if (!graph.edges[e].label.empty() && k == count / 2) {
                 map.edges[e].labelText = shortened(graph.edges[e].label, kLabelMaxWidth - 8,
@@ -282,23 +313,31 @@ MapLayout layoutMap(const Graph& graph, bool arrivalsOnly) {
                 it.height = std::max(it.height, kLabelHeight);
             }
             const int id = static_cast<int>(items.size());
-            items[at(a)].links.push_back(id);
+            linkPairs.emplace_back(a, id);
             if (b != a)
-                items[at(b)].links.push_back(id);
+                linkPairs.emplace_back(b, id);
+            linkPairs.emplace_back(id, a);
+            linkPairs.emplace_back(id, b);
             keyed[at(it.column)].emplace_back(rank(a) + rank(b) + 1e-9 * double(e), id);
-            parts[e].push_back(id);
+            if (k == 0)
+                parts[e].first = id;
+            ++parts[e].second;
             items.push_back(std::move(it));
         }
     }
+    std::vector<std::pair<double, int>> scratch;
+    std::vector<std::size_t> buckets;
     for (int c = 1; c < columns; c += 2) {
         auto& list = keyed[at(c)];
-        std::sort(list.begin(), list.end());
+        sortKeyed(list, 2, scratch, buckets);
         for (const auto& [_, id] : list)
             column[at(c)].push_back(id);
     }
 
     // Fewer rounds where dummies are many: the densest mission still lays out at once.
-    placeRows(items, column, items.size() > kManyItems ? 3 : kPlacementRounds);
+    Links links;
+    links.build(items.size(), linkPairs);
+    placeRows(items, links, column, items.size() > kManyItems ? 3 : kPlacementRounds);
     double top = 0;
     bool any = false;
     for (const auto& list : column)
@@ -332,18 +371,18 @@ MapLayout layoutMap(const Graph& graph, bool arrivalsOnly) {
             continue;
         for (const int side : {-1, 1}) {
             std::vector<std::pair<double, int>> list;
-            for (int id : box.links)
+            for (int id : links[at(v)])
                 if (items[at(id)].column == box.column + side)
                     list.emplace_back(items[at(id)].y, id);
             std::sort(list.begin(), list.end());
             int slots = 0;
             for (const auto& [_, id] : list)
-                slots += items[at(id)].links[0] == items[at(id)].links[1] ? 2 : 1;
+                slots += items[at(id)].ends[0] == items[at(id)].ends[1] ? 2 : 1;
             const double step = kMapNodeHeight / (slots + 1), from = box.y - kMapNodeHeight / 2;
             int k = 0;
             for (const auto& [_, id] : list) {
                 Item& part = items[at(id)];
-                if (part.links[0] == part.links[1]) {
+                if (part.ends[0] == part.ends[1]) {
                     part.leftY = from + step * ++k;
                     part.rightY = from + step * ++k;
                 } else if (side > 0) {
@@ -357,6 +396,7 @@ MapLayout layoutMap(const Graph& graph, bool arrivalsOnly) {
 
     // Boxes, then each edge along its parts and dummies.
     map.nodes.assign(at(n), MapBox{});
+    std::vector<int> lines;
     for (int v = 0; v < n; ++v)
         if (items[at(v)].box && o.layerOf[at(v)] >= 0) {
             const Item& it = items[at(v)];
@@ -365,22 +405,23 @@ MapLayout layoutMap(const Graph& graph, bool arrivalsOnly) {
         }
     for (Index e = 0; e < graph.edges.size(); ++e) {
         MapEdge& edge = map.edges[e];
-        if (parts[e].empty())
+        const auto [firstPart, partsOfEdge] = parts[e];
+        if (partsOfEdge == 0)
             continue;
         auto& pieces = edge.pieces;
-        pieces.reserve(4 * parts[e].size());
-        for (Index k = 0; k < parts[e].size(); ++k) {
-            Item& part = items[at(parts[e][k])];
+        pieces.reserve(4 * at(partsOfEdge));
+        for (int k = 0; k < partsOfEdge; ++k) {
+            Item& part = items[at(firstPart + k)];
             const int c = part.column;
-            if (part.links[0] == part.links[1]) {
+            if (part.ends[0] == part.ends[1]) {
                 const double reach = left[at(c)] + 8;
                 pieces.push_back(
                     {{MapPoint{right(c - 1), part.leftY}, MapPoint{reach, part.y - part.height},
                       MapPoint{reach, part.y + part.height}, MapPoint{right(c - 1), part.rightY}},
                      false});
             } else {
-                const Item& from = items[at(part.links[0])];
-                const Item& to = items[at(part.links[1])];
+                const Item& from = items[at(part.ends[0])];
+                const Item& to = items[at(part.ends[1])];
                 if (!from.box) {
                     part.leftY = from.y;
                     pieces.push_back(straight({left[at(c - 1)], from.y}, {right(c - 1), from.y}));
@@ -400,7 +441,7 @@ MapLayout layoutMap(const Graph& graph, bool arrivalsOnly) {
             for (MapPiece& p : pieces)
                 std::reverse(p.points.begin(), p.points.end());
         }
-        flatten(pieces, edge.points);
+        flatten(pieces, edge.points, lines);
         const MapPiece& last = pieces.back();
         edge.tip = last.points[3];
         MapPoint towards = last.points[2];

@@ -60,5 +60,42 @@ TEST(LayeredLayout, EdgesOutsideTheNodesAreLeftOut) {
     EXPECT_TRUE(layeredLayout(0, {{0, 1}}).nodes.empty());
 }
 
+// The sweeps' linear sort must put keys exactly where std::sort does, whatever their
+// spread: even, bunched into one bucket, tied, outside the range given, short lists.
+TEST(LayeredLayout, KeysSortAsStdSortDoes) {
+    struct Case {
+        const char* name;
+        int count;
+        double top;
+        double (*key)(int i, unsigned& seed);
+    };
+    const auto next = [](unsigned& seed) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<double>((seed >> 8) & 0xffff) / 65536.0;
+    };
+    static const auto random = next;
+    const Case cases[] = {
+        {"even", 5000, 1, [](int, unsigned& s) { return random(s); }},
+        {"descending", 3000, 1, [](int i, unsigned&) { return 1.0 - i / 3000.0; }},
+        {"ties", 4000, 1, [](int i, unsigned&) { return (i % 7) / 7.0; }},
+        {"one bucket", 2000, 1, [](int i, unsigned&) { return 0.5 + 1e-12 * (2000 - i); }},
+        {"beyond top", 1000, 1, [](int, unsigned& s) { return 4 * random(s) - 1; }},
+        {"wider top", 3000, 2, [](int, unsigned& s) { return 2 * random(s); }},
+        {"short", 40, 1, [](int, unsigned& s) { return random(s); }},
+    };
+    std::vector<std::pair<double, int>> scratch;
+    std::vector<std::size_t> buckets;
+    for (const Case& c : cases) {
+        unsigned seed = 7;
+        std::vector<std::pair<double, int>> keyed, expected;
+        for (int i = 0; i < c.count; ++i)
+            keyed.emplace_back(c.key(i, seed), (i * 7919) % c.count);
+        expected = keyed;
+        std::sort(expected.begin(), expected.end());
+        sortKeyed(keyed, c.top, scratch, buckets);
+        EXPECT_EQ(keyed, expected) << c.name;
+    }
+}
+
 } // namespace
 } // namespace korvane::logic
