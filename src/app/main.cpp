@@ -38,6 +38,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", problem.c_str());
         return 1;
     }
+    if (const std::string platform =
+            korvane::ui::platformChoice(korvane::ui::runningUnderWine(), nullptr, argc, argv);
+        !platform.empty())
+        qputenv("QT_QPA_PLATFORM", platform.c_str());
     QApplication app(argc, argv);
     const auto line = korvane::ui::parseCommandLine(QApplication::arguments().mid(1));
     if (line.action != Action::Run)
