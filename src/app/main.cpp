@@ -39,6 +39,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     korvane::ui::quietenMissingRuntimeDir();
+    if (const std::string platform =
+            korvane::ui::platformChoice(korvane::ui::runningUnderWine(), nullptr, argc, argv);
+        !platform.empty())
+        qputenv("QT_QPA_PLATFORM", platform.c_str());
     QApplication app(argc, argv);
     const auto line = korvane::ui::parseCommandLine(QApplication::arguments().mid(1));
     if (line.action != Action::Run)

@@ -10,6 +10,11 @@
 #include <QTimer>
 
 #include <cstdlib>
+#include <cstring>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 #include "app/battle_wiring.h"
 #include "app/briefing_wiring.h"
@@ -158,6 +163,29 @@ void quietenMissingRuntimeDir() {
             if (previousMessageHandler)
                 previousMessageHandler(type, context, message);
         });
+}
+
+std::string platformChoice(bool underWine, EnvironmentReader env, int argc,
+                           const char* const* argv) {
+    if (!underWine)
+        return {};
+    if (!env)
+        env = [](const char* name) -> const char* { return std::getenv(name); };
+    if (const char* chosen = env("QT_QPA_PLATFORM"); chosen && *chosen)
+        return {};
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+            return {};
+    return "windows:fontengine=freetype";
+}
+
+bool runningUnderWine() {
+#ifdef Q_OS_WIN
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+#else
+    return false;
+#endif
 }
 
 } // namespace korvane::ui

@@ -26,4 +26,13 @@ std::string displayProblem(EnvironmentReader env = nullptr);
 // makes a private folder of its own then, which serves as well.
 void quietenMissingRuntimeDir();
 
+// The platform to ask Qt for before the application is made, empty to leave Qt's choice.
+// Under wine, Qt's GDI font engine draws no text in line edits at 100 per cent (the Ship
+// Editor's names and numbers came out blank), so the editor takes FreeType there, unless
+// the user named a platform (QT_QPA_PLATFORM or -platform).
+std::string platformChoice(bool underWine, EnvironmentReader env, int argc,
+                           const char* const* argv);
+// Whether this Windows program runs under wine (its ntdll names its version).
+bool runningUnderWine();
+
 } // namespace korvane::ui

@@ -252,5 +252,41 @@ INSTANTIATE_TEST_SUITE_P(
                       DisplayCase{"Offscreen", {{"QT_QPA_PLATFORM", "offscreen"}}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct PlatformCase {
+    const char* name;
+    bool underWine;
+    std::vector<std::pair<const char*, const char*>> env;
+    std::vector<const char*> args; // after the program's name
+    const char* chosen;
+};
+
+class PlatformChoice : public ::testing::TestWithParam<PlatformCase> {};
+
+TEST_P(PlatformChoice, FreeTypeUnderWineUnlessThePlatformIsNamed) {
+    const PlatformCase& c = GetParam();
+    DisplayCase env{c.name, c.env, false};
+    current = &env;
+    std::vector<const char*> argv{"korvane.exe"};
+    argv.insert(argv.end(), c.args.begin(), c.args.end());
+    EXPECT_EQ(platformChoice(c.underWine, fakeEnv, static_cast<int>(argv.size()), argv.data()),
+              c.chosen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Environments, PlatformChoice,
+    ::testing::Values(
+        PlatformCase{"Windows", false, {}, {"B2M1FW.TIE"}, ""},
+        PlatformCase{"WineAlone", true, {}, {}, "windows:fontengine=freetype"},
+        PlatformCase{"WineWithFiles",
+                     true,
+                     {{"QT_QPA_PLATFORM", ""}},
+                     {"B2M1FW.TIE"},
+                     "windows:fontengine=freetype"},
+        PlatformCase{"WineNamedInEnvironment", true, {{"QT_QPA_PLATFORM", "offscreen"}}, {}, ""},
+        PlatformCase{"WineNamedOnCommandLine", true, {}, {"-platform", "windows"}, ""},
+        PlatformCase{
+            "WineNamedWithTwoDashes", true, {}, {"B2M1FW.TIE", "--platform", "windows"}, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace korvane::ui::test

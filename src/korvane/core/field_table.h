@@ -79,10 +79,16 @@ struct RecordLayout {
 // The row of a table for the accessor's field: its name, its place, and what only the
 // table knows (the words of its codes, the layout of an embedded record, ...).
 constexpr Field fieldRow(std::string_view name, const FieldSpot& spot, Codes codes = Codes::None,
-                         const RecordLayout* record = nullptr, bool derived = false) {
-    if (record && record->size != spot.size)
+                         std::nullptr_t = nullptr, bool derived = false) {
+    return {name, spot.offset, spot.size, spot.type, spot.count, codes, nullptr, derived};
+}
+// An embedded record, by reference: GCC 12 with the sanitizers takes no comparison of an
+// object's address with null for a constant.
+constexpr Field fieldRow(std::string_view name, const FieldSpot& spot, Codes codes,
+                         const RecordLayout& record, bool derived = false) {
+    if (record.size != spot.size)
         throw "the embedded record's layout has another size";
-    return {name, spot.offset, spot.size, spot.type, spot.count, codes, record, derived};
+    return {name, spot.offset, spot.size, spot.type, spot.count, codes, &record, derived};
 }
 #define KORVANE_ROW(Record, Field, ...)                                                            \
     ::korvane::fieldRow(#Field, Record::Field##Spot __VA_OPT__(, ) __VA_ARGS__)

@@ -78,13 +78,13 @@ inline constexpr std::array<Field, 62> kFlightGroupFields{{
     KORVANE_ROW(TFlightGroup, Unk10),
     KORVANE_ROW(TFlightGroup, Unk11),
     KORVANE_ROW(TFlightGroup, ArrivalLevel, Codes::ArrivalLevel),
-    KORVANE_ROW(TFlightGroup, Arrival1, Codes::None, &kTriggerLayout),
-    KORVANE_ROW(TFlightGroup, Arrival2, Codes::None, &kTriggerLayout),
+    KORVANE_ROW(TFlightGroup, Arrival1, Codes::None, kTriggerLayout),
+    KORVANE_ROW(TFlightGroup, Arrival2, Codes::None, kTriggerLayout),
     KORVANE_ROW(TFlightGroup, ArrivalOr),
     KORVANE_ROW(TFlightGroup, Unk12),
     KORVANE_ROW(TFlightGroup, ArrivalMinutes),
     KORVANE_ROW(TFlightGroup, ArrivalSeconds),
-    KORVANE_ROW(TFlightGroup, Departure, Codes::None, &kTriggerLayout),
+    KORVANE_ROW(TFlightGroup, Departure, Codes::None, kTriggerLayout),
     KORVANE_ROW(TFlightGroup, Unk13),
     KORVANE_ROW(TFlightGroup, Unk14),
     KORVANE_ROW(TFlightGroup, StopCondition, Codes::StopCondition),
@@ -99,8 +99,8 @@ inline constexpr std::array<Field, 62> kFlightGroupFields{{
     KORVANE_ROW(TFlightGroup, AltArrivalByMother),
     KORVANE_ROW(TFlightGroup, AltDepartureMother),
     KORVANE_ROW(TFlightGroup, AltDepartureByMother),
-    KORVANE_ROW(TFlightGroup, Orders, Codes::None, &kOrderLayout),
-    KORVANE_ROW(TFlightGroup, Goals, Codes::None, &kGoalLayout),
+    KORVANE_ROW(TFlightGroup, Orders, Codes::None, kOrderLayout),
+    KORVANE_ROW(TFlightGroup, Goals, Codes::None, kGoalLayout),
     KORVANE_ROW(TFlightGroup, BonusPoints),
     KORVANE_ROW(TFlightGroup, PointX),
     KORVANE_ROW(TFlightGroup, PointY),
@@ -116,8 +116,8 @@ inline constexpr RecordLayout kFlightGroupLayout{"TFlightGroup", TFlightGroup::S
 
 inline constexpr std::array<Field, 6> kMessageFields{{
     KORVANE_ROW(TMissionMessage, Text),
-    KORVANE_ROW(TMissionMessage, Condition1, Codes::None, &kTriggerLayout),
-    KORVANE_ROW(TMissionMessage, Condition2, Codes::None, &kTriggerLayout),
+    KORVANE_ROW(TMissionMessage, Condition1, Codes::None, kTriggerLayout),
+    KORVANE_ROW(TMissionMessage, Condition2, Codes::None, kTriggerLayout),
     KORVANE_ROW(TMissionMessage, ShortText),
     KORVANE_ROW(TMissionMessage, Delay),
     KORVANE_ROW(TMissionMessage, Combination),
@@ -126,8 +126,8 @@ inline constexpr RecordLayout kMessageLayout{"TMissionMessage", TMissionMessage:
                                              kMessageFields};
 
 inline constexpr std::array<Field, 5> kGoalSetFields{{
-    KORVANE_ROW(TGoalSet, Condition1, Codes::None, &kTriggerLayout),
-    KORVANE_ROW(TGoalSet, Condition2, Codes::None, &kTriggerLayout),
+    KORVANE_ROW(TGoalSet, Condition1, Codes::None, kTriggerLayout),
+    KORVANE_ROW(TGoalSet, Condition2, Codes::None, kTriggerLayout),
     KORVANE_ROW(TGoalSet, Unk8),
     KORVANE_ROW(TGoalSet, Combination),
     KORVANE_ROW(TGoalSet, Unk26),
@@ -136,9 +136,9 @@ inline constexpr RecordLayout kGoalSetLayout{"TGoalSet", TGoalSet::Size, kGoalSe
 
 // In GoalSetKind order.
 inline constexpr std::array<Field, 3> kGlobalGoalsFields{{
-    KORVANE_ROW(TGlobalGoals, Primary, Codes::None, &kGoalSetLayout),
-    KORVANE_ROW(TGlobalGoals, Secondary, Codes::None, &kGoalSetLayout),
-    KORVANE_ROW(TGlobalGoals, Bonus, Codes::None, &kGoalSetLayout),
+    KORVANE_ROW(TGlobalGoals, Primary, Codes::None, kGoalSetLayout),
+    KORVANE_ROW(TGlobalGoals, Secondary, Codes::None, kGoalSetLayout),
+    KORVANE_ROW(TGlobalGoals, Bonus, Codes::None, kGoalSetLayout),
 }};
 inline constexpr RecordLayout kGlobalGoalsLayout{"TGlobalGoals", TGlobalGoals::Size,
                                                  kGlobalGoalsFields};
