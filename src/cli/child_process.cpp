@@ -1,4 +1,5 @@
 #include "cli/child_process.h"
+#include "cli/helper_program.h"
 
 #include <cstring>
 #include <iostream>
@@ -22,38 +23,7 @@ namespace korvane::cli {
 
 namespace {
 
-#ifdef _WIN32
-std::wstring wide(const std::string& utf8) {
-    if (utf8.empty())
-        return {};
-    const int n =
-        ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    std::wstring w(static_cast<std::size_t>(n > 0 ? n : 0), L'\0');
-    if (n > 0)
-        ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), w.data(), n);
-    return w;
-}
-
-// One argument as the C runtime's CommandLineToArgvW rules read it back.
-std::wstring quoted(const std::wstring& arg) {
-    if (!arg.empty() && arg.find_first_of(L" \t\n\v\"") == std::wstring::npos)
-        return arg;
-    std::wstring q = L"\"";
-    std::size_t backslashes = 0;
-    for (wchar_t c : arg) {
-        if (c == L'\\') {
-            ++backslashes;
-            continue;
-        }
-        q.append(c == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
-        backslashes = 0;
-        q.push_back(c);
-    }
-    q.append(backslashes * 2, L'\\');
-    q.push_back(L'"');
-    return q;
-}
-#else
+#ifndef _WIN32
 volatile sig_atomic_t gChild = 0;
 
 extern "C" void passOn(int signal) {
@@ -75,7 +45,7 @@ ChildResult runAndWait(const std::vector<std::string>& words) {
 #ifdef _WIN32
     std::wstring line;
     for (const auto& w : words)
-        line += (line.empty() ? L"" : L" ") + quoted(wide(w));
+        line += (line.empty() ? L"" : L" ") + quotedArgument(wide(w));
     STARTUPINFOW si{};
     si.cb = sizeof si;
     PROCESS_INFORMATION pi{};

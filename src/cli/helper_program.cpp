@@ -30,6 +30,16 @@ namespace {
 #ifdef _WIN32
 constexpr const char* kExeSuffix = ".exe";
 
+std::string lastErrorText() {
+    return std::system_category().message(static_cast<int>(::GetLastError()));
+}
+#else
+constexpr const char* kExeSuffix = "";
+#endif
+
+} // namespace
+
+#ifdef _WIN32
 std::wstring wide(const std::string& utf8) {
     if (utf8.empty())
         return {};
@@ -68,15 +78,7 @@ std::wstring quotedArgument(const std::wstring& arg) {
     q.push_back(L'"');
     return q;
 }
-
-std::string lastErrorText() {
-    return std::system_category().message(static_cast<int>(::GetLastError()));
-}
-#else
-constexpr const char* kExeSuffix = "";
 #endif
-
-} // namespace
 
 std::optional<fs::path> ownProgramPath() {
 #ifdef _WIN32

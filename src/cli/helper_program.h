@@ -23,4 +23,11 @@ std::vector<std::filesystem::path> helperCandidates(const std::string& name);
 // returns only when it could not be started: the reason on err and status 2.
 int runHelperProgram(const std::string& name, const Args& args, std::ostream& err);
 
+#ifdef _WIN32
+// UTF-8 to the wide text Windows' calls take.
+std::wstring wide(const std::string& utf8);
+// One argument of a command line as CommandLineToArgvW reads it back.
+std::wstring quotedArgument(const std::wstring& arg);
+#endif
+
 } // namespace korvane::cli
