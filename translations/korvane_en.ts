@@ -18,4 +18,24 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>korvane::ui::TMessageEditDlg</name>
+    <message numerus="yes">
+        <source>Message Editor - %n message(s)</source>
+        <translation>
+            <numerusform>Message Editor - %n message</numerusform>
+            <numerusform>Message Editor - %n messages</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TShipDlg</name>
+    <message numerus="yes">
+        <source>Ship Editor - %n flight group(s)</source>
+        <translation>
+            <numerusform>Ship Editor - %n flight group</numerusform>
+            <numerusform>Ship Editor - %n flight groups</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>
