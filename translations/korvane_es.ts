@@ -1336,7 +1336,7 @@ Cancelar: no se pega nada.</translation>
     </message>
     <message>
         <source>The flight group will leave the area when this condition is met.</source>
-        <translation>El grupo de vuelo abandona la zona cuando se cumple esta condición.</translation>
+        <translation>El grupo de vuelo sale de la zona cuando se cumple esta condición.</translation>
     </message>
     <message>
         <source>Arrival Method</source>
