@@ -468,6 +468,24 @@ Abbrechen: Nichts wird eingefügt.</translation>
         <source>Confirmation</source>
         <translation>Bestätigung</translation>
     </message>
+    <message>
+        <source>%1; %2.</source>
+        <translation>%1; %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n target(s) now name(s) this mission&apos;s flight group of the same name</source>
+        <translation>
+            <numerusform>%n Ziel nennt jetzt die gleichnamige Fluggruppe dieser Mission</numerusform>
+            <numerusform>%n Ziele nennen jetzt die gleichnamige Fluggruppe dieser Mission</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n name(s) no flight group</source>
+        <translation>
+            <numerusform>%n nennt keine Fluggruppe</numerusform>
+            <numerusform>%n nennen keine Fluggruppe</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui::TAddTextDlg</name>

@@ -17,6 +17,20 @@
             <numerusform>%n other flight groups</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n target(s) now name(s) this mission&apos;s flight group of the same name</source>
+        <translation>
+            <numerusform>%n target now names this mission&apos;s flight group of the same name</numerusform>
+            <numerusform>%n targets now name this mission&apos;s flight group of the same name</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n name(s) no flight group</source>
+        <translation>
+            <numerusform>%n names no flight group</numerusform>
+            <numerusform>%n name no flight group</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui::TMessageEditDlg</name>

@@ -468,6 +468,24 @@ Cancelar: no se pega nada.</translation>
         <source>Confirmation</source>
         <translation>Confirmación</translation>
     </message>
+    <message>
+        <source>%1; %2.</source>
+        <translation>%1; %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n target(s) now name(s) this mission&apos;s flight group of the same name</source>
+        <translation>
+            <numerusform>%n blanco nombra ahora el grupo de vuelo del mismo nombre de esta misión</numerusform>
+            <numerusform>%n blancos nombran ahora el grupo de vuelo del mismo nombre de esta misión</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n name(s) no flight group</source>
+        <translation>
+            <numerusform>%n no nombra ningún grupo de vuelo</numerusform>
+            <numerusform>%n no nombran ningún grupo de vuelo</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui::TAddTextDlg</name>

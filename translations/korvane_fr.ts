@@ -468,6 +468,24 @@ Annuler : rien n&apos;est collé.</translation>
         <source>Confirmation</source>
         <translation>Confirmation</translation>
     </message>
+    <message>
+        <source>%1; %2.</source>
+        <translation>%1 ; %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n target(s) now name(s) this mission&apos;s flight group of the same name</source>
+        <translation>
+            <numerusform>%n cible désigne maintenant le groupe de vol du même nom de cette mission</numerusform>
+            <numerusform>%n cibles désignent maintenant le groupe de vol du même nom de cette mission</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n name(s) no flight group</source>
+        <translation>
+            <numerusform>%n ne désigne aucun groupe de vol</numerusform>
+            <numerusform>%n ne désignent aucun groupe de vol</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui::TAddTextDlg</name>

@@ -8,6 +8,7 @@
 
 #include "editors/find_references_dialog.h"
 #include "editors/message_dialog.h"
+#include "editors/orders_editor.h"
 #include "editors/ship_dialog.h"
 #include "ship_test_support.h"
 #include "ui/language.h"
@@ -67,8 +68,8 @@ const Words kWords[] = {
      "Select a flight group first."},
     {"de",
      "Schiffseditor - Alpha",
-     {"Allgemein", "Siegbedingungen", "Ankunft", "Abflug", "An-/Abflugart", "Befehle",
-      "Navigation", "Unbekannt"},
+     {"Allgemein", "Siegbedingungen", "Ankunft", "Abflug", "An-/Abflugart", "Befehle", "Navigation",
+      "Unbekannt"},
      "Eigenschaften der &Fluggruppe",
      "Meldungseditor",
      "Meldungsfarbe",
@@ -115,7 +116,8 @@ TEST_P(EditorsInLanguage, ShipMessageAndFindReferencesSpeakIt) {
     ASSERT_EQ(ship.pages()->count(), 8);
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(ship.pages()->tabText(i), u(w.tabs[i])) << w.code << " tab " << i;
-    EXPECT_TRUE(groupTitles(ship).contains(u(w.shipGroup))) << groupTitles(ship).join(", ").toStdString();
+    EXPECT_TRUE(groupTitles(ship).contains(u(w.shipGroup)))
+        << groupTitles(ship).join(", ").toStdString();
 
     TMessageEditDlg message;
     message.fill(m, 0);
@@ -143,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, EditorsInLanguage, ::testing::ValuesIn(kWord
 
 // The titles of a Ship Editor or Message Editor open on several records count them in
 // each language's plural forms (French takes the singular for 0 and 1).
-TEST(EditorTitles, CountInEachLanguagesPluralForms) {
+TEST(EditorCounts, TitlesFollowEachLanguagesPluralForms) {
     EnglishAfterwards english;
     const struct {
         const char* code;
@@ -199,6 +201,50 @@ TEST(EditorTitles, CountInEachLanguagesPluralForms) {
             TMessageEditDlg message;
             message.fill(m, indices);
             EXPECT_EQ(message.windowTitle(), QString::fromUtf8(c.messages[i]));
+        }
+    }
+}
+
+// Paste Order's news from another mission counts both numbers in each language's forms.
+TEST(EditorCounts, PastedTargetsFollowEachLanguagesPluralForms) {
+    EnglishAfterwards english;
+    const int counts[][2] = {{0, 5}, {1, 2}, {2, 1}, {5, 0}};
+    const struct {
+        const char* code;
+        const char* matched[2]; // one, many
+        const char* unmatched[2];
+        const char* join; // between the two
+    } cases[] = {
+        {"en",
+         {"target now names", "targets now name"},
+         {"names no flight group", "name no flight group"},
+         " this mission's flight group of the same name; "},
+        {"de",
+         {"Ziel nennt", "Ziele nennen"},
+         {"nennt keine Fluggruppe", "nennen keine Fluggruppe"},
+         " jetzt die gleichnamige Fluggruppe dieser Mission; "},
+        {"fr",
+         {"cible désigne", "cibles désignent"},
+         {"ne désigne aucun groupe de vol", "ne désignent aucun groupe de vol"},
+         " maintenant le groupe de vol du même nom de cette mission ; "},
+        {"es",
+         {"blanco nombra", "blancos nombran"},
+         {"no nombra ningún grupo de vuelo", "no nombran ningún grupo de vuelo"},
+         " ahora el grupo de vuelo del mismo nombre de esta misión; "},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(installTranslations(c.code)) << c.code;
+        // French counts 0 as one.
+        auto many = [&](int n) { return std::string(c.code) == "fr" ? n > 1 : n != 1; };
+        for (const auto& [matched, unmatched] : counts) {
+            const QString expected = QString("%1 %2%3%4 %5.")
+                                         .arg(matched)
+                                         .arg(QString::fromUtf8(c.matched[many(matched)]))
+                                         .arg(QString::fromUtf8(c.join))
+                                         .arg(unmatched)
+                                         .arg(QString::fromUtf8(c.unmatched[many(unmatched)]));
+            EXPECT_EQ(sameNameTargetsNews(matched, unmatched), expected)
+                << c.code << " " << matched << " " << unmatched;
         }
     }
 }
