@@ -468,6 +468,24 @@ Abbrechen: Nichts wird eingefügt.</translation>
         <source>Confirmation</source>
         <translation>Bestätigung</translation>
     </message>
+    <message>
+        <source>%1; %2.</source>
+        <translation>%1; %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n target(s) now name(s) this mission&apos;s flight group of the same name</source>
+        <translation>
+            <numerusform>%n Ziel nennt jetzt die gleichnamige Fluggruppe dieser Mission</numerusform>
+            <numerusform>%n Ziele nennen jetzt die gleichnamige Fluggruppe dieser Mission</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n name(s) no flight group</source>
+        <translation>
+            <numerusform>%n nennt keine Fluggruppe</numerusform>
+            <numerusform>%n nennen keine Fluggruppe</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui::TAddTextDlg</name>
@@ -933,6 +951,45 @@ Abbrechen: Nichts wird eingefügt.</translation>
     </message>
 </context>
 <context>
+    <name>korvane::ui::TFindReferencesDlg</name>
+    <message>
+        <source>Select a flight group first.</source>
+        <translation>Wählen Sie zuerst eine Fluggruppe.</translation>
+    </message>
+    <message>
+        <source>Find References</source>
+        <translation>Verweise suchen</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Wo</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>Reads</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;Go To</source>
+        <translation>&amp;Anzeigen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Places that name %1:</source>
+        <translation>&amp;Stellen, die %1 nennen:</translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::TGlobalGoalsDlg</name>
     <message>
         <source>Global Mission Goals</source>
@@ -1058,6 +1115,68 @@ Abbrechen: Nichts wird eingefügt.</translation>
     </message>
 </context>
 <context>
+    <name>korvane::ui::TMessageEditDlg</name>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Violett</translation>
+    </message>
+    <message>
+        <source>Message Editor</source>
+        <translation>Meldungseditor</translation>
+    </message>
+    <message>
+        <source>Message Text</source>
+        <translation>Meldungstext</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>Short Message</source>
+        <translation>Kurzmeldung</translation>
+    </message>
+    <message>
+        <source>Message Color</source>
+        <translation>Meldungsfarbe</translation>
+    </message>
+    <message>
+        <source>Conditions</source>
+        <translation>Bedingungen</translation>
+    </message>
+    <message>
+        <source>Time Delay</source>
+        <translation>Verzögerung</translation>
+    </message>
+    <message>
+        <source>Message appears </source>
+        <translation>Die Meldung erscheint </translation>
+    </message>
+    <message>
+        <source>seconds after conditions are met.</source>
+        <translation>Sekunden nach Erfüllung der Bedingungen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Message Editor - %n message(s)</source>
+        <translation>
+            <numerusform>Meldungseditor - %n Meldung</numerusform>
+            <numerusform>Meldungseditor - %n Meldungen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::TMissionGoalsDlg</name>
     <message>
         <source>Mission Goals</source>
@@ -1142,6 +1261,240 @@ Abbrechen: Nichts wird eingefügt.</translation>
     <message>
         <source>are</source>
         <translation>sind</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TShipDlg</name>
+    <message>
+        <source>Ship Editor</source>
+        <translation>Schiffseditor</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Win Conditions</source>
+        <translation>Siegbedingungen</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Ankunft</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Abflug</translation>
+    </message>
+    <message>
+        <source>Arr/Dep Methods</source>
+        <translation>An-/Abflugart</translation>
+    </message>
+    <message>
+        <source>Orders</source>
+        <translation>Befehle</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Ship Editor - %1</source>
+        <translation>Schiffseditor - %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ship Editor - %n flight group(s)</source>
+        <translation>
+            <numerusform>Schiffseditor - %n Fluggruppe</numerusform>
+            <numerusform>Schiffseditor - %n Fluggruppen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Difficulty Level</source>
+        <translation>Schwierigkeitsgrad</translation>
+    </message>
+    <message>
+        <source>Flight Group Arrives Only in This Difficulty Level:</source>
+        <translation>Die Fluggruppe trifft nur in diesem Schwierigkeitsgrad ein:</translation>
+    </message>
+    <message>
+        <source>Arrival Conditions</source>
+        <translation>Ankunftsbedingungen</translation>
+    </message>
+    <message>
+        <source>Arrival Delay</source>
+        <translation>Ankunftsverzögerung</translation>
+    </message>
+    <message>
+        <source>Flight group will arrive</source>
+        <translation>Die Fluggruppe trifft</translation>
+    </message>
+    <message>
+        <source>minutes,</source>
+        <translation>Minuten und</translation>
+    </message>
+    <message>
+        <source>seconds after the condition is met.</source>
+        <translation>Sekunden nach Erfüllung der Bedingung ein.</translation>
+    </message>
+    <message>
+        <source>Stop Condition</source>
+        <translation>Abbruchbedingung</translation>
+    </message>
+    <message>
+        <source>Flight Group will stop its mission when</source>
+        <translation>Die Fluggruppe bricht ihren Einsatz ab, wenn</translation>
+    </message>
+    <message>
+        <source>Departure Condition</source>
+        <translation>Abflugbedingung</translation>
+    </message>
+    <message>
+        <source>The flight group will leave the area when this condition is met.</source>
+        <translation>Die Fluggruppe verlässt das Gebiet, wenn diese Bedingung erfüllt ist.</translation>
+    </message>
+    <message>
+        <source>Arrival Method</source>
+        <translation>Ankunftsart</translation>
+    </message>
+    <message>
+        <source>Alternate Arrival Method</source>
+        <translation>Alternative Ankunftsart</translation>
+    </message>
+    <message>
+        <source>Departure Method</source>
+        <translation>Abflugart</translation>
+    </message>
+    <message>
+        <source>Alternate Departure Method</source>
+        <translation>Alternative Abflugart</translation>
+    </message>
+    <message>
+        <source>Hyperspace</source>
+        <translation>Hyperraum</translation>
+    </message>
+    <message>
+        <source>Mothership</source>
+        <translation>Mutterschiff</translation>
+    </message>
+    <message>
+        <source>Unknown %1</source>
+        <translation>Unbekannt %1</translation>
+    </message>
+    <message>
+        <source>&amp;Names</source>
+        <translation>&amp;Namen</translation>
+    </message>
+    <message>
+        <source>Flight Group</source>
+        <translation>Fluggruppe</translation>
+    </message>
+    <message>
+        <source>Pilot</source>
+        <translation>Pilot</translation>
+    </message>
+    <message>
+        <source>Cargo</source>
+        <translation>Fracht</translation>
+    </message>
+    <message>
+        <source>&amp;Special Cargo</source>
+        <translation>&amp;Sonderfracht</translation>
+    </message>
+    <message>
+        <source>Cargo Name</source>
+        <translation>Frachtname</translation>
+    </message>
+    <message>
+        <source>Special Ship&apos;s Position</source>
+        <translation>Position des Sonderschiffs</translation>
+    </message>
+    <message>
+        <source>Random Special Ship Position</source>
+        <translation>Zufällige Position des Sonderschiffs</translation>
+    </message>
+    <message>
+        <source>&amp;Numbers</source>
+        <translation>An&amp;zahl</translation>
+    </message>
+    <message>
+        <source>Number of Ships in FG</source>
+        <translation>Anzahl Schiffe in der FG</translation>
+    </message>
+    <message>
+        <source>Number of Waves</source>
+        <translation>Anzahl Wellen</translation>
+    </message>
+    <message>
+        <source>&amp;Flight Group Attributes</source>
+        <translation>Eigenschaften der &amp;Fluggruppe</translation>
+    </message>
+    <message>
+        <source>Ship Type</source>
+        <translation>Schiffstyp</translation>
+    </message>
+    <message>
+        <source>Side/IFF</source>
+        <translation>Seite/IFF</translation>
+    </message>
+    <message>
+        <source>Pilot Skill</source>
+        <translation>Pilotenkönnen</translation>
+    </message>
+    <message>
+        <source>Formation</source>
+        <translation>Formation</translation>
+    </message>
+    <message>
+        <source>Markings</source>
+        <translation>Bemalung</translation>
+    </message>
+    <message>
+        <source>Group Obeys Player&apos;s Radio Orders</source>
+        <translation>Gruppe befolgt Funkbefehle des Spielers</translation>
+    </message>
+    <message>
+        <source>Ship S&amp;tatus</source>
+        <translation>Sta&amp;tus des Schiffs</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Missile</source>
+        <translation>Raketen</translation>
+    </message>
+    <message>
+        <source>Beam</source>
+        <translation>Strahl</translation>
+    </message>
+    <message>
+        <source>Primary Goal</source>
+        <translation>Primärziel</translation>
+    </message>
+    <message>
+        <source>Secondary Goal</source>
+        <translation>Sekundärziel</translation>
+    </message>
+    <message>
+        <source>Secret Goal</source>
+        <translation>Geheimziel</translation>
+    </message>
+    <message>
+        <source>Bonus Goal</source>
+        <translation>Bonusziel</translation>
+    </message>
+    <message>
+        <source>of this flight group must</source>
+        <translation>dieser Fluggruppe muss</translation>
+    </message>
+    <message>
+        <source>Points for Completing Bonus Goal</source>
+        <translation>Punkte für das erfüllte Bonusziel</translation>
     </message>
 </context>
 <context>

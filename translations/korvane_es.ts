@@ -468,6 +468,24 @@ Cancelar: no se pega nada.</translation>
         <source>Confirmation</source>
         <translation>Confirmación</translation>
     </message>
+    <message>
+        <source>%1; %2.</source>
+        <translation>%1; %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n target(s) now name(s) this mission&apos;s flight group of the same name</source>
+        <translation>
+            <numerusform>%n blanco nombra ahora el grupo de vuelo del mismo nombre de esta misión</numerusform>
+            <numerusform>%n blancos nombran ahora el grupo de vuelo del mismo nombre de esta misión</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n name(s) no flight group</source>
+        <translation>
+            <numerusform>%n no nombra ningún grupo de vuelo</numerusform>
+            <numerusform>%n no nombran ningún grupo de vuelo</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui::TAddTextDlg</name>
@@ -933,6 +951,45 @@ Cancelar: no se pega nada.</translation>
     </message>
 </context>
 <context>
+    <name>korvane::ui::TFindReferencesDlg</name>
+    <message>
+        <source>Select a flight group first.</source>
+        <translation>Seleccione primero un grupo de vuelo.</translation>
+    </message>
+    <message>
+        <source>Find References</source>
+        <translation>Buscar referencias</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Dónde</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Reads</source>
+        <translation>Contenido</translation>
+    </message>
+    <message>
+        <source>&amp;Go To</source>
+        <translation>&amp;Ir a</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;Places that name %1:</source>
+        <translation>&amp;Lugares que nombran %1:</translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::TGlobalGoalsDlg</name>
     <message>
         <source>Global Mission Goals</source>
@@ -1058,6 +1115,68 @@ Cancelar: no se pega nada.</translation>
     </message>
 </context>
 <context>
+    <name>korvane::ui::TMessageEditDlg</name>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Púrpura</translation>
+    </message>
+    <message>
+        <source>Message Editor</source>
+        <translation>Editor de mensajes</translation>
+    </message>
+    <message>
+        <source>Message Text</source>
+        <translation>Texto del mensaje</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>Short Message</source>
+        <translation>Mensaje corto</translation>
+    </message>
+    <message>
+        <source>Message Color</source>
+        <translation>Color del mensaje</translation>
+    </message>
+    <message>
+        <source>Conditions</source>
+        <translation>Condiciones</translation>
+    </message>
+    <message>
+        <source>Time Delay</source>
+        <translation>Retraso</translation>
+    </message>
+    <message>
+        <source>Message appears </source>
+        <translation>El mensaje aparece </translation>
+    </message>
+    <message>
+        <source>seconds after conditions are met.</source>
+        <translation>segundos después de cumplirse las condiciones.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Message Editor - %n message(s)</source>
+        <translation>
+            <numerusform>Editor de mensajes - %n mensaje</numerusform>
+            <numerusform>Editor de mensajes - %n mensajes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::TMissionGoalsDlg</name>
     <message>
         <source>Mission Goals</source>
@@ -1142,6 +1261,240 @@ Cancelar: no se pega nada.</translation>
     <message>
         <source>are</source>
         <translation>están</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TShipDlg</name>
+    <message>
+        <source>Ship Editor</source>
+        <translation>Editor de naves</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Win Conditions</source>
+        <translation>Victoria</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Llegada</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Salida</translation>
+    </message>
+    <message>
+        <source>Arr/Dep Methods</source>
+        <translation>Modos lleg./sal.</translation>
+    </message>
+    <message>
+        <source>Orders</source>
+        <translation>Órdenes</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navegación</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
+        <source>Ship Editor - %1</source>
+        <translation>Editor de naves - %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ship Editor - %n flight group(s)</source>
+        <translation>
+            <numerusform>Editor de naves - %n grupo de vuelo</numerusform>
+            <numerusform>Editor de naves - %n grupos de vuelo</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Difficulty Level</source>
+        <translation>Nivel de dificultad</translation>
+    </message>
+    <message>
+        <source>Flight Group Arrives Only in This Difficulty Level:</source>
+        <translation>El grupo de vuelo solo llega en este nivel de dificultad:</translation>
+    </message>
+    <message>
+        <source>Arrival Conditions</source>
+        <translation>Condiciones de llegada</translation>
+    </message>
+    <message>
+        <source>Arrival Delay</source>
+        <translation>Retraso de llegada</translation>
+    </message>
+    <message>
+        <source>Flight group will arrive</source>
+        <translation>El grupo de vuelo llegará</translation>
+    </message>
+    <message>
+        <source>minutes,</source>
+        <translation>minutos y</translation>
+    </message>
+    <message>
+        <source>seconds after the condition is met.</source>
+        <translation>segundos después de cumplirse la condición.</translation>
+    </message>
+    <message>
+        <source>Stop Condition</source>
+        <translation>Condición de abandono</translation>
+    </message>
+    <message>
+        <source>Flight Group will stop its mission when</source>
+        <translation>El grupo de vuelo abandona su misión cuando</translation>
+    </message>
+    <message>
+        <source>Departure Condition</source>
+        <translation>Condición de salida</translation>
+    </message>
+    <message>
+        <source>The flight group will leave the area when this condition is met.</source>
+        <translation>El grupo de vuelo sale de la zona cuando se cumple esta condición.</translation>
+    </message>
+    <message>
+        <source>Arrival Method</source>
+        <translation>Modo de llegada</translation>
+    </message>
+    <message>
+        <source>Alternate Arrival Method</source>
+        <translation>Modo de llegada alternativo</translation>
+    </message>
+    <message>
+        <source>Departure Method</source>
+        <translation>Modo de salida</translation>
+    </message>
+    <message>
+        <source>Alternate Departure Method</source>
+        <translation>Modo de salida alternativo</translation>
+    </message>
+    <message>
+        <source>Hyperspace</source>
+        <translation>Hiperespacio</translation>
+    </message>
+    <message>
+        <source>Mothership</source>
+        <translation>Nave nodriza</translation>
+    </message>
+    <message>
+        <source>Unknown %1</source>
+        <translation>Desconocido %1</translation>
+    </message>
+    <message>
+        <source>&amp;Names</source>
+        <translation>&amp;Nombres</translation>
+    </message>
+    <message>
+        <source>Flight Group</source>
+        <translation>Grupo de vuelo</translation>
+    </message>
+    <message>
+        <source>Pilot</source>
+        <translation>Piloto</translation>
+    </message>
+    <message>
+        <source>Cargo</source>
+        <translation>Carga</translation>
+    </message>
+    <message>
+        <source>&amp;Special Cargo</source>
+        <translation>Carga e&amp;special</translation>
+    </message>
+    <message>
+        <source>Cargo Name</source>
+        <translation>Nombre de la carga</translation>
+    </message>
+    <message>
+        <source>Special Ship&apos;s Position</source>
+        <translation>Posición de la nave especial</translation>
+    </message>
+    <message>
+        <source>Random Special Ship Position</source>
+        <translation>Posición aleatoria de la nave especial</translation>
+    </message>
+    <message>
+        <source>&amp;Numbers</source>
+        <translation>Cantida&amp;des</translation>
+    </message>
+    <message>
+        <source>Number of Ships in FG</source>
+        <translation>Número de naves del GV</translation>
+    </message>
+    <message>
+        <source>Number of Waves</source>
+        <translation>Número de oleadas</translation>
+    </message>
+    <message>
+        <source>&amp;Flight Group Attributes</source>
+        <translation>Atributos del &amp;grupo de vuelo</translation>
+    </message>
+    <message>
+        <source>Ship Type</source>
+        <translation>Tipo de nave</translation>
+    </message>
+    <message>
+        <source>Side/IFF</source>
+        <translation>Bando/IFF</translation>
+    </message>
+    <message>
+        <source>Pilot Skill</source>
+        <translation>Habilidad del piloto</translation>
+    </message>
+    <message>
+        <source>Formation</source>
+        <translation>Formación</translation>
+    </message>
+    <message>
+        <source>Markings</source>
+        <translation>Distintivos</translation>
+    </message>
+    <message>
+        <source>Group Obeys Player&apos;s Radio Orders</source>
+        <translation>El grupo obedece las órdenes de radio del jugador</translation>
+    </message>
+    <message>
+        <source>Ship S&amp;tatus</source>
+        <translation>Es&amp;tado de la nave</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Missile</source>
+        <translation>Misiles</translation>
+    </message>
+    <message>
+        <source>Beam</source>
+        <translation>Rayo</translation>
+    </message>
+    <message>
+        <source>Primary Goal</source>
+        <translation>Objetivo primario</translation>
+    </message>
+    <message>
+        <source>Secondary Goal</source>
+        <translation>Objetivo secundario</translation>
+    </message>
+    <message>
+        <source>Secret Goal</source>
+        <translation>Objetivo secreto</translation>
+    </message>
+    <message>
+        <source>Bonus Goal</source>
+        <translation>Objetivo de bonificación</translation>
+    </message>
+    <message>
+        <source>of this flight group must</source>
+        <translation>de este grupo de vuelo debe</translation>
+    </message>
+    <message>
+        <source>Points for Completing Bonus Goal</source>
+        <translation>Puntos por cumplir el objetivo de bonificación</translation>
     </message>
 </context>
 <context>

@@ -468,6 +468,24 @@ Annuler : rien n&apos;est collé.</translation>
         <source>Confirmation</source>
         <translation>Confirmation</translation>
     </message>
+    <message>
+        <source>%1; %2.</source>
+        <translation>%1 ; %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n target(s) now name(s) this mission&apos;s flight group of the same name</source>
+        <translation>
+            <numerusform>%n cible désigne maintenant le groupe de vol du même nom de cette mission</numerusform>
+            <numerusform>%n cibles désignent maintenant le groupe de vol du même nom de cette mission</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n name(s) no flight group</source>
+        <translation>
+            <numerusform>%n ne désigne aucun groupe de vol</numerusform>
+            <numerusform>%n ne désignent aucun groupe de vol</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui::TAddTextDlg</name>
@@ -933,6 +951,45 @@ Annuler : rien n&apos;est collé.</translation>
     </message>
 </context>
 <context>
+    <name>korvane::ui::TFindReferencesDlg</name>
+    <message>
+        <source>Select a flight group first.</source>
+        <translation>Sélectionnez d&apos;abord un groupe de vol.</translation>
+    </message>
+    <message>
+        <source>Find References</source>
+        <translation>Rechercher les références</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Où</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Champ</translation>
+    </message>
+    <message>
+        <source>Reads</source>
+        <translation>Contenu</translation>
+    </message>
+    <message>
+        <source>&amp;Go To</source>
+        <translation>&amp;Aller à</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ai&amp;de</translation>
+    </message>
+    <message>
+        <source>&amp;Places that name %1:</source>
+        <translation>&amp;Endroits qui désignent %1 :</translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::TGlobalGoalsDlg</name>
     <message>
         <source>Global Mission Goals</source>
@@ -1058,6 +1115,68 @@ Annuler : rien n&apos;est collé.</translation>
     </message>
 </context>
 <context>
+    <name>korvane::ui::TMessageEditDlg</name>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>Message Editor</source>
+        <translation>Éditeur de messages</translation>
+    </message>
+    <message>
+        <source>Message Text</source>
+        <translation>Texte du message</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Short Message</source>
+        <translation>Message court</translation>
+    </message>
+    <message>
+        <source>Message Color</source>
+        <translation>Couleur du message</translation>
+    </message>
+    <message>
+        <source>Conditions</source>
+        <translation>Conditions</translation>
+    </message>
+    <message>
+        <source>Time Delay</source>
+        <translation>Délai</translation>
+    </message>
+    <message>
+        <source>Message appears </source>
+        <translation>Le message apparaît </translation>
+    </message>
+    <message>
+        <source>seconds after conditions are met.</source>
+        <translation>secondes après que les conditions sont remplies.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Message Editor - %n message(s)</source>
+        <translation>
+            <numerusform>Éditeur de messages - %n message</numerusform>
+            <numerusform>Éditeur de messages - %n messages</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::TMissionGoalsDlg</name>
     <message>
         <source>Mission Goals</source>
@@ -1142,6 +1261,240 @@ Annuler : rien n&apos;est collé.</translation>
     <message>
         <source>are</source>
         <translation>sont</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TShipDlg</name>
+    <message>
+        <source>Ship Editor</source>
+        <translation>Éditeur de vaisseaux</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Win Conditions</source>
+        <translation>Victoire</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Arrivée</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Départ</translation>
+    </message>
+    <message>
+        <source>Arr/Dep Methods</source>
+        <translation>Modes arr./dép.</translation>
+    </message>
+    <message>
+        <source>Orders</source>
+        <translation>Ordres</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>Ship Editor - %1</source>
+        <translation>Éditeur de vaisseaux - %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ship Editor - %n flight group(s)</source>
+        <translation>
+            <numerusform>Éditeur de vaisseaux - %n groupe de vol</numerusform>
+            <numerusform>Éditeur de vaisseaux - %n groupes de vol</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Difficulty Level</source>
+        <translation>Niveau de difficulté</translation>
+    </message>
+    <message>
+        <source>Flight Group Arrives Only in This Difficulty Level:</source>
+        <translation>Le groupe de vol n&apos;arrive qu&apos;à ce niveau de difficulté :</translation>
+    </message>
+    <message>
+        <source>Arrival Conditions</source>
+        <translation>Conditions d&apos;arrivée</translation>
+    </message>
+    <message>
+        <source>Arrival Delay</source>
+        <translation>Délai d&apos;arrivée</translation>
+    </message>
+    <message>
+        <source>Flight group will arrive</source>
+        <translation>Le groupe de vol arrivera</translation>
+    </message>
+    <message>
+        <source>minutes,</source>
+        <translation>minutes et</translation>
+    </message>
+    <message>
+        <source>seconds after the condition is met.</source>
+        <translation>secondes après que la condition est remplie.</translation>
+    </message>
+    <message>
+        <source>Stop Condition</source>
+        <translation>Condition d&apos;abandon</translation>
+    </message>
+    <message>
+        <source>Flight Group will stop its mission when</source>
+        <translation>Le groupe de vol abandonne sa mission quand</translation>
+    </message>
+    <message>
+        <source>Departure Condition</source>
+        <translation>Condition de départ</translation>
+    </message>
+    <message>
+        <source>The flight group will leave the area when this condition is met.</source>
+        <translation>Le groupe de vol quitte la zone quand cette condition est remplie.</translation>
+    </message>
+    <message>
+        <source>Arrival Method</source>
+        <translation>Mode d&apos;arrivée</translation>
+    </message>
+    <message>
+        <source>Alternate Arrival Method</source>
+        <translation>Autre mode d&apos;arrivée</translation>
+    </message>
+    <message>
+        <source>Departure Method</source>
+        <translation>Mode de départ</translation>
+    </message>
+    <message>
+        <source>Alternate Departure Method</source>
+        <translation>Autre mode de départ</translation>
+    </message>
+    <message>
+        <source>Hyperspace</source>
+        <translation>Hyperespace</translation>
+    </message>
+    <message>
+        <source>Mothership</source>
+        <translation>Vaisseau-mère</translation>
+    </message>
+    <message>
+        <source>Unknown %1</source>
+        <translation>Inconnu %1</translation>
+    </message>
+    <message>
+        <source>&amp;Names</source>
+        <translation>&amp;Noms</translation>
+    </message>
+    <message>
+        <source>Flight Group</source>
+        <translation>Groupe de vol</translation>
+    </message>
+    <message>
+        <source>Pilot</source>
+        <translation>Pilote</translation>
+    </message>
+    <message>
+        <source>Cargo</source>
+        <translation>Cargaison</translation>
+    </message>
+    <message>
+        <source>&amp;Special Cargo</source>
+        <translation>Cargaison &amp;spéciale</translation>
+    </message>
+    <message>
+        <source>Cargo Name</source>
+        <translation>Nom de la cargaison</translation>
+    </message>
+    <message>
+        <source>Special Ship&apos;s Position</source>
+        <translation>Position du vaisseau spécial</translation>
+    </message>
+    <message>
+        <source>Random Special Ship Position</source>
+        <translation>Position aléatoire du vaisseau spécial</translation>
+    </message>
+    <message>
+        <source>&amp;Numbers</source>
+        <translation>No&amp;mbres</translation>
+    </message>
+    <message>
+        <source>Number of Ships in FG</source>
+        <translation>Nombre de vaisseaux du GV</translation>
+    </message>
+    <message>
+        <source>Number of Waves</source>
+        <translation>Nombre de vagues</translation>
+    </message>
+    <message>
+        <source>&amp;Flight Group Attributes</source>
+        <translation>Attributs du &amp;groupe de vol</translation>
+    </message>
+    <message>
+        <source>Ship Type</source>
+        <translation>Type de vaisseau</translation>
+    </message>
+    <message>
+        <source>Side/IFF</source>
+        <translation>Camp/IFF</translation>
+    </message>
+    <message>
+        <source>Pilot Skill</source>
+        <translation>Niveau du pilote</translation>
+    </message>
+    <message>
+        <source>Formation</source>
+        <translation>Formation</translation>
+    </message>
+    <message>
+        <source>Markings</source>
+        <translation>Marquages</translation>
+    </message>
+    <message>
+        <source>Group Obeys Player&apos;s Radio Orders</source>
+        <translation>Le groupe obéit aux ordres radio du joueur</translation>
+    </message>
+    <message>
+        <source>Ship S&amp;tatus</source>
+        <translation>É&amp;tat du vaisseau</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Missile</source>
+        <translation>Missiles</translation>
+    </message>
+    <message>
+        <source>Beam</source>
+        <translation>Rayon</translation>
+    </message>
+    <message>
+        <source>Primary Goal</source>
+        <translation>Objectif principal</translation>
+    </message>
+    <message>
+        <source>Secondary Goal</source>
+        <translation>Objectif secondaire</translation>
+    </message>
+    <message>
+        <source>Secret Goal</source>
+        <translation>Objectif secret</translation>
+    </message>
+    <message>
+        <source>Bonus Goal</source>
+        <translation>Objectif bonus</translation>
+    </message>
+    <message>
+        <source>of this flight group must</source>
+        <translation>de ce groupe de vol doit</translation>
+    </message>
+    <message>
+        <source>Points for Completing Bonus Goal</source>
+        <translation>Points pour l&apos;objectif bonus atteint</translation>
     </message>
 </context>
 <context>

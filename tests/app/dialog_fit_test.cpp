@@ -18,8 +18,10 @@
 
 #include "app_fixture.h"
 #include "battle_windows/battle_window.h"
+#include "editors/find_references_dialog.h"
 #include "ui/deferred_build.h"
 #include "ui/language.h"
+#include "ui/mission_document.h"
 
 namespace korvane::ui::test {
 namespace {
@@ -165,6 +167,31 @@ TEST_P(DialogsFit, TheBattleWindowsPagesFitItsFixedSize) {
         tabs->setCurrentIndex(i);
         flushEvents();
         cut << cutTexts(&window);
+    }
+    cut.removeDuplicates();
+    EXPECT_TRUE(cut.isEmpty()) << GetParam() << ":\n  " << cut.join("\n  ").toStdString();
+}
+
+// Find References is a window of its own, not a registered dialog: laid out here with a
+// reference in its list, and with none.
+TEST_P(DialogsFit, FindReferencesFits) {
+    Mission m = Mission::makeNew();
+    for (const char* name : {"Alpha", "Beta"}) {
+        TFlightGroup fg = TFlightGroup::makeDefault();
+        fg.setName(name);
+        m.flightGroups.push_back(fg);
+    }
+    m.flightGroups[1].setArrival1(TTrigger::make(2, 1, 0, 0));
+    m.syncCounts();
+    MissionDocument doc;
+    doc.edit("Fill", [&](Mission& into) { into = m; });
+    TFindReferencesDlg find(doc);
+    QStringList cut;
+    for (int group : {0, 1, 5}) {
+        find.showGroup(group);
+        find.show();
+        flushEvents();
+        cut << cutTexts(&find);
     }
     cut.removeDuplicates();
     EXPECT_TRUE(cut.isEmpty()) << GetParam() << ":\n  " << cut.join("\n  ").toStdString();
