@@ -18,6 +18,7 @@
 
 #include "app_fixture.h"
 #include "battle_windows/battle_window.h"
+#include "map_windows/logic_map_window.h"
 #include "ui/deferred_build.h"
 #include "ui/language.h"
 
@@ -167,6 +168,18 @@ TEST_P(DialogsFit, TheBattleWindowsPagesFitItsFixedSize) {
         cut << cutTexts(&window);
     }
     cut.removeDuplicates();
+    EXPECT_TRUE(cut.isEmpty()) << GetParam() << ":\n  " << cut.join("\n  ").toStdString();
+}
+
+// The Logic Map window at the size it opens at: its controls fit their words.
+TEST_P(DialogsFit, TheLogicMapWindowFits) {
+    main->openFiles({writeMission("fit.tie")});
+    TTIEMissionWindow* mission = activeMission();
+    ASSERT_NE(mission, nullptr);
+    TLogicMapWindow window(mission->document(), {}, {});
+    window.show();
+    flushEvents();
+    const QStringList cut = cutTexts(&window);
     EXPECT_TRUE(cut.isEmpty()) << GetParam() << ":\n  " << cut.join("\n  ").toStdString();
 }
 
