@@ -171,7 +171,8 @@ TEST_P(DialogsFit, TheBattleWindowsPagesFitItsFixedSize) {
     EXPECT_TRUE(cut.isEmpty()) << GetParam() << ":\n  " << cut.join("\n  ").toStdString();
 }
 
-// The Logic Map window at the size it opens at: its controls fit their words.
+// The Logic Map window at the size it opens at: its controls fit their words, and what
+// they need still fits a 1366 by 768 screen at 200 per cent (683 pixels, a tenth kept).
 TEST_P(DialogsFit, TheLogicMapWindowFits) {
     main->openFiles({writeMission("fit.tie")});
     TTIEMissionWindow* mission = activeMission();
@@ -181,6 +182,7 @@ TEST_P(DialogsFit, TheLogicMapWindowFits) {
     flushEvents();
     const QStringList cut = cutTexts(&window);
     EXPECT_TRUE(cut.isEmpty()) << GetParam() << ":\n  " << cut.join("\n  ").toStdString();
+    EXPECT_LE(window.minimumSizeHint().width(), 683 * 0.9);
 }
 
 // The check itself finds a cut text: a button narrower than its caption, a label, a
