@@ -2,6 +2,7 @@
 // legend beside the map, its title, undo from it, its size on any screen, and Export.
 #include "app_fixture.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -303,6 +304,22 @@ TEST_F(LogicMapWindow, SpeaksTheEditorsLanguage) {
             if (l->buddy() == map.filter())
                 show = l->text();
         EXPECT_EQ(show, QString::fromUtf8(c.show));
+        // Each keyboard letter reaches one control.
+        QStringList marked;
+        for (const QAbstractButton* b : map.findChildren<QAbstractButton*>())
+            marked << b->text();
+        marked << show;
+        QMap<QChar, QString> letters;
+        for (const QString& t : marked) {
+            const qsizetype at = QString(t).replace("&&", "").indexOf('&');
+            if (at < 0 || at + 1 >= t.size())
+                continue;
+            const QChar letter = QString(t).replace("&&", "").at(at + 1).toLower();
+            EXPECT_FALSE(letters.contains(letter))
+                << letters.value(letter).toStdString() << " and " << t.toStdString();
+            letters[letter] = t;
+        }
+        EXPECT_GE(letters.size(), 9);
         EXPECT_EQ(map.findChild<QCheckBox*>("ShowLegend")->text(),
                   QString::fromUtf8(c.legendToggle));
         const QStringList words = render::logicLegendTexts();
