@@ -88,6 +88,41 @@
     </message>
 </context>
 <context>
+    <name>korvane::render::LogicMap</name>
+    <message>
+        <source>arrival condition</source>
+        <translation>Ankunftsbedingung</translation>
+    </message>
+    <message>
+        <source>message condition</source>
+        <translation>Meldungsbedingung</translation>
+    </message>
+    <message>
+        <source>departure condition</source>
+        <translation>Abflugbedingung</translation>
+    </message>
+    <message>
+        <source>mothership</source>
+        <translation>Mutterschiff</translation>
+    </message>
+    <message>
+        <source>order target</source>
+        <translation>Befehlsziel</translation>
+    </message>
+    <message>
+        <source>global goal condition</source>
+        <translation>globale Zielbedingung</translation>
+    </message>
+    <message>
+        <source>flight group&apos;s own goal</source>
+        <translation>eigenes Ziel der Fluggruppe</translation>
+    </message>
+    <message>
+        <source>Legend (cause → effect)</source>
+        <translation>Legende (Ursache → Wirkung)</translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::Briefing</name>
     <message>
         <source>Error</source>
@@ -316,6 +351,23 @@
     <message>
         <source>System</source>
         <translation>System</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::LogicMapView</name>
+    <message>
+        <source>%1 → %2
+%3: %4</source>
+        <translation>%1 → %2
+%3: %4</translation>
+    </message>
+    <message>
+        <source> (AND the other condition)</source>
+        <translation> (UND die andere Bedingung)</translation>
+    </message>
+    <message>
+        <source> (OR the other condition)</source>
+        <translation> (ODER die andere Bedingung)</translation>
     </message>
 </context>
 <context>
@@ -564,6 +616,10 @@ Abbrechen: Nichts wird eingefügt.</translation>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
+    <message>
+        <source>InfoBox</source>
+        <translation>Hinweise</translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui::TBattleWindow</name>
@@ -654,6 +710,69 @@ Abbrechen: Nichts wird eingefügt.</translation>
     <message>
         <source>This bitmap is on the Tour of Duty Desk screen when you enter the room.  The square that is selected grows into the &quot;Battle Bitmap&quot; when this tour is selected.  The square can be moved and resized.</source>
         <translation>Dieses Bild zeigt der Bildschirm „Tour of Duty Desk“ beim Betreten des Raums. Das gewählte Feld wächst zum „Schlachtbild“, wenn diese Tour gewählt wird. Das Feld lässt sich verschieben und in der Größe ändern.</translation>
+    </message>
+    <message>
+        <source>Bitmap files (*.bmp)</source>
+        <translation>Bilddateien (*.bmp)</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Add Mission</source>
+        <translation>Mission hinzufügen</translation>
+    </message>
+    <message>
+        <source>TIE missions (*.tie)</source>
+        <translation>TIE-Missionen (*.tie)</translation>
+    </message>
+    <message>
+        <source>Add Mission &apos;%1&apos;</source>
+        <translation>Mission „%1“ hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete Mission %1</source>
+        <translation>Mission %1 löschen</translation>
+    </message>
+    <message>
+        <source>Move Mission Up</source>
+        <translation>Mission nach oben verschieben</translation>
+    </message>
+    <message>
+        <source>Move Mission Down</source>
+        <translation>Mission nach unten verschieben</translation>
+    </message>
+    <message>
+        <source>Open Bitmap File...</source>
+        <translation>Bilddatei öffnen...</translation>
+    </message>
+    <message>
+        <source>Load Picture</source>
+        <translation>Bild laden</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pixel(s) of the picture had no colour near the game&apos;s palette and became white.</source>
+        <translation>
+            <numerusform>%n Pixel des Bildes hatte keine Farbe nahe der Palette des Spiels und wurde weiß.</numerusform>
+            <numerusform>%n Pixel des Bildes hatten keine Farbe nahe der Palette des Spiels und wurden weiß.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Save Bitmap As...</source>
+        <translation>Bild sichern unter...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear the bitmap?</source>
+        <translation>Möchten Sie das Bild wirklich leeren?</translation>
+    </message>
+    <message>
+        <source>Clear Picture</source>
+        <translation>Bild leeren</translation>
     </message>
 </context>
 <context>
@@ -1049,6 +1168,77 @@ Abbrechen: Nichts wird eingefügt.</translation>
     <message>
         <source>Name</source>
         <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TLogicMapWindow</name>
+    <message>
+        <source>&amp;Show:</source>
+        <translation>&amp;Anzeigen:</translation>
+    </message>
+    <message>
+        <source>Arrivals only</source>
+        <translation>Nur Ankünfte</translation>
+    </message>
+    <message>
+        <source>All references</source>
+        <translation>Alle Verweise</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Fit</source>
+        <translation>&amp;Einpassen</translation>
+    </message>
+    <message>
+        <source>&amp;Export as PNG...</source>
+        <translation>Als PNG e&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>Show &amp;legend</source>
+        <translation>&amp;Legende zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Logic Map</source>
+        <translation>Logikkarte</translation>
+    </message>
+    <message>
+        <source>Logic Map - %1</source>
+        <translation>Logikkarte - %1</translation>
+    </message>
+    <message>
+        <source>Export Logic Map</source>
+        <translation>Logikkarte exportieren</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png);;PDF documents (*.pdf)</source>
+        <translation>PNG-Bilder (*.png);;PDF-Dokumente (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The Logic Map could not be written to %1.</source>
+        <translation>Die Logikkarte konnte nicht nach %1 geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The map is too large for one image at full size; %1 shows it at %2%. Export as PDF to keep it whole at full size.</source>
+        <translation>Die Karte ist für ein Bild in voller Größe zu groß; %1 zeigt sie mit %2 %. Exportieren Sie als PDF, um sie vollständig in voller Größe zu erhalten.</translation>
     </message>
 </context>
 <context>

@@ -33,6 +33,16 @@
     </message>
 </context>
 <context>
+    <name>korvane::ui::TBattleWindow</name>
+    <message numerus="yes">
+        <source>%n pixel(s) of the picture had no colour near the game&apos;s palette and became white.</source>
+        <translation>
+            <numerusform>%n pixel of the picture had no colour near the game&apos;s palette and became white.</numerusform>
+            <numerusform>%n pixels of the picture had no colour near the game&apos;s palette and became white.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::TMessageEditDlg</name>
     <message numerus="yes">
         <source>Message Editor - %n message(s)</source>

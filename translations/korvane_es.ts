@@ -88,6 +88,41 @@
     </message>
 </context>
 <context>
+    <name>korvane::render::LogicMap</name>
+    <message>
+        <source>arrival condition</source>
+        <translation>condición de llegada</translation>
+    </message>
+    <message>
+        <source>message condition</source>
+        <translation>condición de mensaje</translation>
+    </message>
+    <message>
+        <source>departure condition</source>
+        <translation>condición de salida</translation>
+    </message>
+    <message>
+        <source>mothership</source>
+        <translation>nave nodriza</translation>
+    </message>
+    <message>
+        <source>order target</source>
+        <translation>blanco de orden</translation>
+    </message>
+    <message>
+        <source>global goal condition</source>
+        <translation>condición de objetivo global</translation>
+    </message>
+    <message>
+        <source>flight group&apos;s own goal</source>
+        <translation>objetivo propio del grupo de vuelo</translation>
+    </message>
+    <message>
+        <source>Legend (cause → effect)</source>
+        <translation>Leyenda (causa → efecto)</translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::Briefing</name>
     <message>
         <source>Error</source>
@@ -316,6 +351,23 @@
     <message>
         <source>System</source>
         <translation>Sistema</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::LogicMapView</name>
+    <message>
+        <source>%1 → %2
+%3: %4</source>
+        <translation>%1 → %2
+%3: %4</translation>
+    </message>
+    <message>
+        <source> (AND the other condition)</source>
+        <translation> (Y la otra condición)</translation>
+    </message>
+    <message>
+        <source> (OR the other condition)</source>
+        <translation> (O la otra condición)</translation>
     </message>
 </context>
 <context>
@@ -564,6 +616,10 @@ Cancelar: no se pega nada.</translation>
         <source>&amp;Help</source>
         <translation>A&amp;yuda</translation>
     </message>
+    <message>
+        <source>InfoBox</source>
+        <translation>Información</translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui::TBattleWindow</name>
@@ -654,6 +710,69 @@ Cancelar: no se pega nada.</translation>
     <message>
         <source>This bitmap is on the Tour of Duty Desk screen when you enter the room.  The square that is selected grows into the &quot;Battle Bitmap&quot; when this tour is selected.  The square can be moved and resized.</source>
         <translation>Esta imagen aparece en la pantalla «Tour of Duty Desk» al entrar en la sala. El cuadro elegido crece hasta la «Imagen de batalla» cuando se elige esta campaña. El cuadro se puede mover y cambiar de tamaño.</translation>
+    </message>
+    <message>
+        <source>Bitmap files (*.bmp)</source>
+        <translation>Imágenes BMP (*.bmp)</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>Todos los archivos (*.*)</translation>
+    </message>
+    <message>
+        <source>Add Mission</source>
+        <translation>Añadir misión</translation>
+    </message>
+    <message>
+        <source>TIE missions (*.tie)</source>
+        <translation>Misiones TIE (*.tie)</translation>
+    </message>
+    <message>
+        <source>Add Mission &apos;%1&apos;</source>
+        <translation>Añadir la misión «%1»</translation>
+    </message>
+    <message>
+        <source>Delete Mission %1</source>
+        <translation>Borrar la misión %1</translation>
+    </message>
+    <message>
+        <source>Move Mission Up</source>
+        <translation>Subir misión</translation>
+    </message>
+    <message>
+        <source>Move Mission Down</source>
+        <translation>Bajar misión</translation>
+    </message>
+    <message>
+        <source>Open Bitmap File...</source>
+        <translation>Abrir archivo de imagen...</translation>
+    </message>
+    <message>
+        <source>Load Picture</source>
+        <translation>Cargar imagen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pixel(s) of the picture had no colour near the game&apos;s palette and became white.</source>
+        <translation>
+            <numerusform>%n píxel de la imagen no tenía ningún color cercano a la paleta del juego y quedó en blanco.</numerusform>
+            <numerusform>%n píxeles de la imagen no tenían ningún color cercano a la paleta del juego y quedaron en blanco.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Save Bitmap As...</source>
+        <translation>Guardar imagen como...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear the bitmap?</source>
+        <translation>¿Seguro que desea vaciar la imagen?</translation>
+    </message>
+    <message>
+        <source>Clear Picture</source>
+        <translation>Vaciar imagen</translation>
     </message>
 </context>
 <context>
@@ -1049,6 +1168,77 @@ Cancelar: no se pega nada.</translation>
     <message>
         <source>Name</source>
         <translation>Nombre</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TLogicMapWindow</name>
+    <message>
+        <source>&amp;Show:</source>
+        <translation>&amp;Mostrar:</translation>
+    </message>
+    <message>
+        <source>Arrivals only</source>
+        <translation>Solo llegadas</translation>
+    </message>
+    <message>
+        <source>All references</source>
+        <translation>Todas las referencias</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ale&amp;jar</translation>
+    </message>
+    <message>
+        <source>&amp;Fit</source>
+        <translation>Aj&amp;ustar</translation>
+    </message>
+    <message>
+        <source>&amp;Export as PNG...</source>
+        <translation>&amp;Exportar como PNG...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>Show &amp;legend</source>
+        <translation>Mostrar leye&amp;nda</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>Logic Map</source>
+        <translation>Mapa lógico</translation>
+    </message>
+    <message>
+        <source>Logic Map - %1</source>
+        <translation>Mapa lógico - %1</translation>
+    </message>
+    <message>
+        <source>Export Logic Map</source>
+        <translation>Exportar mapa lógico</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png);;PDF documents (*.pdf)</source>
+        <translation>Imágenes PNG (*.png);;Documentos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The Logic Map could not be written to %1.</source>
+        <translation>No se pudo escribir el mapa lógico en %1.</translation>
+    </message>
+    <message>
+        <source>The map is too large for one image at full size; %1 shows it at %2%. Export as PDF to keep it whole at full size.</source>
+        <translation>El mapa es demasiado grande para una sola imagen a tamaño completo; %1 lo muestra al %2 %. Exporte como PDF para conservarlo entero a tamaño completo.</translation>
     </message>
 </context>
 <context>

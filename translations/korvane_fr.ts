@@ -88,6 +88,41 @@
     </message>
 </context>
 <context>
+    <name>korvane::render::LogicMap</name>
+    <message>
+        <source>arrival condition</source>
+        <translation>condition d&apos;arrivée</translation>
+    </message>
+    <message>
+        <source>message condition</source>
+        <translation>condition de message</translation>
+    </message>
+    <message>
+        <source>departure condition</source>
+        <translation>condition de départ</translation>
+    </message>
+    <message>
+        <source>mothership</source>
+        <translation>vaisseau-mère</translation>
+    </message>
+    <message>
+        <source>order target</source>
+        <translation>cible d&apos;ordre</translation>
+    </message>
+    <message>
+        <source>global goal condition</source>
+        <translation>condition d&apos;objectif global</translation>
+    </message>
+    <message>
+        <source>flight group&apos;s own goal</source>
+        <translation>objectif propre du groupe de vol</translation>
+    </message>
+    <message>
+        <source>Legend (cause → effect)</source>
+        <translation>Légende (cause → effet)</translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::Briefing</name>
     <message>
         <source>Error</source>
@@ -316,6 +351,23 @@
     <message>
         <source>System</source>
         <translation>Système</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::LogicMapView</name>
+    <message>
+        <source>%1 → %2
+%3: %4</source>
+        <translation>%1 → %2
+%3 : %4</translation>
+    </message>
+    <message>
+        <source> (AND the other condition)</source>
+        <translation> (ET l&apos;autre condition)</translation>
+    </message>
+    <message>
+        <source> (OR the other condition)</source>
+        <translation> (OU l&apos;autre condition)</translation>
     </message>
 </context>
 <context>
@@ -564,6 +616,10 @@ Annuler : rien n&apos;est collé.</translation>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
+    <message>
+        <source>InfoBox</source>
+        <translation>Informations</translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui::TBattleWindow</name>
@@ -654,6 +710,69 @@ Annuler : rien n&apos;est collé.</translation>
     <message>
         <source>This bitmap is on the Tour of Duty Desk screen when you enter the room.  The square that is selected grows into the &quot;Battle Bitmap&quot; when this tour is selected.  The square can be moved and resized.</source>
         <translation>Cette image s&apos;affiche sur l&apos;écran « Tour of Duty Desk » quand on entre dans la salle. Le carré sélectionné s&apos;agrandit en « Image de la bataille » quand cette campagne est choisie. Le carré peut être déplacé et redimensionné.</translation>
+    </message>
+    <message>
+        <source>Bitmap files (*.bmp)</source>
+        <translation>Images BMP (*.bmp)</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>Tous les fichiers (*.*)</translation>
+    </message>
+    <message>
+        <source>Add Mission</source>
+        <translation>Ajouter une mission</translation>
+    </message>
+    <message>
+        <source>TIE missions (*.tie)</source>
+        <translation>Missions TIE (*.tie)</translation>
+    </message>
+    <message>
+        <source>Add Mission &apos;%1&apos;</source>
+        <translation>Ajouter la mission « %1 »</translation>
+    </message>
+    <message>
+        <source>Delete Mission %1</source>
+        <translation>Supprimer la mission %1</translation>
+    </message>
+    <message>
+        <source>Move Mission Up</source>
+        <translation>Monter la mission</translation>
+    </message>
+    <message>
+        <source>Move Mission Down</source>
+        <translation>Descendre la mission</translation>
+    </message>
+    <message>
+        <source>Open Bitmap File...</source>
+        <translation>Ouvrir un fichier image...</translation>
+    </message>
+    <message>
+        <source>Load Picture</source>
+        <translation>Importer l&apos;image</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pixel(s) of the picture had no colour near the game&apos;s palette and became white.</source>
+        <translation>
+            <numerusform>%n pixel de l&apos;image n&apos;avait aucune couleur proche de la palette du jeu et est devenu blanc.</numerusform>
+            <numerusform>%n pixels de l&apos;image n&apos;avaient aucune couleur proche de la palette du jeu et sont devenus blancs.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Save Bitmap As...</source>
+        <translation>Exporter l&apos;image sous...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear the bitmap?</source>
+        <translation>Voulez-vous vraiment effacer l&apos;image ?</translation>
+    </message>
+    <message>
+        <source>Clear Picture</source>
+        <translation>Effacer l&apos;image</translation>
     </message>
 </context>
 <context>
@@ -1049,6 +1168,77 @@ Annuler : rien n&apos;est collé.</translation>
     <message>
         <source>Name</source>
         <translation>Nom</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TLogicMapWindow</name>
+    <message>
+        <source>&amp;Show:</source>
+        <translation>A&amp;fficher :</translation>
+    </message>
+    <message>
+        <source>Arrivals only</source>
+        <translation>Arrivées seulement</translation>
+    </message>
+    <message>
+        <source>All references</source>
+        <translation>Toutes les références</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom a&amp;vant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>&amp;Fit</source>
+        <translation>A&amp;juster</translation>
+    </message>
+    <message>
+        <source>&amp;Export as PNG...</source>
+        <translation>&amp;Exporter en PNG...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>A&amp;nnuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Réta&amp;blir</translation>
+    </message>
+    <message>
+        <source>Show &amp;legend</source>
+        <translation>Afficher la &amp;légende</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Logic Map</source>
+        <translation>Carte logique</translation>
+    </message>
+    <message>
+        <source>Logic Map - %1</source>
+        <translation>Carte logique - %1</translation>
+    </message>
+    <message>
+        <source>Export Logic Map</source>
+        <translation>Exporter la carte logique</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png);;PDF documents (*.pdf)</source>
+        <translation>Images PNG (*.png);;Documents PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The Logic Map could not be written to %1.</source>
+        <translation>La carte logique n&apos;a pas pu être écrite dans %1.</translation>
+    </message>
+    <message>
+        <source>The map is too large for one image at full size; %1 shows it at %2%. Export as PDF to keep it whole at full size.</source>
+        <translation>La carte est trop grande pour une seule image en taille réelle ; %1 la montre à %2 %. Exportez en PDF pour la garder entière en taille réelle.</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,7 @@
 #include "app_fixture.h"
 #include "battle_windows/battle_window.h"
 #include "editors/find_references_dialog.h"
+#include "map_windows/logic_map_window.h"
 #include "ui/deferred_build.h"
 #include "ui/language.h"
 #include "ui/mission_document.h"
@@ -195,6 +196,20 @@ TEST_P(DialogsFit, FindReferencesFits) {
     }
     cut.removeDuplicates();
     EXPECT_TRUE(cut.isEmpty()) << GetParam() << ":\n  " << cut.join("\n  ").toStdString();
+}
+
+// The Logic Map window at the size it opens at: its controls fit their words, and what
+// they need still fits a 1366 by 768 screen at 200 per cent (683 pixels, a tenth kept).
+TEST_P(DialogsFit, TheLogicMapWindowFits) {
+    main->openFiles({writeMission("fit.tie")});
+    TTIEMissionWindow* mission = activeMission();
+    ASSERT_NE(mission, nullptr);
+    TLogicMapWindow window(mission->document(), {}, {});
+    window.show();
+    flushEvents();
+    const QStringList cut = cutTexts(&window);
+    EXPECT_TRUE(cut.isEmpty()) << GetParam() << ":\n  " << cut.join("\n  ").toStdString();
+    EXPECT_LE(window.minimumSizeHint().width(), 683 * 0.9);
 }
 
 // The check itself finds a cut text: a button narrower than its caption, a label, a
