@@ -49,10 +49,11 @@ MissionCommand onTab(void (BriefingTab::*handler)()) {
 }
 
 void verifyMissionCommand(TTIEMissionWindow& w) {
-    std::vector<std::string> report = verifyMission(w.document().mission());
+    const std::vector<Finding> report = verifyMissionFindings(w.document().mission());
     if (report.empty())
-        report.emplace_back(kNothingToVerify);
-    showReport("Verify Mission", report);
+        showReport("Verify Mission", std::vector<std::string>{kNothingToVerify});
+    else
+        showReport("Verify Mission", report);
 }
 
 using R = CommandRoom;
