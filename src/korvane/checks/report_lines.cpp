@@ -55,9 +55,8 @@ std::vector<std::string> reportLines(const Finding& finding) {
         finding.severity == Severity::Error ? kErrorPrefix : kWarningPrefix;
     // The format's own breaks only: a name may hold any byte, a line feed too.
     ReportText segment = finding.text;
-    const std::string format = finding.text.kind == ReportText::Kind::Format
-                                   ? finding.text.text
-                                   : std::string();
+    const std::string format =
+        finding.text.kind == ReportText::Kind::Format ? finding.text.text : std::string();
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (true) {
