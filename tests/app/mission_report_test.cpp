@@ -47,7 +47,7 @@ Mission groups(int count, int craft = 1) {
 // Between them these find everything the checks can find.
 std::vector<Mission> everyKindOfProblem() {
     std::vector<Mission> out;
-    out.push_back(groups(3, 10)); // the arena's 28 ships, groups past 9 ships
+    out.push_back(groups(3, 10));      // the arena's 28 ships, groups past 9 ships
     out.push_back(Mission::makeNew()); // no player
     Mission two = groups(2);
     two.flightGroups[1].setPlayerPosition(2);
@@ -179,10 +179,10 @@ TEST(MissionReport, NamesAndCraftStayAsTheMissionHasThem) {
     ASSERT_TRUE(installTranslations("en"));
     const ShownReport english = shownReport(found);
     EXPECT_FALSE(english.wrapped);
-    EXPECT_EQ(english.lines,
-              (QStringList{QString::fromLatin1("WARNING:  The flight group X-Wing \"%2 K\xe4mpfer\" "
-                                               "has more than 9 ships.  The additional ships"),
-                           "          will not be numbered properly in the CMD."}));
+    EXPECT_EQ(english.lines, (QStringList{QString::fromLatin1(
+                                              "WARNING:  The flight group X-Wing \"%2 K\xe4mpfer\" "
+                                              "has more than 9 ships.  The additional ships"),
+                                          "          will not be numbered properly in the CMD."}));
     EXPECT_EQ(shownFinding(found[0]), english.lines.join('\n'));
 }
 
@@ -217,11 +217,12 @@ TEST_F(MissionReportWindow, VerifyAndTheSaveCheckSpeakGermanWrappedByTheWindow) 
     };
     verify->trigger();
     EXPECT_EQ(dialogsShown, QStringList{"TEWHDlg"});
-    EXPECT_EQ(report()->lines(),
-              (QStringList{QString::fromUtf8("FEHLER: Für den Spieler ist keine Fluggruppe/Position "
-                                             "angegeben."),
-                           QString::fromUtf8("WARNUNG: Ankunftsbedingung 1 der Fluggruppe 0 "
-                                             "„Alpha“ nennt Fluggruppe 9, die es nicht gibt.")}));
+    EXPECT_EQ(
+        report()->lines(),
+        (QStringList{QString::fromUtf8("FEHLER: Für den Spieler ist keine Fluggruppe/Position "
+                                       "angegeben."),
+                     QString::fromUtf8("WARNUNG: Ankunftsbedingung 1 der Fluggruppe 0 "
+                                       "„Alpha“ nennt Fluggruppe 9, die es nicht gibt.")}));
     EXPECT_TRUE(wrapsToItsWidth);
     EXPECT_FALSE(scrollsSideways);
 

@@ -41,8 +41,8 @@ TEST_F(CheckLanguageCli, ReportsInEnglishUnderAGermanSession) {
     for (const char* language : {"de", "fr:es", "es_ES.UTF-8"}) {
         setenv("LANGUAGE", language, 1);
         setenv("LANG", "de_DE.UTF-8", 1);
-        const auto r = test::runProgram(KORVANE_CLI_PROGRAM, {"check", "--strict", "m.tie"},
-                                        dir_, dir_);
+        const auto r =
+            test::runProgram(KORVANE_CLI_PROGRAM, {"check", "--strict", "m.tie"}, dir_, dir_);
         EXPECT_EQ(r.status, 1) << language;
         EXPECT_EQ(r.out, "WARNING:  The flight group X-Wing \"Charlie\" has more than 9 ships.  "
                          "The additional ships\n"
