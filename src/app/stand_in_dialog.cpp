@@ -12,11 +12,11 @@ namespace korvane::ui {
 
 TStandInDlg::TStandInDlg(QWidget* parent) : QDialog(parent) {
     setObjectName("TStandInDlg");
-    setWindowTitle("Stand In For");
+    setWindowTitle(tr("Stand In For"));
     auto* layout = new QVBoxLayout(this);
-    auto* label = new QLabel("The mission is tried in the game in place of one of the game's own "
-                             "missions, which is put back, byte for byte, when the game ends. "
-                             "&Stand in for:",
+    auto* label = new QLabel(tr("The mission is tried in the game in place of one of the game's "
+                                "own missions, which is put back, byte for byte, when the game "
+                                "ends. &Stand in for:"),
                              this);
     label->setWordWrap(true);
     MissionList = new QListWidget(this);
