@@ -1569,6 +1569,27 @@ Die Kopie wurde nach %4 verschoben, wo sie bleibt, bis Sie sie entfernen.</trans
         <source>The mission is tried in the game in place of one of the game&apos;s own missions, which is put back, byte for byte, when the game ends. &amp;Stand in for:</source>
         <translation>Die Mission wird im Spiel anstelle einer der Missionen des Spiels ausprobiert; diese wird Byte für Byte wiederhergestellt, wenn das Spiel endet. &amp;Vertreten:</translation>
     </message>
+    <message>
+        <source>Battle %1</source>
+        <translation>Schlacht %1</translation>
+    </message>
+    <message>
+        <source>Battle %1 &quot;%2&quot;</source>
+        <translation>Schlacht %1 „%2“</translation>
+    </message>
+    <message>
+        <source>%1, mission %2: %3</source>
+        <translation>%1, Mission %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;</source>
+        <comment>a mission and its title</comment>
+        <translation>%1 „%2“</translation>
+    </message>
+    <message>
+        <source>%1 (not in the mission folder)</source>
+        <translation>%1 (nicht im Missionsordner)</translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui::TTIEMainWindow</name>

@@ -1569,6 +1569,27 @@ La copia se ha movido a %4, donde permanece hasta que usted la quite.</translati
         <source>The mission is tried in the game in place of one of the game&apos;s own missions, which is put back, byte for byte, when the game ends. &amp;Stand in for:</source>
         <translation>La misión se prueba en el juego en lugar de una de las misiones del propio juego, que se restaura byte a byte cuando termina el juego. &amp;Sustituir a:</translation>
     </message>
+    <message>
+        <source>Battle %1</source>
+        <translation>Batalla %1</translation>
+    </message>
+    <message>
+        <source>Battle %1 &quot;%2&quot;</source>
+        <translation>Batalla %1 «%2»</translation>
+    </message>
+    <message>
+        <source>%1, mission %2: %3</source>
+        <translation>%1, misión %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;</source>
+        <comment>a mission and its title</comment>
+        <translation>%1 «%2»</translation>
+    </message>
+    <message>
+        <source>%1 (not in the mission folder)</source>
+        <translation>%1 (no está en la carpeta de misiones)</translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui::TTIEMainWindow</name>

@@ -1569,6 +1569,27 @@ La copie a été déplacée dans %4, où elle reste jusqu&apos;à ce que vous la
         <source>The mission is tried in the game in place of one of the game&apos;s own missions, which is put back, byte for byte, when the game ends. &amp;Stand in for:</source>
         <translation>La mission est essayée dans le jeu à la place d&apos;une des missions du jeu, qui est restaurée octet par octet à la fin du jeu. &amp;Remplacer :</translation>
     </message>
+    <message>
+        <source>Battle %1</source>
+        <translation>Bataille %1</translation>
+    </message>
+    <message>
+        <source>Battle %1 &quot;%2&quot;</source>
+        <translation>Bataille %1 « %2 »</translation>
+    </message>
+    <message>
+        <source>%1, mission %2: %3</source>
+        <translation>%1, mission %2 : %3</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;</source>
+        <comment>a mission and its title</comment>
+        <translation>%1 « %2 »</translation>
+    </message>
+    <message>
+        <source>%1 (not in the mission folder)</source>
+        <translation>%1 (pas dans le dossier des missions)</translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui::TTIEMainWindow</name>

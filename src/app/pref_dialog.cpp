@@ -141,7 +141,8 @@ TPrefDialog::TPrefDialog(QWidget* parent) : QDialog(parent) {
             return pages->currentWidget() == testingPage ? help_context::GameTest
                                                          : help_context::PrefDialog;
         }));
-        resize(420, sizeHint().height());
+        // As wide as the longer words of a translation need, and room for the folders.
+        resize(std::max(420, sizeHint().width()), sizeHint().height());
     });
 }
 
