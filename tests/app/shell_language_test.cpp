@@ -37,18 +37,18 @@ struct Count {
 TEST(ShellPlurals, ReferenceCountsTakeEachLanguagesForms) {
     const EnglishAfterwards english;
     const Count cases[] = {
-        {"en", 0, "0 references"}, {"en", 1, "1 reference"},  {"en", 2, "2 references"},
-        {"en", 5, "5 references"}, {"de", 0, "0 Verweise"},   {"de", 1, "1 Verweis"},
-        {"de", 2, "2 Verweise"},   {"de", 5, "5 Verweise"},   {"fr", 0, "0 référence"},
-        {"fr", 1, "1 référence"},  {"fr", 2, "2 références"}, {"fr", 5, "5 références"},
+        {"en", 0, "0 references"},  {"en", 1, "1 reference"},  {"en", 2, "2 references"},
+        {"en", 5, "5 references"},  {"de", 0, "0 Verweise"},   {"de", 1, "1 Verweis"},
+        {"de", 2, "2 Verweise"},    {"de", 5, "5 Verweise"},   {"fr", 0, "0 référence"},
+        {"fr", 1, "1 référence"},   {"fr", 2, "2 références"}, {"fr", 5, "5 références"},
         {"es", 0, "0 referencias"}, {"es", 1, "1 referencia"}, {"es", 2, "2 referencias"},
         {"es", 5, "5 referencias"},
     };
     for (const Count& c : cases) {
         installTranslations(c.language);
-        EXPECT_EQ(QCoreApplication::translate(kWindow, "%n reference(s)", "held by pasted records",
-                                              c.n),
-                  QString::fromUtf8(c.shown))
+        EXPECT_EQ(
+            QCoreApplication::translate(kWindow, "%n reference(s)", "held by pasted records", c.n),
+            QString::fromUtf8(c.shown))
             << c.language << " " << c.n;
     }
 }
@@ -58,8 +58,7 @@ protected:
     ShellWindowTest() : window(prefs) {
         window.newDocument();
         window.show();
-        window.document().edit(
-            "Edit", [](Mission& m) { m = korvane::test::referenceMission(); });
+        window.document().edit("Edit", [](Mission& m) { m = korvane::test::referenceMission(); });
         window.document().setModified(false);
     }
     ~ShellWindowTest() override { installTranslations("en"); }
@@ -74,10 +73,10 @@ protected:
 // Deleting several flight groups names the undo step with the count in each language.
 TEST_F(ShellWindowTest, DeletingSeveralShipsCountsThemInEachLanguage) {
     const Count cases[] = {
-        {"en", 2, "Delete 2 Ships"},       {"en", 5, "Delete 5 Ships"},
-        {"de", 2, "2 Schiffe löschen"},    {"de", 5, "5 Schiffe löschen"},
+        {"en", 2, "Delete 2 Ships"},        {"en", 5, "Delete 5 Ships"},
+        {"de", 2, "2 Schiffe löschen"},     {"de", 5, "5 Schiffe löschen"},
         {"fr", 2, "Supprimer 2 vaisseaux"}, {"fr", 5, "Supprimer 5 vaisseaux"},
-        {"es", 2, "Borrar 2 naves"},       {"es", 5, "Borrar 5 naves"},
+        {"es", 2, "Borrar 2 naves"},        {"es", 5, "Borrar 5 naves"},
     };
     const int groups = window.document().mission().flightGroupCount();
     ASSERT_EQ(groups, 5);
