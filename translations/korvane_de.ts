@@ -88,6 +88,41 @@
     </message>
 </context>
 <context>
+    <name>korvane::render::LogicMap</name>
+    <message>
+        <source>arrival condition</source>
+        <translation>Ankunftsbedingung</translation>
+    </message>
+    <message>
+        <source>message condition</source>
+        <translation>Meldungsbedingung</translation>
+    </message>
+    <message>
+        <source>departure condition</source>
+        <translation>Abflugbedingung</translation>
+    </message>
+    <message>
+        <source>mothership</source>
+        <translation>Mutterschiff</translation>
+    </message>
+    <message>
+        <source>order target</source>
+        <translation>Befehlsziel</translation>
+    </message>
+    <message>
+        <source>global goal condition</source>
+        <translation>globale Zielbedingung</translation>
+    </message>
+    <message>
+        <source>flight group&apos;s own goal</source>
+        <translation>eigenes Ziel der Fluggruppe</translation>
+    </message>
+    <message>
+        <source>Legend (cause → effect)</source>
+        <translation>Legende (Ursache → Wirkung)</translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::Briefing</name>
     <message>
         <source>Error</source>
@@ -464,6 +499,23 @@ Die Schlachtenverwaltung öffnet sich, sobald der Test beendet ist („Beenden u
     </message>
 </context>
 <context>
+    <name>korvane::ui::LogicMapView</name>
+    <message>
+        <source>%1 → %2
+%3: %4</source>
+        <translation>%1 → %2
+%3: %4</translation>
+    </message>
+    <message>
+        <source> (AND the other condition)</source>
+        <translation> (UND die andere Bedingung)</translation>
+    </message>
+    <message>
+        <source> (OR the other condition)</source>
+        <translation> (ODER die andere Bedingung)</translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::Maps</name>
     <message>
         <source>Show Rebel</source>
@@ -613,6 +665,24 @@ Abbrechen: Nichts wird eingefügt.</translation>
         <source>Confirmation</source>
         <translation>Bestätigung</translation>
     </message>
+    <message>
+        <source>%1; %2.</source>
+        <translation>%1; %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n target(s) now name(s) this mission&apos;s flight group of the same name</source>
+        <translation>
+            <numerusform>%n Ziel nennt jetzt die gleichnamige Fluggruppe dieser Mission</numerusform>
+            <numerusform>%n Ziele nennen jetzt die gleichnamige Fluggruppe dieser Mission</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n name(s) no flight group</source>
+        <translation>
+            <numerusform>%n nennt keine Fluggruppe</numerusform>
+            <numerusform>%n nennen keine Fluggruppe</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui::TAboutDlg</name>
@@ -706,6 +776,10 @@ Abbrechen: Nichts wird eingefügt.</translation>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
+    <message>
+        <source>InfoBox</source>
+        <translation>Hinweise</translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui::TBattleWindow</name>
@@ -796,6 +870,69 @@ Abbrechen: Nichts wird eingefügt.</translation>
     <message>
         <source>This bitmap is on the Tour of Duty Desk screen when you enter the room.  The square that is selected grows into the &quot;Battle Bitmap&quot; when this tour is selected.  The square can be moved and resized.</source>
         <translation>Dieses Bild zeigt der Bildschirm „Tour of Duty Desk“ beim Betreten des Raums. Das gewählte Feld wächst zum „Schlachtbild“, wenn diese Tour gewählt wird. Das Feld lässt sich verschieben und in der Größe ändern.</translation>
+    </message>
+    <message>
+        <source>Bitmap files (*.bmp)</source>
+        <translation>Bilddateien (*.bmp)</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Add Mission</source>
+        <translation>Mission hinzufügen</translation>
+    </message>
+    <message>
+        <source>TIE missions (*.tie)</source>
+        <translation>TIE-Missionen (*.tie)</translation>
+    </message>
+    <message>
+        <source>Add Mission &apos;%1&apos;</source>
+        <translation>Mission „%1“ hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete Mission %1</source>
+        <translation>Mission %1 löschen</translation>
+    </message>
+    <message>
+        <source>Move Mission Up</source>
+        <translation>Mission nach oben verschieben</translation>
+    </message>
+    <message>
+        <source>Move Mission Down</source>
+        <translation>Mission nach unten verschieben</translation>
+    </message>
+    <message>
+        <source>Open Bitmap File...</source>
+        <translation>Bilddatei öffnen...</translation>
+    </message>
+    <message>
+        <source>Load Picture</source>
+        <translation>Bild laden</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pixel(s) of the picture had no colour near the game&apos;s palette and became white.</source>
+        <translation>
+            <numerusform>%n Pixel des Bildes hatte keine Farbe nahe der Palette des Spiels und wurde weiß.</numerusform>
+            <numerusform>%n Pixel des Bildes hatten keine Farbe nahe der Palette des Spiels und wurden weiß.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Save Bitmap As...</source>
+        <translation>Bild sichern unter...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear the bitmap?</source>
+        <translation>Möchten Sie das Bild wirklich leeren?</translation>
+    </message>
+    <message>
+        <source>Clear Picture</source>
+        <translation>Bild leeren</translation>
     </message>
 </context>
 <context>
@@ -1104,6 +1241,45 @@ Abbrechen: Nichts wird eingefügt.</translation>
     </message>
 </context>
 <context>
+    <name>korvane::ui::TFindReferencesDlg</name>
+    <message>
+        <source>Select a flight group first.</source>
+        <translation>Wählen Sie zuerst eine Fluggruppe.</translation>
+    </message>
+    <message>
+        <source>Find References</source>
+        <translation>Verweise suchen</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Wo</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>Reads</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;Go To</source>
+        <translation>&amp;Anzeigen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Places that name %1:</source>
+        <translation>&amp;Stellen, die %1 nennen:</translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::TGlobalGoalsDlg</name>
     <message>
         <source>Global Mission Goals</source>
@@ -1173,6 +1349,77 @@ Abbrechen: Nichts wird eingefügt.</translation>
     </message>
 </context>
 <context>
+    <name>korvane::ui::TLogicMapWindow</name>
+    <message>
+        <source>&amp;Show:</source>
+        <translation>&amp;Anzeigen:</translation>
+    </message>
+    <message>
+        <source>Arrivals only</source>
+        <translation>Nur Ankünfte</translation>
+    </message>
+    <message>
+        <source>All references</source>
+        <translation>Alle Verweise</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Fit</source>
+        <translation>&amp;Einpassen</translation>
+    </message>
+    <message>
+        <source>&amp;Export as PNG...</source>
+        <translation>Als PNG e&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>Show &amp;legend</source>
+        <translation>&amp;Legende zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Logic Map</source>
+        <translation>Logikkarte</translation>
+    </message>
+    <message>
+        <source>Logic Map - %1</source>
+        <translation>Logikkarte - %1</translation>
+    </message>
+    <message>
+        <source>Export Logic Map</source>
+        <translation>Logikkarte exportieren</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png);;PDF documents (*.pdf)</source>
+        <translation>PNG-Bilder (*.png);;PDF-Dokumente (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The Logic Map could not be written to %1.</source>
+        <translation>Die Logikkarte konnte nicht nach %1 geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The map is too large for one image at full size; %1 shows it at %2%. Export as PDF to keep it whole at full size.</source>
+        <translation>Die Karte ist für ein Bild in voller Größe zu groß; %1 zeigt sie mit %2 %. Exportieren Sie als PDF, um sie vollständig in voller Größe zu erhalten.</translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::TMapDialog</name>
     <message>
         <source>Map</source>
@@ -1233,6 +1480,68 @@ Abbrechen: Nichts wird eingefügt.</translation>
     <message>
         <source>Error</source>
         <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TMessageEditDlg</name>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Violett</translation>
+    </message>
+    <message>
+        <source>Message Editor</source>
+        <translation>Meldungseditor</translation>
+    </message>
+    <message>
+        <source>Message Text</source>
+        <translation>Meldungstext</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>Short Message</source>
+        <translation>Kurzmeldung</translation>
+    </message>
+    <message>
+        <source>Message Color</source>
+        <translation>Meldungsfarbe</translation>
+    </message>
+    <message>
+        <source>Conditions</source>
+        <translation>Bedingungen</translation>
+    </message>
+    <message>
+        <source>Time Delay</source>
+        <translation>Verzögerung</translation>
+    </message>
+    <message>
+        <source>Message appears </source>
+        <translation>Die Meldung erscheint </translation>
+    </message>
+    <message>
+        <source>seconds after conditions are met.</source>
+        <translation>Sekunden nach Erfüllung der Bedingungen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Message Editor - %n message(s)</source>
+        <translation>
+            <numerusform>Meldungseditor - %n Meldung</numerusform>
+            <numerusform>Meldungseditor - %n Meldungen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1553,6 +1862,240 @@ Die Kopie wurde nach %4 verschoben, wo sie bleibt, bis Sie sie entfernen.</trans
     </message>
 </context>
 <context>
+    <name>korvane::ui::TShipDlg</name>
+    <message>
+        <source>Ship Editor</source>
+        <translation>Schiffseditor</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Win Conditions</source>
+        <translation>Siegbedingungen</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Ankunft</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Abflug</translation>
+    </message>
+    <message>
+        <source>Arr/Dep Methods</source>
+        <translation>An-/Abflugart</translation>
+    </message>
+    <message>
+        <source>Orders</source>
+        <translation>Befehle</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Ship Editor - %1</source>
+        <translation>Schiffseditor - %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ship Editor - %n flight group(s)</source>
+        <translation>
+            <numerusform>Schiffseditor - %n Fluggruppe</numerusform>
+            <numerusform>Schiffseditor - %n Fluggruppen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Difficulty Level</source>
+        <translation>Schwierigkeitsgrad</translation>
+    </message>
+    <message>
+        <source>Flight Group Arrives Only in This Difficulty Level:</source>
+        <translation>Die Fluggruppe trifft nur in diesem Schwierigkeitsgrad ein:</translation>
+    </message>
+    <message>
+        <source>Arrival Conditions</source>
+        <translation>Ankunftsbedingungen</translation>
+    </message>
+    <message>
+        <source>Arrival Delay</source>
+        <translation>Ankunftsverzögerung</translation>
+    </message>
+    <message>
+        <source>Flight group will arrive</source>
+        <translation>Die Fluggruppe trifft</translation>
+    </message>
+    <message>
+        <source>minutes,</source>
+        <translation>Minuten und</translation>
+    </message>
+    <message>
+        <source>seconds after the condition is met.</source>
+        <translation>Sekunden nach Erfüllung der Bedingung ein.</translation>
+    </message>
+    <message>
+        <source>Stop Condition</source>
+        <translation>Abbruchbedingung</translation>
+    </message>
+    <message>
+        <source>Flight Group will stop its mission when</source>
+        <translation>Die Fluggruppe bricht ihren Einsatz ab, wenn</translation>
+    </message>
+    <message>
+        <source>Departure Condition</source>
+        <translation>Abflugbedingung</translation>
+    </message>
+    <message>
+        <source>The flight group will leave the area when this condition is met.</source>
+        <translation>Die Fluggruppe verlässt das Gebiet, wenn diese Bedingung erfüllt ist.</translation>
+    </message>
+    <message>
+        <source>Arrival Method</source>
+        <translation>Ankunftsart</translation>
+    </message>
+    <message>
+        <source>Alternate Arrival Method</source>
+        <translation>Alternative Ankunftsart</translation>
+    </message>
+    <message>
+        <source>Departure Method</source>
+        <translation>Abflugart</translation>
+    </message>
+    <message>
+        <source>Alternate Departure Method</source>
+        <translation>Alternative Abflugart</translation>
+    </message>
+    <message>
+        <source>Hyperspace</source>
+        <translation>Hyperraum</translation>
+    </message>
+    <message>
+        <source>Mothership</source>
+        <translation>Mutterschiff</translation>
+    </message>
+    <message>
+        <source>Unknown %1</source>
+        <translation>Unbekannt %1</translation>
+    </message>
+    <message>
+        <source>&amp;Names</source>
+        <translation>&amp;Namen</translation>
+    </message>
+    <message>
+        <source>Flight Group</source>
+        <translation>Fluggruppe</translation>
+    </message>
+    <message>
+        <source>Pilot</source>
+        <translation>Pilot</translation>
+    </message>
+    <message>
+        <source>Cargo</source>
+        <translation>Fracht</translation>
+    </message>
+    <message>
+        <source>&amp;Special Cargo</source>
+        <translation>&amp;Sonderfracht</translation>
+    </message>
+    <message>
+        <source>Cargo Name</source>
+        <translation>Frachtname</translation>
+    </message>
+    <message>
+        <source>Special Ship&apos;s Position</source>
+        <translation>Position des Sonderschiffs</translation>
+    </message>
+    <message>
+        <source>Random Special Ship Position</source>
+        <translation>Zufällige Position des Sonderschiffs</translation>
+    </message>
+    <message>
+        <source>&amp;Numbers</source>
+        <translation>An&amp;zahl</translation>
+    </message>
+    <message>
+        <source>Number of Ships in FG</source>
+        <translation>Anzahl Schiffe in der FG</translation>
+    </message>
+    <message>
+        <source>Number of Waves</source>
+        <translation>Anzahl Wellen</translation>
+    </message>
+    <message>
+        <source>&amp;Flight Group Attributes</source>
+        <translation>Eigenschaften der &amp;Fluggruppe</translation>
+    </message>
+    <message>
+        <source>Ship Type</source>
+        <translation>Schiffstyp</translation>
+    </message>
+    <message>
+        <source>Side/IFF</source>
+        <translation>Seite/IFF</translation>
+    </message>
+    <message>
+        <source>Pilot Skill</source>
+        <translation>Pilotenkönnen</translation>
+    </message>
+    <message>
+        <source>Formation</source>
+        <translation>Formation</translation>
+    </message>
+    <message>
+        <source>Markings</source>
+        <translation>Bemalung</translation>
+    </message>
+    <message>
+        <source>Group Obeys Player&apos;s Radio Orders</source>
+        <translation>Gruppe befolgt Funkbefehle des Spielers</translation>
+    </message>
+    <message>
+        <source>Ship S&amp;tatus</source>
+        <translation>Sta&amp;tus des Schiffs</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Missile</source>
+        <translation>Raketen</translation>
+    </message>
+    <message>
+        <source>Beam</source>
+        <translation>Strahl</translation>
+    </message>
+    <message>
+        <source>Primary Goal</source>
+        <translation>Primärziel</translation>
+    </message>
+    <message>
+        <source>Secondary Goal</source>
+        <translation>Sekundärziel</translation>
+    </message>
+    <message>
+        <source>Secret Goal</source>
+        <translation>Geheimziel</translation>
+    </message>
+    <message>
+        <source>Bonus Goal</source>
+        <translation>Bonusziel</translation>
+    </message>
+    <message>
+        <source>of this flight group must</source>
+        <translation>dieser Fluggruppe muss</translation>
+    </message>
+    <message>
+        <source>Points for Completing Bonus Goal</source>
+        <translation>Punkte für das erfüllte Bonusziel</translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::TSplashScreen</name>
     <message>
         <source>Program Initializing ...</source>
@@ -1561,14 +2104,6 @@ Die Kopie wurde nach %4 verschoben, wo sie bleibt, bis Sie sie entfernen.</trans
 </context>
 <context>
     <name>korvane::ui::TStandInDlg</name>
-    <message>
-        <source>Stand In For</source>
-        <translation>Vertreten</translation>
-    </message>
-    <message>
-        <source>The mission is tried in the game in place of one of the game&apos;s own missions, which is put back, byte for byte, when the game ends. &amp;Stand in for:</source>
-        <translation>Die Mission wird im Spiel anstelle einer der Missionen des Spiels ausprobiert; diese wird Byte für Byte wiederhergestellt, wenn das Spiel endet. &amp;Vertreten:</translation>
-    </message>
     <message>
         <source>Battle %1</source>
         <translation>Schlacht %1</translation>
@@ -1589,6 +2124,14 @@ Die Kopie wurde nach %4 verschoben, wo sie bleibt, bis Sie sie entfernen.</trans
     <message>
         <source>%1 (not in the mission folder)</source>
         <translation>%1 (nicht im Missionsordner)</translation>
+    </message>
+    <message>
+        <source>Stand In For</source>
+        <translation>Vertreten</translation>
+    </message>
+    <message>
+        <source>The mission is tried in the game in place of one of the game&apos;s own missions, which is put back, byte for byte, when the game ends. &amp;Stand in for:</source>
+        <translation>Die Mission wird im Spiel anstelle einer der Missionen des Spiels ausprobiert; diese wird Byte für Byte wiederhergestellt, wenn das Spiel endet. &amp;Vertreten:</translation>
     </message>
 </context>
 <context>
@@ -1775,6 +2318,28 @@ Sie wurde aus den zuletzt geöffneten Dateien entfernt.</translation>
         <translation>Fluggruppe des Spielers ändern</translation>
     </message>
     <message>
+        <source>Move Points</source>
+        <translation>Punkte verschieben</translation>
+    </message>
+    <message numerus="yes">
+        <source>Edit %n Ship(s)</source>
+        <translation>
+            <numerusform>%n Schiff bearbeiten</numerusform>
+            <numerusform>%n Schiffe bearbeiten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Edit %n Message(s)</source>
+        <translation>
+            <numerusform>%n Meldung bearbeiten</numerusform>
+            <numerusform>%n Meldungen bearbeiten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move Briefing Positions</source>
+        <translation>Besprechungspositionen verschieben</translation>
+    </message>
+    <message>
         <source>Select a flight group first.</source>
         <translation>Wählen Sie zuerst eine Fluggruppe.</translation>
     </message>
@@ -1955,28 +2520,6 @@ Abbrechen: Nichts wird eingefügt.</translation>
             <numerusform>%n Meldung duplizieren</numerusform>
             <numerusform>%n Meldungen duplizieren</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Move Points</source>
-        <translation>Punkte verschieben</translation>
-    </message>
-    <message numerus="yes">
-        <source>Edit %n Ship(s)</source>
-        <translation>
-            <numerusform>%n Schiff bearbeiten</numerusform>
-            <numerusform>%n Schiffe bearbeiten</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Edit %n Message(s)</source>
-        <translation>
-            <numerusform>%n Meldung bearbeiten</numerusform>
-            <numerusform>%n Meldungen bearbeiten</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Move Briefing Positions</source>
-        <translation>Besprechungspositionen verschieben</translation>
     </message>
     <message numerus="yes">
         <source>the %n deleted flight group(s)</source>

@@ -17,6 +17,50 @@
             <numerusform>%n other flight groups</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n target(s) now name(s) this mission&apos;s flight group of the same name</source>
+        <translation>
+            <numerusform>%n target now names this mission&apos;s flight group of the same name</numerusform>
+            <numerusform>%n targets now name this mission&apos;s flight group of the same name</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n name(s) no flight group</source>
+        <translation>
+            <numerusform>%n names no flight group</numerusform>
+            <numerusform>%n name no flight group</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TBattleWindow</name>
+    <message numerus="yes">
+        <source>%n pixel(s) of the picture had no colour near the game&apos;s palette and became white.</source>
+        <translation>
+            <numerusform>%n pixel of the picture had no colour near the game&apos;s palette and became white.</numerusform>
+            <numerusform>%n pixels of the picture had no colour near the game&apos;s palette and became white.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TMessageEditDlg</name>
+    <message numerus="yes">
+        <source>Message Editor - %n message(s)</source>
+        <translation>
+            <numerusform>Message Editor - %n message</numerusform>
+            <numerusform>Message Editor - %n messages</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TShipDlg</name>
+    <message numerus="yes">
+        <source>Ship Editor - %n flight group(s)</source>
+        <translation>
+            <numerusform>Ship Editor - %n flight group</numerusform>
+            <numerusform>Ship Editor - %n flight groups</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui::TTIEMissionWindow</name>

@@ -88,6 +88,41 @@
     </message>
 </context>
 <context>
+    <name>korvane::render::LogicMap</name>
+    <message>
+        <source>arrival condition</source>
+        <translation>condición de llegada</translation>
+    </message>
+    <message>
+        <source>message condition</source>
+        <translation>condición de mensaje</translation>
+    </message>
+    <message>
+        <source>departure condition</source>
+        <translation>condición de salida</translation>
+    </message>
+    <message>
+        <source>mothership</source>
+        <translation>nave nodriza</translation>
+    </message>
+    <message>
+        <source>order target</source>
+        <translation>blanco de orden</translation>
+    </message>
+    <message>
+        <source>global goal condition</source>
+        <translation>condición de objetivo global</translation>
+    </message>
+    <message>
+        <source>flight group&apos;s own goal</source>
+        <translation>objetivo propio del grupo de vuelo</translation>
+    </message>
+    <message>
+        <source>Legend (cause → effect)</source>
+        <translation>Leyenda (causa → efecto)</translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::Briefing</name>
     <message>
         <source>Error</source>
@@ -464,6 +499,23 @@ El gestor de batallas se abre cuando la prueba haya terminado («Detener y resta
     </message>
 </context>
 <context>
+    <name>korvane::ui::LogicMapView</name>
+    <message>
+        <source>%1 → %2
+%3: %4</source>
+        <translation>%1 → %2
+%3: %4</translation>
+    </message>
+    <message>
+        <source> (AND the other condition)</source>
+        <translation> (Y la otra condición)</translation>
+    </message>
+    <message>
+        <source> (OR the other condition)</source>
+        <translation> (O la otra condición)</translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::Maps</name>
     <message>
         <source>Show Rebel</source>
@@ -613,6 +665,24 @@ Cancelar: no se pega nada.</translation>
         <source>Confirmation</source>
         <translation>Confirmación</translation>
     </message>
+    <message>
+        <source>%1; %2.</source>
+        <translation>%1; %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n target(s) now name(s) this mission&apos;s flight group of the same name</source>
+        <translation>
+            <numerusform>%n blanco nombra ahora el grupo de vuelo del mismo nombre de esta misión</numerusform>
+            <numerusform>%n blancos nombran ahora el grupo de vuelo del mismo nombre de esta misión</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n name(s) no flight group</source>
+        <translation>
+            <numerusform>%n no nombra ningún grupo de vuelo</numerusform>
+            <numerusform>%n no nombran ningún grupo de vuelo</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui::TAboutDlg</name>
@@ -706,6 +776,10 @@ Cancelar: no se pega nada.</translation>
         <source>&amp;Help</source>
         <translation>A&amp;yuda</translation>
     </message>
+    <message>
+        <source>InfoBox</source>
+        <translation>Información</translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui::TBattleWindow</name>
@@ -796,6 +870,69 @@ Cancelar: no se pega nada.</translation>
     <message>
         <source>This bitmap is on the Tour of Duty Desk screen when you enter the room.  The square that is selected grows into the &quot;Battle Bitmap&quot; when this tour is selected.  The square can be moved and resized.</source>
         <translation>Esta imagen aparece en la pantalla «Tour of Duty Desk» al entrar en la sala. El cuadro elegido crece hasta la «Imagen de batalla» cuando se elige esta campaña. El cuadro se puede mover y cambiar de tamaño.</translation>
+    </message>
+    <message>
+        <source>Bitmap files (*.bmp)</source>
+        <translation>Imágenes BMP (*.bmp)</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>Todos los archivos (*.*)</translation>
+    </message>
+    <message>
+        <source>Add Mission</source>
+        <translation>Añadir misión</translation>
+    </message>
+    <message>
+        <source>TIE missions (*.tie)</source>
+        <translation>Misiones TIE (*.tie)</translation>
+    </message>
+    <message>
+        <source>Add Mission &apos;%1&apos;</source>
+        <translation>Añadir la misión «%1»</translation>
+    </message>
+    <message>
+        <source>Delete Mission %1</source>
+        <translation>Borrar la misión %1</translation>
+    </message>
+    <message>
+        <source>Move Mission Up</source>
+        <translation>Subir misión</translation>
+    </message>
+    <message>
+        <source>Move Mission Down</source>
+        <translation>Bajar misión</translation>
+    </message>
+    <message>
+        <source>Open Bitmap File...</source>
+        <translation>Abrir archivo de imagen...</translation>
+    </message>
+    <message>
+        <source>Load Picture</source>
+        <translation>Cargar imagen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pixel(s) of the picture had no colour near the game&apos;s palette and became white.</source>
+        <translation>
+            <numerusform>%n píxel de la imagen no tenía ningún color cercano a la paleta del juego y quedó en blanco.</numerusform>
+            <numerusform>%n píxeles de la imagen no tenían ningún color cercano a la paleta del juego y quedaron en blanco.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Save Bitmap As...</source>
+        <translation>Guardar imagen como...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear the bitmap?</source>
+        <translation>¿Seguro que desea vaciar la imagen?</translation>
+    </message>
+    <message>
+        <source>Clear Picture</source>
+        <translation>Vaciar imagen</translation>
     </message>
 </context>
 <context>
@@ -1104,6 +1241,45 @@ Cancelar: no se pega nada.</translation>
     </message>
 </context>
 <context>
+    <name>korvane::ui::TFindReferencesDlg</name>
+    <message>
+        <source>Select a flight group first.</source>
+        <translation>Seleccione primero un grupo de vuelo.</translation>
+    </message>
+    <message>
+        <source>Find References</source>
+        <translation>Buscar referencias</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Dónde</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Reads</source>
+        <translation>Contenido</translation>
+    </message>
+    <message>
+        <source>&amp;Go To</source>
+        <translation>&amp;Ir a</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;Places that name %1:</source>
+        <translation>&amp;Lugares que nombran %1:</translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::TGlobalGoalsDlg</name>
     <message>
         <source>Global Mission Goals</source>
@@ -1173,6 +1349,77 @@ Cancelar: no se pega nada.</translation>
     </message>
 </context>
 <context>
+    <name>korvane::ui::TLogicMapWindow</name>
+    <message>
+        <source>&amp;Show:</source>
+        <translation>&amp;Mostrar:</translation>
+    </message>
+    <message>
+        <source>Arrivals only</source>
+        <translation>Solo llegadas</translation>
+    </message>
+    <message>
+        <source>All references</source>
+        <translation>Todas las referencias</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ale&amp;jar</translation>
+    </message>
+    <message>
+        <source>&amp;Fit</source>
+        <translation>Aj&amp;ustar</translation>
+    </message>
+    <message>
+        <source>&amp;Export as PNG...</source>
+        <translation>&amp;Exportar como PNG...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>Show &amp;legend</source>
+        <translation>Mostrar leye&amp;nda</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>Logic Map</source>
+        <translation>Mapa lógico</translation>
+    </message>
+    <message>
+        <source>Logic Map - %1</source>
+        <translation>Mapa lógico - %1</translation>
+    </message>
+    <message>
+        <source>Export Logic Map</source>
+        <translation>Exportar mapa lógico</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png);;PDF documents (*.pdf)</source>
+        <translation>Imágenes PNG (*.png);;Documentos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The Logic Map could not be written to %1.</source>
+        <translation>No se pudo escribir el mapa lógico en %1.</translation>
+    </message>
+    <message>
+        <source>The map is too large for one image at full size; %1 shows it at %2%. Export as PDF to keep it whole at full size.</source>
+        <translation>El mapa es demasiado grande para una sola imagen a tamaño completo; %1 lo muestra al %2 %. Exporte como PDF para conservarlo entero a tamaño completo.</translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::TMapDialog</name>
     <message>
         <source>Map</source>
@@ -1233,6 +1480,68 @@ Cancelar: no se pega nada.</translation>
     <message>
         <source>Error</source>
         <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TMessageEditDlg</name>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Púrpura</translation>
+    </message>
+    <message>
+        <source>Message Editor</source>
+        <translation>Editor de mensajes</translation>
+    </message>
+    <message>
+        <source>Message Text</source>
+        <translation>Texto del mensaje</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>Short Message</source>
+        <translation>Mensaje corto</translation>
+    </message>
+    <message>
+        <source>Message Color</source>
+        <translation>Color del mensaje</translation>
+    </message>
+    <message>
+        <source>Conditions</source>
+        <translation>Condiciones</translation>
+    </message>
+    <message>
+        <source>Time Delay</source>
+        <translation>Retraso</translation>
+    </message>
+    <message>
+        <source>Message appears </source>
+        <translation>El mensaje aparece </translation>
+    </message>
+    <message>
+        <source>seconds after conditions are met.</source>
+        <translation>segundos después de cumplirse las condiciones.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Message Editor - %n message(s)</source>
+        <translation>
+            <numerusform>Editor de mensajes - %n mensaje</numerusform>
+            <numerusform>Editor de mensajes - %n mensajes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1553,6 +1862,240 @@ La copia se ha movido a %4, donde permanece hasta que usted la quite.</translati
     </message>
 </context>
 <context>
+    <name>korvane::ui::TShipDlg</name>
+    <message>
+        <source>Ship Editor</source>
+        <translation>Editor de naves</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Win Conditions</source>
+        <translation>Victoria</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Llegada</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Salida</translation>
+    </message>
+    <message>
+        <source>Arr/Dep Methods</source>
+        <translation>Modos lleg./sal.</translation>
+    </message>
+    <message>
+        <source>Orders</source>
+        <translation>Órdenes</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navegación</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
+        <source>Ship Editor - %1</source>
+        <translation>Editor de naves - %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ship Editor - %n flight group(s)</source>
+        <translation>
+            <numerusform>Editor de naves - %n grupo de vuelo</numerusform>
+            <numerusform>Editor de naves - %n grupos de vuelo</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Difficulty Level</source>
+        <translation>Nivel de dificultad</translation>
+    </message>
+    <message>
+        <source>Flight Group Arrives Only in This Difficulty Level:</source>
+        <translation>El grupo de vuelo solo llega en este nivel de dificultad:</translation>
+    </message>
+    <message>
+        <source>Arrival Conditions</source>
+        <translation>Condiciones de llegada</translation>
+    </message>
+    <message>
+        <source>Arrival Delay</source>
+        <translation>Retraso de llegada</translation>
+    </message>
+    <message>
+        <source>Flight group will arrive</source>
+        <translation>El grupo de vuelo llegará</translation>
+    </message>
+    <message>
+        <source>minutes,</source>
+        <translation>minutos y</translation>
+    </message>
+    <message>
+        <source>seconds after the condition is met.</source>
+        <translation>segundos después de cumplirse la condición.</translation>
+    </message>
+    <message>
+        <source>Stop Condition</source>
+        <translation>Condición de abandono</translation>
+    </message>
+    <message>
+        <source>Flight Group will stop its mission when</source>
+        <translation>El grupo de vuelo abandona su misión cuando</translation>
+    </message>
+    <message>
+        <source>Departure Condition</source>
+        <translation>Condición de salida</translation>
+    </message>
+    <message>
+        <source>The flight group will leave the area when this condition is met.</source>
+        <translation>El grupo de vuelo sale de la zona cuando se cumple esta condición.</translation>
+    </message>
+    <message>
+        <source>Arrival Method</source>
+        <translation>Modo de llegada</translation>
+    </message>
+    <message>
+        <source>Alternate Arrival Method</source>
+        <translation>Modo de llegada alternativo</translation>
+    </message>
+    <message>
+        <source>Departure Method</source>
+        <translation>Modo de salida</translation>
+    </message>
+    <message>
+        <source>Alternate Departure Method</source>
+        <translation>Modo de salida alternativo</translation>
+    </message>
+    <message>
+        <source>Hyperspace</source>
+        <translation>Hiperespacio</translation>
+    </message>
+    <message>
+        <source>Mothership</source>
+        <translation>Nave nodriza</translation>
+    </message>
+    <message>
+        <source>Unknown %1</source>
+        <translation>Desconocido %1</translation>
+    </message>
+    <message>
+        <source>&amp;Names</source>
+        <translation>&amp;Nombres</translation>
+    </message>
+    <message>
+        <source>Flight Group</source>
+        <translation>Grupo de vuelo</translation>
+    </message>
+    <message>
+        <source>Pilot</source>
+        <translation>Piloto</translation>
+    </message>
+    <message>
+        <source>Cargo</source>
+        <translation>Carga</translation>
+    </message>
+    <message>
+        <source>&amp;Special Cargo</source>
+        <translation>Carga e&amp;special</translation>
+    </message>
+    <message>
+        <source>Cargo Name</source>
+        <translation>Nombre de la carga</translation>
+    </message>
+    <message>
+        <source>Special Ship&apos;s Position</source>
+        <translation>Posición de la nave especial</translation>
+    </message>
+    <message>
+        <source>Random Special Ship Position</source>
+        <translation>Posición aleatoria de la nave especial</translation>
+    </message>
+    <message>
+        <source>&amp;Numbers</source>
+        <translation>Cantida&amp;des</translation>
+    </message>
+    <message>
+        <source>Number of Ships in FG</source>
+        <translation>Número de naves del GV</translation>
+    </message>
+    <message>
+        <source>Number of Waves</source>
+        <translation>Número de oleadas</translation>
+    </message>
+    <message>
+        <source>&amp;Flight Group Attributes</source>
+        <translation>Atributos del &amp;grupo de vuelo</translation>
+    </message>
+    <message>
+        <source>Ship Type</source>
+        <translation>Tipo de nave</translation>
+    </message>
+    <message>
+        <source>Side/IFF</source>
+        <translation>Bando/IFF</translation>
+    </message>
+    <message>
+        <source>Pilot Skill</source>
+        <translation>Habilidad del piloto</translation>
+    </message>
+    <message>
+        <source>Formation</source>
+        <translation>Formación</translation>
+    </message>
+    <message>
+        <source>Markings</source>
+        <translation>Distintivos</translation>
+    </message>
+    <message>
+        <source>Group Obeys Player&apos;s Radio Orders</source>
+        <translation>El grupo obedece las órdenes de radio del jugador</translation>
+    </message>
+    <message>
+        <source>Ship S&amp;tatus</source>
+        <translation>Es&amp;tado de la nave</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Missile</source>
+        <translation>Misiles</translation>
+    </message>
+    <message>
+        <source>Beam</source>
+        <translation>Rayo</translation>
+    </message>
+    <message>
+        <source>Primary Goal</source>
+        <translation>Objetivo primario</translation>
+    </message>
+    <message>
+        <source>Secondary Goal</source>
+        <translation>Objetivo secundario</translation>
+    </message>
+    <message>
+        <source>Secret Goal</source>
+        <translation>Objetivo secreto</translation>
+    </message>
+    <message>
+        <source>Bonus Goal</source>
+        <translation>Objetivo de bonificación</translation>
+    </message>
+    <message>
+        <source>of this flight group must</source>
+        <translation>de este grupo de vuelo debe</translation>
+    </message>
+    <message>
+        <source>Points for Completing Bonus Goal</source>
+        <translation>Puntos por cumplir el objetivo de bonificación</translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::TSplashScreen</name>
     <message>
         <source>Program Initializing ...</source>
@@ -1561,14 +2104,6 @@ La copia se ha movido a %4, donde permanece hasta que usted la quite.</translati
 </context>
 <context>
     <name>korvane::ui::TStandInDlg</name>
-    <message>
-        <source>Stand In For</source>
-        <translation>Sustituir a</translation>
-    </message>
-    <message>
-        <source>The mission is tried in the game in place of one of the game&apos;s own missions, which is put back, byte for byte, when the game ends. &amp;Stand in for:</source>
-        <translation>La misión se prueba en el juego en lugar de una de las misiones del propio juego, que se restaura byte a byte cuando termina el juego. &amp;Sustituir a:</translation>
-    </message>
     <message>
         <source>Battle %1</source>
         <translation>Batalla %1</translation>
@@ -1589,6 +2124,14 @@ La copia se ha movido a %4, donde permanece hasta que usted la quite.</translati
     <message>
         <source>%1 (not in the mission folder)</source>
         <translation>%1 (no está en la carpeta de misiones)</translation>
+    </message>
+    <message>
+        <source>Stand In For</source>
+        <translation>Sustituir a</translation>
+    </message>
+    <message>
+        <source>The mission is tried in the game in place of one of the game&apos;s own missions, which is put back, byte for byte, when the game ends. &amp;Stand in for:</source>
+        <translation>La misión se prueba en el juego en lugar de una de las misiones del propio juego, que se restaura byte a byte cuando termina el juego. &amp;Sustituir a:</translation>
     </message>
 </context>
 <context>
@@ -1775,6 +2318,28 @@ Se ha quitado de los archivos recientes.</translation>
         <translation>Cambiar el grupo de vuelo del jugador</translation>
     </message>
     <message>
+        <source>Move Points</source>
+        <translation>Mover puntos</translation>
+    </message>
+    <message numerus="yes">
+        <source>Edit %n Ship(s)</source>
+        <translation>
+            <numerusform>Editar %n nave</numerusform>
+            <numerusform>Editar %n naves</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Edit %n Message(s)</source>
+        <translation>
+            <numerusform>Editar %n mensaje</numerusform>
+            <numerusform>Editar %n mensajes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move Briefing Positions</source>
+        <translation>Mover posiciones del informe</translation>
+    </message>
+    <message>
         <source>Select a flight group first.</source>
         <translation>Seleccione primero un grupo de vuelo.</translation>
     </message>
@@ -1955,28 +2520,6 @@ Cancelar: no se pega nada.</translation>
             <numerusform>Duplicar %n mensaje</numerusform>
             <numerusform>Duplicar %n mensajes</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Move Points</source>
-        <translation>Mover puntos</translation>
-    </message>
-    <message numerus="yes">
-        <source>Edit %n Ship(s)</source>
-        <translation>
-            <numerusform>Editar %n nave</numerusform>
-            <numerusform>Editar %n naves</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Edit %n Message(s)</source>
-        <translation>
-            <numerusform>Editar %n mensaje</numerusform>
-            <numerusform>Editar %n mensajes</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Move Briefing Positions</source>
-        <translation>Mover posiciones del informe</translation>
     </message>
     <message numerus="yes">
         <source>the %n deleted flight group(s)</source>

@@ -88,6 +88,41 @@
     </message>
 </context>
 <context>
+    <name>korvane::render::LogicMap</name>
+    <message>
+        <source>arrival condition</source>
+        <translation>condition d&apos;arrivée</translation>
+    </message>
+    <message>
+        <source>message condition</source>
+        <translation>condition de message</translation>
+    </message>
+    <message>
+        <source>departure condition</source>
+        <translation>condition de départ</translation>
+    </message>
+    <message>
+        <source>mothership</source>
+        <translation>vaisseau-mère</translation>
+    </message>
+    <message>
+        <source>order target</source>
+        <translation>cible d&apos;ordre</translation>
+    </message>
+    <message>
+        <source>global goal condition</source>
+        <translation>condition d&apos;objectif global</translation>
+    </message>
+    <message>
+        <source>flight group&apos;s own goal</source>
+        <translation>objectif propre du groupe de vol</translation>
+    </message>
+    <message>
+        <source>Legend (cause → effect)</source>
+        <translation>Légende (cause → effet)</translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::Briefing</name>
     <message>
         <source>Error</source>
@@ -464,6 +499,23 @@ Le gestionnaire de batailles s&apos;ouvre une fois le test terminé (« Arrêter
     </message>
 </context>
 <context>
+    <name>korvane::ui::LogicMapView</name>
+    <message>
+        <source>%1 → %2
+%3: %4</source>
+        <translation>%1 → %2
+%3 : %4</translation>
+    </message>
+    <message>
+        <source> (AND the other condition)</source>
+        <translation> (ET l&apos;autre condition)</translation>
+    </message>
+    <message>
+        <source> (OR the other condition)</source>
+        <translation> (OU l&apos;autre condition)</translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::Maps</name>
     <message>
         <source>Show Rebel</source>
@@ -613,6 +665,24 @@ Annuler : rien n&apos;est collé.</translation>
         <source>Confirmation</source>
         <translation>Confirmation</translation>
     </message>
+    <message>
+        <source>%1; %2.</source>
+        <translation>%1 ; %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n target(s) now name(s) this mission&apos;s flight group of the same name</source>
+        <translation>
+            <numerusform>%n cible désigne maintenant le groupe de vol du même nom de cette mission</numerusform>
+            <numerusform>%n cibles désignent maintenant le groupe de vol du même nom de cette mission</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n name(s) no flight group</source>
+        <translation>
+            <numerusform>%n ne désigne aucun groupe de vol</numerusform>
+            <numerusform>%n ne désignent aucun groupe de vol</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui::TAboutDlg</name>
@@ -706,6 +776,10 @@ Annuler : rien n&apos;est collé.</translation>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
+    <message>
+        <source>InfoBox</source>
+        <translation>Informations</translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui::TBattleWindow</name>
@@ -796,6 +870,69 @@ Annuler : rien n&apos;est collé.</translation>
     <message>
         <source>This bitmap is on the Tour of Duty Desk screen when you enter the room.  The square that is selected grows into the &quot;Battle Bitmap&quot; when this tour is selected.  The square can be moved and resized.</source>
         <translation>Cette image s&apos;affiche sur l&apos;écran « Tour of Duty Desk » quand on entre dans la salle. Le carré sélectionné s&apos;agrandit en « Image de la bataille » quand cette campagne est choisie. Le carré peut être déplacé et redimensionné.</translation>
+    </message>
+    <message>
+        <source>Bitmap files (*.bmp)</source>
+        <translation>Images BMP (*.bmp)</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>Tous les fichiers (*.*)</translation>
+    </message>
+    <message>
+        <source>Add Mission</source>
+        <translation>Ajouter une mission</translation>
+    </message>
+    <message>
+        <source>TIE missions (*.tie)</source>
+        <translation>Missions TIE (*.tie)</translation>
+    </message>
+    <message>
+        <source>Add Mission &apos;%1&apos;</source>
+        <translation>Ajouter la mission « %1 »</translation>
+    </message>
+    <message>
+        <source>Delete Mission %1</source>
+        <translation>Supprimer la mission %1</translation>
+    </message>
+    <message>
+        <source>Move Mission Up</source>
+        <translation>Monter la mission</translation>
+    </message>
+    <message>
+        <source>Move Mission Down</source>
+        <translation>Descendre la mission</translation>
+    </message>
+    <message>
+        <source>Open Bitmap File...</source>
+        <translation>Ouvrir un fichier image...</translation>
+    </message>
+    <message>
+        <source>Load Picture</source>
+        <translation>Importer l&apos;image</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pixel(s) of the picture had no colour near the game&apos;s palette and became white.</source>
+        <translation>
+            <numerusform>%n pixel de l&apos;image n&apos;avait aucune couleur proche de la palette du jeu et est devenu blanc.</numerusform>
+            <numerusform>%n pixels de l&apos;image n&apos;avaient aucune couleur proche de la palette du jeu et sont devenus blancs.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Save Bitmap As...</source>
+        <translation>Exporter l&apos;image sous...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear the bitmap?</source>
+        <translation>Voulez-vous vraiment effacer l&apos;image ?</translation>
+    </message>
+    <message>
+        <source>Clear Picture</source>
+        <translation>Effacer l&apos;image</translation>
     </message>
 </context>
 <context>
@@ -1104,6 +1241,45 @@ Annuler : rien n&apos;est collé.</translation>
     </message>
 </context>
 <context>
+    <name>korvane::ui::TFindReferencesDlg</name>
+    <message>
+        <source>Select a flight group first.</source>
+        <translation>Sélectionnez d&apos;abord un groupe de vol.</translation>
+    </message>
+    <message>
+        <source>Find References</source>
+        <translation>Rechercher les références</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Où</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Champ</translation>
+    </message>
+    <message>
+        <source>Reads</source>
+        <translation>Contenu</translation>
+    </message>
+    <message>
+        <source>&amp;Go To</source>
+        <translation>&amp;Aller à</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ai&amp;de</translation>
+    </message>
+    <message>
+        <source>&amp;Places that name %1:</source>
+        <translation>&amp;Endroits qui désignent %1 :</translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::TGlobalGoalsDlg</name>
     <message>
         <source>Global Mission Goals</source>
@@ -1173,6 +1349,77 @@ Annuler : rien n&apos;est collé.</translation>
     </message>
 </context>
 <context>
+    <name>korvane::ui::TLogicMapWindow</name>
+    <message>
+        <source>&amp;Show:</source>
+        <translation>A&amp;fficher :</translation>
+    </message>
+    <message>
+        <source>Arrivals only</source>
+        <translation>Arrivées seulement</translation>
+    </message>
+    <message>
+        <source>All references</source>
+        <translation>Toutes les références</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom a&amp;vant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>&amp;Fit</source>
+        <translation>A&amp;juster</translation>
+    </message>
+    <message>
+        <source>&amp;Export as PNG...</source>
+        <translation>&amp;Exporter en PNG...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>A&amp;nnuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Réta&amp;blir</translation>
+    </message>
+    <message>
+        <source>Show &amp;legend</source>
+        <translation>Afficher la &amp;légende</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Logic Map</source>
+        <translation>Carte logique</translation>
+    </message>
+    <message>
+        <source>Logic Map - %1</source>
+        <translation>Carte logique - %1</translation>
+    </message>
+    <message>
+        <source>Export Logic Map</source>
+        <translation>Exporter la carte logique</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png);;PDF documents (*.pdf)</source>
+        <translation>Images PNG (*.png);;Documents PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The Logic Map could not be written to %1.</source>
+        <translation>La carte logique n&apos;a pas pu être écrite dans %1.</translation>
+    </message>
+    <message>
+        <source>The map is too large for one image at full size; %1 shows it at %2%. Export as PDF to keep it whole at full size.</source>
+        <translation>La carte est trop grande pour une seule image en taille réelle ; %1 la montre à %2 %. Exportez en PDF pour la garder entière en taille réelle.</translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::TMapDialog</name>
     <message>
         <source>Map</source>
@@ -1233,6 +1480,68 @@ Annuler : rien n&apos;est collé.</translation>
     <message>
         <source>Error</source>
         <translation>Erreur</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TMessageEditDlg</name>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>Message Editor</source>
+        <translation>Éditeur de messages</translation>
+    </message>
+    <message>
+        <source>Message Text</source>
+        <translation>Texte du message</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Short Message</source>
+        <translation>Message court</translation>
+    </message>
+    <message>
+        <source>Message Color</source>
+        <translation>Couleur du message</translation>
+    </message>
+    <message>
+        <source>Conditions</source>
+        <translation>Conditions</translation>
+    </message>
+    <message>
+        <source>Time Delay</source>
+        <translation>Délai</translation>
+    </message>
+    <message>
+        <source>Message appears </source>
+        <translation>Le message apparaît </translation>
+    </message>
+    <message>
+        <source>seconds after conditions are met.</source>
+        <translation>secondes après que les conditions sont remplies.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Message Editor - %n message(s)</source>
+        <translation>
+            <numerusform>Éditeur de messages - %n message</numerusform>
+            <numerusform>Éditeur de messages - %n messages</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1553,6 +1862,240 @@ La copie a été déplacée dans %4, où elle reste jusqu&apos;à ce que vous la
     </message>
 </context>
 <context>
+    <name>korvane::ui::TShipDlg</name>
+    <message>
+        <source>Ship Editor</source>
+        <translation>Éditeur de vaisseaux</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Win Conditions</source>
+        <translation>Victoire</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Arrivée</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Départ</translation>
+    </message>
+    <message>
+        <source>Arr/Dep Methods</source>
+        <translation>Modes arr./dép.</translation>
+    </message>
+    <message>
+        <source>Orders</source>
+        <translation>Ordres</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>Ship Editor - %1</source>
+        <translation>Éditeur de vaisseaux - %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ship Editor - %n flight group(s)</source>
+        <translation>
+            <numerusform>Éditeur de vaisseaux - %n groupe de vol</numerusform>
+            <numerusform>Éditeur de vaisseaux - %n groupes de vol</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Difficulty Level</source>
+        <translation>Niveau de difficulté</translation>
+    </message>
+    <message>
+        <source>Flight Group Arrives Only in This Difficulty Level:</source>
+        <translation>Le groupe de vol n&apos;arrive qu&apos;à ce niveau de difficulté :</translation>
+    </message>
+    <message>
+        <source>Arrival Conditions</source>
+        <translation>Conditions d&apos;arrivée</translation>
+    </message>
+    <message>
+        <source>Arrival Delay</source>
+        <translation>Délai d&apos;arrivée</translation>
+    </message>
+    <message>
+        <source>Flight group will arrive</source>
+        <translation>Le groupe de vol arrivera</translation>
+    </message>
+    <message>
+        <source>minutes,</source>
+        <translation>minutes et</translation>
+    </message>
+    <message>
+        <source>seconds after the condition is met.</source>
+        <translation>secondes après que la condition est remplie.</translation>
+    </message>
+    <message>
+        <source>Stop Condition</source>
+        <translation>Condition d&apos;abandon</translation>
+    </message>
+    <message>
+        <source>Flight Group will stop its mission when</source>
+        <translation>Le groupe de vol abandonne sa mission quand</translation>
+    </message>
+    <message>
+        <source>Departure Condition</source>
+        <translation>Condition de départ</translation>
+    </message>
+    <message>
+        <source>The flight group will leave the area when this condition is met.</source>
+        <translation>Le groupe de vol quitte la zone quand cette condition est remplie.</translation>
+    </message>
+    <message>
+        <source>Arrival Method</source>
+        <translation>Mode d&apos;arrivée</translation>
+    </message>
+    <message>
+        <source>Alternate Arrival Method</source>
+        <translation>Autre mode d&apos;arrivée</translation>
+    </message>
+    <message>
+        <source>Departure Method</source>
+        <translation>Mode de départ</translation>
+    </message>
+    <message>
+        <source>Alternate Departure Method</source>
+        <translation>Autre mode de départ</translation>
+    </message>
+    <message>
+        <source>Hyperspace</source>
+        <translation>Hyperespace</translation>
+    </message>
+    <message>
+        <source>Mothership</source>
+        <translation>Vaisseau-mère</translation>
+    </message>
+    <message>
+        <source>Unknown %1</source>
+        <translation>Inconnu %1</translation>
+    </message>
+    <message>
+        <source>&amp;Names</source>
+        <translation>&amp;Noms</translation>
+    </message>
+    <message>
+        <source>Flight Group</source>
+        <translation>Groupe de vol</translation>
+    </message>
+    <message>
+        <source>Pilot</source>
+        <translation>Pilote</translation>
+    </message>
+    <message>
+        <source>Cargo</source>
+        <translation>Cargaison</translation>
+    </message>
+    <message>
+        <source>&amp;Special Cargo</source>
+        <translation>Cargaison &amp;spéciale</translation>
+    </message>
+    <message>
+        <source>Cargo Name</source>
+        <translation>Nom de la cargaison</translation>
+    </message>
+    <message>
+        <source>Special Ship&apos;s Position</source>
+        <translation>Position du vaisseau spécial</translation>
+    </message>
+    <message>
+        <source>Random Special Ship Position</source>
+        <translation>Position aléatoire du vaisseau spécial</translation>
+    </message>
+    <message>
+        <source>&amp;Numbers</source>
+        <translation>No&amp;mbres</translation>
+    </message>
+    <message>
+        <source>Number of Ships in FG</source>
+        <translation>Nombre de vaisseaux du GV</translation>
+    </message>
+    <message>
+        <source>Number of Waves</source>
+        <translation>Nombre de vagues</translation>
+    </message>
+    <message>
+        <source>&amp;Flight Group Attributes</source>
+        <translation>Attributs du &amp;groupe de vol</translation>
+    </message>
+    <message>
+        <source>Ship Type</source>
+        <translation>Type de vaisseau</translation>
+    </message>
+    <message>
+        <source>Side/IFF</source>
+        <translation>Camp/IFF</translation>
+    </message>
+    <message>
+        <source>Pilot Skill</source>
+        <translation>Niveau du pilote</translation>
+    </message>
+    <message>
+        <source>Formation</source>
+        <translation>Formation</translation>
+    </message>
+    <message>
+        <source>Markings</source>
+        <translation>Marquages</translation>
+    </message>
+    <message>
+        <source>Group Obeys Player&apos;s Radio Orders</source>
+        <translation>Le groupe obéit aux ordres radio du joueur</translation>
+    </message>
+    <message>
+        <source>Ship S&amp;tatus</source>
+        <translation>É&amp;tat du vaisseau</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Missile</source>
+        <translation>Missiles</translation>
+    </message>
+    <message>
+        <source>Beam</source>
+        <translation>Rayon</translation>
+    </message>
+    <message>
+        <source>Primary Goal</source>
+        <translation>Objectif principal</translation>
+    </message>
+    <message>
+        <source>Secondary Goal</source>
+        <translation>Objectif secondaire</translation>
+    </message>
+    <message>
+        <source>Secret Goal</source>
+        <translation>Objectif secret</translation>
+    </message>
+    <message>
+        <source>Bonus Goal</source>
+        <translation>Objectif bonus</translation>
+    </message>
+    <message>
+        <source>of this flight group must</source>
+        <translation>de ce groupe de vol doit</translation>
+    </message>
+    <message>
+        <source>Points for Completing Bonus Goal</source>
+        <translation>Points pour l&apos;objectif bonus atteint</translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::TSplashScreen</name>
     <message>
         <source>Program Initializing ...</source>
@@ -1561,14 +2104,6 @@ La copie a été déplacée dans %4, où elle reste jusqu&apos;à ce que vous la
 </context>
 <context>
     <name>korvane::ui::TStandInDlg</name>
-    <message>
-        <source>Stand In For</source>
-        <translation>Remplacer</translation>
-    </message>
-    <message>
-        <source>The mission is tried in the game in place of one of the game&apos;s own missions, which is put back, byte for byte, when the game ends. &amp;Stand in for:</source>
-        <translation>La mission est essayée dans le jeu à la place d&apos;une des missions du jeu, qui est restaurée octet par octet à la fin du jeu. &amp;Remplacer :</translation>
-    </message>
     <message>
         <source>Battle %1</source>
         <translation>Bataille %1</translation>
@@ -1589,6 +2124,14 @@ La copie a été déplacée dans %4, où elle reste jusqu&apos;à ce que vous la
     <message>
         <source>%1 (not in the mission folder)</source>
         <translation>%1 (pas dans le dossier des missions)</translation>
+    </message>
+    <message>
+        <source>Stand In For</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>The mission is tried in the game in place of one of the game&apos;s own missions, which is put back, byte for byte, when the game ends. &amp;Stand in for:</source>
+        <translation>La mission est essayée dans le jeu à la place d&apos;une des missions du jeu, qui est restaurée octet par octet à la fin du jeu. &amp;Remplacer :</translation>
     </message>
 </context>
 <context>
@@ -1775,6 +2318,28 @@ Il a été retiré des fichiers récents.</translation>
         <translation>Changer le groupe de vol du joueur</translation>
     </message>
     <message>
+        <source>Move Points</source>
+        <translation>Déplacer des points</translation>
+    </message>
+    <message numerus="yes">
+        <source>Edit %n Ship(s)</source>
+        <translation>
+            <numerusform>Modifier %n vaisseau</numerusform>
+            <numerusform>Modifier %n vaisseaux</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Edit %n Message(s)</source>
+        <translation>
+            <numerusform>Modifier %n message</numerusform>
+            <numerusform>Modifier %n messages</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move Briefing Positions</source>
+        <translation>Déplacer les positions du briefing</translation>
+    </message>
+    <message>
         <source>Select a flight group first.</source>
         <translation>Sélectionnez d&apos;abord un groupe de vol.</translation>
     </message>
@@ -1955,28 +2520,6 @@ Annuler : rien n&apos;est collé.</translation>
             <numerusform>Dupliquer %n message</numerusform>
             <numerusform>Dupliquer %n messages</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Move Points</source>
-        <translation>Déplacer des points</translation>
-    </message>
-    <message numerus="yes">
-        <source>Edit %n Ship(s)</source>
-        <translation>
-            <numerusform>Modifier %n vaisseau</numerusform>
-            <numerusform>Modifier %n vaisseaux</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Edit %n Message(s)</source>
-        <translation>
-            <numerusform>Modifier %n message</numerusform>
-            <numerusform>Modifier %n messages</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Move Briefing Positions</source>
-        <translation>Déplacer les positions du briefing</translation>
     </message>
     <message numerus="yes">
         <source>the %n deleted flight group(s)</source>
