@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -22,18 +23,20 @@ namespace {
 const QUrl kManual("qrc:/help/manual.html");
 
 class THelpWindow : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(korvane::ui::Help)
+
 public:
     THelpWindow() {
         setObjectName("THelpWindow");
-        setWindowTitle("Korvane Help");
+        setWindowTitle(tr("Korvane Help"));
         resize(720, 600);
         browser = new QTextBrowser(this);
         browser->setObjectName("HelpBrowser");
         browser->setOpenExternalLinks(true);
-        auto* contents = new QPushButton("&Contents", this);
-        auto* back = new QPushButton("&Back", this);
-        auto* forward = new QPushButton("&Forward", this);
-        auto* close = new QPushButton("&Close", this);
+        auto* contents = new QPushButton(tr("&Contents"), this);
+        auto* back = new QPushButton(tr("&Back"), this);
+        auto* forward = new QPushButton(tr("&Forward"), this);
+        auto* close = new QPushButton(tr("&Close"), this);
         connect(contents, &QPushButton::clicked, this, [this] { browser->setSource(kManual); });
         connect(back, &QPushButton::clicked, browser, &QTextBrowser::backward);
         connect(forward, &QPushButton::clicked, browser, &QTextBrowser::forward);
@@ -60,8 +63,7 @@ public:
         layout->addWidget(browser);
     }
     void showLanguageNote() {
-        englishNote->setText(
-            QCoreApplication::translate("korvane::ui::Help", "The manual is in English for now."));
+        englishNote->setText(tr("The manual is in English for now."));
         englishNote->setVisible(installedLanguage() != "en");
     }
     QTextBrowser* browser;
