@@ -397,7 +397,7 @@
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation>Co&amp;uper</translation>
+        <translation>Cou&amp;per</translation>
     </message>
     <message>
         <source>Cut to clipboard</source>

@@ -176,7 +176,8 @@ TEST_P(TextsIn, TheHelpWindowSpeaksIt) {
     for (auto* b : window->findChildren<QPushButton*>())
         buttons << b->text();
     for (const char* text : w.helpButtons)
-        EXPECT_TRUE(buttons.contains(u(text))) << text << " in " << buttons.join(", ").toStdString();
+        EXPECT_TRUE(buttons.contains(u(text)))
+            << text << " in " << buttons.join(", ").toStdString();
     window->close();
 }
 
