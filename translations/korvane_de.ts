@@ -361,7 +361,7 @@
     </message>
     <message>
         <source>&amp;Recent Files</source>
-        <translation>&amp;Zuletzt verwendete Dateien</translation>
+        <translation>&amp;Zuletzt geöffnete Dateien</translation>
     </message>
     <message>
         <source>Open one of the files opened or saved last</source>
