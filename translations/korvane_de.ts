@@ -585,7 +585,7 @@
     </message>
     <message>
         <source>Tries the mission in the game in place of one of its own missions, which is put back when the game ends.</source>
-        <translation>Probiert die Mission im Spiel anstelle einer seiner eigenen Missionen aus, die zurückgestellt wird, wenn das Spiel endet.</translation>
+        <translation>Testet die Mission im Spiel an Stelle einer der Missionen des Spiels, die wiederhergestellt wird, wenn das Spiel endet.</translation>
     </message>
     <message>
         <source>&amp;Ships</source>

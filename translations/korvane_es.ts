@@ -585,7 +585,7 @@
     </message>
     <message>
         <source>Tries the mission in the game in place of one of its own missions, which is put back when the game ends.</source>
-        <translation>Prueba la misión en el juego en lugar de una de sus propias misiones, que se restituye al terminar el juego.</translation>
+        <translation>Prueba la misión en el juego en lugar de una de sus propias misiones, que se restaura al terminar el juego.</translation>
     </message>
     <message>
         <source>&amp;Ships</source>

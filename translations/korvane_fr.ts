@@ -585,7 +585,7 @@
     </message>
     <message>
         <source>Tries the mission in the game in place of one of its own missions, which is put back when the game ends.</source>
-        <translation>Essaie la mission dans le jeu à la place d&apos;une de ses propres missions, qui est remise en place à la fin du jeu.</translation>
+        <translation>Essaie la mission dans le jeu à la place d&apos;une de ses propres missions, qui est restaurée à la fin du jeu.</translation>
     </message>
     <message>
         <source>&amp;Ships</source>
