@@ -57,8 +57,6 @@ if [ -n "$qt" ]; then
   for dll in Qt6Core Qt6Gui Qt6Widgets Qt6Test; do
     cp -u "$qt/bin/$dll.dll" "$build/"
   done
-  # Only in a Qt built with its network module (the one editor per desktop needs it).
-  [ ! -f "$qt/bin/Qt6Network.dll" ] || cp -u "$qt/bin/Qt6Network.dll" "$build/"
   for dir in platforms styles imageformats; do
     mkdir -p "$build/$dir" && cp -u "$qt/plugins/$dir/"*.dll "$build/$dir/"
   done
