@@ -8,7 +8,10 @@
 #include <QMetaObject>
 
 #include <algorithm>
+#include <atomic>
+#include <list>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -24,6 +27,8 @@ constexpr DWORD kBufferSize = 64 * 1024;
 constexpr ULONGLONG kServerWaitMs = 5000;
 // After the answer, the time a second start has to read it and hang up.
 constexpr ULONGLONG kGoodbyeMs = 2000;
+// Second starts served side by side, so one that says nothing holds up no other.
+constexpr std::size_t kMaxSessions = 8;
 constexpr ULONGLONG kNever = ~0ULL;
 
 std::wstring pipePath(const QString& name) {
@@ -202,11 +207,19 @@ bool handOver(const QString& name, const QStringList& paths, int timeoutMs) {
 struct InstanceServer::Listener {
     explicit Listener(InstanceServer* o) : owner(o) {}
 
+    // A second start served by a thread of its own.
+    struct Session {
+        std::thread thread;
+        std::atomic<bool> ended{false};
+    };
+
     InstanceServer* owner;
     std::wstring path;
     UserOnly access;
     Handle stop;
     std::thread worker;
+    // The worker's own.
+    std::list<Session> sessions;
 
     ~Listener() {
         if (worker.joinable()) {
@@ -224,14 +237,20 @@ struct InstanceServer::Listener {
             PIPE_UNLIMITED_INSTANCES, kBufferSize, kBufferSize, 0, &access.attributes);
     }
 
-    // The worker: waits for a second start, takes its message, and again, until stopped.
+    // The worker: waits for a second start, has it served, and again, until stopped.
     void serve(Handle pipe) {
         const Handle event(CreateEventW(nullptr, TRUE, FALSE, nullptr));
-        if (!event.valid())
-            return;
+        if (event.valid())
+            accept(std::move(pipe), event.get());
+        for (Session& s : sessions)
+            s.thread.join();
+    }
+
+    void accept(Handle pipe, HANDLE event) {
         for (;;) {
+            endSessions();
             OVERLAPPED ov{};
-            ov.hEvent = event.get();
+            ov.hEvent = event;
             DWORD unused = 0;
             const BOOL started = ConnectNamedPipe(pipe.get(), &ov);
             // Connected between CreateNamedPipeW and now: there already.
@@ -242,14 +261,54 @@ struct InstanceServer::Listener {
             // While this one is served, the next start finds an instance of its own
             // waiting: it is never told that no editor runs.
             Handle next(createInstance(false));
+            if (r == Io::Done && next.valid() && startSession(pipe)) {
+                pipe = std::move(next);
+                continue;
+            }
+            // Served here when no session can be had.
             if (r == Io::Done)
-                serveClient(pipe.get(), event.get());
+                serveClient(pipe.get(), event);
             DisconnectNamedPipe(pipe.get());
             if (next.valid())
                 pipe = std::move(next);
             // A failure is not tried again at once, lest it spin.
             if (WaitForSingleObject(stop.get(), r == Io::Done ? 0 : 100) == WAIT_OBJECT_0)
                 return;
+        }
+    }
+
+    // Hands the connected pipe to a thread of its own, unless too many are at work.
+    bool startSession(Handle& pipe) {
+        if (sessions.size() >= kMaxSessions)
+            return false;
+        Session& s = sessions.emplace_back();
+        try {
+            s.thread = std::thread([this, &s, h = pipe.get()] {
+                {
+                    const Handle connected(h);
+                    const Handle event(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+                    if (event.valid())
+                        serveClient(h, event.get());
+                    DisconnectNamedPipe(h);
+                }
+                s.ended = true;
+            });
+        } catch (const std::system_error&) {
+            sessions.pop_back();
+            return false;
+        }
+        pipe.release();
+        return true;
+    }
+
+    void endSessions() {
+        for (auto it = sessions.begin(); it != sessions.end();) {
+            if (it->ended) {
+                it->thread.join();
+                it = sessions.erase(it);
+            } else {
+                ++it;
+            }
         }
     }
 

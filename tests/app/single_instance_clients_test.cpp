@@ -94,13 +94,14 @@ TEST_F(ServerClients, WhatIsNoSecondStartIsHungUpOnAndTheNextStartStillGetsThrou
         }
     }
     // A second start meanwhile, from a thread of its own: this one runs the server's
-    // events. A silent client may hold it up for the server's wait, not make it fail.
+    // events. It is not held up by those still waiting, whose time is not over yet.
     std::atomic<int> handed{-1};
-    std::thread second([&] { handed = handOver(name(), {kFile}, 20000) ? 1 : 0; });
-    const bool ended = spinUntil([&] { return handed != -1; }, 25000);
+    std::thread second([&] { handed = handOver(name(), {kFile}) ? 1 : 0; });
+    const bool ended = spinUntil([&] { return handed != -1; }, 10000);
     second.join();
     ASSERT_TRUE(ended);
     EXPECT_EQ(handed, 1);
+    EXPECT_FALSE(clients[0]->hungUp()) << "the silent one's time was over before";
     EXPECT_TRUE(spinUntil([&] { return !received.isEmpty(); }, 5000));
     for (std::size_t i = 0; i < clients.size(); ++i)
         EXPECT_TRUE(spinUntil([&] { return clients[i]->hungUp(); }, 15000)) << bad[i].what;
