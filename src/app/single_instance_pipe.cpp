@@ -142,6 +142,9 @@ Io transfer(bool write, HANDLE h, char* data, DWORD size, HANDLE event, HANDLE s
             ULONGLONG deadline) {
     DWORD done = 0;
     while (done < size) {
+        // Empty reads (a client writing nothing, again and again) end by the deadline too.
+        if (deadline != kNever && GetTickCount64() > deadline)
+            return Io::TimedOut;
         OVERLAPPED ov{};
         ov.hEvent = event;
         const BOOL started = write ? WriteFile(h, data + done, size - done, nullptr, &ov)
