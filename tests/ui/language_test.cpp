@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QFile>
 #include <QGroupBox>
 #include <QLibraryInfo>
@@ -79,6 +80,27 @@ TEST(Language, TheChoicesAreWrittenAsTheirSpeakersWriteThem) {
     EXPECT_EQ(names, (QStringList{"System", "English", "Deutsch", QString::fromUtf8("Français"),
                                   QString::fromUtf8("Español")}));
     EXPECT_EQ(codes, (QStringList{"", "en", "de", "fr", "es"}));
+}
+
+// A date shown beside translated words is in the same language, whatever the system's is;
+// the month's name is how a mixed "4 Jan 2027" in a French dialog would show.
+TEST(Language, DatesFollowTheInstalledLanguage) {
+    EnglishAfterwards english;
+    const QDate day(2027, 1, 4);
+    const struct {
+        const char* code;
+        QLocale::Language language;
+        const char* month;
+    } cases[] = {{"de", QLocale::German, "Januar"},
+                 {"fr", QLocale::French, "janvier"},
+                 {"es", QLocale::Spanish, "enero"},
+                 {"en", QLocale::English, "January"}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(installTranslations(c.code));
+        EXPECT_EQ(wordsLocale().language(), c.language) << c.code;
+        EXPECT_TRUE(wordsLocale().toString(day, QLocale::LongFormat).contains(c.month))
+            << c.code << ": " << wordsLocale().toString(day, QLocale::LongFormat).toStdString();
+    }
 }
 
 // The child half of the test below: run in a process of its own with LANGUAGE set.
