@@ -20,6 +20,7 @@ public:
     // The same dialog serves the check after saving and Verify Mission. English lines up
     // its columns; wrapped, each line is a paragraph the dialog wraps to its width.
     void setReport(const QString& caption, const QStringList& lines, bool wrapped = false);
+    // What it shows, line by line (paragraph by paragraph when wrapped).
     QStringList lines() const;
 
     QPlainTextEdit* Data;
