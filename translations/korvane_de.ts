@@ -1181,6 +1181,205 @@ Die Schlachtenverwaltung öffnet sich, sobald der Test beendet ist („Beenden u
     </message>
 </context>
 <context>
+    <name>korvane::ui::MissionReport</name>
+    <message>
+        <source>WARNING: %1</source>
+        <translation>WARNUNG: %1</translation>
+    </message>
+    <message>
+        <source>ERROR: %1</source>
+        <translation>FEHLER: %1</translation>
+    </message>
+    <message>
+        <source>Number of ships may exceed maximum (28).  Only 28 ships can be in the mission arena
+concurrently.  However, more ships can be created and used, as long as they do not
+cause the number of ships in the arena to go over 28.  Attempting to have more ships
+in the arena will cause the last ships to be created to be absent.</source>
+        <extracomment>A line break is where the English report breaks its line; a translation is one paragraph (the window wraps it).</extracomment>
+        <translation>Die Zahl der Schiffe kann das Maximum (28) überschreiten. Nur 28 Schiffe können gleichzeitig im Einsatzgebiet sein. Es können aber mehr Schiffe erzeugt und eingesetzt werden, solange dadurch nie mehr als 28 Schiffe zugleich im Einsatzgebiet sind. Sollen mehr Schiffe im Einsatzgebiet sein, fehlen die zuletzt erzeugten.</translation>
+    </message>
+    <message>
+        <source>The flight group %1 &quot;%2&quot; has more than 9 ships.  The additional ships
+will not be numbered properly in the CMD.</source>
+        <extracomment>A line break is where the English report breaks its line; a translation is one paragraph (the window wraps it).</extracomment>
+        <translation>Die Fluggruppe %1 „%2“ hat mehr als 9 Schiffe. Die weiteren Schiffe werden im CMD nicht richtig nummeriert.</translation>
+    </message>
+    <message>
+        <source>No flight group/position is specified for the player.</source>
+        <translation>Für den Spieler ist keine Fluggruppe/Position angegeben.</translation>
+    </message>
+    <message>
+        <source>More than one flight group/position specified for the player.</source>
+        <translation>Für den Spieler ist mehr als eine Fluggruppe/Position angegeben.</translation>
+    </message>
+    <message>
+        <source>%1 names flight group %2, which does not exist.</source>
+        <translation>%1 nennt Fluggruppe %2, die es nicht gibt.</translation>
+    </message>
+    <message>
+        <source>Flight group %1 &quot;%2&quot; waits for flight group %3 &quot;%4&quot;, which never arrives.</source>
+        <translation>Fluggruppe %1 „%2“ wartet auf Fluggruppe %3 „%4“, die nie ankommt.</translation>
+    </message>
+    <message>
+        <source>Briefing event %1 (%2 at time %3) names tag %4, which does not exist.</source>
+        <translation>Besprechungsereignis %1 (%2 zur Zeit %3) nennt Markierung %4, die es nicht gibt.</translation>
+    </message>
+    <message>
+        <source>Briefing event %1 (%2 at time %3) names string %4, which does not exist.</source>
+        <translation>Besprechungsereignis %1 (%2 zur Zeit %3) nennt Text %4, den es nicht gibt.</translation>
+    </message>
+    <message>
+        <source>Briefing event %1 (%2 at time %3) names tag %4, whose text is empty.</source>
+        <translation>Besprechungsereignis %1 (%2 zur Zeit %3) nennt Markierung %4, deren Text leer ist.</translation>
+    </message>
+    <message>
+        <source>Briefing event %1 (%2 at time %3) names string %4, whose text is empty.</source>
+        <translation>Besprechungsereignis %1 (%2 zur Zeit %3) nennt Text %4, der leer ist.</translation>
+    </message>
+    <message>
+        <source>Flight group %1 &quot;%2&quot;, %3</source>
+        <translation>%3 der Fluggruppe %1 „%2“</translation>
+    </message>
+    <message>
+        <source>Message %1 &quot;%2&quot;, %3</source>
+        <translation>%3 der Meldung %1 „%2“</translation>
+    </message>
+    <message>
+        <source>Global goals, %1</source>
+        <translation>%1 der globalen Ziele</translation>
+    </message>
+    <message>
+        <source>Briefing event %1 (%2 at time %3)</source>
+        <translation>Besprechungsereignis %1 (%2 zur Zeit %3)</translation>
+    </message>
+    <message>
+        <source>arrival condition 1</source>
+        <translation>Ankunftsbedingung 1</translation>
+    </message>
+    <message>
+        <source>arrival condition 2</source>
+        <translation>Ankunftsbedingung 2</translation>
+    </message>
+    <message>
+        <source>departure condition</source>
+        <translation>Abflugbedingung</translation>
+    </message>
+    <message>
+        <source>arrival mothership</source>
+        <translation>Ankunfts-Mutterschiff</translation>
+    </message>
+    <message>
+        <source>departure mothership</source>
+        <translation>Abflug-Mutterschiff</translation>
+    </message>
+    <message>
+        <source>alternate arrival mothership</source>
+        <translation>Alternatives Ankunfts-Mutterschiff</translation>
+    </message>
+    <message>
+        <source>alternate departure mothership</source>
+        <translation>Alternatives Abflug-Mutterschiff</translation>
+    </message>
+    <message>
+        <source>order 1, target 1</source>
+        <translation>Ziel 1 des Befehls 1</translation>
+    </message>
+    <message>
+        <source>order 1, target 2</source>
+        <translation>Ziel 2 des Befehls 1</translation>
+    </message>
+    <message>
+        <source>order 1, target 3</source>
+        <translation>Ziel 3 des Befehls 1</translation>
+    </message>
+    <message>
+        <source>order 1, target 4</source>
+        <translation>Ziel 4 des Befehls 1</translation>
+    </message>
+    <message>
+        <source>order 2, target 1</source>
+        <translation>Ziel 1 des Befehls 2</translation>
+    </message>
+    <message>
+        <source>order 2, target 2</source>
+        <translation>Ziel 2 des Befehls 2</translation>
+    </message>
+    <message>
+        <source>order 2, target 3</source>
+        <translation>Ziel 3 des Befehls 2</translation>
+    </message>
+    <message>
+        <source>order 2, target 4</source>
+        <translation>Ziel 4 des Befehls 2</translation>
+    </message>
+    <message>
+        <source>order 3, target 1</source>
+        <translation>Ziel 1 des Befehls 3</translation>
+    </message>
+    <message>
+        <source>order 3, target 2</source>
+        <translation>Ziel 2 des Befehls 3</translation>
+    </message>
+    <message>
+        <source>order 3, target 3</source>
+        <translation>Ziel 3 des Befehls 3</translation>
+    </message>
+    <message>
+        <source>order 3, target 4</source>
+        <translation>Ziel 4 des Befehls 3</translation>
+    </message>
+    <message>
+        <source>condition 1</source>
+        <translation>Bedingung 1</translation>
+    </message>
+    <message>
+        <source>condition 2</source>
+        <translation>Bedingung 2</translation>
+    </message>
+    <message>
+        <source>primary condition 1</source>
+        <translation>Primärzielbedingung 1</translation>
+    </message>
+    <message>
+        <source>primary condition 2</source>
+        <translation>Primärzielbedingung 2</translation>
+    </message>
+    <message>
+        <source>secondary condition 1</source>
+        <translation>Sekundärzielbedingung 1</translation>
+    </message>
+    <message>
+        <source>secondary condition 2</source>
+        <translation>Sekundärzielbedingung 2</translation>
+    </message>
+    <message>
+        <source>bonus condition 1</source>
+        <translation>Bonuszielbedingung 1</translation>
+    </message>
+    <message>
+        <source>bonus condition 2</source>
+        <translation>Bonuszielbedingung 2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The mission has %n flight groups.  The game corrupts its memory with more than 48;
+keep to 48 flight groups or fewer.</source>
+        <extracomment>A line break is where the English report breaks its line; a translation is one paragraph (the window wraps it).</extracomment>
+        <translation>
+            <numerusform>Die Mission hat %n Fluggruppe. Das Spiel beschädigt bei mehr als 48 seinen Speicher; verwenden Sie höchstens 48 Fluggruppen.</numerusform>
+            <numerusform>Die Mission hat %n Fluggruppen. Das Spiel beschädigt bei mehr als 48 seinen Speicher; verwenden Sie höchstens 48 Fluggruppen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The mission has %n messages.  The DOS releases of the game crash with more than 16;
+keep to 16 messages or fewer.</source>
+        <extracomment>A line break is where the English report breaks its line; a translation is one paragraph (the window wraps it).</extracomment>
+        <translation>
+            <numerusform>Die Mission hat %n Meldung. Die DOS-Fassungen des Spiels stürzen bei mehr als 16 ab; verwenden Sie höchstens 16 Meldungen.</numerusform>
+            <numerusform>Die Mission hat %n Meldungen. Die DOS-Fassungen des Spiels stürzen bei mehr als 16 ab; verwenden Sie höchstens 16 Meldungen.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::NavigationGrid</name>
     <message>
         <source>Use This Point</source>

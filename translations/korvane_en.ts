@@ -47,6 +47,31 @@
     </message>
 </context>
 <context>
+    <name>korvane::ui::MissionReport</name>
+    <message numerus="yes">
+        <source>The mission has %n flight groups.  The game corrupts its memory with more than 48;
+keep to 48 flight groups or fewer.</source>
+        <extracomment>A line break is where the English report breaks its line; a translation is one paragraph (the window wraps it).</extracomment>
+        <translation>
+            <numerusform>The mission has %n flight group.  The game corrupts its memory with more than 48;
+keep to 48 flight groups or fewer.</numerusform>
+            <numerusform>The mission has %n flight groups.  The game corrupts its memory with more than 48;
+keep to 48 flight groups or fewer.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The mission has %n messages.  The DOS releases of the game crash with more than 16;
+keep to 16 messages or fewer.</source>
+        <extracomment>A line break is where the English report breaks its line; a translation is one paragraph (the window wraps it).</extracomment>
+        <translation>
+            <numerusform>The mission has %n message.  The DOS releases of the game crash with more than 16;
+keep to 16 messages or fewer.</numerusform>
+            <numerusform>The mission has %n messages.  The DOS releases of the game crash with more than 16;
+keep to 16 messages or fewer.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::OrdersEditor</name>
     <message numerus="yes">
         <source>%n target(s)</source>

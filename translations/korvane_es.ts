@@ -1181,6 +1181,205 @@ El gestor de batallas se abre cuando la prueba haya terminado («Detener y resta
     </message>
 </context>
 <context>
+    <name>korvane::ui::MissionReport</name>
+    <message>
+        <source>WARNING: %1</source>
+        <translation>ADVERTENCIA: %1</translation>
+    </message>
+    <message>
+        <source>ERROR: %1</source>
+        <translation>ERROR: %1</translation>
+    </message>
+    <message>
+        <source>Number of ships may exceed maximum (28).  Only 28 ships can be in the mission arena
+concurrently.  However, more ships can be created and used, as long as they do not
+cause the number of ships in the arena to go over 28.  Attempting to have more ships
+in the arena will cause the last ships to be created to be absent.</source>
+        <extracomment>A line break is where the English report breaks its line; a translation is one paragraph (the window wraps it).</extracomment>
+        <translation>El número de naves puede superar el máximo (28). Solo puede haber 28 naves a la vez en la zona de la misión. Se pueden crear y usar más naves, siempre que con ellas no haya más de 28 naves en la zona. Si se intenta tener más naves en la zona, faltarán las últimas naves creadas.</translation>
+    </message>
+    <message>
+        <source>The flight group %1 &quot;%2&quot; has more than 9 ships.  The additional ships
+will not be numbered properly in the CMD.</source>
+        <extracomment>A line break is where the English report breaks its line; a translation is one paragraph (the window wraps it).</extracomment>
+        <translation>El grupo de vuelo %1 «%2» tiene más de 9 naves. Las naves adicionales no se numerarán correctamente en el CMD.</translation>
+    </message>
+    <message>
+        <source>No flight group/position is specified for the player.</source>
+        <translation>No se ha indicado ningún grupo de vuelo/posición para el jugador.</translation>
+    </message>
+    <message>
+        <source>More than one flight group/position specified for the player.</source>
+        <translation>Se ha indicado más de un grupo de vuelo/posición para el jugador.</translation>
+    </message>
+    <message>
+        <source>%1 names flight group %2, which does not exist.</source>
+        <translation>%1 nombra el grupo de vuelo %2, que no existe.</translation>
+    </message>
+    <message>
+        <source>Flight group %1 &quot;%2&quot; waits for flight group %3 &quot;%4&quot;, which never arrives.</source>
+        <translation>El grupo de vuelo %1 «%2» espera al grupo de vuelo %3 «%4», que nunca llega.</translation>
+    </message>
+    <message>
+        <source>Briefing event %1 (%2 at time %3) names tag %4, which does not exist.</source>
+        <translation>El evento del informe %1 (%2 en el tiempo %3) nombra la marca %4, que no existe.</translation>
+    </message>
+    <message>
+        <source>Briefing event %1 (%2 at time %3) names string %4, which does not exist.</source>
+        <translation>El evento del informe %1 (%2 en el tiempo %3) nombra el texto %4, que no existe.</translation>
+    </message>
+    <message>
+        <source>Briefing event %1 (%2 at time %3) names tag %4, whose text is empty.</source>
+        <translation>El evento del informe %1 (%2 en el tiempo %3) nombra la marca %4, cuyo texto está vacío.</translation>
+    </message>
+    <message>
+        <source>Briefing event %1 (%2 at time %3) names string %4, whose text is empty.</source>
+        <translation>El evento del informe %1 (%2 en el tiempo %3) nombra el texto %4, que está vacío.</translation>
+    </message>
+    <message>
+        <source>Flight group %1 &quot;%2&quot;, %3</source>
+        <translation>%3 del grupo de vuelo %1 «%2»</translation>
+    </message>
+    <message>
+        <source>Message %1 &quot;%2&quot;, %3</source>
+        <translation>%3 del mensaje %1 «%2»</translation>
+    </message>
+    <message>
+        <source>Global goals, %1</source>
+        <translation>%1 de los objetivos globales</translation>
+    </message>
+    <message>
+        <source>Briefing event %1 (%2 at time %3)</source>
+        <translation>El evento del informe %1 (%2 en el tiempo %3)</translation>
+    </message>
+    <message>
+        <source>arrival condition 1</source>
+        <translation>La condición de llegada 1</translation>
+    </message>
+    <message>
+        <source>arrival condition 2</source>
+        <translation>La condición de llegada 2</translation>
+    </message>
+    <message>
+        <source>departure condition</source>
+        <translation>La condición de salida</translation>
+    </message>
+    <message>
+        <source>arrival mothership</source>
+        <translation>La nave nodriza de llegada</translation>
+    </message>
+    <message>
+        <source>departure mothership</source>
+        <translation>La nave nodriza de salida</translation>
+    </message>
+    <message>
+        <source>alternate arrival mothership</source>
+        <translation>La nave nodriza de llegada alternativa</translation>
+    </message>
+    <message>
+        <source>alternate departure mothership</source>
+        <translation>La nave nodriza de salida alternativa</translation>
+    </message>
+    <message>
+        <source>order 1, target 1</source>
+        <translation>El blanco 1 de la orden 1</translation>
+    </message>
+    <message>
+        <source>order 1, target 2</source>
+        <translation>El blanco 2 de la orden 1</translation>
+    </message>
+    <message>
+        <source>order 1, target 3</source>
+        <translation>El blanco 3 de la orden 1</translation>
+    </message>
+    <message>
+        <source>order 1, target 4</source>
+        <translation>El blanco 4 de la orden 1</translation>
+    </message>
+    <message>
+        <source>order 2, target 1</source>
+        <translation>El blanco 1 de la orden 2</translation>
+    </message>
+    <message>
+        <source>order 2, target 2</source>
+        <translation>El blanco 2 de la orden 2</translation>
+    </message>
+    <message>
+        <source>order 2, target 3</source>
+        <translation>El blanco 3 de la orden 2</translation>
+    </message>
+    <message>
+        <source>order 2, target 4</source>
+        <translation>El blanco 4 de la orden 2</translation>
+    </message>
+    <message>
+        <source>order 3, target 1</source>
+        <translation>El blanco 1 de la orden 3</translation>
+    </message>
+    <message>
+        <source>order 3, target 2</source>
+        <translation>El blanco 2 de la orden 3</translation>
+    </message>
+    <message>
+        <source>order 3, target 3</source>
+        <translation>El blanco 3 de la orden 3</translation>
+    </message>
+    <message>
+        <source>order 3, target 4</source>
+        <translation>El blanco 4 de la orden 3</translation>
+    </message>
+    <message>
+        <source>condition 1</source>
+        <translation>La condición 1</translation>
+    </message>
+    <message>
+        <source>condition 2</source>
+        <translation>La condición 2</translation>
+    </message>
+    <message>
+        <source>primary condition 1</source>
+        <translation>La condición primaria 1</translation>
+    </message>
+    <message>
+        <source>primary condition 2</source>
+        <translation>La condición primaria 2</translation>
+    </message>
+    <message>
+        <source>secondary condition 1</source>
+        <translation>La condición secundaria 1</translation>
+    </message>
+    <message>
+        <source>secondary condition 2</source>
+        <translation>La condición secundaria 2</translation>
+    </message>
+    <message>
+        <source>bonus condition 1</source>
+        <translation>La condición de bonificación 1</translation>
+    </message>
+    <message>
+        <source>bonus condition 2</source>
+        <translation>La condición de bonificación 2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The mission has %n flight groups.  The game corrupts its memory with more than 48;
+keep to 48 flight groups or fewer.</source>
+        <extracomment>A line break is where the English report breaks its line; a translation is one paragraph (the window wraps it).</extracomment>
+        <translation>
+            <numerusform>La misión tiene %n grupo de vuelo. El juego corrompe su memoria con más de 48; use 48 grupos de vuelo como máximo.</numerusform>
+            <numerusform>La misión tiene %n grupos de vuelo. El juego corrompe su memoria con más de 48; use 48 grupos de vuelo como máximo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The mission has %n messages.  The DOS releases of the game crash with more than 16;
+keep to 16 messages or fewer.</source>
+        <extracomment>A line break is where the English report breaks its line; a translation is one paragraph (the window wraps it).</extracomment>
+        <translation>
+            <numerusform>La misión tiene %n mensaje. Las versiones para DOS del juego fallan con más de 16; use 16 mensajes como máximo.</numerusform>
+            <numerusform>La misión tiene %n mensajes. Las versiones para DOS del juego fallan con más de 16; use 16 mensajes como máximo.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::NavigationGrid</name>
     <message>
         <source>Use This Point</source>

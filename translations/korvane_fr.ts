@@ -1181,6 +1181,205 @@ Le gestionnaire de batailles s&apos;ouvre une fois le test terminé (« Arrêter
     </message>
 </context>
 <context>
+    <name>korvane::ui::MissionReport</name>
+    <message>
+        <source>WARNING: %1</source>
+        <translation>AVERTISSEMENT : %1</translation>
+    </message>
+    <message>
+        <source>ERROR: %1</source>
+        <translation>ERREUR : %1</translation>
+    </message>
+    <message>
+        <source>Number of ships may exceed maximum (28).  Only 28 ships can be in the mission arena
+concurrently.  However, more ships can be created and used, as long as they do not
+cause the number of ships in the arena to go over 28.  Attempting to have more ships
+in the arena will cause the last ships to be created to be absent.</source>
+        <extracomment>A line break is where the English report breaks its line; a translation is one paragraph (the window wraps it).</extracomment>
+        <translation>Le nombre de vaisseaux peut dépasser le maximum (28). Seuls 28 vaisseaux peuvent se trouver en même temps dans la zone de mission. D&apos;autres vaisseaux peuvent être créés et utilisés, tant qu&apos;ils ne portent pas à plus de 28 le nombre de vaisseaux présents dans la zone. Si l&apos;on tente d&apos;en avoir davantage dans la zone, les derniers vaisseaux créés seront absents.</translation>
+    </message>
+    <message>
+        <source>The flight group %1 &quot;%2&quot; has more than 9 ships.  The additional ships
+will not be numbered properly in the CMD.</source>
+        <extracomment>A line break is where the English report breaks its line; a translation is one paragraph (the window wraps it).</extracomment>
+        <translation>Le groupe de vol %1 « %2 » compte plus de 9 vaisseaux. Les vaisseaux supplémentaires ne seront pas numérotés correctement dans le CMD.</translation>
+    </message>
+    <message>
+        <source>No flight group/position is specified for the player.</source>
+        <translation>Aucun groupe de vol/position n&apos;est indiqué pour le joueur.</translation>
+    </message>
+    <message>
+        <source>More than one flight group/position specified for the player.</source>
+        <translation>Plus d&apos;un groupe de vol/position est indiqué pour le joueur.</translation>
+    </message>
+    <message>
+        <source>%1 names flight group %2, which does not exist.</source>
+        <translation>%1 désigne le groupe de vol %2, qui n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Flight group %1 &quot;%2&quot; waits for flight group %3 &quot;%4&quot;, which never arrives.</source>
+        <translation>Le groupe de vol %1 « %2 » attend le groupe de vol %3 « %4 », qui n&apos;arrive jamais.</translation>
+    </message>
+    <message>
+        <source>Briefing event %1 (%2 at time %3) names tag %4, which does not exist.</source>
+        <translation>L&apos;événement de briefing %1 (%2 au temps %3) désigne le marqueur %4, qui n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Briefing event %1 (%2 at time %3) names string %4, which does not exist.</source>
+        <translation>L&apos;événement de briefing %1 (%2 au temps %3) désigne le texte %4, qui n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Briefing event %1 (%2 at time %3) names tag %4, whose text is empty.</source>
+        <translation>L&apos;événement de briefing %1 (%2 au temps %3) désigne le marqueur %4, dont le texte est vide.</translation>
+    </message>
+    <message>
+        <source>Briefing event %1 (%2 at time %3) names string %4, whose text is empty.</source>
+        <translation>L&apos;événement de briefing %1 (%2 au temps %3) désigne le texte %4, qui est vide.</translation>
+    </message>
+    <message>
+        <source>Flight group %1 &quot;%2&quot;, %3</source>
+        <translation>%3 du groupe de vol %1 « %2 »</translation>
+    </message>
+    <message>
+        <source>Message %1 &quot;%2&quot;, %3</source>
+        <translation>%3 du message %1 « %2 »</translation>
+    </message>
+    <message>
+        <source>Global goals, %1</source>
+        <translation>%1 des objectifs globaux</translation>
+    </message>
+    <message>
+        <source>Briefing event %1 (%2 at time %3)</source>
+        <translation>L&apos;événement de briefing %1 (%2 au temps %3)</translation>
+    </message>
+    <message>
+        <source>arrival condition 1</source>
+        <translation>La condition d&apos;arrivée 1</translation>
+    </message>
+    <message>
+        <source>arrival condition 2</source>
+        <translation>La condition d&apos;arrivée 2</translation>
+    </message>
+    <message>
+        <source>departure condition</source>
+        <translation>La condition de départ</translation>
+    </message>
+    <message>
+        <source>arrival mothership</source>
+        <translation>Le vaisseau-mère d&apos;arrivée</translation>
+    </message>
+    <message>
+        <source>departure mothership</source>
+        <translation>Le vaisseau-mère de départ</translation>
+    </message>
+    <message>
+        <source>alternate arrival mothership</source>
+        <translation>L&apos;autre vaisseau-mère d&apos;arrivée</translation>
+    </message>
+    <message>
+        <source>alternate departure mothership</source>
+        <translation>L&apos;autre vaisseau-mère de départ</translation>
+    </message>
+    <message>
+        <source>order 1, target 1</source>
+        <translation>La cible 1 de l&apos;ordre 1</translation>
+    </message>
+    <message>
+        <source>order 1, target 2</source>
+        <translation>La cible 2 de l&apos;ordre 1</translation>
+    </message>
+    <message>
+        <source>order 1, target 3</source>
+        <translation>La cible 3 de l&apos;ordre 1</translation>
+    </message>
+    <message>
+        <source>order 1, target 4</source>
+        <translation>La cible 4 de l&apos;ordre 1</translation>
+    </message>
+    <message>
+        <source>order 2, target 1</source>
+        <translation>La cible 1 de l&apos;ordre 2</translation>
+    </message>
+    <message>
+        <source>order 2, target 2</source>
+        <translation>La cible 2 de l&apos;ordre 2</translation>
+    </message>
+    <message>
+        <source>order 2, target 3</source>
+        <translation>La cible 3 de l&apos;ordre 2</translation>
+    </message>
+    <message>
+        <source>order 2, target 4</source>
+        <translation>La cible 4 de l&apos;ordre 2</translation>
+    </message>
+    <message>
+        <source>order 3, target 1</source>
+        <translation>La cible 1 de l&apos;ordre 3</translation>
+    </message>
+    <message>
+        <source>order 3, target 2</source>
+        <translation>La cible 2 de l&apos;ordre 3</translation>
+    </message>
+    <message>
+        <source>order 3, target 3</source>
+        <translation>La cible 3 de l&apos;ordre 3</translation>
+    </message>
+    <message>
+        <source>order 3, target 4</source>
+        <translation>La cible 4 de l&apos;ordre 3</translation>
+    </message>
+    <message>
+        <source>condition 1</source>
+        <translation>La condition 1</translation>
+    </message>
+    <message>
+        <source>condition 2</source>
+        <translation>La condition 2</translation>
+    </message>
+    <message>
+        <source>primary condition 1</source>
+        <translation>La condition principale 1</translation>
+    </message>
+    <message>
+        <source>primary condition 2</source>
+        <translation>La condition principale 2</translation>
+    </message>
+    <message>
+        <source>secondary condition 1</source>
+        <translation>La condition secondaire 1</translation>
+    </message>
+    <message>
+        <source>secondary condition 2</source>
+        <translation>La condition secondaire 2</translation>
+    </message>
+    <message>
+        <source>bonus condition 1</source>
+        <translation>La condition bonus 1</translation>
+    </message>
+    <message>
+        <source>bonus condition 2</source>
+        <translation>La condition bonus 2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The mission has %n flight groups.  The game corrupts its memory with more than 48;
+keep to 48 flight groups or fewer.</source>
+        <extracomment>A line break is where the English report breaks its line; a translation is one paragraph (the window wraps it).</extracomment>
+        <translation>
+            <numerusform>La mission compte %n groupe de vol. Le jeu corrompt sa mémoire au-delà de 48 ; n&apos;utilisez pas plus de 48 groupes de vol.</numerusform>
+            <numerusform>La mission compte %n groupes de vol. Le jeu corrompt sa mémoire au-delà de 48 ; n&apos;utilisez pas plus de 48 groupes de vol.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The mission has %n messages.  The DOS releases of the game crash with more than 16;
+keep to 16 messages or fewer.</source>
+        <extracomment>A line break is where the English report breaks its line; a translation is one paragraph (the window wraps it).</extracomment>
+        <translation>
+            <numerusform>La mission compte %n message. Les versions DOS du jeu plantent au-delà de 16 ; n&apos;utilisez pas plus de 16 messages.</numerusform>
+            <numerusform>La mission compte %n messages. Les versions DOS du jeu plantent au-delà de 16 ; n&apos;utilisez pas plus de 16 messages.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::NavigationGrid</name>
     <message>
         <source>Use This Point</source>
