@@ -17,9 +17,12 @@ std::string parameterWords(int category, int param, const MissionNames& names,
     if (category == depend::FlightGroup && param >= 0 &&
         param < static_cast<int>(names.flightGroupLines.size()))
         return names.flightGroupLines[static_cast<std::size_t>(param)];
-    // A table's entry is a code word; a flight group's or craft's name is shown as it is.
+    // A table's entry is a code word; names of groups, craft types and IFFs are shown as
+    // they are, as the editors' parameter lists show them.
+    const bool named = category == depend::FlightGroup || category == depend::ShipType ||
+                       category == depend::IffCode;
     if (auto text = conditionParameterText(category, param, names))
-        return category == depend::FlightGroup ? *text : wording.code(*text);
+        return named ? *text : wording.code(*text);
     if (category == depend::FlightGroup)
         return noFlightGroupWords(param, wording);
     return wording.code(extraEntryText(param));
@@ -69,7 +72,8 @@ std::string shortAction(int action, const CodeTable& table, const Wording& wordi
     for (std::string_view lead : {"be ", "have "})
         if (text.starts_with(lead))
             text = text.substr(lead.size());
-    return wording.say(text);
+    // An unused code's "---" is no word.
+    return text == "---" ? text : wording.say(text);
 }
 
 std::string clockText(int seconds) {
