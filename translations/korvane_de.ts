@@ -394,11 +394,11 @@
     </message>
     <message>
         <source>Flight group %1: names no flight group</source>
-        <translation>Fluggruppe %1: keine solche Fluggruppe</translation>
+        <translation>Fluggruppe %1: gibt es nicht</translation>
     </message>
     <message>
         <source>flight group %1 (names no flight group)</source>
-        <translation>Fluggruppe %1 (keine solche Fluggruppe)</translation>
+        <translation>Fluggruppe %1 (gibt es nicht)</translation>
     </message>
     <message>
         <source>%1 after start</source>

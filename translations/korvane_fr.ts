@@ -394,11 +394,11 @@
     </message>
     <message>
         <source>Flight group %1: names no flight group</source>
-        <translation>Groupe de vol %1 : aucun groupe de vol</translation>
+        <translation>Groupe de vol %1 : inexistant</translation>
     </message>
     <message>
         <source>flight group %1 (names no flight group)</source>
-        <translation>groupe de vol %1 (aucun groupe de vol)</translation>
+        <translation>groupe de vol %1 (inexistant)</translation>
     </message>
     <message>
         <source>%1 after start</source>

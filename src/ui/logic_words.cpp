@@ -102,7 +102,8 @@ constexpr const char* kListed[] = {
     QT_TRANSLATE_NOOP("korvane::ui::LogicWords", "Arr/Dep Methods"),
     QT_TRANSLATE_NOOP("korvane::ui::LogicWords", "Orders"),
     QT_TRANSLATE_NOOP("korvane::ui::LogicWords", "Win Conditions"),
-    QT_TRANSLATE_NOOP("korvane::ui::LogicWords", "No flight group, message, goal or briefing tag names %1."),
+    QT_TRANSLATE_NOOP("korvane::ui::LogicWords",
+                      "No flight group, message, goal or briefing tag names %1."),
     QT_TRANSLATE_NOOP("korvane::ui::LogicWords", "flight group %1"),
     QT_TRANSLATE_NOOP("korvane::ui::LogicWords", "%1: %2"),
 };
@@ -115,8 +116,7 @@ public:
     // The code tables' words in the translations of the code tables themselves, so that a
     // condition here reads as the editors' lists show it; a word not listed stays as it is.
     std::string code(std::string_view english) const override {
-        return toGameText(
-            QCoreApplication::translate(kCodesContext, std::string(english).c_str()));
+        return toGameText(QCoreApplication::translate(kCodesContext, std::string(english).c_str()));
     }
 };
 

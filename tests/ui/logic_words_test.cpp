@@ -31,8 +31,7 @@ TEST(LogicWords, EachLanguageKeepsLatin1AndEveryNumberPlace) {
         ASSERT_TRUE(installTranslations(code));
         int translated = 0;
         for (const char* english : logic::logicPhrases()) {
-            const QString shown =
-                QCoreApplication::translate("korvane::ui::LogicWords", english);
+            const QString shown = QCoreApplication::translate("korvane::ui::LogicWords", english);
             const std::string worded = logicWording().say(english);
             // Nothing turned into '?' on the way to the library's 8-bit texts.
             EXPECT_EQ(QString::fromLatin1(worded.c_str()), shown) << english;

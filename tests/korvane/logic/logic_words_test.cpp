@@ -43,7 +43,7 @@ TEST(LogicWords, FillPutsEachArgumentAtItsNumberOnce) {
         const char* out;
     } cases[] = {
         {"%1 after %2", {"0:30", "Alpha"}, "0:30 after Alpha"},
-        {"%2, %1", {"a", "b"}, "b, a"},   // a language may turn them round
+        {"%2, %1", {"a", "b"}, "b, a"},         // a language may turn them round
         {"%1 and %2", {"%2", "x"}, "%2 and x"}, // a name holding "%2" stays as it is
         {"100% of %1", {"all"}, "100% of all"},
         {"%3 stays", {"a"}, "%3 stays"}, // no such argument
