@@ -329,6 +329,485 @@
     </message>
 </context>
 <context>
+    <name>korvane::ui::Commands</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>File related commands</source>
+        <translation>Commandes des fichiers</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;Nouveau...</translation>
+    </message>
+    <message>
+        <source>Create a new file</source>
+        <translation>Créer un nouveau fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Ouvrir...</translation>
+    </message>
+    <message>
+        <source>Open an existing file</source>
+        <translation>Ouvrir un fichier existant</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save current file</source>
+        <translation>Enregistrer le fichier actuel</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Enregistrer &amp;sous...</translation>
+    </message>
+    <message>
+        <source>Save current file as...</source>
+        <translation>Enregistrer le fichier actuel sous...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Close current file</source>
+        <translation>Fermer le fichier actuel</translation>
+    </message>
+    <message>
+        <source>&amp;Battle Manager...</source>
+        <translation>&amp;Gestionnaire de batailles...</translation>
+    </message>
+    <message>
+        <source>Manage the battles in the game&apos;s twenty battle slots</source>
+        <translation>Gérer les batailles des vingt emplacements du jeu</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences...</source>
+        <translation>&amp;Préférences...</translation>
+    </message>
+    <message>
+        <source>Set the game&apos;s folders and the editor&apos;s options</source>
+        <translation>Définir les dossiers du jeu et les options de l&apos;éditeur</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Files</source>
+        <translation>Fichiers &amp;récents</translation>
+    </message>
+    <message>
+        <source>Open one of the files opened or saved last</source>
+        <translation>Ouvrir un des derniers fichiers ouverts ou enregistrés</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Exit the application</source>
+        <translation>Quitter le programme</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Undo the last change</source>
+        <translation>Annuler la dernière modification</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Redo the last change undone</source>
+        <translation>Rétablir la dernière modification annulée</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cou&amp;per</translation>
+    </message>
+    <message>
+        <source>Cut to clipboard</source>
+        <translation>Couper vers le presse-papiers</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Copier dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>Paste from clipboard</source>
+        <translation>Coller depuis le presse-papiers</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>Fe&amp;nêtre</translation>
+    </message>
+    <message>
+        <source>Window related commands such as Tile and Cascade</source>
+        <translation>Commandes des fenêtres, comme Mosaïque et Cascade</translation>
+    </message>
+    <message>
+        <source>&amp;Cascade</source>
+        <translation>&amp;Cascade</translation>
+    </message>
+    <message>
+        <source>Arrange windows to overlap</source>
+        <translation>Disposer les fenêtres en cascade</translation>
+    </message>
+    <message>
+        <source>&amp;Tile</source>
+        <translation>&amp;Mosaïque</translation>
+    </message>
+    <message>
+        <source>Arrange windows without overlap</source>
+        <translation>Disposer les fenêtres sans chevauchement</translation>
+    </message>
+    <message>
+        <source>&amp;Arrange Icons</source>
+        <translation>&amp;Réorganiser les icônes</translation>
+    </message>
+    <message>
+        <source>Arrange window icons at bottom of main window</source>
+        <translation>Réorganiser les icônes des fenêtres au bas de la fenêtre principale</translation>
+    </message>
+    <message>
+        <source>&amp;Minimize All</source>
+        <translation>Tout ré&amp;duire</translation>
+    </message>
+    <message>
+        <source>Minimize all windows</source>
+        <translation>Réduire toutes les fenêtres</translation>
+    </message>
+    <message>
+        <source>&amp;Next Window</source>
+        <translation>Fenêtre &amp;suivante</translation>
+    </message>
+    <message>
+        <source>Activate the next window</source>
+        <translation>Activer la fenêtre suivante</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Window</source>
+        <translation>Fenêtre &amp;précédente</translation>
+    </message>
+    <message>
+        <source>Activate the previous window</source>
+        <translation>Activer la fenêtre précédente</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Help topics</source>
+        <translation>Rubriques d&apos;aide</translation>
+    </message>
+    <message>
+        <source>Help &amp;Contents...</source>
+        <translation>&amp;Sommaire de l&apos;aide...</translation>
+    </message>
+    <message>
+        <source>Open the manual</source>
+        <translation>Ouvrir le manuel</translation>
+    </message>
+    <message>
+        <source>&amp;License Information...</source>
+        <translation>Informations de &amp;licence...</translation>
+    </message>
+    <message>
+        <source>Show the terms under which Korvane may be used and shared</source>
+        <translation>Afficher les conditions d&apos;utilisation et de partage de Korvane</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>À &amp;propos...</translation>
+    </message>
+    <message>
+        <source>Show Korvane&apos;s version</source>
+        <translation>Afficher la version de Korvane</translation>
+    </message>
+    <message>
+        <source>M&amp;ission</source>
+        <translation>&amp;Mission</translation>
+    </message>
+    <message>
+        <source>Commands relating to the mission.</source>
+        <translation>Commandes de la mission.</translation>
+    </message>
+    <message>
+        <source>&amp;End of Mission Messages...</source>
+        <translation>Messages de &amp;fin de mission...</translation>
+    </message>
+    <message>
+        <source>Edits the messages displayed at the end of a mission.</source>
+        <translation>Modifie les messages affichés à la fin d&apos;une mission.</translation>
+    </message>
+    <message>
+        <source>&amp;IFF Codes...</source>
+        <translation>Codes &amp;IFF...</translation>
+    </message>
+    <message>
+        <source>Edits the IFF codes used for pirate/neutral groups in the mission.</source>
+        <translation>Modifie les codes IFF des groupes pirates/neutres de la mission.</translation>
+    </message>
+    <message>
+        <source>&amp;Global Goals...</source>
+        <translation>Objectifs &amp;globaux...</translation>
+    </message>
+    <message>
+        <source>Edits global goals (50% of X-Wings destroyed) for the mission.</source>
+        <translation>Modifie les objectifs globaux de la mission (50 % des X-Wing détruits).</translation>
+    </message>
+    <message>
+        <source>&amp;Player&apos;s Flight Group...</source>
+        <translation>Groupe de vol du &amp;joueur...</translation>
+    </message>
+    <message>
+        <source>Changes which flight group the player flies with.</source>
+        <translation>Change le groupe de vol avec lequel vole le joueur.</translation>
+    </message>
+    <message>
+        <source>&amp;View Mission Goals...</source>
+        <translation>&amp;Voir les objectifs de la mission...</translation>
+    </message>
+    <message>
+        <source>Displays a listing of mission goals.</source>
+        <translation>Affiche la liste des objectifs de la mission.</translation>
+    </message>
+    <message>
+        <source>Mission &amp;Map...</source>
+        <translation>&amp;Carte de la mission...</translation>
+    </message>
+    <message>
+        <source>Displays the map of all flight groups.</source>
+        <translation>Affiche la carte de tous les groupes de vol.</translation>
+    </message>
+    <message>
+        <source>&amp;Logic Map...</source>
+        <translation>Carte &amp;logique...</translation>
+    </message>
+    <message>
+        <source>Shows who arrives when and why: every condition, mothership and target.</source>
+        <translation>Montre qui arrive, quand et pourquoi : chaque condition, vaisseau-mère et cible.</translation>
+    </message>
+    <message>
+        <source>Ve&amp;rify Mission...</source>
+        <translation>Vé&amp;rifier la mission...</translation>
+    </message>
+    <message>
+        <source>Checks the mission, and lists every reference that names nothing.</source>
+        <translation>Vérifie la mission et liste chaque référence qui ne désigne rien.</translation>
+    </message>
+    <message>
+        <source>&amp;Test in Game...</source>
+        <translation>&amp;Tester dans le jeu...</translation>
+    </message>
+    <message>
+        <source>Tries the mission in the game in place of one of its own missions, which is put back when the game ends.</source>
+        <translation>Essaie la mission dans le jeu à la place d&apos;une de ses propres missions, qui est restaurée à la fin du jeu.</translation>
+    </message>
+    <message>
+        <source>&amp;Ships</source>
+        <translation>&amp;Vaisseaux</translation>
+    </message>
+    <message>
+        <source>Commands on the mission&apos;s flight groups.</source>
+        <translation>Commandes des groupes de vol de la mission.</translation>
+    </message>
+    <message>
+        <source>&amp;New Ship</source>
+        <translation>&amp;Nouveau vaisseau</translation>
+    </message>
+    <message>
+        <source>Adds a flight group to the mission.</source>
+        <translation>Ajoute un groupe de vol à la mission.</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Ship...</source>
+        <translation>&amp;Modifier le vaisseau...</translation>
+    </message>
+    <message>
+        <source>Edits the selected flight groups in the Ship Editor.</source>
+        <translation>Modifie les groupes de vol sélectionnés dans l&apos;éditeur de vaisseaux.</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Ship</source>
+        <translation>&amp;Supprimer le vaisseau</translation>
+    </message>
+    <message>
+        <source>Deletes the selected flight groups.</source>
+        <translation>Supprime les groupes de vol sélectionnés.</translation>
+    </message>
+    <message>
+        <source>&amp;Find References...</source>
+        <translation>&amp;Rechercher les références...</translation>
+    </message>
+    <message>
+        <source>Lists every place that names the selected flight group.</source>
+        <translation>Liste chaque endroit qui désigne le groupe de vol sélectionné.</translation>
+    </message>
+    <message>
+        <source>&amp;Messages</source>
+        <translation>M&amp;essages</translation>
+    </message>
+    <message>
+        <source>Commands on the mission&apos;s messages.</source>
+        <translation>Commandes des messages de la mission.</translation>
+    </message>
+    <message>
+        <source>&amp;New Message</source>
+        <translation>&amp;Nouveau message</translation>
+    </message>
+    <message>
+        <source>Adds an in-flight message to the mission.</source>
+        <translation>Ajoute un message en vol à la mission.</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Message...</source>
+        <translation>&amp;Modifier le message...</translation>
+    </message>
+    <message>
+        <source>Edits the selected messages in the Message Editor.</source>
+        <translation>Modifie les messages sélectionnés dans l&apos;éditeur de messages.</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Message</source>
+        <translation>&amp;Supprimer le message</translation>
+    </message>
+    <message>
+        <source>Deletes the selected messages.</source>
+        <translation>Supprime les messages sélectionnés.</translation>
+    </message>
+    <message>
+        <source>&amp;Briefing</source>
+        <translation>&amp;Briefing</translation>
+    </message>
+    <message>
+        <source>Commands on the mission&apos;s briefing.</source>
+        <translation>Commandes du briefing de la mission.</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>&amp;Options...</translation>
+    </message>
+    <message>
+        <source>Edits the briefing&apos;s length and the player&apos;s view of it.</source>
+        <translation>Modifie la durée du briefing et ce que le joueur en voit.</translation>
+    </message>
+    <message>
+        <source>Briefing &amp;Questions...</source>
+        <translation>&amp;Questions du briefing...</translation>
+    </message>
+    <message>
+        <source>Edits the questions the player may ask before and after the mission.</source>
+        <translation>Modifie les questions que le joueur peut poser avant et après la mission.</translation>
+    </message>
+    <message>
+        <source>Edit &amp;Tags...</source>
+        <translation>Modifier les &amp;marqueurs...</translation>
+    </message>
+    <message>
+        <source>Edits the briefing&apos;s tags.</source>
+        <translation>Modifie les marqueurs du briefing.</translation>
+    </message>
+    <message>
+        <source>Edit &amp;Strings...</source>
+        <translation>Modifier les &amp;textes...</translation>
+    </message>
+    <message>
+        <source>Edits the briefing&apos;s strings.</source>
+        <translation>Modifie les textes du briefing.</translation>
+    </message>
+    <message>
+        <source>Briefing &amp;Map...</source>
+        <translation>&amp;Carte du briefing...</translation>
+    </message>
+    <message>
+        <source>Places the flight groups on the briefing&apos;s map.</source>
+        <translation>Place les groupes de vol sur la carte du briefing.</translation>
+    </message>
+    <message>
+        <source>&amp;Event Editor...</source>
+        <translation>Éditeur d&apos;é&amp;vénements...</translation>
+    </message>
+    <message>
+        <source>Lists the briefing&apos;s events and edits them.</source>
+        <translation>Liste les événements du briefing et les modifie.</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Moves the selected mission up the list.</source>
+        <translation>Monte la mission sélectionnée dans la liste.</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Moves the selected mission down the list.</source>
+        <translation>Descend la mission sélectionnée dans la liste.</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Ajouter...</translation>
+    </message>
+    <message>
+        <source>Adds a mission file to the battle.</source>
+        <translation>Ajoute un fichier de mission à la bataille.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Takes the selected mission out of the battle.</source>
+        <translation>Retire la mission sélectionnée de la bataille.</translation>
+    </message>
+    <message>
+        <source>Load...</source>
+        <translation>Importer...</translation>
+    </message>
+    <message>
+        <source>Loads the battle&apos;s picture from a bitmap.</source>
+        <translation>Importe l&apos;image de la bataille depuis un fichier image.</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Exporter...</translation>
+    </message>
+    <message>
+        <source>Saves the battle&apos;s picture as a bitmap.</source>
+        <translation>Exporte l&apos;image de la bataille dans un fichier image.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Clears the battle&apos;s picture.</source>
+        <translation>Efface l&apos;image de la bataille.</translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::ConditionRowControls</name>
     <message>
         <source>Depends On</source>
@@ -340,10 +819,251 @@
     </message>
 </context>
 <context>
+    <name>korvane::ui::Counted</name>
+    <message numerus="yes">
+        <source>%n reference(s)</source>
+        <translation>
+            <numerusform>%n référence</numerusform>
+            <numerusform>%n références</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reference(s) now name(s) this mission&apos;s flight group of the same name</source>
+        <translation>
+            <numerusform>%n référence désigne maintenant le groupe de vol du même nom de cette mission</numerusform>
+            <numerusform>%n références désignent maintenant le groupe de vol du même nom de cette mission</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n target(s)</source>
+        <translation>
+            <numerusform>%n cible</numerusform>
+            <numerusform>%n cibles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n target(s) now name(s) this mission&apos;s flight group of the same name</source>
+        <translation>
+            <numerusform>%n cible désigne maintenant le groupe de vol du même nom de cette mission</numerusform>
+            <numerusform>%n cibles désignent maintenant le groupe de vol du même nom de cette mission</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n flight group(s)</source>
+        <translation>
+            <numerusform>%n groupe de vol</numerusform>
+            <numerusform>%n groupes de vol</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>The two halves of what a paste did with the numbers it carried.</extracomment>
+        <translation>%1 ; %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n name(s) no flight group</source>
+        <translation>
+            <numerusform>%n ne désigne aucun groupe de vol</numerusform>
+            <numerusform>%n ne désignent aucun groupe de vol</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::DialogButtons</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::DialogRegistry</name>
+    <message>
+        <source>Export To</source>
+        <translation>Exporter vers</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::FormControls</name>
+    <message>
+        <source>AND</source>
+        <translation>ET</translation>
+    </message>
+    <message>
+        <source>OR</source>
+        <translation>OU</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::GameTestSession</name>
+    <message>
+        <source>Test in Game</source>
+        <translation>Tester dans le jeu</translation>
+    </message>
+    <message>
+        <source>A test in the game that was stopped before it could put the game&apos;s file back had left %1 in the game. %2</source>
+        <translation>Un test dans le jeu, arrêté avant d&apos;avoir pu restaurer le fichier du jeu, avait laissé %1 dans le jeu. %2</translation>
+    </message>
+    <message>
+        <source>Stop and Put Back</source>
+        <translation>Arrêter et restaurer</translation>
+    </message>
+    <message>
+        <source>Testing in the game: this mission stands in for %1</source>
+        <translation>Test dans le jeu : cette mission remplace %1</translation>
+    </message>
+    <message>
+        <source>%1.
+
+Stop the game and put the original back?</source>
+        <translation>%1.
+
+Arrêter le jeu et restaurer l&apos;original ?</translation>
+    </message>
+    <message>
+        <source>Verify Mission</source>
+        <translation>Vérifier la mission</translation>
+    </message>
+    <message>
+        <source>Verify Mission reports:
+
+%1
+Test anyway?</source>
+        <translation>Vérifier la mission signale :
+
+%1
+Tester quand même ?</translation>
+    </message>
+    <message>
+        <source>Set the game&apos;s folder (TIE Fighter) in File &gt; Preferences first.</source>
+        <translation>Indiquez d&apos;abord le dossier du jeu (TIE Fighter) dans Fichier &gt; Préférences.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s battle slots (battle1.lfd to battle20.lfd in %1) list no mission to stand in for.</source>
+        <translation>Les emplacements de bataille du jeu (battle1.lfd à battle20.lfd dans %1) ne citent aucune mission à remplacer.</translation>
+    </message>
+    <message>
+        <source>%1, which this mission stood in for before, is no longer a mission of the game (its battle slot or its file is gone). Choose another.</source>
+        <translation>%1, que cette mission remplaçait auparavant, n&apos;est plus une mission du jeu (son emplacement de bataille ou son fichier a disparu). Choisissez-en une autre.</translation>
+    </message>
+    <message>
+        <source>The game cannot be started: %1
+Nothing in the game was changed.</source>
+        <translation>Le jeu ne peut pas être lancé : %1
+Rien n&apos;a été modifié dans le jeu.</translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <translation>%1 n&apos;a pas pu être lancé : %2</translation>
+    </message>
+    <message>
+        <source>%1
+The next start of the editor tries again.</source>
+        <translation>%1
+Le prochain démarrage de l&apos;éditeur réessaiera.</translation>
+    </message>
+    <message>
+        <source>%1.
+
+Stop the game, put the original back and close Korvane?</source>
+        <translation>%1.
+
+Arrêter le jeu, restaurer l&apos;original et fermer Korvane ?</translation>
+    </message>
+    <message>
+        <source>%1.
+The Battle Manager opens once the test has ended (Stop and Put Back ends it now).</source>
+        <translation>%1.
+Le gestionnaire de batailles s&apos;ouvre une fois le test terminé (« Arrêter et restaurer » le termine tout de suite).</translation>
+    </message>
+    <message>
+        <source>Test in Game works in the editor&apos;s main window only.</source>
+        <translation>Tester dans le jeu ne fonctionne que dans la fenêtre principale de l&apos;éditeur.</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::GameTestSettings</name>
+    <message>
+        <source>Choose the game program on the Testing page of File &gt; Preferences.</source>
+        <translation>Choisissez le programme du jeu dans la page « Test » de Fichier &gt; Préférences.</translation>
+    </message>
+    <message>
+        <source>The game program &quot;%1&quot; is not a file name of the game folder.</source>
+        <translation>Le programme du jeu « %1 » n&apos;est pas un nom de fichier du dossier du jeu.</translation>
+    </message>
+    <message>
+        <source>%1: the game program is not in the game folder.</source>
+        <translation>%1 : le programme du jeu n&apos;est pas dans le dossier du jeu.</translation>
+    </message>
+    <message>
+        <source>No program is set.</source>
+        <translation>Aucun programme n&apos;est indiqué.</translation>
+    </message>
+    <message>
+        <source>%1: not found on PATH.</source>
+        <translation>%1 : introuvable dans le PATH.</translation>
+    </message>
+    <message>
+        <source>%1: no such file.</source>
+        <translation>%1 : ce fichier n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>%1: a folder, not a program.</source>
+        <translation>%1 : un dossier, pas un programme.</translation>
+    </message>
+    <message>
+        <source>%1: not executable.</source>
+        <translation>%1 : non exécutable.</translation>
+    </message>
+    <message>
+        <source>Choose how to start the game on the Testing page of File &gt; Preferences.</source>
+        <translation>Choisissez comment lancer le jeu dans la page « Test » de Fichier &gt; Préférences.</translation>
+    </message>
+    <message>
+        <source>DOSBox cannot mount a folder whose name holds a quote: %1</source>
+        <translation>DOSBox ne peut pas monter un dossier dont le nom contient un guillemet : %1</translation>
+    </message>
+    <message>
+        <source>The Windows release runs here through wine, which is not installed (not found on PATH).</source>
+        <translation>La version Windows fonctionne ici avec wine, qui n&apos;est pas installé (introuvable dans le PATH).</translation>
+    </message>
+    <message>
+        <source>The command line on the Testing page of File &gt; Preferences is empty.</source>
+        <translation>La ligne de commande de la page « Test » de Fichier &gt; Préférences est vide.</translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::Help</name>
     <message>
         <source>The manual is in English for now.</source>
         <translation>Le manuel n&apos;existe pour l&apos;instant qu&apos;en anglais.</translation>
+    </message>
+    <message>
+        <source>Korvane Help</source>
+        <translation>Aide de Korvane</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Précédent</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>Sui&amp;vant</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
@@ -737,6 +1457,65 @@
     </message>
 </context>
 <context>
+    <name>korvane::ui::MissionDocument</name>
+    <message>
+        <source>Edit Ship</source>
+        <translation>Modifier le vaisseau</translation>
+    </message>
+    <message>
+        <source>Edit Ship &apos;%1&apos;</source>
+        <translation>Modifier le vaisseau « %1 »</translation>
+    </message>
+    <message>
+        <source>Edit Message %1</source>
+        <translation>Modifier le message %1</translation>
+    </message>
+    <message>
+        <source>Delete Ship</source>
+        <translation>Supprimer le vaisseau</translation>
+    </message>
+    <message>
+        <source>Delete Ship &apos;%1&apos;</source>
+        <translation>Supprimer le vaisseau « %1 »</translation>
+    </message>
+    <message>
+        <source>Delete Message %1</source>
+        <translation>Supprimer le message %1</translation>
+    </message>
+    <message>
+        <source>Duplicate Ship</source>
+        <translation>Dupliquer le vaisseau</translation>
+    </message>
+    <message>
+        <source>Duplicate Ship &apos;%1&apos;</source>
+        <translation>Dupliquer le vaisseau « %1 »</translation>
+    </message>
+    <message>
+        <source>Duplicate Message %1</source>
+        <translation>Dupliquer le message %1</translation>
+    </message>
+    <message>
+        <source>Cut Ship</source>
+        <translation>Couper le vaisseau</translation>
+    </message>
+    <message>
+        <source>Cut Ship &apos;%1&apos;</source>
+        <translation>Couper le vaisseau « %1 »</translation>
+    </message>
+    <message>
+        <source>Cut Message %1</source>
+        <translation>Couper le message %1</translation>
+    </message>
+    <message>
+        <source>New Ship</source>
+        <translation>Nouveau vaisseau</translation>
+    </message>
+    <message>
+        <source>New Message</source>
+        <translation>Nouveau message</translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::NavigationGrid</name>
     <message>
         <source>Use This Point</source>
@@ -872,6 +1651,70 @@ Annuler : rien n&apos;est collé.</translation>
             <numerusform>%n ne désigne aucun groupe de vol</numerusform>
             <numerusform>%n ne désignent aucun groupe de vol</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::Preferences</name>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Type de données non valide pour « %1 »</translation>
+    </message>
+    <message>
+        <source>Failed to create key Software\Korvane</source>
+        <translation>Impossible de créer la clé Software\Korvane</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>Impossible d&apos;écrire les données de « %1 »</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::Prompt</name>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>%1
+This file does not exist.
+Create the file?</source>
+        <translation>%1
+Ce fichier n&apos;existe pas.
+Créer le fichier ?</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::RecoveryStore</name>
+    <message>
+        <source>the note cannot be read</source>
+        <translation>la note est illisible</translation>
+    </message>
+    <message>
+        <source>its note is damaged</source>
+        <translation>sa note est endommagée</translation>
+    </message>
+    <message>
+        <source>the copy itself is missing</source>
+        <translation>la copie elle-même manque</translation>
+    </message>
+    <message>
+        <source>its note is missing</source>
+        <translation>sa note manque</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TAboutDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About Korvane</source>
+        <translation>À propos de Korvane</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Korvane&lt;/h2&gt;&lt;p&gt;Version %1&lt;/p&gt;&lt;p&gt;An editor for the mission and battle files of the game TIE Fighter.&lt;/p&gt;&lt;p&gt;Copyright &amp;copy; 2026 The Korvane developers.&lt;br&gt;Free software under the MIT License.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Korvane&lt;/h2&gt;&lt;p&gt;Version %1&lt;/p&gt;&lt;p&gt;Un éditeur des fichiers de missions et de batailles du jeu TIE Fighter.&lt;/p&gt;&lt;p&gt;Copyright &amp;copy; 2026 Les développeurs de Korvane.&lt;br&gt;Logiciel libre sous licence MIT.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1332,6 +2175,17 @@ Annuler : rien n&apos;est collé.</translation>
     </message>
 </context>
 <context>
+    <name>korvane::ui::TEWHDlg</name>
+    <message>
+        <source>Save Mission Results</source>
+        <translation>Résultats de la vérification</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::TEditPointSetDialog</name>
     <message>
         <source>Edit Point Set</source>
@@ -1503,6 +2357,13 @@ Annuler : rien n&apos;est collé.</translation>
     <message>
         <source>Name</source>
         <translation>Nom</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TLicenseDlg</name>
+    <message>
+        <source>License Information</source>
+        <translation>Informations de licence</translation>
     </message>
 </context>
 <context>
@@ -1713,6 +2574,25 @@ Annuler : rien n&apos;est collé.</translation>
     </message>
 </context>
 <context>
+    <name>korvane::ui::TNewTIEObjectDlg</name>
+    <message>
+        <source>New TIE Object</source>
+        <translation>Nouvel objet TIE</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation>Objet</translation>
+    </message>
+    <message>
+        <source>TIE Mission</source>
+        <translation>Mission TIE</translation>
+    </message>
+    <message>
+        <source>TIE Battle</source>
+        <translation>Bataille TIE</translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::TPlayerFGDialog</name>
     <message>
         <source>Player&apos;s Flight Group</source>
@@ -1744,6 +2624,158 @@ Annuler : rien n&apos;est collé.</translation>
     <message>
         <source>The language changes at the next start.</source>
         <translation>La langue change au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>TIE Fighter (c:\tie)</source>
+        <translation>TIE Fighter (c:\tie)</translation>
+    </message>
+    <message>
+        <source>Resource (c:\tie\resource)</source>
+        <translation>Ressources (c:\tie\resource)</translation>
+    </message>
+    <message>
+        <source>Mission (c:\tie\mission)</source>
+        <translation>Missions (c:\tie\mission)</translation>
+    </message>
+    <message>
+        <source>Delete Preferences From Registry</source>
+        <translation>Supprimer les préférences du registre</translation>
+    </message>
+    <message>
+        <source>Click this button to delete all of this program&apos;s data from the registry.  You will lose all recorded preferences, but the program itself will not be deleted.</source>
+        <translation>Cliquez sur ce bouton pour supprimer du registre toutes les données de ce programme. Toutes les préférences enregistrées seront perdues, mais le programme lui-même ne sera pas supprimé.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete all registry entries for Korvane?</source>
+        <translation>Voulez-vous vraiment supprimer toutes les entrées de registre de Korvane ?</translation>
+    </message>
+    <message>
+        <source>TIE Fighter (~/tie)</source>
+        <translation>TIE Fighter (~/tie)</translation>
+    </message>
+    <message>
+        <source>Resource (~/tie/resource)</source>
+        <translation>Ressources (~/tie/resource)</translation>
+    </message>
+    <message>
+        <source>Mission (~/tie/mission)</source>
+        <translation>Missions (~/tie/mission)</translation>
+    </message>
+    <message>
+        <source>Delete Preferences</source>
+        <translation>Supprimer les préférences</translation>
+    </message>
+    <message>
+        <source>Click this button to delete all of this program&apos;s stored preferences.  You will lose all recorded preferences, but the program itself will not be deleted.</source>
+        <translation>Cliquez sur ce bouton pour supprimer toutes les préférences enregistrées de ce programme. Toutes les préférences enregistrées seront perdues, mais le programme lui-même ne sera pas supprimé.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete all stored preferences of Korvane?</source>
+        <translation>Voulez-vous vraiment supprimer toutes les préférences enregistrées de Korvane ?</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Dossiers</translation>
+    </message>
+    <message>
+        <source>&amp;Find Game</source>
+        <translation>Rechercher le &amp;jeu</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Display FG Names in Briefing</source>
+        <translation>Afficher les noms des GV dans le briefing</translation>
+    </message>
+    <message>
+        <source>Display FG Types in Briefing</source>
+        <translation>Afficher les types des GV dans le briefing</translation>
+    </message>
+    <message>
+        <source>Stop Briefing Playback on Stop Points</source>
+        <translation>Arrêter la lecture du briefing aux points d&apos;arrêt</translation>
+    </message>
+    <message>
+        <source>Check Mission for Errors during Save</source>
+        <translation>Vérifier les erreurs de la mission à l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Use Short IDs in Message List Box when available</source>
+        <translation>Utiliser les ID courts dans la liste des messages si possible</translation>
+    </message>
+    <message>
+        <source>Uninstallation</source>
+        <translation>Désinstallation</translation>
+    </message>
+    <message>
+        <source>&amp;General</source>
+        <translation>&amp;Général</translation>
+    </message>
+    <message>
+        <source>&amp;Testing</source>
+        <translation>&amp;Test</translation>
+    </message>
+    <message>
+        <source>The game&apos;s folders are not right: %1.
+
+Correct them now? No keeps them as they are.</source>
+        <translation>Les dossiers du jeu ne sont pas corrects : %1.
+
+Les corriger maintenant ? Non les garde tels quels.</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation> ; </translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Parcourir...</translation>
+    </message>
+    <message>
+        <source>Choose a Folder</source>
+        <translation>Choisir un dossier</translation>
+    </message>
+    <message>
+        <source>This is not the game&apos;s folder: %1.
+The game&apos;s folder holds its program (TIE95.EXE or TIE.EXE) with its RESOURCE and MISSION folders.</source>
+        <translation>Ce n&apos;est pas le dossier du jeu : %1.
+Le dossier du jeu contient son programme (TIE95.EXE ou TIE.EXE) avec ses dossiers RESOURCE et MISSION.</translation>
+    </message>
+    <message>
+        <source>TIE Fighter was not found. Korvane looked for the game&apos;s program with its RESOURCE and MISSION folders beside it in:
+%1
+
+Browse... sets the game&apos;s folder by hand.</source>
+        <translation>TIE Fighter est introuvable. Korvane a cherché le programme du jeu, avec ses dossiers RESOURCE et MISSION à côté, dans :
+%1
+
+Parcourir... indique le dossier du jeu à la main.</translation>
+    </message>
+    <message>
+        <source>TIE Fighter found in %1 (%2): its three folders are filled in.</source>
+        <translation>TIE Fighter trouvé dans %1 (%2) : ses trois dossiers sont remplis.</translation>
+    </message>
+    <message>
+        <source>
+
+Also found in:
+%1
+Browse... beside the TIE Fighter folder picks one of them instead.</source>
+        <translation>
+
+Également trouvé dans :
+%1
+Parcourir... à côté du dossier TIE Fighter en choisit un autre.</translation>
+    </message>
+    <message>
+        <source>there is no folder %1</source>
+        <translation>le dossier %1 n&apos;existe pas</translation>
     </message>
 </context>
 <context>
@@ -1786,6 +2818,65 @@ Annuler : rien n&apos;est collé.</translation>
     <message>
         <source>are</source>
         <translation>sont</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TRecoveryDlg</name>
+    <message>
+        <source>Recover Unsaved Work</source>
+        <translation>Récupérer le travail non enregistré</translation>
+    </message>
+    <message>
+        <source>Korvane ended without closing these documents, and kept their unsaved changes.
+Recover opens each as a window with its changes, not yet saved; Discard throws the changes away; Later keeps them for the next start.</source>
+        <translation>Korvane s&apos;est arrêté sans fermer ces documents et a conservé leurs modifications non enregistrées.
+Récupérer ouvre chacun dans une fenêtre avec ses modifications, pas encore enregistrées ; Abandonner jette les modifications ; Plus tard les conserve pour le prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Where it was</source>
+        <translation>Emplacement</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Conservé</translation>
+    </message>
+    <message>
+        <source>never saved</source>
+        <translation>jamais enregistré</translation>
+    </message>
+    <message>
+        <source>&amp;Recover</source>
+        <translation>&amp;Récupérer</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Abandonner</translation>
+    </message>
+    <message>
+        <source>&amp;Later</source>
+        <translation>Plus &amp;tard</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ai&amp;de</translation>
+    </message>
+    <message>
+        <source>no battle</source>
+        <translation>aucune bataille</translation>
+    </message>
+    <message>
+        <source>a document</source>
+        <translation>un document</translation>
+    </message>
+    <message>
+        <source>The unsaved changes to %1 kept %2 could not be read back (%3).
+The copy was moved to %4, where it stays until you remove it.</source>
+        <translation>Les modifications non enregistrées de %1, conservées le %2, n&apos;ont pas pu être relues (%3).
+La copie a été déplacée dans %4, où elle reste jusqu&apos;à ce que vous la supprimiez.</translation>
     </message>
 </context>
 <context>
@@ -2023,6 +3114,482 @@ Annuler : rien n&apos;est collé.</translation>
     </message>
 </context>
 <context>
+    <name>korvane::ui::TSplashScreen</name>
+    <message>
+        <source>Program Initializing ...</source>
+        <translation>Initialisation du programme ...</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TStandInDlg</name>
+    <message>
+        <source>Battle %1</source>
+        <translation>Bataille %1</translation>
+    </message>
+    <message>
+        <source>Battle %1 &quot;%2&quot;</source>
+        <translation>Bataille %1 « %2 »</translation>
+    </message>
+    <message>
+        <source>%1, mission %2: %3</source>
+        <translation>%1, mission %2 : %3</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;</source>
+        <comment>a mission and its title</comment>
+        <translation>%1 « %2 »</translation>
+    </message>
+    <message>
+        <source>%1 (not in the mission folder)</source>
+        <translation>%1 (pas dans le dossier des missions)</translation>
+    </message>
+    <message>
+        <source>Stand In For</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>The mission is tried in the game in place of one of the game&apos;s own missions, which is put back, byte for byte, when the game ends. &amp;Stand in for:</source>
+        <translation>La mission est essayée dans le jeu à la place d&apos;une des missions du jeu, qui est restaurée octet par octet à la fin du jeu. &amp;Remplacer :</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TTIEMainWindow</name>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>Tous les fichiers (*.*)</translation>
+    </message>
+    <message>
+        <source>TIE files (*.tie *.lfd)</source>
+        <translation>Fichiers TIE (*.tie *.lfd)</translation>
+    </message>
+    <message>
+        <source>TIE battles (%1)</source>
+        <translation>Batailles TIE (%1)</translation>
+    </message>
+    <message>
+        <source>TIE missions (%1)</source>
+        <translation>Missions TIE (%1)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not available yet.</source>
+        <translation>« %1 » n&apos;est pas encore disponible.</translation>
+    </message>
+    <message>
+        <source>Unknown File Type!</source>
+        <translation>Type de fichier inconnu !</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>%1
+is open in another window. Close that window first, or save under another name.</source>
+        <translation>%1
+est ouvert dans une autre fenêtre. Fermez d&apos;abord cette fenêtre ou enregistrez sous un autre nom.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Battle Manager</source>
+        <translation>Gestionnaire de batailles</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Annuler : %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rétablir : %1</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Enregistrer les modifications de %1 ?</translation>
+    </message>
+    <message>
+        <source>%1
+has been changed by another program since this window read it.
+
+Yes reloads it: this window&apos;s changes and its undo history are lost, and nothing is saved.
+No saves this window&apos;s version over it.
+Cancel saves nothing.</source>
+        <translation>%1
+a été modifié par un autre programme depuis que cette fenêtre l&apos;a lu.
+
+Oui le recharge : les modifications de cette fenêtre et son historique d&apos;annulation sont perdus, et rien n&apos;est enregistré.
+Non enregistre la version de cette fenêtre par-dessus.
+Annuler n&apos;enregistre rien.</translation>
+    </message>
+    <message>
+        <source>%1
+has been changed by another program since this window read it.
+
+Yes reloads it (this window has no changes of its own) and saves nothing.
+No saves this window&apos;s version over it.
+Cancel saves nothing.</source>
+        <translation>%1
+a été modifié par un autre programme depuis que cette fenêtre l&apos;a lu.
+
+Oui le recharge (cette fenêtre n&apos;a pas de modifications à elle) et n&apos;enregistre rien.
+Non enregistre la version de cette fenêtre par-dessus.
+Annuler n&apos;enregistre rien.</translation>
+    </message>
+    <message>
+        <source>%1
+has been changed by another program.
+
+Reload it? This window&apos;s changes and its undo history are lost.
+No keeps this window&apos;s version; Save then replaces the file.</source>
+        <translation>%1
+a été modifié par un autre programme.
+
+Le recharger ? Les modifications de cette fenêtre et son historique d&apos;annulation seront perdus.
+Non garde la version de cette fenêtre ; Enregistrer remplace alors le fichier.</translation>
+    </message>
+    <message>
+        <source>%1
+has been changed by another program.
+
+Reload it? This window has no changes of its own to lose.
+No keeps this window&apos;s version; Save then replaces the file.</source>
+        <translation>%1
+a été modifié par un autre programme.
+
+Le recharger ? Cette fenêtre n&apos;a pas de modifications à elle à perdre.
+Non garde la version de cette fenêtre ; Enregistrer remplace alors le fichier.</translation>
+    </message>
+    <message>
+        <source>%1
+has been removed or renamed by another program since this window read it.
+
+Save this window&apos;s version there again?</source>
+        <translation>%1
+a été supprimé ou renommé par un autre programme depuis que cette fenêtre l&apos;a lu.
+
+Enregistrer de nouveau la version de cette fenêtre à cet endroit ?</translation>
+    </message>
+    <message>
+        <source>%1
+has been removed or renamed by another program.
+
+This window keeps its version; Save writes it there again.</source>
+        <translation>%1
+a été supprimé ou renommé par un autre programme.
+
+Cette fenêtre garde sa version ; Enregistrer l&apos;écrit de nouveau à cet endroit.</translation>
+    </message>
+    <message>
+        <source>the editor opens no document of the kind &quot;%1&quot;</source>
+        <translation>l&apos;éditeur n&apos;ouvre aucun document du type « %1 »</translation>
+    </message>
+    <message>
+        <source>the copy cannot be read</source>
+        <translation>la copie ne peut pas être lue</translation>
+    </message>
+    <message>
+        <source>%1
+It has been removed from Recent Files.</source>
+        <translation>%1
+Il a été retiré des fichiers récents.</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TTIEMissionWindow</name>
+    <message>
+        <source>Verify Mission found nothing to report.</source>
+        <translation>Vérifier la mission n&apos;a rien trouvé à signaler.</translation>
+    </message>
+    <message>
+        <source>Verify Mission</source>
+        <translation>Vérifier la mission</translation>
+    </message>
+    <message>
+        <source>Edit End of Mission Messages</source>
+        <translation>Modifier les messages de fin de mission</translation>
+    </message>
+    <message>
+        <source>Edit IFF Codes</source>
+        <translation>Modifier les codes IFF</translation>
+    </message>
+    <message>
+        <source>Edit Global Goals</source>
+        <translation>Modifier les objectifs globaux</translation>
+    </message>
+    <message>
+        <source>Change Player&apos;s Flight Group</source>
+        <translation>Changer le groupe de vol du joueur</translation>
+    </message>
+    <message>
+        <source>Move Points</source>
+        <translation>Déplacer des points</translation>
+    </message>
+    <message numerus="yes">
+        <source>Edit %n Ship(s)</source>
+        <translation>
+            <numerusform>Modifier %n vaisseau</numerusform>
+            <numerusform>Modifier %n vaisseaux</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Edit %n Message(s)</source>
+        <translation>
+            <numerusform>Modifier %n message</numerusform>
+            <numerusform>Modifier %n messages</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move Briefing Positions</source>
+        <translation>Déplacer les positions du briefing</translation>
+    </message>
+    <message>
+        <source>Select a flight group first.</source>
+        <translation>Sélectionnez d&apos;abord un groupe de vol.</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Dupliquer</translation>
+    </message>
+    <message>
+        <source>Arrives: %1</source>
+        <translation>Arrivée : %1</translation>
+    </message>
+    <message>
+        <source>Flight Groups:</source>
+        <translation>Groupes de vol :</translation>
+    </message>
+    <message>
+        <source>Messages:</source>
+        <translation>Messages :</translation>
+    </message>
+    <message>
+        <source>Ships</source>
+        <translation>Vaisseaux</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>Briefing</source>
+        <translation>Briefing</translation>
+    </message>
+    <message>
+        <source>Save Mission Results</source>
+        <translation>Résultats de la vérification</translation>
+    </message>
+    <message>
+        <source>Too many ships.  Delete one and try again.</source>
+        <translation>Trop de vaisseaux. Supprimez-en un et réessayez.</translation>
+    </message>
+    <message>
+        <source>Too many messages.  Delete one and try again.</source>
+        <translation>Trop de messages. Supprimez-en un et réessayez.</translation>
+    </message>
+    <message>
+        <source>Paste Message</source>
+        <translation>Coller le message</translation>
+    </message>
+    <message numerus="yes">
+        <source>Paste %n Message(s)</source>
+        <translation>
+            <numerusform>Coller %n message</numerusform>
+            <numerusform>Coller %n messages</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Paste Ship &apos;%1&apos;</source>
+        <translation>Coller le vaisseau « %1 »</translation>
+    </message>
+    <message numerus="yes">
+        <source>Paste %n Ship(s)</source>
+        <translation>
+            <numerusform>Coller %n vaisseau</numerusform>
+            <numerusform>Coller %n vaisseaux</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reference(s)</source>
+        <comment>held by pasted records</comment>
+        <translation>
+            <numerusform>%n référence</numerusform>
+            <numerusform>%n références</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n flight group(s)</source>
+        <comment>named by references</comment>
+        <translation>
+            <numerusform>%n groupe de vol</numerusform>
+            <numerusform>%n groupes de vol</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The pasted flight groups hold %1 to %2 of the mission they were copied from that were not copied with them.
+
+Yes: each names this mission&apos;s flight group of the same name, craft and IFF where there is exactly one, and no flight group otherwise.
+No: they keep their numbers, which here may name other flight groups.
+Cancel: nothing is pasted.</source>
+        <translation>Les groupes de vol collés contiennent %1 vers %2 de la mission d&apos;où ils ont été copiés, qui n&apos;ont pas été copiés avec eux.
+
+Oui : chacune désigne le groupe de vol de cette mission de même nom, appareil et IFF s&apos;il y en a exactement un, et aucun groupe de vol sinon.
+Non : elles gardent leurs numéros, qui ici peuvent désigner d&apos;autres groupes de vol.
+Annuler : rien n&apos;est collé.</translation>
+    </message>
+    <message>
+        <source>The pasted messages hold %1 to %2 of the mission they were copied from that were not copied with them.
+
+Yes: each names this mission&apos;s flight group of the same name, craft and IFF where there is exactly one, and no flight group otherwise.
+No: they keep their numbers, which here may name other flight groups.
+Cancel: nothing is pasted.</source>
+        <translation>Les messages collés contiennent %1 vers %2 de la mission d&apos;où ils ont été copiés, qui n&apos;ont pas été copiés avec eux.
+
+Oui : chacune désigne le groupe de vol de cette mission de même nom, appareil et IFF s&apos;il y en a exactement un, et aucun groupe de vol sinon.
+Non : elles gardent leurs numéros, qui ici peuvent désigner d&apos;autres groupes de vol.
+Annuler : rien n&apos;est collé.</translation>
+    </message>
+    <message>
+        <source>%1; %2 (Verify Mission lists them).</source>
+        <translation>%1 ; %2 (« Vérifier la mission » les liste).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reference(s) now name(s) this mission&apos;s flight group of the same name</source>
+        <translation>
+            <numerusform>%n référence désigne maintenant le groupe de vol de même nom de cette mission</numerusform>
+            <numerusform>%n références désignent maintenant le groupe de vol de même nom de cette mission</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n name(s) no flight group</source>
+        <translation>
+            <numerusform>%n ne désigne aucun groupe de vol</numerusform>
+            <numerusform>%n ne désignent aucun groupe de vol</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This mission has a player&apos;s flight group already: the pasted one is not the player&apos;s.</source>
+        <translation>Cette mission a déjà un groupe de vol du joueur : celui qui a été collé n&apos;est pas celui du joueur.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not available yet.</source>
+        <translation>« %1 » n&apos;est pas encore disponible.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cut %n Ship(s)</source>
+        <translation>
+            <numerusform>Couper %n vaisseau</numerusform>
+            <numerusform>Couper %n vaisseaux</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n Ship(s)</source>
+        <translation>
+            <numerusform>Supprimer %n vaisseau</numerusform>
+            <numerusform>Supprimer %n vaisseaux</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Duplicate %n Ship(s)</source>
+        <translation>
+            <numerusform>Dupliquer %n vaisseau</numerusform>
+            <numerusform>Dupliquer %n vaisseaux</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cut %n Message(s)</source>
+        <translation>
+            <numerusform>Couper %n message</numerusform>
+            <numerusform>Couper %n messages</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n Message(s)</source>
+        <translation>
+            <numerusform>Supprimer %n message</numerusform>
+            <numerusform>Supprimer %n messages</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Duplicate %n Message(s)</source>
+        <translation>
+            <numerusform>Dupliquer %n message</numerusform>
+            <numerusform>Dupliquer %n messages</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the %n deleted flight group(s)</source>
+        <translation>
+            <numerusform>le groupe de vol supprimé</numerusform>
+            <numerusform>les %n groupes de vol supprimés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reference(s) name(s) %1</source>
+        <translation>
+            <numerusform>%n référence désigne %1</numerusform>
+            <numerusform>%n références désignent %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reference(s) name(s) flight groups after %1</source>
+        <translation>
+            <numerusform>%n référence désigne des groupes de vol après %1</numerusform>
+            <numerusform>%n références désignent des groupes de vol après %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Renumber those that name flight groups after %1, so each keeps naming its flight group</source>
+        <translation>Renuméroter celles qui désignent des groupes de vol après %1, pour que chacune continue de désigner son groupe de vol</translation>
+    </message>
+    <message>
+        <source>Point them at no flight group (255)</source>
+        <translation>Les faire pointer sur aucun groupe de vol (255)</translation>
+    </message>
+    <message>
+        <source>Point them at no flight group (255); renumber those that name flight groups after %1, so each keeps naming its flight group</source>
+        <translation>Les faire pointer sur aucun groupe de vol (255) ; renuméroter celles qui désignent des groupes de vol après %1, pour que chacune continue de désigner son groupe de vol</translation>
+    </message>
+    <message>
+        <source>%1.
+
+Yes: %2.
+No: Leave them as they are: each keeps its number and then names whatever flight group moves into its place.
+Cancel: Delete nothing.</source>
+        <translation>%1.
+
+Oui : %2.
+Non : les laisser telles quelles : chacune garde son numéro et désigne alors le groupe de vol qui prend cette place.
+Annuler : ne rien supprimer.</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation> ; </translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::TTagShipDlg</name>
     <message>
         <source>Tag Ship</source>
@@ -2065,6 +3632,81 @@ Annuler : rien n&apos;est collé.</translation>
     <message>
         <source>Visible Points</source>
         <translation>Points visibles</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TestingPage</name>
+    <message>
+        <source>How Mission &gt; Test in Game (F9) starts the game, once the mission stands in for one of the game&apos;s own:</source>
+        <translation>Comment Mission &gt; Tester dans le jeu (F9) lance le jeu, une fois que la mission remplace l&apos;une des missions du jeu :</translation>
+    </message>
+    <message>
+        <source>&amp;DOS release in DOSBox</source>
+        <translation>Version &amp;DOS dans DOSBox</translation>
+    </message>
+    <message>
+        <source>&amp;Windows release</source>
+        <translation>Version &amp;Windows</translation>
+    </message>
+    <message>
+        <source>&amp;Command</source>
+        <translation>&amp;Commande</translation>
+    </message>
+    <message>
+        <source>dosbox (found on PATH)</source>
+        <translation>dosbox (trouvé dans le PATH)</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Parcourir...</translation>
+    </message>
+    <message>
+        <source>program {game} {program} {mission}</source>
+        <translation>programme {game} {program} {mission}</translation>
+    </message>
+    <message>
+        <source>DOSBo&amp;x program:</source>
+        <translation>Programme DOSBo&amp;x :</translation>
+    </message>
+    <message>
+        <source>Command &amp;line:</source>
+        <translation>&amp;Ligne de commande :</translation>
+    </message>
+    <message>
+        <source>Game &amp;program:</source>
+        <translation>P&amp;rogramme du jeu :</translation>
+    </message>
+    <message>
+        <source>DOSBox starts with the game folder mounted as C: and runs the game program. The Windows release runs the game program itself (on Linux through wine). A command runs without a shell; {game}, {program} and {mission} are put into its words.</source>
+        <translation>DOSBox démarre avec le dossier du jeu monté comme C: et lance le programme du jeu. La version Windows lance le programme du jeu lui-même (sous Linux avec wine). Une commande s&apos;exécute sans shell ; {game}, {program} et {mission} sont remplacés dans ses mots.</translation>
+    </message>
+    <message>
+        <source>T&amp;ry</source>
+        <translation>&amp;Essayer</translation>
+    </message>
+    <message>
+        <source>Starts the game once this way, touching no file.</source>
+        <translation>Lance le jeu une fois de cette façon, sans toucher à aucun fichier.</translation>
+    </message>
+    <message>
+        <source>DOSBox Program</source>
+        <translation>Programme DOSBox</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <translation>%1 n&apos;a pas pu être lancé : %2</translation>
+    </message>
+    <message>
+        <source>Started %1; no file was changed.</source>
+        <translation>%1 lancé ; aucun fichier n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>Try</source>
+        <translation>Essayer</translation>
     </message>
 </context>
 </TS>

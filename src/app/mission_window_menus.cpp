@@ -45,8 +45,8 @@ void TTIEMissionWindow::runMissionCommand(CommandId id) {
         command(*this);
         return;
     }
-    const QString caption = QString(commandRegistry().row(id).caption).remove('&').remove("...");
-    prompt().info(this, "\"" + caption + "\" is not available yet.", "Korvane");
+    const QString caption = captionOf(commandRegistry().row(id)).remove('&').remove("...");
+    prompt().info(this, tr("\"%1\" is not available yet.").arg(caption), "Korvane");
 }
 
 } // namespace korvane::ui

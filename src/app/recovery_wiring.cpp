@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 
 #include "app/document_kinds.h"
 #include "app/main_window.h"
@@ -11,6 +10,7 @@
 #include "battle_windows/battle_window.h"
 #include "korvane/battle/lfd_file.h"
 #include "korvane/mission/tie_file.h"
+#include "ui/language.h"
 #include "ui/modal.h"
 #include "ui/prompt.h"
 
@@ -32,7 +32,7 @@ std::function<QByteArray()> bytesOf(DocumentWindow& doc) {
     if (auto* b = dynamic_cast<TBattleWindow*>(doc.widget()))
         return [b] {
             if (!b->hasBattle())
-                throw Error("no battle");
+                throw Error(TRecoveryDlg::tr("no battle").toStdString());
             const std::string name = QFileInfo(b->documentPath()).fileName().toStdString();
             return asBytes(WriteBattleBytes(b->storedBattle(), BattleTextName(pathFromUtf8(name))));
         };
@@ -41,17 +41,17 @@ std::function<QByteArray()> bytesOf(DocumentWindow& doc) {
 
 QString nameOf(const RecoveryCopy& c) {
     const QString name = QFileInfo(c.info.path).fileName();
-    return name.isEmpty() ? "a document" : name; // a damaged note may not tell
+    return name.isEmpty() ? TRecoveryDlg::tr("a document") : name; // a damaged note may not tell
 }
 
 QString keptOn(const RecoveryCopy& c) {
-    return QLocale().toString(c.info.kept.toLocalTime(), QLocale::ShortFormat);
+    return wordsLocale().toString(c.info.kept.toLocalTime(), QLocale::ShortFormat);
 }
 
 QString movedText(const RecoveryCopy& c, const QString& why, const QString& aside) {
-    return "The unsaved changes to " + nameOf(c) + " kept " + keptOn(c) +
-           " could not be read back (" + why + ").\nThe copy was moved to " +
-           QDir::toNativeSeparators(aside) + ", where it stays until you remove it.";
+    return TRecoveryDlg::tr("The unsaved changes to %1 kept %2 could not be read back (%3).\nThe "
+                            "copy was moved to %4, where it stays until you remove it.")
+        .arg(nameOf(c), keptOn(c), why, QDir::toNativeSeparators(aside));
 }
 
 void recover(TTIEMainWindow& main, RecoveryStore& store, const RecoveryCopy& c) {

@@ -16,6 +16,9 @@
 #include <QTableWidget>
 #include <QToolButton>
 
+#include "app/document_kinds.h"
+#include "app/recovery_dialog.h"
+#include "app/stand_in_dialog.h"
 #include "app_fixture.h"
 #include "battle_windows/battle_window.h"
 #include "editors/find_references_dialog.h"
@@ -194,6 +197,47 @@ TEST_P(DialogsFit, FindReferencesFits) {
         flushEvents();
         cut << cutTexts(&find);
     }
+    cut.removeDuplicates();
+    EXPECT_TRUE(cut.isEmpty()) << GetParam() << ":\n  " << cut.join("\n  ").toStdString();
+}
+
+// The shell's windows that are not in the registry: the mission window's pages, the
+// recovery question and the stand-in list.
+TEST_P(DialogsFit, TheShellsOwnWindowsFit) {
+    QStringList cut;
+    DocumentWindow* doc = main->newDocument(kMissionKind);
+    ASSERT_NE(doc, nullptr);
+    auto* mission = dynamic_cast<TTIEMissionWindow*>(doc->widget());
+    ASSERT_NE(mission, nullptr);
+    flushEvents();
+    for (int i = 0; i < mission->PageControl1->count(); ++i) {
+        mission->PageControl1->setCurrentIndex(i);
+        flushEvents();
+        cut << cutTexts(mission);
+    }
+    RecoveryCopy copy;
+    copy.info.path = "/missions/B1M1FW.TIE";
+    copy.info.kind = kMissionKind;
+    copy.info.kept = QDateTime::currentDateTimeUtc();
+    RecoveryCopy untitled = copy;
+    untitled.info.path = "NONAME1";
+    untitled.info.untitled = true;
+    TRecoveryDlg recovery(main.get(), {copy, untitled}, [](const RecoveryCopy&, RecoveryChoice) {});
+    recovery.show();
+    flushEvents();
+    cut << cutTexts(&recovery);
+    GameMissionList list;
+    GameMission m;
+    m.slot = m.number = 1;
+    m.battleName = "Imperial Tour";
+    m.fileName = "B1M1FW.TIE";
+    m.present = true;
+    list.missions = {m};
+    TStandInDlg standIn(main.get());
+    standIn.fill(list, 0);
+    standIn.show();
+    flushEvents();
+    cut << cutTexts(&standIn);
     cut.removeDuplicates();
     EXPECT_TRUE(cut.isEmpty()) << GetParam() << ":\n  " << cut.join("\n  ").toStdString();
 }
