@@ -420,6 +420,10 @@ TEST_F(LogicMapWindow, LaysOutItsWordsInTheEditorsLanguage) {
             EXPECT_EQ(faults.labelsOverBoxes, 0);
             EXPECT_EQ(faults.edgesThroughBoxes, 0);
         }
+        // The mission window's list says when each group arrives in the same words.
+        mission->RefreshLists();
+        EXPECT_TRUE(mission->ListBox1->item(0)->toolTip().endsWith(QString::fromUtf8(c.alphaTime)))
+            << mission->ListBox1->item(0)->toolTip().toStdString();
         // korvane-cli's graph, built in the same process, keeps its English.
         const logic::Graph cli = logic::buildGraph(mission->document().mission());
         EXPECT_EQ(cli.nodes[static_cast<std::size_t>(cli.startNode())].label, "Mission start");
