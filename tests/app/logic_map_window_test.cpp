@@ -19,9 +19,11 @@
 #include "korvane/logic/graph_export.h"
 #include "korvane/logic/logic_fixture.h"
 #include "korvane/logic/map_layout.h"
+#include "korvane/mission/reference_fixture.h"
 #include "map_windows/logic_map_window.h"
 #include "render/logic_map_painter.h"
 #include "ui/language.h"
+#include "ui/logic_words.h"
 
 namespace korvane::ui::test {
 namespace {
@@ -419,6 +421,15 @@ TEST_F(LogicMapWindow, LaysOutItsWordsInTheEditorsLanguage) {
             EXPECT_EQ(faults.labelOverlaps, 0);
             EXPECT_EQ(faults.labelsOverBoxes, 0);
             EXPECT_EQ(faults.edgesThroughBoxes, 0);
+        }
+        // A mission naming its groups in every way (motherships, order targets, messages,
+        // goals) keeps its translated labels clear too, in both views.
+        const logic::Graph refs =
+            logic::buildGraph(korvane::test::referenceMission(), logicWording());
+        for (bool arrivalsOnly : {true, false}) {
+            const logic::MapFaults f =
+                logic::measureMap(refs, logic::layoutMap(refs, arrivalsOnly));
+            EXPECT_EQ(f.labelOverlaps + f.labelsOverBoxes + f.edgesThroughBoxes, 0) << arrivalsOnly;
         }
         // The mission window's list says when each group arrives in the same words.
         mission->RefreshLists();
