@@ -1091,6 +1091,341 @@ Die Schlachtenverwaltung öffnet sich, sobald der Test beendet ist („Beenden u
     </message>
 </context>
 <context>
+    <name>korvane::ui::LogicWords</name>
+    <message>
+        <source>Mission start</source>
+        <translation>Missionsstart</translation>
+    </message>
+    <message>
+        <source>Primary Goals</source>
+        <translation>Primärziele</translation>
+    </message>
+    <message>
+        <source>Secondary Goals</source>
+        <translation>Sekundärziele</translation>
+    </message>
+    <message>
+        <source>Bonus Goals</source>
+        <translation>Bonusziele</translation>
+    </message>
+    <message>
+        <source>Secret Goals</source>
+        <translation>Geheimziele</translation>
+    </message>
+    <message>
+        <source>Flight group %1: names no flight group</source>
+        <translation>Fluggruppe %1: gibt es nicht</translation>
+    </message>
+    <message>
+        <source>flight group %1 (names no flight group)</source>
+        <translation>Fluggruppe %1 (gibt es nicht)</translation>
+    </message>
+    <message>
+        <source>%1 after start</source>
+        <translation>%1 nach Start</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source>after %1</source>
+        <translation>nach: %1</translation>
+    </message>
+    <message>
+        <source>%1 after %2</source>
+        <translation>%1 nach: %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>%1, or at %2 after start</source>
+        <translation>%1, oder %2 nach Start</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>arrives from</source>
+        <translation>kommt aus</translation>
+    </message>
+    <message>
+        <source>departs to</source>
+        <translation>fliegt ab nach</translation>
+    </message>
+    <message>
+        <source>alt. arrives from</source>
+        <translation>alt. kommt aus</translation>
+    </message>
+    <message>
+        <source>alt. departs to</source>
+        <translation>alt. fliegt ab nach</translation>
+    </message>
+    <message>
+        <source>order %1 target %2</source>
+        <translation>Befehl %1 Ziel %2</translation>
+    </message>
+    <message>
+        <source>goal: %1</source>
+        <translation>Ziel: %1</translation>
+    </message>
+    <message>
+        <source>always</source>
+        <translation>immer</translation>
+    </message>
+    <message>
+        <source>created</source>
+        <translation>erzeugt</translation>
+    </message>
+    <message>
+        <source>destroyed</source>
+        <translation>zerstört</translation>
+    </message>
+    <message>
+        <source>attacked</source>
+        <translation>angegriffen</translation>
+    </message>
+    <message>
+        <source>captured</source>
+        <translation>gekapert</translation>
+    </message>
+    <message>
+        <source>identified</source>
+        <translation>identifiziert</translation>
+    </message>
+    <message>
+        <source>boarded</source>
+        <translation>geentert</translation>
+    </message>
+    <message>
+        <source>docked with</source>
+        <translation>angedockt</translation>
+    </message>
+    <message>
+        <source>disabled</source>
+        <translation>lahmgelegt</translation>
+    </message>
+    <message>
+        <source>survived</source>
+        <translation>überlebt</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source>completed its mission</source>
+        <translation>Mission erfüllt</translation>
+    </message>
+    <message>
+        <source>completed its primary mission</source>
+        <translation>Primärmission erfüllt</translation>
+    </message>
+    <message>
+        <source>failed its primary mission</source>
+        <translation>Primärmission verfehlt</translation>
+    </message>
+    <message>
+        <source>completed its secondary mission</source>
+        <translation>Sekundärmission erfüllt</translation>
+    </message>
+    <message>
+        <source>failed its secondary mission</source>
+        <translation>Sekundärmission verfehlt</translation>
+    </message>
+    <message>
+        <source>completed its bonus mission</source>
+        <translation>Bonusmission erfüllt</translation>
+    </message>
+    <message>
+        <source>failed its bonus mission</source>
+        <translation>Bonusmission verfehlt</translation>
+    </message>
+    <message>
+        <source>dropped off</source>
+        <translation>abgesetzt</translation>
+    </message>
+    <message>
+        <source>reinforced</source>
+        <translation>verstärkt</translation>
+    </message>
+    <message>
+        <source>started to be captured</source>
+        <translation>wird gekapert</translation>
+    </message>
+    <message>
+        <source>blasted to 50% hull strength</source>
+        <translation>auf 50% Hülle beschossen</translation>
+    </message>
+    <message>
+        <source>run out of missiles</source>
+        <translation>keine Raketen mehr</translation>
+    </message>
+    <message>
+        <source>Always</source>
+        <translation>Immer</translation>
+    </message>
+    <message>
+        <source>arrive</source>
+        <translation>ankommen</translation>
+    </message>
+    <message>
+        <source>completed its Primary Mission</source>
+        <translation>Primärmission erfüllt</translation>
+    </message>
+    <message>
+        <source>failed its Primary Mission</source>
+        <translation>Primärmission verfehlt</translation>
+    </message>
+    <message>
+        <source>completed its Secondary Mission</source>
+        <translation>Sekundärmission erfüllt</translation>
+    </message>
+    <message>
+        <source>failed its Secondary Mission</source>
+        <translation>Sekundärmission verfehlt</translation>
+    </message>
+    <message>
+        <source>completed its Bonus Mission</source>
+        <translation>Bonusmission erfüllt</translation>
+    </message>
+    <message>
+        <source>failed its Bonus Mission</source>
+        <translation>Bonusmission verfehlt</translation>
+    </message>
+    <message>
+        <source>blasted to 50% hull</source>
+        <translation>auf 50% Hülle beschossen</translation>
+    </message>
+    <message>
+        <source>arrival condition %1</source>
+        <translation>Ankunftsbedingung %1</translation>
+    </message>
+    <message>
+        <source>departure condition</source>
+        <translation>Abflugbedingung</translation>
+    </message>
+    <message>
+        <source>arrival mothership</source>
+        <translation>Ankunfts-Mutterschiff</translation>
+    </message>
+    <message>
+        <source>departure mothership</source>
+        <translation>Abflug-Mutterschiff</translation>
+    </message>
+    <message>
+        <source>alternate arrival mothership</source>
+        <translation>alternatives Ankunfts-Mutterschiff</translation>
+    </message>
+    <message>
+        <source>alternate departure mothership</source>
+        <translation>alternatives Abflug-Mutterschiff</translation>
+    </message>
+    <message>
+        <source>order %1, target %2</source>
+        <translation>Befehl %1, Ziel %2</translation>
+    </message>
+    <message>
+        <source>condition %1</source>
+        <translation>Bedingung %1</translation>
+    </message>
+    <message>
+        <source>primary condition %1</source>
+        <translation>Primärbedingung %1</translation>
+    </message>
+    <message>
+        <source>secondary condition %1</source>
+        <translation>Sekundärbedingung %1</translation>
+    </message>
+    <message>
+        <source>bonus condition %1</source>
+        <translation>Bonusbedingung %1</translation>
+    </message>
+    <message>
+        <source>flight group tag</source>
+        <translation>Fluggruppen-Markierung</translation>
+    </message>
+    <message>
+        <source>primary goal</source>
+        <translation>Primärziel</translation>
+    </message>
+    <message>
+        <source>secondary goal</source>
+        <translation>Sekundärziel</translation>
+    </message>
+    <message>
+        <source>secret goal</source>
+        <translation>Geheimziel</translation>
+    </message>
+    <message>
+        <source>bonus goal</source>
+        <translation>Bonusziel</translation>
+    </message>
+    <message>
+        <source>%1 %2 must %3</source>
+        <translation>%1 %2 müssen %3</translation>
+    </message>
+    <message>
+        <source>%1 of this flight group must %2</source>
+        <translation>%1 dieser Fluggruppe müssen %2</translation>
+    </message>
+    <message>
+        <source>Flight group %1 &quot;%2&quot; (%3)</source>
+        <translation>Fluggruppe %1 »%2« (%3)</translation>
+    </message>
+    <message>
+        <source>Message %1 &quot;%2&quot;</source>
+        <translation>Meldung %1 »%2«</translation>
+    </message>
+    <message>
+        <source>Global goals</source>
+        <translation>Globale Ziele</translation>
+    </message>
+    <message>
+        <source>Briefing event %1 at time %2</source>
+        <translation>Besprechungsereignis %1 bei Zeit %2</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Ankunft</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Abflug</translation>
+    </message>
+    <message>
+        <source>Arr/Dep Methods</source>
+        <translation>An-/Abflugart</translation>
+    </message>
+    <message>
+        <source>Orders</source>
+        <translation>Befehle</translation>
+    </message>
+    <message>
+        <source>Win Conditions</source>
+        <translation>Siegbedingungen</translation>
+    </message>
+    <message>
+        <source>No flight group, message, goal or briefing tag names %1.</source>
+        <translation>Keine Fluggruppe, Meldung, kein Ziel und keine Besprechungsmarkierung nennt %1.</translation>
+    </message>
+    <message>
+        <source>flight group %1</source>
+        <translation>Fluggruppe %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::Maps</name>
     <message>
         <source>Show Rebel</source>

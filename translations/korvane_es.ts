@@ -1091,6 +1091,341 @@ El gestor de batallas se abre cuando la prueba haya terminado («Detener y resta
     </message>
 </context>
 <context>
+    <name>korvane::ui::LogicWords</name>
+    <message>
+        <source>Mission start</source>
+        <translation>Inicio de la misión</translation>
+    </message>
+    <message>
+        <source>Primary Goals</source>
+        <translation>Objetivos primarios</translation>
+    </message>
+    <message>
+        <source>Secondary Goals</source>
+        <translation>Objetivos secundarios</translation>
+    </message>
+    <message>
+        <source>Bonus Goals</source>
+        <translation>Objetivos de bonificación</translation>
+    </message>
+    <message>
+        <source>Secret Goals</source>
+        <translation>Objetivos secretos</translation>
+    </message>
+    <message>
+        <source>Flight group %1: names no flight group</source>
+        <translation>Grupo de vuelo %1: no existe</translation>
+    </message>
+    <message>
+        <source>flight group %1 (names no flight group)</source>
+        <translation>grupo de vuelo %1 (no existe)</translation>
+    </message>
+    <message>
+        <source>%1 after start</source>
+        <translation>%1 tras el inicio</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nunca</translation>
+    </message>
+    <message>
+        <source>after %1</source>
+        <translation>tras: %1</translation>
+    </message>
+    <message>
+        <source>%1 after %2</source>
+        <translation>%1 tras: %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>%1, or at %2 after start</source>
+        <translation>%1, o a %2 tras el inicio</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>inicio</translation>
+    </message>
+    <message>
+        <source>arrives from</source>
+        <translation>llega de</translation>
+    </message>
+    <message>
+        <source>departs to</source>
+        <translation>sale hacia</translation>
+    </message>
+    <message>
+        <source>alt. arrives from</source>
+        <translation>alt. llega de</translation>
+    </message>
+    <message>
+        <source>alt. departs to</source>
+        <translation>alt. sale hacia</translation>
+    </message>
+    <message>
+        <source>order %1 target %2</source>
+        <translation>orden %1 blanco %2</translation>
+    </message>
+    <message>
+        <source>goal: %1</source>
+        <translation>objetivo: %1</translation>
+    </message>
+    <message>
+        <source>always</source>
+        <translation>siempre</translation>
+    </message>
+    <message>
+        <source>created</source>
+        <translation>creado</translation>
+    </message>
+    <message>
+        <source>destroyed</source>
+        <translation>destruido</translation>
+    </message>
+    <message>
+        <source>attacked</source>
+        <translation>atacado</translation>
+    </message>
+    <message>
+        <source>captured</source>
+        <translation>capturado</translation>
+    </message>
+    <message>
+        <source>identified</source>
+        <translation>identificado</translation>
+    </message>
+    <message>
+        <source>boarded</source>
+        <translation>abordado</translation>
+    </message>
+    <message>
+        <source>docked with</source>
+        <translation>acoplado</translation>
+    </message>
+    <message>
+        <source>disabled</source>
+        <translation>inutilizado</translation>
+    </message>
+    <message>
+        <source>survived</source>
+        <translation>sobrevivido</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nunca</translation>
+    </message>
+    <message>
+        <source>completed its mission</source>
+        <translation>misión cumplida</translation>
+    </message>
+    <message>
+        <source>completed its primary mission</source>
+        <translation>misión primaria cumplida</translation>
+    </message>
+    <message>
+        <source>failed its primary mission</source>
+        <translation>misión primaria fallada</translation>
+    </message>
+    <message>
+        <source>completed its secondary mission</source>
+        <translation>misión secundaria cumplida</translation>
+    </message>
+    <message>
+        <source>failed its secondary mission</source>
+        <translation>misión secundaria fallada</translation>
+    </message>
+    <message>
+        <source>completed its bonus mission</source>
+        <translation>misión de bonificación cumplida</translation>
+    </message>
+    <message>
+        <source>failed its bonus mission</source>
+        <translation>misión de bonificación fallada</translation>
+    </message>
+    <message>
+        <source>dropped off</source>
+        <translation>dejado</translation>
+    </message>
+    <message>
+        <source>reinforced</source>
+        <translation>reforzado</translation>
+    </message>
+    <message>
+        <source>started to be captured</source>
+        <translation>siendo capturado</translation>
+    </message>
+    <message>
+        <source>blasted to 50% hull strength</source>
+        <translation>casco al 50%</translation>
+    </message>
+    <message>
+        <source>run out of missiles</source>
+        <translation>sin misiles</translation>
+    </message>
+    <message>
+        <source>Always</source>
+        <translation>Siempre</translation>
+    </message>
+    <message>
+        <source>arrive</source>
+        <translation>llegar</translation>
+    </message>
+    <message>
+        <source>completed its Primary Mission</source>
+        <translation>Misión primaria cumplida</translation>
+    </message>
+    <message>
+        <source>failed its Primary Mission</source>
+        <translation>Misión primaria fallada</translation>
+    </message>
+    <message>
+        <source>completed its Secondary Mission</source>
+        <translation>Misión secundaria cumplida</translation>
+    </message>
+    <message>
+        <source>failed its Secondary Mission</source>
+        <translation>Misión secundaria fallada</translation>
+    </message>
+    <message>
+        <source>completed its Bonus Mission</source>
+        <translation>Misión de bonificación cumplida</translation>
+    </message>
+    <message>
+        <source>failed its Bonus Mission</source>
+        <translation>Misión de bonificación fallada</translation>
+    </message>
+    <message>
+        <source>blasted to 50% hull</source>
+        <translation>casco al 50%</translation>
+    </message>
+    <message>
+        <source>arrival condition %1</source>
+        <translation>condición de llegada %1</translation>
+    </message>
+    <message>
+        <source>departure condition</source>
+        <translation>condición de salida</translation>
+    </message>
+    <message>
+        <source>arrival mothership</source>
+        <translation>nave nodriza de llegada</translation>
+    </message>
+    <message>
+        <source>departure mothership</source>
+        <translation>nave nodriza de salida</translation>
+    </message>
+    <message>
+        <source>alternate arrival mothership</source>
+        <translation>nave nodriza de llegada alternativa</translation>
+    </message>
+    <message>
+        <source>alternate departure mothership</source>
+        <translation>nave nodriza de salida alternativa</translation>
+    </message>
+    <message>
+        <source>order %1, target %2</source>
+        <translation>orden %1, blanco %2</translation>
+    </message>
+    <message>
+        <source>condition %1</source>
+        <translation>condición %1</translation>
+    </message>
+    <message>
+        <source>primary condition %1</source>
+        <translation>condición primaria %1</translation>
+    </message>
+    <message>
+        <source>secondary condition %1</source>
+        <translation>condición secundaria %1</translation>
+    </message>
+    <message>
+        <source>bonus condition %1</source>
+        <translation>condición de bonificación %1</translation>
+    </message>
+    <message>
+        <source>flight group tag</source>
+        <translation>marca de grupo de vuelo</translation>
+    </message>
+    <message>
+        <source>primary goal</source>
+        <translation>objetivo primario</translation>
+    </message>
+    <message>
+        <source>secondary goal</source>
+        <translation>objetivo secundario</translation>
+    </message>
+    <message>
+        <source>secret goal</source>
+        <translation>objetivo secreto</translation>
+    </message>
+    <message>
+        <source>bonus goal</source>
+        <translation>objetivo de bonificación</translation>
+    </message>
+    <message>
+        <source>%1 %2 must %3</source>
+        <translation>%1 %2 deben %3</translation>
+    </message>
+    <message>
+        <source>%1 of this flight group must %2</source>
+        <translation>%1 de este grupo de vuelo deben %2</translation>
+    </message>
+    <message>
+        <source>Flight group %1 &quot;%2&quot; (%3)</source>
+        <translation>Grupo de vuelo %1 «%2» (%3)</translation>
+    </message>
+    <message>
+        <source>Message %1 &quot;%2&quot;</source>
+        <translation>Mensaje %1 «%2»</translation>
+    </message>
+    <message>
+        <source>Global goals</source>
+        <translation>Objetivos globales</translation>
+    </message>
+    <message>
+        <source>Briefing event %1 at time %2</source>
+        <translation>Evento de informe %1 en el tiempo %2</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Llegada</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Salida</translation>
+    </message>
+    <message>
+        <source>Arr/Dep Methods</source>
+        <translation>Modos lleg./sal.</translation>
+    </message>
+    <message>
+        <source>Orders</source>
+        <translation>Órdenes</translation>
+    </message>
+    <message>
+        <source>Win Conditions</source>
+        <translation>Victoria</translation>
+    </message>
+    <message>
+        <source>No flight group, message, goal or briefing tag names %1.</source>
+        <translation>Ningún grupo de vuelo, mensaje, objetivo ni marca de informe nombra %1.</translation>
+    </message>
+    <message>
+        <source>flight group %1</source>
+        <translation>grupo de vuelo %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::Maps</name>
     <message>
         <source>Show Rebel</source>

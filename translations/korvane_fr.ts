@@ -1091,6 +1091,341 @@ Le gestionnaire de batailles s&apos;ouvre une fois le test terminé (« Arrêter
     </message>
 </context>
 <context>
+    <name>korvane::ui::LogicWords</name>
+    <message>
+        <source>Mission start</source>
+        <translation>Début de mission</translation>
+    </message>
+    <message>
+        <source>Primary Goals</source>
+        <translation>Objectifs principaux</translation>
+    </message>
+    <message>
+        <source>Secondary Goals</source>
+        <translation>Objectifs secondaires</translation>
+    </message>
+    <message>
+        <source>Bonus Goals</source>
+        <translation>Objectifs bonus</translation>
+    </message>
+    <message>
+        <source>Secret Goals</source>
+        <translation>Objectifs secrets</translation>
+    </message>
+    <message>
+        <source>Flight group %1: names no flight group</source>
+        <translation>Groupe de vol %1 : inexistant</translation>
+    </message>
+    <message>
+        <source>flight group %1 (names no flight group)</source>
+        <translation>groupe de vol %1 (inexistant)</translation>
+    </message>
+    <message>
+        <source>%1 after start</source>
+        <translation>%1 après le début</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>jamais</translation>
+    </message>
+    <message>
+        <source>after %1</source>
+        <translation>après : %1</translation>
+    </message>
+    <message>
+        <source>%1 after %2</source>
+        <translation>%1 après : %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>%1, or at %2 after start</source>
+        <translation>%1, ou à %2 après le début</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>début</translation>
+    </message>
+    <message>
+        <source>arrives from</source>
+        <translation>arrive de</translation>
+    </message>
+    <message>
+        <source>departs to</source>
+        <translation>part vers</translation>
+    </message>
+    <message>
+        <source>alt. arrives from</source>
+        <translation>autre arrivée de</translation>
+    </message>
+    <message>
+        <source>alt. departs to</source>
+        <translation>autre départ vers</translation>
+    </message>
+    <message>
+        <source>order %1 target %2</source>
+        <translation>ordre %1 cible %2</translation>
+    </message>
+    <message>
+        <source>goal: %1</source>
+        <translation>objectif : %1</translation>
+    </message>
+    <message>
+        <source>always</source>
+        <translation>toujours</translation>
+    </message>
+    <message>
+        <source>created</source>
+        <translation>créé</translation>
+    </message>
+    <message>
+        <source>destroyed</source>
+        <translation>détruit</translation>
+    </message>
+    <message>
+        <source>attacked</source>
+        <translation>attaqué</translation>
+    </message>
+    <message>
+        <source>captured</source>
+        <translation>capturé</translation>
+    </message>
+    <message>
+        <source>identified</source>
+        <translation>identifié</translation>
+    </message>
+    <message>
+        <source>boarded</source>
+        <translation>abordé</translation>
+    </message>
+    <message>
+        <source>docked with</source>
+        <translation>arrimé</translation>
+    </message>
+    <message>
+        <source>disabled</source>
+        <translation>neutralisé</translation>
+    </message>
+    <message>
+        <source>survived</source>
+        <translation>survécu</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>jamais</translation>
+    </message>
+    <message>
+        <source>completed its mission</source>
+        <translation>mission accomplie</translation>
+    </message>
+    <message>
+        <source>completed its primary mission</source>
+        <translation>mission principale accomplie</translation>
+    </message>
+    <message>
+        <source>failed its primary mission</source>
+        <translation>mission principale échouée</translation>
+    </message>
+    <message>
+        <source>completed its secondary mission</source>
+        <translation>mission secondaire accomplie</translation>
+    </message>
+    <message>
+        <source>failed its secondary mission</source>
+        <translation>mission secondaire échouée</translation>
+    </message>
+    <message>
+        <source>completed its bonus mission</source>
+        <translation>mission bonus accomplie</translation>
+    </message>
+    <message>
+        <source>failed its bonus mission</source>
+        <translation>mission bonus échouée</translation>
+    </message>
+    <message>
+        <source>dropped off</source>
+        <translation>déposé</translation>
+    </message>
+    <message>
+        <source>reinforced</source>
+        <translation>renforcé</translation>
+    </message>
+    <message>
+        <source>started to be captured</source>
+        <translation>en cours de capture</translation>
+    </message>
+    <message>
+        <source>blasted to 50% hull strength</source>
+        <translation>coque réduite à 50%</translation>
+    </message>
+    <message>
+        <source>run out of missiles</source>
+        <translation>à court de missiles</translation>
+    </message>
+    <message>
+        <source>Always</source>
+        <translation>Toujours</translation>
+    </message>
+    <message>
+        <source>arrive</source>
+        <translation>arriver</translation>
+    </message>
+    <message>
+        <source>completed its Primary Mission</source>
+        <translation>Mission principale accomplie</translation>
+    </message>
+    <message>
+        <source>failed its Primary Mission</source>
+        <translation>Mission principale échouée</translation>
+    </message>
+    <message>
+        <source>completed its Secondary Mission</source>
+        <translation>Mission secondaire accomplie</translation>
+    </message>
+    <message>
+        <source>failed its Secondary Mission</source>
+        <translation>Mission secondaire échouée</translation>
+    </message>
+    <message>
+        <source>completed its Bonus Mission</source>
+        <translation>Mission bonus accomplie</translation>
+    </message>
+    <message>
+        <source>failed its Bonus Mission</source>
+        <translation>Mission bonus échouée</translation>
+    </message>
+    <message>
+        <source>blasted to 50% hull</source>
+        <translation>coque réduite à 50%</translation>
+    </message>
+    <message>
+        <source>arrival condition %1</source>
+        <translation>condition d&apos;arrivée %1</translation>
+    </message>
+    <message>
+        <source>departure condition</source>
+        <translation>condition de départ</translation>
+    </message>
+    <message>
+        <source>arrival mothership</source>
+        <translation>vaisseau-mère d&apos;arrivée</translation>
+    </message>
+    <message>
+        <source>departure mothership</source>
+        <translation>vaisseau-mère de départ</translation>
+    </message>
+    <message>
+        <source>alternate arrival mothership</source>
+        <translation>autre vaisseau-mère d&apos;arrivée</translation>
+    </message>
+    <message>
+        <source>alternate departure mothership</source>
+        <translation>autre vaisseau-mère de départ</translation>
+    </message>
+    <message>
+        <source>order %1, target %2</source>
+        <translation>ordre %1, cible %2</translation>
+    </message>
+    <message>
+        <source>condition %1</source>
+        <translation>condition %1</translation>
+    </message>
+    <message>
+        <source>primary condition %1</source>
+        <translation>condition principale %1</translation>
+    </message>
+    <message>
+        <source>secondary condition %1</source>
+        <translation>condition secondaire %1</translation>
+    </message>
+    <message>
+        <source>bonus condition %1</source>
+        <translation>condition bonus %1</translation>
+    </message>
+    <message>
+        <source>flight group tag</source>
+        <translation>marqueur de groupe de vol</translation>
+    </message>
+    <message>
+        <source>primary goal</source>
+        <translation>objectif principal</translation>
+    </message>
+    <message>
+        <source>secondary goal</source>
+        <translation>objectif secondaire</translation>
+    </message>
+    <message>
+        <source>secret goal</source>
+        <translation>objectif secret</translation>
+    </message>
+    <message>
+        <source>bonus goal</source>
+        <translation>objectif bonus</translation>
+    </message>
+    <message>
+        <source>%1 %2 must %3</source>
+        <translation>%1 %2 doivent %3</translation>
+    </message>
+    <message>
+        <source>%1 of this flight group must %2</source>
+        <translation>%1 de ce groupe de vol doivent %2</translation>
+    </message>
+    <message>
+        <source>Flight group %1 &quot;%2&quot; (%3)</source>
+        <translation>Groupe de vol %1 « %2 » (%3)</translation>
+    </message>
+    <message>
+        <source>Message %1 &quot;%2&quot;</source>
+        <translation>Message %1 « %2 »</translation>
+    </message>
+    <message>
+        <source>Global goals</source>
+        <translation>Objectifs globaux</translation>
+    </message>
+    <message>
+        <source>Briefing event %1 at time %2</source>
+        <translation>Événement de briefing %1 au temps %2</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Arrivée</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Départ</translation>
+    </message>
+    <message>
+        <source>Arr/Dep Methods</source>
+        <translation>Modes arr./dép.</translation>
+    </message>
+    <message>
+        <source>Orders</source>
+        <translation>Ordres</translation>
+    </message>
+    <message>
+        <source>Win Conditions</source>
+        <translation>Victoire</translation>
+    </message>
+    <message>
+        <source>No flight group, message, goal or briefing tag names %1.</source>
+        <translation>Aucun groupe de vol, message, objectif ni marqueur de briefing ne nomme %1.</translation>
+    </message>
+    <message>
+        <source>flight group %1</source>
+        <translation>groupe de vol %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::Maps</name>
     <message>
         <source>Show Rebel</source>

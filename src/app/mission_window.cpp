@@ -25,6 +25,7 @@
 #include "ui/game_text.h"
 #include "ui/help.h"
 #include "ui/keyboard.h"
+#include "ui/logic_words.h"
 #include "ui/modal.h"
 #include "ui/preferences.h"
 #include "ui/prompt.h"
@@ -146,7 +147,7 @@ void showTip(QListWidgetItem& item, const QString& tip) {
 // When each group comes in, without opening it.
 QString arrivalTip(const logic::ArrivalTimes& times, int row) {
     return TTIEMissionWindow::tr("Arrives: %1")
-        .arg(fromGameText(times.flightGroups[static_cast<std::size_t>(row)].text()));
+        .arg(fromGameText(times.flightGroups[static_cast<std::size_t>(row)].text(logicWording())));
 }
 
 } // namespace
@@ -285,7 +286,7 @@ void TTIEMissionWindow::RefreshLists() {
     fillList(ListBox1, flightGroupLines(m, true));
     fillList(ListBox2, messageLines(m, prefs_.messageShortIDs));
     messageShortIds_ = prefs_.messageShortIDs;
-    updateArrivalTips(logic::arrivalTimes(m));
+    updateArrivalTips(logic::arrivalTimes(m, logicWording()));
     updateCounts();
 }
 
@@ -315,7 +316,8 @@ void TTIEMissionWindow::showChange(const MissionChange& change) {
                                             : change.flightGroups;
         // Arrivals wait for flight groups and messages.
         const bool arrivals = ships.any() || change.messages.any();
-        const logic::ArrivalTimes times = arrivals ? logic::arrivalTimes(m) : logic::ArrivalTimes{};
+        const logic::ArrivalTimes times =
+            arrivals ? logic::arrivalTimes(m, logicWording()) : logic::ArrivalTimes{};
         updateRows(ListBox1, ships, [&](QListWidgetItem& item, int row) {
             showText(item, fromGameText(flightGroupLine(
                                m.flightGroups[static_cast<std::size_t>(row)], m.header, true)));

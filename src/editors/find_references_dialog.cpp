@@ -12,6 +12,7 @@
 #include "korvane/mission/mission_text.h"
 #include "ui/game_text.h"
 #include "ui/help.h"
+#include "ui/logic_words.h"
 #include "ui/mission_document.h"
 
 namespace korvane::ui {
@@ -74,13 +75,13 @@ void TFindReferencesDlg::refresh() {
     const Mission& mission = doc_.mission();
     const int row = list_->indexOfTopLevelItem(list_->currentItem());
     const bool exists = index_ >= 0 && index_ < mission.flightGroupCount();
-    places_ =
-        exists ? logic::findReferences(mission, index_) : std::vector<logic::ReferencePlace>{};
+    places_ = exists ? logic::findReferences(mission, index_, logicWording())
+                     : std::vector<logic::ReferencePlace>{};
     list_->clear();
     if (!exists)
         caption_->setText(tr(kNoShipSelected));
     else if (places_.empty())
-        caption_->setText(fromGameText(logic::noReferencesText(mission, index_)));
+        caption_->setText(fromGameText(logic::noReferencesText(mission, index_, logicWording())));
     else
         caption_->setText(tr("&Places that name %1:")
                               .arg(fromGameText(flightGroupLine(

@@ -17,6 +17,7 @@
 
 #include "ui/help.h"
 #include "ui/keyboard.h"
+#include "ui/logic_words.h"
 #include "ui/mission_document.h"
 #include "ui/prompt.h"
 
@@ -179,7 +180,8 @@ void TLogicMapWindow::rebuild() {
                                ? graph_.nodes[static_cast<std::size_t>(was)].id
                                : std::string();
     view_->setGraph(nullptr, nullptr);
-    graph_ = logic::buildGraph(doc_.mission());
+    // Worded in the editor's language before the layout, so boxes and labels fit its words.
+    graph_ = logic::buildGraph(doc_.mission(), logicWording());
     scene_ = render::layoutLogicMap(graph_, filter_->currentIndex() == 0);
     int again = -1;
     for (std::size_t i = 0; i < graph_.nodes.size(); ++i)

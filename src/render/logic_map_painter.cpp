@@ -62,13 +62,9 @@ QString text(const std::string& latin1) {
     return QString::fromLatin1(latin1.data(), qsizetype(latin1.size()));
 }
 
-QString timeOf(const logic::Graph& g, const Node& n) {
-    const auto at = static_cast<std::size_t>(n.index);
-    if (n.kind == NodeKind::FlightGroup)
-        return text(g.times.flightGroups.at(at).text());
-    if (n.kind == NodeKind::Message)
-        return text(g.times.messages.at(at).text());
-    return {};
+// In the wording the graph was built with.
+QString timeOf(const Node& n) {
+    return text(n.time);
 }
 
 QPainterPath shapeOf(NodeKind kind, const QRectF& r) {
@@ -118,7 +114,7 @@ void nodeColours(const Node& n, QColor& fill, QColor& border) {
     border = QColor(90, 90, 90);
 }
 
-void paintNode(QPainter& p, const logic::Graph& g, const Node& n, const QRectF& r, bool selected) {
+void paintNode(QPainter& p, const Node& n, const QRectF& r, bool selected) {
     QColor fill, border;
     nodeColours(n, fill, border);
     QPen pen(selected ? QColor(255, 140, 0) : border, selected ? 3 : 1.5,
@@ -129,7 +125,7 @@ void paintNode(QPainter& p, const logic::Graph& g, const Node& n, const QRectF& 
     p.setPen(Qt::black);
     const QRectF inner = r.adjusted(8, 2, -8, -2);
     const QFontMetricsF fm(p.font());
-    const QString time = timeOf(g, n);
+    const QString time = timeOf(n);
     const QString label = fm.elidedText(text(n.label), Qt::ElideRight, inner.width());
     if (time.isEmpty()) {
         p.drawText(inner, Qt::AlignCenter, label);
@@ -426,7 +422,7 @@ void paintLogicMap(QPainter& p, const logic::Graph& graph, const LogicMapScene& 
     }
     for (std::size_t i = 0; i < graph.nodes.size(); ++i)
         if (!scene.nodes[i].isNull() && (visible.isNull() || scene.nodes[i].intersects(visible)))
-            paintNode(p, graph, graph.nodes[i], scene.nodes[i], static_cast<int>(i) == selected);
+            paintNode(p, graph.nodes[i], scene.nodes[i], static_cast<int>(i) == selected);
 }
 
 QStringList logicLegendTexts() {

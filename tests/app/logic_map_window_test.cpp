@@ -18,9 +18,12 @@
 #include "editors/ship_dialog.h"
 #include "korvane/logic/graph_export.h"
 #include "korvane/logic/logic_fixture.h"
+#include "korvane/logic/map_layout.h"
+#include "korvane/mission/reference_fixture.h"
 #include "map_windows/logic_map_window.h"
 #include "render/logic_map_painter.h"
 #include "ui/language.h"
+#include "ui/logic_words.h"
 
 namespace korvane::ui::test {
 namespace {
@@ -345,6 +348,98 @@ TEST_F(LogicMapWindow, SpeaksTheEditorsLanguage) {
                         text.contains(QString::fromUtf8(phrase) + "\n"))
                 << text.toStdString();
         }
+    }
+}
+
+// The map's own words (boxes, times, edge labels, fields) in the language installed, laid
+// out as they read: every label box holds its translated text, and no label meets
+// another or a box. The library's default wording stays korvane-cli's English.
+TEST_F(LogicMapWindow, LaysOutItsWordsInTheEditorsLanguage) {
+    struct EnglishAfterwards {
+        ~EnglishAfterwards() { installTranslations("en"); }
+    } english;
+    TLogicMapWindow* opened = openMap(korvane::test::logicMission());
+    ASSERT_NE(opened, nullptr);
+    const struct {
+        const char* code;
+        const char* start;
+        const char* alphaTime;
+        const char* goals;
+        const char* charlieLabel; // Bravo destroyed, 1:00 later
+        const char* field;
+    } cases[] = {
+        {"en", "Mission start", "0:30 after start", "Primary Goals", "destroyed +1:00",
+         "arrival condition 1"},
+        {"de", "Missionsstart", "0:30 nach Start", "Prim\u00e4rziele", "zerst\u00f6rt +1:00",
+         "Ankunftsbedingung 1"},
+        {"fr", "D\u00e9but de mission", "0:30 apr\u00e8s le d\u00e9but", "Objectifs principaux",
+         "d\u00e9truit +1:00", "condition d'arriv\u00e9e 1"},
+        {"es", "Inicio de la misi\u00f3n", "0:30 tras el inicio", "Objetivos primarios",
+         "destruido +1:00", "condici\u00f3n de llegada 1"},
+    };
+    const auto shown = [](const std::string& latin1) { return QString::fromLatin1(latin1); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        ASSERT_TRUE(installTranslations(c.code));
+        TLogicMapWindow map(mission->document(), {}, {});
+        const logic::Graph& g = map.graph();
+        const auto node = [&](int i) { return g.nodes[static_cast<std::size_t>(i)]; };
+        EXPECT_EQ(shown(node(g.startNode()).label), QString::fromUtf8(c.start));
+        EXPECT_EQ(shown(node(g.flightGroupNode(0)).time), QString::fromUtf8(c.alphaTime));
+        // Hovering the box reads its time in the same words.
+        map.view()->setZoom(1);
+        map.view()->setSelectedNode(g.flightGroupNode(0));
+        const QRectF alpha = map.scene().nodes[static_cast<std::size_t>(g.flightGroupNode(0))];
+        EXPECT_EQ(map.view()->toolTipAt(map.view()->toWidget(alpha.center())),
+                  shown(node(g.flightGroupNode(0)).label) + "\n" + QString::fromUtf8(c.alphaTime));
+        for (int filter : {0, 1}) {
+            map.filter()->setCurrentIndex(filter);
+            // The goal set shows in the view of all references.
+            if (filter == 1) {
+                EXPECT_EQ(shown(node(g.goalSetNode(0)).label), QString::fromUtf8(c.goals));
+            }
+            int charlie = -1;
+            for (std::size_t i = 0; i < g.edges.size(); ++i)
+                if (g.edges[i].to == g.flightGroupNode(2) &&
+                    g.edges[i].from == g.flightGroupNode(1))
+                    charlie = static_cast<int>(i);
+            ASSERT_GE(charlie, 0);
+            const auto at = static_cast<std::size_t>(charlie);
+            EXPECT_EQ(map.scene().labelTexts[at], QString::fromUtf8(c.charlieLabel));
+            map.view()->setSelectedEdge(charlie);
+            EXPECT_TRUE(map.info()->text().contains(QString::fromUtf8(c.field)))
+                << map.info()->text().toStdString();
+            // Each label box is as wide as its own words, and nothing overlaps.
+            for (std::size_t i = 0; i < g.edges.size(); ++i) {
+                if (map.scene().edges[i] && !map.scene().labels[i].isNull()) {
+                    EXPECT_GE(map.scene().labels[i].width() + 0.5,
+                              logic::labelTextWidth(map.scene().map.edges[i].labelText))
+                        << map.scene().map.edges[i].labelText;
+                }
+            }
+            const logic::MapFaults faults = logic::measureMap(g, map.scene().map);
+            EXPECT_EQ(faults.labelOverlaps, 0);
+            EXPECT_EQ(faults.labelsOverBoxes, 0);
+            EXPECT_EQ(faults.edgesThroughBoxes, 0);
+        }
+        // A mission naming its groups in every way (motherships, order targets, messages,
+        // goals) keeps its translated labels clear too, in both views.
+        const logic::Graph refs =
+            logic::buildGraph(korvane::test::referenceMission(), logicWording());
+        for (bool arrivalsOnly : {true, false}) {
+            const logic::MapFaults f =
+                logic::measureMap(refs, logic::layoutMap(refs, arrivalsOnly));
+            EXPECT_EQ(f.labelOverlaps + f.labelsOverBoxes + f.edgesThroughBoxes, 0) << arrivalsOnly;
+        }
+        // The mission window's list says when each group arrives in the same words.
+        mission->RefreshLists();
+        EXPECT_TRUE(mission->ListBox1->item(0)->toolTip().endsWith(QString::fromUtf8(c.alphaTime)))
+            << mission->ListBox1->item(0)->toolTip().toStdString();
+        // korvane-cli's graph, built in the same process, keeps its English.
+        const logic::Graph cli = logic::buildGraph(mission->document().mission());
+        EXPECT_EQ(cli.nodes[static_cast<std::size_t>(cli.startNode())].label, "Mission start");
+        EXPECT_EQ(logic::nodeTime(cli, cli.nodes[static_cast<std::size_t>(cli.flightGroupNode(0))]),
+                  "0:30 after start");
     }
 }
 

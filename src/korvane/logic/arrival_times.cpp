@@ -21,7 +21,7 @@ Arrival never() {
     return {Kind::Never, 0, {}};
 }
 
-Arrival both(const Arrival& a, const Arrival& b) {
+Arrival both(const Arrival& a, const Arrival& b, const Wording& w) {
     if (a.kind == Kind::Never || b.kind == Kind::Never)
         return never();
     if (a.kind == Kind::Start && b.kind == Kind::Start)
@@ -30,10 +30,10 @@ Arrival both(const Arrival& a, const Arrival& b) {
         return b;
     if (b.kind == Kind::Start)
         return a;
-    return after(a.event + " and " + b.event);
+    return after(fill(w.say("%1 and %2"), {a.event, b.event}));
 }
 
-Arrival either(const Arrival& a, const Arrival& b) {
+Arrival either(const Arrival& a, const Arrival& b, const Wording& w) {
     if (a.kind == Kind::Never)
         return b;
     if (b.kind == Kind::Never)
@@ -43,11 +43,12 @@ Arrival either(const Arrival& a, const Arrival& b) {
     if ((a.kind == Kind::Start && a.seconds == 0) || (b.kind == Kind::Start && b.seconds == 0))
         return atStart(0);
     // A time after start on one side bounds the wait for the other.
+    const std::string orAt = w.say("%1, or at %2 after start");
     if (a.kind == Kind::Start)
-        return after(b.event + ", or at " + clockText(a.seconds) + " after start");
+        return after(fill(orAt, {b.event, clockText(a.seconds)}));
     if (b.kind == Kind::Start)
-        return after(a.event + ", or at " + clockText(b.seconds) + " after start");
-    return after(a.event + " or " + b.event);
+        return after(fill(orAt, {a.event, clockText(b.seconds)}));
+    return after(fill(w.say("%1 or %2"), {a.event, b.event}));
 }
 
 Arrival delayed(Arrival a, int seconds) {
@@ -58,8 +59,8 @@ Arrival delayed(Arrival a, int seconds) {
 
 class Resolver {
 public:
-    explicit Resolver(const Mission& mission)
-        : mission_(mission), names_(MissionNames::of(mission)),
+    Resolver(const Mission& mission, const Wording& wording)
+        : mission_(mission), wording_(wording), names_(MissionNames::of(mission)),
           never_(flightGroupsThatNeverArrive(mission)),
           state_(mission.flightGroups.size(), State::Open), times_(mission.flightGroups.size()) {}
 
@@ -83,7 +84,7 @@ private:
 
     Arrival combine(const TTrigger& c1, const TTrigger& c2, bool isOr, int delay) {
         const Arrival a = condition(c1), b = condition(c2);
-        return delayed(isOr ? either(a, b) : both(a, b), delay);
+        return delayed(isOr ? either(a, b, wording_) : both(a, b, wording_), delay);
     }
 
     Arrival condition(const TTrigger& c) {
@@ -101,10 +102,11 @@ private:
             if (t.kind == Kind::Start)
                 return t;
         }
-        return after(conditionWords(c, names_));
+        return after(conditionWords(c, names_, wording_));
     }
 
     const Mission& mission_;
+    const Wording& wording_;
     MissionNames names_;
     std::vector<bool> never_;
     std::vector<State> state_;
@@ -113,13 +115,14 @@ private:
 
 } // namespace
 
-std::string Arrival::text() const {
+std::string Arrival::text(const Wording& wording) const {
     switch (kind) {
-    case Kind::Start: return clockText(seconds) + " after start";
-    case Kind::Never: return "never";
+    case Kind::Start: return fill(wording.say("%1 after start"), {clockText(seconds)});
+    case Kind::Never: return wording.say("never");
     case Kind::After: break;
     }
-    return (seconds > 0 ? clockText(seconds) + " " : std::string()) + "after " + event;
+    return seconds > 0 ? fill(wording.say("%1 after %2"), {clockText(seconds), event})
+                       : fill(wording.say("after %1"), {event});
 }
 
 int arrivalDelay(const TFlightGroup& fg) {
@@ -130,8 +133,8 @@ int messageDelay(const TMissionMessage& message) {
     return message.Delay() * 5;
 }
 
-ArrivalTimes arrivalTimes(const Mission& mission) {
-    Resolver resolver(mission);
+ArrivalTimes arrivalTimes(const Mission& mission, const Wording& wording) {
+    Resolver resolver(mission, wording);
     ArrivalTimes out;
     for (int i = 0; i < mission.flightGroupCount(); ++i)
         out.flightGroups.push_back(resolver.flightGroup(i));

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "korvane/logic/logic_words.h"
 #include "korvane/mission/mission.h"
 
 namespace korvane::logic {
@@ -14,11 +15,11 @@ struct Arrival {
     enum class Kind { Start, After, Never };
     Kind kind = Kind::Start;
     int seconds = 0;   // after start, or after the event
-    std::string event; // what it waits for, for After
+    std::string event; // what it waits for, for After, in the wording it was made with
 
     // "0:30 after start", "after 100% of all ... must be destroyed", "1:00 after ...",
     // "never".
-    std::string text() const;
+    std::string text(const Wording& wording = englishWording()) const;
     bool operator==(const Arrival&) const = default;
 };
 
@@ -27,7 +28,7 @@ struct ArrivalTimes {
     std::vector<Arrival> messages;
 };
 
-ArrivalTimes arrivalTimes(const Mission& mission);
+ArrivalTimes arrivalTimes(const Mission& mission, const Wording& wording = englishWording());
 
 // Delays in seconds: the flight group's minutes and seconds, the message's steps of 5.
 int arrivalDelay(const TFlightGroup& fg);

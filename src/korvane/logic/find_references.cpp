@@ -17,23 +17,20 @@ Key keyOf(const FlightGroupReference& ref) {
     return {ref.holder, ref.holderIndex, ref.place};
 }
 
-std::string quoted(const std::string& text) {
-    return "\"" + text + "\"";
-}
-
-ReferencePlace briefingPlace(const Mission& mission, const FlightGroupReference& ref) {
+ReferencePlace briefingPlace(const Mission& mission, const FlightGroupReference& ref,
+                             const Wording& w) {
     const TBriefingEvent& e = mission.events.Events[static_cast<std::size_t>(ref.holderIndex)];
     const auto& fg = mission.flightGroups[static_cast<std::size_t>(ref.target)];
     return {ref,
-            "Briefing event " + std::to_string(ref.holderIndex) + " at time " +
-                std::to_string(e.Time),
+            fill(w.say("Briefing event %1 at time %2"),
+                 {std::to_string(ref.holderIndex), std::to_string(e.Time)}),
             "",
-            eventTypeName(e.EventType),
+            w.code(eventTypeName(e.EventType)),
             flightGroupLine(fg, mission.header, true),
             -1};
 }
 
-ReferencePlace recordPlace(const Mission& mission, const Edge& edge) {
+ReferencePlace recordPlace(const Mission& mission, const Edge& edge, const Wording& w) {
     const FlightGroupReference& ref = *edge.ref;
     ReferencePlace place{ref, "", "", edge.field, edge.words, edge.slot};
     const std::string number = std::to_string(ref.holderIndex);
@@ -41,16 +38,17 @@ ReferencePlace recordPlace(const Mission& mission, const Edge& edge) {
     case ReferenceHolder::FlightGroup:
         place.page = shipEditorPage(edge.kind);
         place.where =
-            "Flight group " + number + " " +
-            quoted(mission.flightGroups[static_cast<std::size_t>(ref.holderIndex)].Name()) + " (" +
-            place.page + ")";
+            fill(w.say("Flight group %1 \"%2\" (%3)"),
+                 {number, mission.flightGroups[static_cast<std::size_t>(ref.holderIndex)].Name(),
+                  w.say(place.page)});
         break;
     case ReferenceHolder::Message:
         place.where =
-            "Message " + number + " " +
-            quoted(messageLine(mission.messages[static_cast<std::size_t>(ref.holderIndex)], false));
+            fill(w.say("Message %1 \"%2\""),
+                 {number,
+                  messageLine(mission.messages[static_cast<std::size_t>(ref.holderIndex)], false)});
         break;
-    case ReferenceHolder::GlobalGoals: place.where = "Global goals"; break;
+    case ReferenceHolder::GlobalGoals: place.where = w.say("Global goals"); break;
     case ReferenceHolder::Briefing: break;
     }
     return place;
@@ -62,11 +60,12 @@ std::string ReferencePlace::line() const {
     return where + ": " + field + ": " + words;
 }
 
-std::vector<ReferencePlace> findReferences(const Mission& mission, int flightGroup) {
+std::vector<ReferencePlace> findReferences(const Mission& mission, int flightGroup,
+                                           const Wording& wording) {
     std::vector<ReferencePlace> out;
     if (flightGroup < 0 || flightGroup >= mission.flightGroupCount())
         return out;
-    const Graph graph = buildGraph(mission);
+    const Graph graph = buildGraph(mission, wording);
     std::map<Key, const Edge*> edges;
     for (const Edge& e : graph.edges)
         if (e.ref)
@@ -75,20 +74,20 @@ std::vector<ReferencePlace> findReferences(const Mission& mission, int flightGro
         if (ref.target != flightGroup)
             continue;
         if (ref.holder == ReferenceHolder::Briefing)
-            out.push_back(briefingPlace(mission, ref));
+            out.push_back(briefingPlace(mission, ref, wording));
         else
-            out.push_back(recordPlace(mission, *edges.at(keyOf(ref))));
+            out.push_back(recordPlace(mission, *edges.at(keyOf(ref)), wording));
     }
     return out;
 }
 
-std::string noReferencesText(const Mission& mission, int flightGroup) {
+std::string noReferencesText(const Mission& mission, int flightGroup, const Wording& wording) {
     const std::string line =
         flightGroup >= 0 && flightGroup < mission.flightGroupCount()
             ? flightGroupLine(mission.flightGroups[static_cast<std::size_t>(flightGroup)],
                               mission.header, true)
-            : "flight group " + std::to_string(flightGroup);
-    return "No flight group, message, goal or briefing tag names " + line + ".";
+            : fill(wording.say("flight group %1"), {std::to_string(flightGroup)});
+    return fill(wording.say("No flight group, message, goal or briefing tag names %1."), {line});
 }
 
 } // namespace korvane::logic

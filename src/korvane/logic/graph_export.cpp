@@ -61,13 +61,8 @@ std::string goalsRecord(const Graph& graph) {
 
 } // namespace
 
-std::string nodeTime(const Graph& graph, const Node& node) {
-    const auto at = static_cast<std::size_t>(node.index);
-    switch (node.kind) {
-    case NodeKind::FlightGroup: return graph.times.flightGroups.at(at).text();
-    case NodeKind::Message: return graph.times.messages.at(at).text();
-    default: return {};
-    }
+std::string nodeTime(const Graph&, const Node& node) {
+    return node.time;
 }
 
 const char* edgeKindName(EdgeKind kind) {

@@ -30,6 +30,9 @@ constexpr std::array<OwnGoal, 4> kOwnGoals{{
     {GoalKind::Bonus, GoalListKind::Bonus, "bonus goal"},
 }};
 
+constexpr std::array<const char*, 3> kGoalConditionFields{
+    "primary condition %1", "secondary condition %1", "bonus condition %1"};
+
 std::string withDelay(std::string label, int seconds) {
     if (seconds > 0)
         label += (label.empty() ? "+" : " +") + clockText(seconds);
@@ -42,11 +45,11 @@ std::string joinText(bool isOr) {
 
 class Builder {
 public:
-    explicit Builder(const Mission& mission)
-        : mission_(mission), names_(MissionNames::of(mission)) {}
+    Builder(const Mission& mission, const Wording& wording)
+        : mission_(mission), wording_(wording), names_(MissionNames::of(mission)) {}
 
     Graph build() {
-        graph_.times = arrivalTimes(mission_);
+        graph_.times = arrivalTimes(mission_, wording_);
         addNodes();
         for (const FlightGroupReference& ref : flightGroupReferences(mission_))
             addReference(ref);
@@ -61,18 +64,24 @@ private:
     }
 
     void addNodes() {
-        addNode(NodeKind::Start, 0, "start", "Mission start");
-        for (int i = 0; i < mission_.flightGroupCount(); ++i)
+        addNode(NodeKind::Start, 0, "start", wording_.say("Mission start"));
+        for (int i = 0; i < mission_.flightGroupCount(); ++i) {
             addNode(NodeKind::FlightGroup, i, "fg" + std::to_string(i),
                     names_.flightGroupLines[static_cast<std::size_t>(i)],
                     mission_.flightGroups[static_cast<std::size_t>(i)].Iff());
+            graph_.nodes.back().time =
+                graph_.times.flightGroups[static_cast<std::size_t>(i)].text(wording_);
+        }
         const std::vector<std::string> lines = messageLines(mission_, false);
-        for (int i = 0; i < mission_.messageCount(); ++i)
+        for (int i = 0; i < mission_.messageCount(); ++i) {
             addNode(NodeKind::Message, i, "msg" + std::to_string(i),
                     lines[static_cast<std::size_t>(i)]);
+            graph_.nodes.back().time =
+                graph_.times.messages[static_cast<std::size_t>(i)].text(wording_);
+        }
         for (int k = 0; k < kGoalSetNodes; ++k)
             addNode(NodeKind::GoalSet, k, kGoalSetIds[static_cast<std::size_t>(k)],
-                    kGoalListKindNames[static_cast<std::size_t>(k)]);
+                    wording_.say(kGoalListKindNames[static_cast<std::size_t>(k)]));
     }
 
     // A number past the flight groups is a node of its own, made once.
@@ -82,15 +91,16 @@ private:
         const int found = graph_.missingNode(target);
         if (found >= 0)
             return found;
-        addNode(NodeKind::Missing, target, "fg" + std::to_string(target),
-                "Flight group " + std::to_string(target) + ": names no flight group");
+        addNode(
+            NodeKind::Missing, target, "fg" + std::to_string(target),
+            fill(wording_.say("Flight group %1: names no flight group"), {std::to_string(target)}));
         return static_cast<int>(graph_.nodes.size()) - 1;
     }
 
     void addReference(const FlightGroupReference& ref) {
         Edge e;
         e.from = causeNode(ref.target);
-        e.field = referenceField(ref);
+        e.field = fieldWords(placeInfo(ref.place), wording_);
         e.holder = ref.holder;
         e.holderIndex = ref.holderIndex;
         e.ref = ref;
@@ -106,10 +116,10 @@ private:
     void conditionEdge(Edge& e, const TTrigger& c, EdgeKind kind, const std::string& join,
                        int delay) {
         e.kind = kind;
-        e.words = conditionWords(c, names_);
+        e.words = conditionWords(c, names_, wording_);
         e.join = join;
         e.delaySeconds = delay;
-        e.label = withDelay(shortAction(c.Action()), delay);
+        e.label = withDelay(shortAction(c.Action(), codes::actionCondition, wording_), delay);
     }
 
     void flightGroupEdge(Edge& e, const FlightGroupReference& ref) {
@@ -126,15 +136,15 @@ private:
             return;
         case PlaceKind::Mothership:
             e.kind = EdgeKind::Mothership;
-            e.label = kMothershipLabels[static_cast<std::size_t>(place.number)];
+            e.label = wording_.say(kMothershipLabels[static_cast<std::size_t>(place.number)]);
             e.words = targetLine(ref.target);
             return;
         case PlaceKind::OrderTarget:
             e.kind = EdgeKind::OrderTarget;
             e.slot = place.slot;
-            e.label = "order " + std::to_string(place.slot + 1) + " target " +
-                      std::to_string(place.number);
-            e.words = orderTargetWords(fg.order(place.slot), place.number, names_);
+            e.label = fill(wording_.say("order %1 target %2"),
+                           {std::to_string(place.slot + 1), std::to_string(place.number)});
+            e.words = orderTargetWords(fg.order(place.slot), place.number, names_, wording_);
             return;
         case PlaceKind::BriefingTag: return;
         }
@@ -159,7 +169,7 @@ private:
     std::string targetLine(int target) const {
         if (target >= 0 && target < mission_.flightGroupCount())
             return names_.flightGroupLines[static_cast<std::size_t>(target)];
-        return "flight group " + std::to_string(target) + " (names no flight group)";
+        return noFlightGroupWords(target, wording_);
     }
 
     // An "always" hangs its holder on mission start, once, when it decides: both conditions
@@ -177,12 +187,13 @@ private:
         e.to = holder == ReferenceHolder::Message ? graph_.messageNode(index)
                                                   : graph_.flightGroupNode(index);
         e.kind = kind;
-        e.field = kind == EdgeKind::Arrival ? "arrival condition " + std::to_string(k + 1)
-                                            : "condition " + std::to_string(k + 1);
-        e.words = conditionWords(c, names_);
+        e.field =
+            fill(wording_.say(kind == EdgeKind::Arrival ? "arrival condition %1" : "condition %1"),
+                 {std::to_string(k + 1)});
+        e.words = conditionWords(c, names_, wording_);
         e.join = joinText(isOr);
         e.delaySeconds = delay;
-        e.label = withDelay(delay > 0 ? "" : "start", delay);
+        e.label = withDelay(delay > 0 ? "" : wording_.say("start"), delay);
         e.holder = holder;
         e.holderIndex = index;
         graph_.edges.push_back(std::move(e));
@@ -213,9 +224,10 @@ private:
                 e.from = graph_.flightGroupNode(i);
                 e.to = graph_.goalSetNode(static_cast<int>(own.set));
                 e.kind = EdgeKind::OwnGoal;
-                e.field = own.field;
-                e.words = ownGoalWords(goal);
-                e.label = "goal: " + shortAction(goal.Condition(), codes::actionGoal);
+                e.field = wording_.say(own.field);
+                e.words = ownGoalWords(goal, wording_);
+                e.label = fill(wording_.say("goal: %1"),
+                               {shortAction(goal.Condition(), codes::actionGoal, wording_)});
                 e.holder = ReferenceHolder::FlightGroup;
                 e.holderIndex = i;
                 graph_.edges.push_back(std::move(e));
@@ -224,6 +236,7 @@ private:
     }
 
     const Mission& mission_;
+    const Wording& wording_;
     MissionNames names_;
     Graph graph_;
 };
@@ -253,8 +266,32 @@ int Graph::missingNode(int target) const {
     return -1;
 }
 
-Graph buildGraph(const Mission& mission) {
-    return Builder(mission).build();
+Graph buildGraph(const Mission& mission, const Wording& wording) {
+    return Builder(mission, wording).build();
+}
+
+std::string fieldWords(const PlaceInfo& place, const Wording& wording) {
+    const std::string number = std::to_string(place.number + 1);
+    switch (place.kind) {
+    case PlaceKind::Condition:
+        switch (place.holder) {
+        case ReferenceHolder::FlightGroup:
+            return place.number < 2 ? fill(wording.say("arrival condition %1"), {number})
+                                    : wording.say("departure condition");
+        case ReferenceHolder::Message: return fill(wording.say("condition %1"), {number});
+        case ReferenceHolder::GlobalGoals:
+            return fill(wording.say(kGoalConditionFields[static_cast<std::size_t>(place.slot)]),
+                        {number});
+        case ReferenceHolder::Briefing: break;
+        }
+        break;
+    case PlaceKind::OrderTarget:
+        return fill(wording.say("order %1, target %2"),
+                    {std::to_string(place.slot + 1), std::to_string(place.number)});
+    case PlaceKind::Mothership:
+    case PlaceKind::BriefingTag: break;
+    }
+    return wording.say(place.field);
 }
 
 std::string shipEditorPage(EdgeKind kind) {

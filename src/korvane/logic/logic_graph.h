@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "korvane/logic/arrival_times.h"
+#include "korvane/logic/logic_words.h"
 #include "korvane/mission/fg_references.h"
 #include "korvane/mission/mission.h"
 
@@ -22,8 +23,9 @@ struct Node {
     NodeKind kind;
     int index;      // flight group, message, goal set (GoalListKind), missing target; 0 for start
     std::string id; // "start", "fg3", "msg0", "goals:primary"; "fg255" for a missing group
-    std::string label; // the list line; "Flight group 255: names no flight group"
-    int iff = -1;      // a flight group's IFF, -1 for the others
+    std::string label;     // the list line; "Flight group 255: names no flight group"
+    int iff = -1;          // a flight group's IFF, -1 for the others
+    std::string time = {}; // when a flight group arrives or a message appears, else ""
 };
 
 enum class EdgeKind {
@@ -69,7 +71,13 @@ struct Graph {
     int missingNode(int target) const;  // -1 when no reference names that number
 };
 
-Graph buildGraph(const Mission& mission);
+// Its labels, fields, words and times in the wording given (korvane-cli's English by
+// default); ids, kinds, joins and pages stay as they are for the code that reads them.
+Graph buildGraph(const Mission& mission, const Wording& wording = englishWording());
+
+// A field as the graph and Find References name it: "arrival condition 1", "order 2,
+// target 1"; in English the place's own field text.
+std::string fieldWords(const PlaceInfo& place, const Wording& wording = englishWording());
 
 // The editor page a field of a flight group lives on: "Arrival", "Departure",
 // "Arr/Dep Methods", "Orders", "Win Conditions".
