@@ -2,6 +2,1085 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>korvane::Codes</name>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>2X Missiles</source>
+        <translation>Missiles x2</translation>
+    </message>
+    <message>
+        <source>1/2 Missiles</source>
+        <translation>1/2 missiles</translation>
+    </message>
+    <message>
+        <source>Shields Down</source>
+        <translation>Boucliers baissés</translation>
+    </message>
+    <message>
+        <source>1/2 Shields</source>
+        <translation>1/2 boucliers</translation>
+    </message>
+    <message>
+        <source>Lasers Out</source>
+        <translation>Lasers hors service</translation>
+    </message>
+    <message>
+        <source>Hyperdrive Off</source>
+        <translation>Hyperpropulsion coupée</translation>
+    </message>
+    <message>
+        <source>Shields Off, Recharging</source>
+        <translation>Boucliers coupés, en recharge</translation>
+    </message>
+    <message>
+        <source>Shields Added</source>
+        <translation>Boucliers renforcés</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Heavy Bomb</source>
+        <translation>Bombe lourde</translation>
+    </message>
+    <message>
+        <source>Heavy Rocket</source>
+        <translation>Roquette lourde</translation>
+    </message>
+    <message>
+        <source>Concussion Missile</source>
+        <translation>Missile à concussion</translation>
+    </message>
+    <message>
+        <source>Torpedo</source>
+        <translation>Torpille</translation>
+    </message>
+    <message>
+        <source>Adv. Concussion Missile</source>
+        <translation>Missile à concussion amél.</translation>
+    </message>
+    <message>
+        <source>Adv. Torpedo</source>
+        <translation>Torpille amél.</translation>
+    </message>
+    <message>
+        <source>Mag Pulse Torp</source>
+        <translation>Torpille à impulsion magn.</translation>
+    </message>
+    <message>
+        <source>Tractor Beam</source>
+        <translation>Rayon tracteur</translation>
+    </message>
+    <message>
+        <source>Jammer Beam</source>
+        <translation>Rayon brouilleur</translation>
+    </message>
+    <message>
+        <source>Decoy Beam</source>
+        <translation>Rayon leurre</translation>
+    </message>
+    <message>
+        <source>Rookie</source>
+        <translation>Recrue</translation>
+    </message>
+    <message>
+        <source>Novice</source>
+        <translation>Novice</translation>
+    </message>
+    <message>
+        <source>Veteran</source>
+        <translation>Vétéran</translation>
+    </message>
+    <message>
+        <source>Officer</source>
+        <translation>Officier</translation>
+    </message>
+    <message>
+        <source>Ace</source>
+        <translation>As</translation>
+    </message>
+    <message>
+        <source>Top Ace (Invincible)</source>
+        <translation>As d&apos;élite (invincible)</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Or</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>Light Red</source>
+        <translation>Rouge clair</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <source>Vic</source>
+        <translation>En V</translation>
+    </message>
+    <message>
+        <source>Finger Four</source>
+        <translation>Quatre doigts</translation>
+    </message>
+    <message>
+        <source>Line Astern</source>
+        <translation>En file</translation>
+    </message>
+    <message>
+        <source>Line Abreast</source>
+        <translation>En ligne</translation>
+    </message>
+    <message>
+        <source>Echelon Right</source>
+        <translation>Échelon droite</translation>
+    </message>
+    <message>
+        <source>Echelon Left</source>
+        <translation>Échelon gauche</translation>
+    </message>
+    <message>
+        <source>Double Astern</source>
+        <translation>Double file</translation>
+    </message>
+    <message>
+        <source>Diamond</source>
+        <translation>Losange</translation>
+    </message>
+    <message>
+        <source>Stacked</source>
+        <translation>Étagée</translation>
+    </message>
+    <message>
+        <source>High X</source>
+        <translation>X haut</translation>
+    </message>
+    <message>
+        <source>Vic Abreast</source>
+        <translation>V en ligne</translation>
+    </message>
+    <message>
+        <source>High Vic</source>
+        <translation>V haut</translation>
+    </message>
+    <message>
+        <source>Reverse High Vic</source>
+        <translation>V haut inversé</translation>
+    </message>
+    <message>
+        <source>All Levels</source>
+        <translation>Tous niveaux</translation>
+    </message>
+    <message>
+        <source>Easy Only</source>
+        <translation>Facile seulement</translation>
+    </message>
+    <message>
+        <source>Medium Only</source>
+        <translation>Moyen seulement</translation>
+    </message>
+    <message>
+        <source>Hard Only</source>
+        <translation>Difficile seulement</translation>
+    </message>
+    <message>
+        <source>Better Than Easy</source>
+        <translation>Plus que facile</translation>
+    </message>
+    <message>
+        <source>Less Than Hard</source>
+        <translation>Moins que difficile</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>jamais</translation>
+    </message>
+    <message>
+        <source>its shields are down</source>
+        <translation>ses boucliers sont baissés</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>it is out of missiles</source>
+        <translation>il n&apos;a plus de missiles</translation>
+    </message>
+    <message>
+        <source>it&apos;s hull is at 50% strength</source>
+        <translation>sa coque est à 50%</translation>
+    </message>
+    <message>
+        <source>it is attacked</source>
+        <translation>il est attaqué</translation>
+    </message>
+    <message>
+        <source>100 percent</source>
+        <translation>100 pour cent</translation>
+    </message>
+    <message>
+        <source>50 percent</source>
+        <translation>50 pour cent</translation>
+    </message>
+    <message>
+        <source>At least one</source>
+        <translation>Au moins un</translation>
+    </message>
+    <message>
+        <source>All but one</source>
+        <translation>Tous sauf un</translation>
+    </message>
+    <message>
+        <source>The special craft in</source>
+        <translation>L&apos;appareil spécial de</translation>
+    </message>
+    <message>
+        <source>Start Point 1</source>
+        <translation>Point de départ 1</translation>
+    </message>
+    <message>
+        <source>Start Point 2</source>
+        <translation>Point de départ 2</translation>
+    </message>
+    <message>
+        <source>Start Point 3</source>
+        <translation>Point de départ 3</translation>
+    </message>
+    <message>
+        <source>Start Point 4</source>
+        <translation>Point de départ 4</translation>
+    </message>
+    <message>
+        <source>Waypoint 1</source>
+        <translation>Point 1</translation>
+    </message>
+    <message>
+        <source>Waypoint 2</source>
+        <translation>Point 2</translation>
+    </message>
+    <message>
+        <source>Waypoint 3</source>
+        <translation>Point 3</translation>
+    </message>
+    <message>
+        <source>Waypoint 4</source>
+        <translation>Point 4</translation>
+    </message>
+    <message>
+        <source>Waypoint 5</source>
+        <translation>Point 5</translation>
+    </message>
+    <message>
+        <source>Waypoint 6</source>
+        <translation>Point 6</translation>
+    </message>
+    <message>
+        <source>Waypoint 7</source>
+        <translation>Point 7</translation>
+    </message>
+    <message>
+        <source>Waypoint 8</source>
+        <translation>Point 8</translation>
+    </message>
+    <message>
+        <source>Rendezvous Point</source>
+        <translation>Point de rendez-vous</translation>
+    </message>
+    <message>
+        <source>Hyperspace Point</source>
+        <translation>Point d&apos;hyperespace</translation>
+    </message>
+    <message>
+        <source>Briefing Point</source>
+        <translation>Point de briefing</translation>
+    </message>
+    <message>
+        <source>Both Officers</source>
+        <translation>Les deux officiers</translation>
+    </message>
+    <message>
+        <source>Flight Officer</source>
+        <translation>Officier de vol</translation>
+    </message>
+    <message>
+        <source>Secret Order Officer</source>
+        <translation>Officier de l&apos;Ordre secret</translation>
+    </message>
+    <message>
+        <source>Flight Group</source>
+        <translation>Groupe de vol</translation>
+    </message>
+    <message>
+        <source>Ship Type</source>
+        <translation>Type de vaisseau</translation>
+    </message>
+    <message>
+        <source>Ship Category</source>
+        <translation>Catégorie de vaisseau</translation>
+    </message>
+    <message>
+        <source>Object Category</source>
+        <translation>Catégorie d&apos;objet</translation>
+    </message>
+    <message>
+        <source>IFF Code</source>
+        <translation>Code IFF</translation>
+    </message>
+    <message>
+        <source>Ship Orders</source>
+        <translation>Ordres de vaisseau</translation>
+    </message>
+    <message>
+        <source>??-7-??</source>
+        <translation>??-7-??</translation>
+    </message>
+    <message>
+        <source>??-8-??</source>
+        <translation>??-8-??</translation>
+    </message>
+    <message>
+        <source>Miscellaneous</source>
+        <translation>Divers</translation>
+    </message>
+    <message>
+        <source>Next Order</source>
+        <translation>Ordre suivant</translation>
+    </message>
+    <message>
+        <source>Next Ship</source>
+        <translation>Vaisseau suivant</translation>
+    </message>
+    <message>
+        <source>Starfighters</source>
+        <translation>Chasseurs stellaires</translation>
+    </message>
+    <message>
+        <source>Transport Craft</source>
+        <translation>Transports</translation>
+    </message>
+    <message>
+        <source>Freighter Craft</source>
+        <translation>Cargos</translation>
+    </message>
+    <message>
+        <source>Starships</source>
+        <translation>Vaisseaux stellaires</translation>
+    </message>
+    <message>
+        <source>Utility Craft</source>
+        <translation>Appareils utilitaires</translation>
+    </message>
+    <message>
+        <source>Platforms</source>
+        <translation>Plates-formes</translation>
+    </message>
+    <message>
+        <source>Mines</source>
+        <translation>Mines</translation>
+    </message>
+    <message>
+        <source>Space Craft</source>
+        <translation>Engins spatiaux</translation>
+    </message>
+    <message>
+        <source>Weapons</source>
+        <translation>Armes</translation>
+    </message>
+    <message>
+        <source>Satellites</source>
+        <translation>Satellites</translation>
+    </message>
+    <message>
+        <source>Stationary Craft</source>
+        <translation>Appareils immobiles</translation>
+    </message>
+    <message>
+        <source>Craft Returning to Base</source>
+        <translation>Appareils rentrant à la base</translation>
+    </message>
+    <message>
+        <source>Non-evading Craft</source>
+        <translation>Appareils sans esquive</translation>
+    </message>
+    <message>
+        <source>Craft Flying in Formation</source>
+        <translation>Appareils en formation</translation>
+    </message>
+    <message>
+        <source>Rendezvousing Craft</source>
+        <translation>Appareils en rendez-vous</translation>
+    </message>
+    <message>
+        <source>Disabled Craft</source>
+        <translation>Appareils neutralisés</translation>
+    </message>
+    <message>
+        <source>Craft Awaiting Boarding</source>
+        <translation>Appareils attendant l&apos;abordage</translation>
+    </message>
+    <message>
+        <source>Craft on Free Patrol</source>
+        <translation>Appareils en patrouille libre</translation>
+    </message>
+    <message>
+        <source>Craft Attacking Escorts</source>
+        <translation>Appareils attaquant les escortes</translation>
+    </message>
+    <message>
+        <source>Craft Attacking in Response</source>
+        <translation>Appareils en riposte</translation>
+    </message>
+    <message>
+        <source>Escorting Fighters</source>
+        <translation>Chasseurs d&apos;escorte</translation>
+    </message>
+    <message>
+        <source>Craft Attempting to Disable</source>
+        <translation>Appareils tentant de neutraliser</translation>
+    </message>
+    <message>
+        <source>Craft Delivering Cargo</source>
+        <translation>Appareils livrant du fret</translation>
+    </message>
+    <message>
+        <source>Craft Seizing Cargo</source>
+        <translation>Appareils saisissant du fret</translation>
+    </message>
+    <message>
+        <source>Craft Exchanging Cargo</source>
+        <translation>Appareils échangeant du fret</translation>
+    </message>
+    <message>
+        <source>Capturing Craft</source>
+        <translation>Appareils de capture</translation>
+    </message>
+    <message>
+        <source>Craft Destroying Cargo</source>
+        <translation>Appareils détruisant du fret</translation>
+    </message>
+    <message>
+        <source>Craft Picking Up Cargo</source>
+        <translation>Appareils ramassant du fret</translation>
+    </message>
+    <message>
+        <source>Waiting Fighters</source>
+        <translation>Chasseurs en attente</translation>
+    </message>
+    <message>
+        <source>Waiting Starships</source>
+        <translation>Vaisseaux stellaires en attente</translation>
+    </message>
+    <message>
+        <source>Patrolling Starships</source>
+        <translation>Vaisseaux stellaires en patrouille</translation>
+    </message>
+    <message>
+        <source>Starships Waiting for Returning Craft</source>
+        <translation>Vaisseaux attendant le retour d&apos;appareils</translation>
+    </message>
+    <message>
+        <source>Starships Waiting to Dispatch Craft</source>
+        <translation>Vaisseaux attendant de lancer des appareils</translation>
+    </message>
+    <message>
+        <source>Starships Waiting for Boarding Craft</source>
+        <translation>Vaisseaux attendant des appareils d&apos;abordage</translation>
+    </message>
+    <message>
+        <source>Starships Waiting for Boarding Craft to Appear</source>
+        <translation>Vaisseaux attendant l&apos;arrivée d&apos;appareils d&apos;abordage</translation>
+    </message>
+    <message>
+        <source>Starships Returning to Base</source>
+        <translation>Vaisseaux stellaires rentrant à la base</translation>
+    </message>
+    <message>
+        <source>Rookie Flown Craft</source>
+        <translation>Appareils pilotés par des recrues</translation>
+    </message>
+    <message>
+        <source>Novice Flown Craft</source>
+        <translation>Appareils pilotés par des novices</translation>
+    </message>
+    <message>
+        <source>Veteran Flown Craft</source>
+        <translation>Appareils pilotés par des vétérans</translation>
+    </message>
+    <message>
+        <source>Officer Flown Craft</source>
+        <translation>Appareils pilotés par des officiers</translation>
+    </message>
+    <message>
+        <source>Ace Flown Craft</source>
+        <translation>Appareils pilotés par des as</translation>
+    </message>
+    <message>
+        <source>Top Ace Flown Craft</source>
+        <translation>Appareils pilotés par des as d&apos;élite</translation>
+    </message>
+    <message>
+        <source>Rebel Craft</source>
+        <translation>Appareils rebelles</translation>
+    </message>
+    <message>
+        <source>Imperial Craft</source>
+        <translation>Appareils impériaux</translation>
+    </message>
+    <message>
+        <source>---</source>
+        <translation>---</translation>
+    </message>
+    <message>
+        <source>,---</source>
+        <translation>,---</translation>
+    </message>
+    <message>
+        <source>100% of all</source>
+        <translation>100% de tous</translation>
+    </message>
+    <message>
+        <source>75% of all</source>
+        <translation>75% de tous</translation>
+    </message>
+    <message>
+        <source>50% of all</source>
+        <translation>50% de tous</translation>
+    </message>
+    <message>
+        <source>25% of all</source>
+        <translation>25% de tous</translation>
+    </message>
+    <message>
+        <source>At least one of all</source>
+        <translation>Au moins un de tous</translation>
+    </message>
+    <message>
+        <source>All but one of all</source>
+        <translation>Tous sauf un de tous</translation>
+    </message>
+    <message>
+        <source>All non-special craft in</source>
+        <translation>Tous les appareils non spéciaux de</translation>
+    </message>
+    <message>
+        <source>All non-player craft in</source>
+        <translation>Tous les appareils non joueurs de</translation>
+    </message>
+    <message>
+        <source>The player&apos;s craft in</source>
+        <translation>L&apos;appareil du joueur de</translation>
+    </message>
+    <message>
+        <source>always</source>
+        <translation>toujours</translation>
+    </message>
+    <message>
+        <source>Always</source>
+        <translation>Toujours</translation>
+    </message>
+    <message>
+        <source>be created</source>
+        <translation>être créé</translation>
+    </message>
+    <message>
+        <source>arrive</source>
+        <translation>arriver</translation>
+    </message>
+    <message>
+        <source>be destroyed</source>
+        <translation>être détruit</translation>
+    </message>
+    <message>
+        <source>be attacked</source>
+        <translation>être attaqué</translation>
+    </message>
+    <message>
+        <source>be captured</source>
+        <translation>être capturé</translation>
+    </message>
+    <message>
+        <source>be identified</source>
+        <translation>être identifié</translation>
+    </message>
+    <message>
+        <source>be boarded</source>
+        <translation>être abordé</translation>
+    </message>
+    <message>
+        <source>be docked with</source>
+        <translation>recevoir un arrimage</translation>
+    </message>
+    <message>
+        <source>be disabled</source>
+        <translation>être neutralisé</translation>
+    </message>
+    <message>
+        <source>have survived</source>
+        <translation>avoir survécu</translation>
+    </message>
+    <message>
+        <source>have completed its mission</source>
+        <translation>avoir accompli sa mission</translation>
+    </message>
+    <message>
+        <source>have completed its primary mission</source>
+        <translation>avoir accompli sa mission principale</translation>
+    </message>
+    <message>
+        <source>have failed its primary mission</source>
+        <translation>avoir échoué sa mission principale</translation>
+    </message>
+    <message>
+        <source>have completed its secondary mission</source>
+        <translation>avoir accompli sa mission secondaire</translation>
+    </message>
+    <message>
+        <source>have failed its secondary mission</source>
+        <translation>avoir échoué sa mission secondaire</translation>
+    </message>
+    <message>
+        <source>have completed its bonus mission</source>
+        <translation>avoir accompli sa mission bonus</translation>
+    </message>
+    <message>
+        <source>have failed its bonus mission</source>
+        <translation>avoir échoué sa mission bonus</translation>
+    </message>
+    <message>
+        <source>have completed its Primary Mission</source>
+        <translation>avoir accompli sa mission principale</translation>
+    </message>
+    <message>
+        <source>have failed its Primary Mission</source>
+        <translation>avoir échoué sa mission principale</translation>
+    </message>
+    <message>
+        <source>have completed its Secondary Mission</source>
+        <translation>avoir accompli sa mission secondaire</translation>
+    </message>
+    <message>
+        <source>have failed its Secondary Mission</source>
+        <translation>avoir échoué sa mission secondaire</translation>
+    </message>
+    <message>
+        <source>have completed its Bonus Mission</source>
+        <translation>avoir accompli sa mission bonus</translation>
+    </message>
+    <message>
+        <source>have failed its Bonus Mission</source>
+        <translation>avoir échoué sa mission bonus</translation>
+    </message>
+    <message>
+        <source>be dropped off</source>
+        <translation>être déposé</translation>
+    </message>
+    <message>
+        <source>be reinforced</source>
+        <translation>être renforcé</translation>
+    </message>
+    <message>
+        <source>have started to be captured</source>
+        <translation>être en cours de capture</translation>
+    </message>
+    <message>
+        <source>be blasted to 50% hull strength</source>
+        <translation>voir sa coque réduite à 50%</translation>
+    </message>
+    <message>
+        <source>be blasted to 50% hull</source>
+        <translation>voir sa coque à 50%</translation>
+    </message>
+    <message>
+        <source>run out of missiles</source>
+        <translation>être à court de missiles</translation>
+    </message>
+    <message>
+        <source>Hold Station</source>
+        <translation>Tenir la position</translation>
+    </message>
+    <message>
+        <source>Go Home</source>
+        <translation>Rentrer</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Tourner</translation>
+    </message>
+    <message>
+        <source>Circle and Evade</source>
+        <translation>Tourner et esquiver</translation>
+    </message>
+    <message>
+        <source>Rendezvous</source>
+        <translation>Rendez-vous</translation>
+    </message>
+    <message>
+        <source>Await Boarding (Disabled)</source>
+        <translation>Attendre l&apos;abordage (neutralisé)</translation>
+    </message>
+    <message>
+        <source>Await Boarding (Disabled) 2</source>
+        <translation>Attendre l&apos;abordage (neutralisé) 2</translation>
+    </message>
+    <message>
+        <source>Attack Target</source>
+        <translation>Attaquer la cible</translation>
+    </message>
+    <message>
+        <source>Attack Escorters</source>
+        <translation>Attaquer les escortes</translation>
+    </message>
+    <message>
+        <source>Unknown ???</source>
+        <translation>Inconnu ???</translation>
+    </message>
+    <message>
+        <source>Escort</source>
+        <translation>Escorter</translation>
+    </message>
+    <message>
+        <source>Disable Target</source>
+        <translation>Neutraliser la cible</translation>
+    </message>
+    <message>
+        <source>Board and Give Cargo</source>
+        <translation>Aborder et livrer le fret</translation>
+    </message>
+    <message>
+        <source>Board and Take Cargo</source>
+        <translation>Aborder et prendre le fret</translation>
+    </message>
+    <message>
+        <source>Board and Exchange Cargo</source>
+        <translation>Aborder et échanger le fret</translation>
+    </message>
+    <message>
+        <source>Board and Capture</source>
+        <translation>Aborder et capturer</translation>
+    </message>
+    <message>
+        <source>Board and Contact</source>
+        <translation>Aborder et contacter</translation>
+    </message>
+    <message>
+        <source>Pick Up Craft</source>
+        <translation>Récupérer un appareil</translation>
+    </message>
+    <message>
+        <source>Drop Off Craft</source>
+        <translation>Déposer un appareil</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Attendre</translation>
+    </message>
+    <message>
+        <source>Wait 2</source>
+        <translation>Attendre 2</translation>
+    </message>
+    <message>
+        <source>Starship Circle</source>
+        <translation>Vaisseau : tourner</translation>
+    </message>
+    <message>
+        <source>Starship Wait Return</source>
+        <translation>Vaisseau : attendre le retour</translation>
+    </message>
+    <message>
+        <source>Starship Wait Create</source>
+        <translation>Vaisseau : attendre l&apos;arrivée</translation>
+    </message>
+    <message>
+        <source>Starship Protect</source>
+        <translation>Vaisseau : protéger</translation>
+    </message>
+    <message>
+        <source>Starship Protect II</source>
+        <translation>Vaisseau : protéger II</translation>
+    </message>
+    <message>
+        <source>Starship Attack</source>
+        <translation>Vaisseau : attaquer</translation>
+    </message>
+    <message>
+        <source>Starship Disable</source>
+        <translation>Vaisseau : neutraliser</translation>
+    </message>
+    <message>
+        <source>Starship Wait</source>
+        <translation>Vaisseau : attendre</translation>
+    </message>
+    <message>
+        <source>Starship Go Home</source>
+        <translation>Vaisseau : rentrer</translation>
+    </message>
+    <message>
+        <source>Starship Wait 2</source>
+        <translation>Vaisseau : attendre 2</translation>
+    </message>
+    <message>
+        <source>Starship Board</source>
+        <translation>Vaisseau : aborder</translation>
+    </message>
+    <message>
+        <source>Starship Board and Repair</source>
+        <translation>Vaisseau : aborder et réparer</translation>
+    </message>
+    <message>
+        <source>Starship Hold Station</source>
+        <translation>Vaisseau : tenir la position</translation>
+    </message>
+    <message>
+        <source>Starship Hold Station 2</source>
+        <translation>Vaisseau : tenir la position 2</translation>
+    </message>
+    <message>
+        <source>Starship Fly Home</source>
+        <translation>Vaisseau : rentrer à la base</translation>
+    </message>
+    <message>
+        <source>Starship Evade Waypoint</source>
+        <translation>Vaisseau : esquiver au point</translation>
+    </message>
+    <message>
+        <source>Starship Evade Waypoint II</source>
+        <translation>Vaisseau : esquiver au point II</translation>
+    </message>
+    <message>
+        <source>Starship Rendezvous</source>
+        <translation>Vaisseau : rendez-vous</translation>
+    </message>
+    <message>
+        <source>Starship Disabled</source>
+        <translation>Vaisseau : neutralisé</translation>
+    </message>
+    <message>
+        <source>Meaningless</source>
+        <translation>Sans effet</translation>
+    </message>
+    <message>
+        <source>Number of Loops</source>
+        <translation>Nombre de tours</translation>
+    </message>
+    <message>
+        <source>Number of dockings to wait for</source>
+        <translation>Arrimages à attendre</translation>
+    </message>
+    <message>
+        <source>Docking Time - (x5 seconds)</source>
+        <translation>Durée d&apos;arrimage - (x5 s)</translation>
+    </message>
+    <message>
+        <source>Number of docking ops to do</source>
+        <translation>Arrimages à effectuer</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>Flight Group to Drop Off</source>
+        <translation>Groupe de vol à déposer</translation>
+    </message>
+    <message>
+        <source>Time to Wait - (x5 seconds)</source>
+        <translation>Temps d&apos;attente - (x5 s)</translation>
+    </message>
+    <message>
+        <source>Num 1 Repeats - Unkown Function</source>
+        <translation>Répétitions 1 - fonction inconnue</translation>
+    </message>
+    <message>
+        <source>Num 2 Repeats - Unkown Function</source>
+        <translation>Répétitions 2 - fonction inconnue</translation>
+    </message>
+    <message>
+        <source>the special ship in</source>
+        <translation>le vaisseau spécial de</translation>
+    </message>
+    <message>
+        <source>The flight group is stationary, but not disabled.</source>
+        <translation>Le groupe de vol est immobile, mais pas neutralisé.</translation>
+    </message>
+    <message>
+        <source>The flight group returns to its mothership or enters hyperspace.</source>
+        <translation>Le groupe de vol regagne son vaisseau-mère ou passe en hyperespace.</translation>
+    </message>
+    <message>
+        <source>The flight group circles through its waypoints and fires at its targets.</source>
+        <translation>Le groupe de vol parcourt ses points en boucle et tire sur ses cibles.</translation>
+    </message>
+    <message>
+        <source>The flight group circles through its waypoints, fires at targets, and evades enemy fire.</source>
+        <translation>Le groupe de vol parcourt ses points en boucle, tire sur les cibles et esquive le feu ennemi.</translation>
+    </message>
+    <message>
+        <source>The flight group flies to its rendezvous point and waits for X number of dockings.</source>
+        <translation>Le groupe de vol rejoint son point de rendez-vous et attend X arrimages.</translation>
+    </message>
+    <message>
+        <source>The flight group is disabled.</source>
+        <translation>Le groupe de vol est neutralisé.</translation>
+    </message>
+    <message>
+        <source>The flight group attacks its targets.</source>
+        <translation>Le groupe de vol attaque ses cibles.</translation>
+    </message>
+    <message>
+        <source>The flight group attacks flight groups with orders to escort.</source>
+        <translation>Le groupe de vol attaque les groupes de vol ayant l&apos;ordre d&apos;escorter.</translation>
+    </message>
+    <message>
+        <source>Unknown.</source>
+        <translation>Inconnu.</translation>
+    </message>
+    <message>
+        <source>The flight group escorts its targets.</source>
+        <translation>Le groupe de vol escorte ses cibles.</translation>
+    </message>
+    <message>
+        <source>The flight group disables its targets.</source>
+        <translation>Le groupe de vol neutralise ses cibles.</translation>
+    </message>
+    <message>
+        <source>The flight group boards its targets and gives its cargo.  Targets must be stationary.</source>
+        <translation>Le groupe de vol aborde ses cibles et leur livre son fret.  Les cibles doivent être immobiles.</translation>
+    </message>
+    <message>
+        <source>The flight group boards its targets and takes their cargo.  Targets must be stationary.</source>
+        <translation>Le groupe de vol aborde ses cibles et prend leur fret.  Les cibles doivent être immobiles.</translation>
+    </message>
+    <message>
+        <source>The flight group boards its targets and exchanges cargo.  Targets must be stationary.</source>
+        <translation>Le groupe de vol aborde ses cibles et échange du fret.  Les cibles doivent être immobiles.</translation>
+    </message>
+    <message>
+        <source>The flight group boards its targets and captures them.  Targets must be disabled.</source>
+        <translation>Le groupe de vol aborde ses cibles et les capture.  Les cibles doivent être neutralisées.</translation>
+    </message>
+    <message>
+        <source>The flight group boards its target and contacts it.  Targets must be disabled.</source>
+        <translation>Le groupe de vol aborde sa cible et la contacte.  Les cibles doivent être neutralisées.</translation>
+    </message>
+    <message>
+        <source>The flight group picks up its target.  Targets must be stationary.</source>
+        <translation>Le groupe de vol récupère sa cible.  Les cibles doivent être immobiles.</translation>
+    </message>
+    <message>
+        <source>The flight group drops off the indicated flight group.  See help file for more info.</source>
+        <translation>Le groupe de vol dépose le groupe de vol indiqué.  Voir l&apos;aide pour en savoir plus.</translation>
+    </message>
+    <message>
+        <source>The flight group waits for the specified amount of time.</source>
+        <translation>Le groupe de vol attend le temps indiqué.</translation>
+    </message>
+    <message>
+        <source>The starship circles through its waypoints and fires at its targets.</source>
+        <translation>Le vaisseau stellaire parcourt ses points en boucle et tire sur ses cibles.</translation>
+    </message>
+    <message>
+        <source>The starship waits for all flight groups with it specified as mothership to reboard itself.</source>
+        <translation>Le vaisseau stellaire attend que tous les groupes de vol dont il est le vaisseau-mère soient revenus à bord.</translation>
+    </message>
+    <message>
+        <source>The starship waits until all flight groups with it designated mothership arrive.</source>
+        <translation>Le vaisseau stellaire attend l&apos;arrivée de tous les groupes de vol dont il est le vaisseau-mère.</translation>
+    </message>
+    <message>
+        <source>The starship flies through its waypoints and fires at craft that have attacked its targets.</source>
+        <translation>Le vaisseau stellaire parcourt ses points et tire sur les appareils qui ont attaqué ses cibles.</translation>
+    </message>
+    <message>
+        <source>The starship flies through its waypoints and attacks its targets.</source>
+        <translation>Le vaisseau stellaire parcourt ses points et attaque ses cibles.</translation>
+    </message>
+    <message>
+        <source>The starship flies through its waypoints and disables its targets.</source>
+        <translation>Le vaisseau stellaire parcourt ses points et neutralise ses cibles.</translation>
+    </message>
+    <message>
+        <source>The starship waits the specified amount of time.</source>
+        <translation>Le vaisseau stellaire attend le temps indiqué.</translation>
+    </message>
+    <message>
+        <source>The starship enters hyperspace.</source>
+        <translation>Le vaisseau stellaire passe en hyperespace.</translation>
+    </message>
+    <message>
+        <source>The starship boards its targets.  Targets must be stopped.</source>
+        <translation>Le vaisseau stellaire aborde ses cibles.  Les cibles doivent être arrêtées.</translation>
+    </message>
+    <message>
+        <source>The starship boards its targets and repairs their systems.  Targets must be stopped.</source>
+        <translation>Le vaisseau stellaire aborde ses cibles et répare leurs systèmes.  Les cibles doivent être arrêtées.</translation>
+    </message>
+    <message>
+        <source>The starship sits still and shoots at its targets.</source>
+        <translation>Le vaisseau stellaire reste immobile et tire sur ses cibles.</translation>
+    </message>
+    <message>
+        <source>The starship circles waypoint one.</source>
+        <translation>Le vaisseau stellaire tourne autour du point 1.</translation>
+    </message>
+    <message>
+        <source>The starship flies to waypoint one and rendezvouses with other craft.</source>
+        <translation>Le vaisseau stellaire rejoint le point 1 et y retrouve d&apos;autres appareils.</translation>
+    </message>
+    <message>
+        <source>The starship is disabled.</source>
+        <translation>Le vaisseau stellaire est neutralisé.</translation>
+    </message>
+    <message>
+        <source>Primary Goals</source>
+        <translation>Objectifs principaux</translation>
+    </message>
+    <message>
+        <source>Secondary Goals</source>
+        <translation>Objectifs secondaires</translation>
+    </message>
+    <message>
+        <source>Bonus Goals</source>
+        <translation>Objectifs bonus</translation>
+    </message>
+    <message>
+        <source>Secret Goals</source>
+        <translation>Objectifs secrets</translation>
+    </message>
+    <message>
+        <source>(various)</source>
+        <translation>(divers)</translation>
+    </message>
+</context>
+<context>
     <name>korvane::Library</name>
     <message>
         <source>Too many events.</source>

@@ -14,6 +14,7 @@
 #include "korvane/core/error.h"
 #include "korvane/mission/code_tables.h"
 #include "korvane/mission/conditions.h"
+#include "ui/code_texts.h"
 #include "ui/help.h"
 #include "ui/prompt.h"
 
@@ -27,7 +28,7 @@ QStringList gameTextLines(const std::vector<std::string>& lines) {
 }
 
 QStringList briefingColorNames() {
-    return gameTextLines(codes::textTagColour.list());
+    return codeTexts(codes::textTagColour.list());
 }
 
 QStringList textEntryLines(const std::array<TBriefingTextEntry, 32>& entries) {

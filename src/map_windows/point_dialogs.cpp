@@ -14,6 +14,7 @@
 
 #include "korvane/mission/code_tables.h"
 #include "map_windows/map_controls.h"
+#include "ui/code_texts.h"
 #include "ui/dialog_buttons.h"
 #include "ui/game_text.h"
 #include "ui/help.h"
@@ -25,7 +26,7 @@ namespace korvane::ui {
 namespace {
 
 QString pointName(int k) {
-    return QString::fromStdString(codes::pointName.text(k));
+    return codeText(codes::pointName.text(k));
 }
 
 // CheckBox1 to CheckBox14, one row each.
