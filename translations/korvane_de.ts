@@ -1079,6 +1079,122 @@
         <source>(various)</source>
         <translation>(verschieden)</translation>
     </message>
+    <message>
+        <source>Stop Point</source>
+        <translation>Haltepunkt</translation>
+    </message>
+    <message>
+        <source>Title Text</source>
+        <translation>Titeltext</translation>
+    </message>
+    <message>
+        <source>Caption Text</source>
+        <translation>Untertitel</translation>
+    </message>
+    <message>
+        <source>Move Map</source>
+        <translation>Karte verschieben</translation>
+    </message>
+    <message>
+        <source>Zoom Map</source>
+        <translation>Karte zoomen</translation>
+    </message>
+    <message>
+        <source>Clear Boxes</source>
+        <translation>Rahmen löschen</translation>
+    </message>
+    <message>
+        <source>Flight Group Tag 1</source>
+        <translation>Fluggruppen-Markierung 1</translation>
+    </message>
+    <message>
+        <source>Flight Group Tag 2</source>
+        <translation>Fluggruppen-Markierung 2</translation>
+    </message>
+    <message>
+        <source>Flight Group Tag 3</source>
+        <translation>Fluggruppen-Markierung 3</translation>
+    </message>
+    <message>
+        <source>Flight Group Tag 4</source>
+        <translation>Fluggruppen-Markierung 4</translation>
+    </message>
+    <message>
+        <source>Flight Group Tag 5</source>
+        <translation>Fluggruppen-Markierung 5</translation>
+    </message>
+    <message>
+        <source>Flight Group Tag 6</source>
+        <translation>Fluggruppen-Markierung 6</translation>
+    </message>
+    <message>
+        <source>Flight Group Tag 7</source>
+        <translation>Fluggruppen-Markierung 7</translation>
+    </message>
+    <message>
+        <source>Flight Group Tag 8</source>
+        <translation>Fluggruppen-Markierung 8</translation>
+    </message>
+    <message>
+        <source>Text Tag 1</source>
+        <translation>Textmarkierung 1</translation>
+    </message>
+    <message>
+        <source>Text Tag 2</source>
+        <translation>Textmarkierung 2</translation>
+    </message>
+    <message>
+        <source>Text Tag 3</source>
+        <translation>Textmarkierung 3</translation>
+    </message>
+    <message>
+        <source>Text Tag 4</source>
+        <translation>Textmarkierung 4</translation>
+    </message>
+    <message>
+        <source>Text Tag 5</source>
+        <translation>Textmarkierung 5</translation>
+    </message>
+    <message>
+        <source>Text Tag 6</source>
+        <translation>Textmarkierung 6</translation>
+    </message>
+    <message>
+        <source>Text Tag 7</source>
+        <translation>Textmarkierung 7</translation>
+    </message>
+    <message>
+        <source>Text Tag 8</source>
+        <translation>Textmarkierung 8</translation>
+    </message>
+    <message>
+        <source>Clear Text Tags</source>
+        <translation>Textmarkierungen löschen</translation>
+    </message>
+    <message>
+        <source>Pre-Mission Officer Questions</source>
+        <translation>Fragen an den Offizier vor der Mission</translation>
+    </message>
+    <message>
+        <source>Pre-Mission Secret Order Questions</source>
+        <translation>Fragen an den Geheimorden vor der Mission</translation>
+    </message>
+    <message>
+        <source>Post-Mission Officer Questions</source>
+        <translation>Fragen an den Offizier nach der Mission</translation>
+    </message>
+    <message>
+        <source>Post-Mission Secret Order Questions</source>
+        <translation>Fragen an den Geheimorden nach der Mission</translation>
+    </message>
+    <message>
+        <source>successful</source>
+        <translation>erfüllt</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>verfehlt</translation>
+    </message>
 </context>
 <context>
     <name>korvane::Library</name>

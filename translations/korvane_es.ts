@@ -1079,6 +1079,122 @@
         <source>(various)</source>
         <translation>(varios)</translation>
     </message>
+    <message>
+        <source>Stop Point</source>
+        <translation>Punto de parada</translation>
+    </message>
+    <message>
+        <source>Title Text</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Caption Text</source>
+        <translation>Subtítulo</translation>
+    </message>
+    <message>
+        <source>Move Map</source>
+        <translation>Mover el mapa</translation>
+    </message>
+    <message>
+        <source>Zoom Map</source>
+        <translation>Zoom del mapa</translation>
+    </message>
+    <message>
+        <source>Clear Boxes</source>
+        <translation>Borrar recuadros</translation>
+    </message>
+    <message>
+        <source>Flight Group Tag 1</source>
+        <translation>Marca de grupo de vuelo 1</translation>
+    </message>
+    <message>
+        <source>Flight Group Tag 2</source>
+        <translation>Marca de grupo de vuelo 2</translation>
+    </message>
+    <message>
+        <source>Flight Group Tag 3</source>
+        <translation>Marca de grupo de vuelo 3</translation>
+    </message>
+    <message>
+        <source>Flight Group Tag 4</source>
+        <translation>Marca de grupo de vuelo 4</translation>
+    </message>
+    <message>
+        <source>Flight Group Tag 5</source>
+        <translation>Marca de grupo de vuelo 5</translation>
+    </message>
+    <message>
+        <source>Flight Group Tag 6</source>
+        <translation>Marca de grupo de vuelo 6</translation>
+    </message>
+    <message>
+        <source>Flight Group Tag 7</source>
+        <translation>Marca de grupo de vuelo 7</translation>
+    </message>
+    <message>
+        <source>Flight Group Tag 8</source>
+        <translation>Marca de grupo de vuelo 8</translation>
+    </message>
+    <message>
+        <source>Text Tag 1</source>
+        <translation>Marca de texto 1</translation>
+    </message>
+    <message>
+        <source>Text Tag 2</source>
+        <translation>Marca de texto 2</translation>
+    </message>
+    <message>
+        <source>Text Tag 3</source>
+        <translation>Marca de texto 3</translation>
+    </message>
+    <message>
+        <source>Text Tag 4</source>
+        <translation>Marca de texto 4</translation>
+    </message>
+    <message>
+        <source>Text Tag 5</source>
+        <translation>Marca de texto 5</translation>
+    </message>
+    <message>
+        <source>Text Tag 6</source>
+        <translation>Marca de texto 6</translation>
+    </message>
+    <message>
+        <source>Text Tag 7</source>
+        <translation>Marca de texto 7</translation>
+    </message>
+    <message>
+        <source>Text Tag 8</source>
+        <translation>Marca de texto 8</translation>
+    </message>
+    <message>
+        <source>Clear Text Tags</source>
+        <translation>Borrar marcas de texto</translation>
+    </message>
+    <message>
+        <source>Pre-Mission Officer Questions</source>
+        <translation>Preguntas al oficial antes de la misión</translation>
+    </message>
+    <message>
+        <source>Pre-Mission Secret Order Questions</source>
+        <translation>Preguntas a la Orden Secreta antes de la misión</translation>
+    </message>
+    <message>
+        <source>Post-Mission Officer Questions</source>
+        <translation>Preguntas al oficial después de la misión</translation>
+    </message>
+    <message>
+        <source>Post-Mission Secret Order Questions</source>
+        <translation>Preguntas a la Orden Secreta después de la misión</translation>
+    </message>
+    <message>
+        <source>successful</source>
+        <translation>cumplidos</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>fallidos</translation>
+    </message>
 </context>
 <context>
     <name>korvane::Library</name>

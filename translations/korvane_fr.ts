@@ -1079,6 +1079,122 @@
         <source>(various)</source>
         <translation>(divers)</translation>
     </message>
+    <message>
+        <source>Stop Point</source>
+        <translation>Point d&apos;arrêt</translation>
+    </message>
+    <message>
+        <source>Title Text</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Caption Text</source>
+        <translation>Légende</translation>
+    </message>
+    <message>
+        <source>Move Map</source>
+        <translation>Déplacer la carte</translation>
+    </message>
+    <message>
+        <source>Zoom Map</source>
+        <translation>Zoomer la carte</translation>
+    </message>
+    <message>
+        <source>Clear Boxes</source>
+        <translation>Effacer les cadres</translation>
+    </message>
+    <message>
+        <source>Flight Group Tag 1</source>
+        <translation>Marqueur de groupe de vol 1</translation>
+    </message>
+    <message>
+        <source>Flight Group Tag 2</source>
+        <translation>Marqueur de groupe de vol 2</translation>
+    </message>
+    <message>
+        <source>Flight Group Tag 3</source>
+        <translation>Marqueur de groupe de vol 3</translation>
+    </message>
+    <message>
+        <source>Flight Group Tag 4</source>
+        <translation>Marqueur de groupe de vol 4</translation>
+    </message>
+    <message>
+        <source>Flight Group Tag 5</source>
+        <translation>Marqueur de groupe de vol 5</translation>
+    </message>
+    <message>
+        <source>Flight Group Tag 6</source>
+        <translation>Marqueur de groupe de vol 6</translation>
+    </message>
+    <message>
+        <source>Flight Group Tag 7</source>
+        <translation>Marqueur de groupe de vol 7</translation>
+    </message>
+    <message>
+        <source>Flight Group Tag 8</source>
+        <translation>Marqueur de groupe de vol 8</translation>
+    </message>
+    <message>
+        <source>Text Tag 1</source>
+        <translation>Marqueur de texte 1</translation>
+    </message>
+    <message>
+        <source>Text Tag 2</source>
+        <translation>Marqueur de texte 2</translation>
+    </message>
+    <message>
+        <source>Text Tag 3</source>
+        <translation>Marqueur de texte 3</translation>
+    </message>
+    <message>
+        <source>Text Tag 4</source>
+        <translation>Marqueur de texte 4</translation>
+    </message>
+    <message>
+        <source>Text Tag 5</source>
+        <translation>Marqueur de texte 5</translation>
+    </message>
+    <message>
+        <source>Text Tag 6</source>
+        <translation>Marqueur de texte 6</translation>
+    </message>
+    <message>
+        <source>Text Tag 7</source>
+        <translation>Marqueur de texte 7</translation>
+    </message>
+    <message>
+        <source>Text Tag 8</source>
+        <translation>Marqueur de texte 8</translation>
+    </message>
+    <message>
+        <source>Clear Text Tags</source>
+        <translation>Effacer les marqueurs de texte</translation>
+    </message>
+    <message>
+        <source>Pre-Mission Officer Questions</source>
+        <translation>Questions à l&apos;officier avant la mission</translation>
+    </message>
+    <message>
+        <source>Pre-Mission Secret Order Questions</source>
+        <translation>Questions à l&apos;Ordre secret avant la mission</translation>
+    </message>
+    <message>
+        <source>Post-Mission Officer Questions</source>
+        <translation>Questions à l&apos;officier après la mission</translation>
+    </message>
+    <message>
+        <source>Post-Mission Secret Order Questions</source>
+        <translation>Questions à l&apos;Ordre secret après la mission</translation>
+    </message>
+    <message>
+        <source>successful</source>
+        <translation>réussis</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>échoués</translation>
+    </message>
 </context>
 <context>
     <name>korvane::Library</name>

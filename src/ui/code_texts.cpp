@@ -268,37 +268,68 @@ const char* const kListed[] = {
     QT_TRANSLATE_NOOP("korvane::Codes", "the special ship in"),
     // what each order does
     QT_TRANSLATE_NOOP("korvane::Codes", "The flight group is stationary, but not disabled."),
-    QT_TRANSLATE_NOOP("korvane::Codes", "The flight group returns to its mothership or enters hyperspace."),
-    QT_TRANSLATE_NOOP("korvane::Codes", "The flight group circles through its waypoints and fires at its targets."),
-    QT_TRANSLATE_NOOP("korvane::Codes", "The flight group circles through its waypoints, fires at targets, and evades enemy fire."),
-    QT_TRANSLATE_NOOP("korvane::Codes", "The flight group flies to its rendezvous point and waits for X number of dockings."),
+    QT_TRANSLATE_NOOP("korvane::Codes",
+                      "The flight group returns to its mothership or enters hyperspace."),
+    QT_TRANSLATE_NOOP("korvane::Codes",
+                      "The flight group circles through its waypoints and fires at its targets."),
+    QT_TRANSLATE_NOOP(
+        "korvane::Codes",
+        "The flight group circles through its waypoints, fires at targets, and evades enemy fire."),
+    QT_TRANSLATE_NOOP(
+        "korvane::Codes",
+        "The flight group flies to its rendezvous point and waits for X number of dockings."),
     QT_TRANSLATE_NOOP("korvane::Codes", "The flight group is disabled."),
     QT_TRANSLATE_NOOP("korvane::Codes", "The flight group attacks its targets."),
-    QT_TRANSLATE_NOOP("korvane::Codes", "The flight group attacks flight groups with orders to escort."),
+    QT_TRANSLATE_NOOP("korvane::Codes",
+                      "The flight group attacks flight groups with orders to escort."),
     QT_TRANSLATE_NOOP("korvane::Codes", "Unknown."),
     QT_TRANSLATE_NOOP("korvane::Codes", "The flight group escorts its targets."),
     QT_TRANSLATE_NOOP("korvane::Codes", "The flight group disables its targets."),
-    QT_TRANSLATE_NOOP("korvane::Codes", "The flight group boards its targets and gives its cargo.  Targets must be stationary."),
-    QT_TRANSLATE_NOOP("korvane::Codes", "The flight group boards its targets and takes their cargo.  Targets must be stationary."),
-    QT_TRANSLATE_NOOP("korvane::Codes", "The flight group boards its targets and exchanges cargo.  Targets must be stationary."),
-    QT_TRANSLATE_NOOP("korvane::Codes", "The flight group boards its targets and captures them.  Targets must be disabled."),
-    QT_TRANSLATE_NOOP("korvane::Codes", "The flight group boards its target and contacts it.  Targets must be disabled."),
-    QT_TRANSLATE_NOOP("korvane::Codes", "The flight group picks up its target.  Targets must be stationary."),
-    QT_TRANSLATE_NOOP("korvane::Codes", "The flight group drops off the indicated flight group.  See help file for more info."),
+    QT_TRANSLATE_NOOP(
+        "korvane::Codes",
+        "The flight group boards its targets and gives its cargo.  Targets must be stationary."),
+    QT_TRANSLATE_NOOP(
+        "korvane::Codes",
+        "The flight group boards its targets and takes their cargo.  Targets must be stationary."),
+    QT_TRANSLATE_NOOP(
+        "korvane::Codes",
+        "The flight group boards its targets and exchanges cargo.  Targets must be stationary."),
+    QT_TRANSLATE_NOOP(
+        "korvane::Codes",
+        "The flight group boards its targets and captures them.  Targets must be disabled."),
+    QT_TRANSLATE_NOOP(
+        "korvane::Codes",
+        "The flight group boards its target and contacts it.  Targets must be disabled."),
+    QT_TRANSLATE_NOOP("korvane::Codes",
+                      "The flight group picks up its target.  Targets must be stationary."),
+    QT_TRANSLATE_NOOP(
+        "korvane::Codes",
+        "The flight group drops off the indicated flight group.  See help file for more info."),
     QT_TRANSLATE_NOOP("korvane::Codes", "The flight group waits for the specified amount of time."),
-    QT_TRANSLATE_NOOP("korvane::Codes", "The starship circles through its waypoints and fires at its targets."),
-    QT_TRANSLATE_NOOP("korvane::Codes", "The starship waits for all flight groups with it specified as mothership to reboard itself."),
-    QT_TRANSLATE_NOOP("korvane::Codes", "The starship waits until all flight groups with it designated mothership arrive."),
-    QT_TRANSLATE_NOOP("korvane::Codes", "The starship flies through its waypoints and fires at craft that have attacked its targets."),
-    QT_TRANSLATE_NOOP("korvane::Codes", "The starship flies through its waypoints and attacks its targets."),
-    QT_TRANSLATE_NOOP("korvane::Codes", "The starship flies through its waypoints and disables its targets."),
+    QT_TRANSLATE_NOOP("korvane::Codes",
+                      "The starship circles through its waypoints and fires at its targets."),
+    QT_TRANSLATE_NOOP("korvane::Codes", "The starship waits for all flight groups with it "
+                                        "specified as mothership to reboard itself."),
+    QT_TRANSLATE_NOOP(
+        "korvane::Codes",
+        "The starship waits until all flight groups with it designated mothership arrive."),
+    QT_TRANSLATE_NOOP("korvane::Codes", "The starship flies through its waypoints and fires at "
+                                        "craft that have attacked its targets."),
+    QT_TRANSLATE_NOOP("korvane::Codes",
+                      "The starship flies through its waypoints and attacks its targets."),
+    QT_TRANSLATE_NOOP("korvane::Codes",
+                      "The starship flies through its waypoints and disables its targets."),
     QT_TRANSLATE_NOOP("korvane::Codes", "The starship waits the specified amount of time."),
     QT_TRANSLATE_NOOP("korvane::Codes", "The starship enters hyperspace."),
-    QT_TRANSLATE_NOOP("korvane::Codes", "The starship boards its targets.  Targets must be stopped."),
-    QT_TRANSLATE_NOOP("korvane::Codes", "The starship boards its targets and repairs their systems.  Targets must be stopped."),
+    QT_TRANSLATE_NOOP("korvane::Codes",
+                      "The starship boards its targets.  Targets must be stopped."),
+    QT_TRANSLATE_NOOP(
+        "korvane::Codes",
+        "The starship boards its targets and repairs their systems.  Targets must be stopped."),
     QT_TRANSLATE_NOOP("korvane::Codes", "The starship sits still and shoots at its targets."),
     QT_TRANSLATE_NOOP("korvane::Codes", "The starship circles waypoint one."),
-    QT_TRANSLATE_NOOP("korvane::Codes", "The starship flies to waypoint one and rendezvouses with other craft."),
+    QT_TRANSLATE_NOOP("korvane::Codes",
+                      "The starship flies to waypoint one and rendezvouses with other craft."),
     QT_TRANSLATE_NOOP("korvane::Codes", "The starship is disabled."),
     // goals_listing.h: the Mission Goals listing's kinds; forms/various.h
     QT_TRANSLATE_NOOP("korvane::Codes", "Primary Goals"),
@@ -306,7 +337,36 @@ const char* const kListed[] = {
     QT_TRANSLATE_NOOP("korvane::Codes", "Bonus Goals"),
     QT_TRANSLATE_NOOP("korvane::Codes", "Secret Goals"),
     QT_TRANSLATE_NOOP("korvane::Codes", "(various)"),
-
+    // briefing: event types (event_table.cpp), questions (questions.h)
+    QT_TRANSLATE_NOOP("korvane::Codes", "Stop Point"),
+    QT_TRANSLATE_NOOP("korvane::Codes", "Title Text"),
+    QT_TRANSLATE_NOOP("korvane::Codes", "Caption Text"),
+    QT_TRANSLATE_NOOP("korvane::Codes", "Move Map"),
+    QT_TRANSLATE_NOOP("korvane::Codes", "Zoom Map"),
+    QT_TRANSLATE_NOOP("korvane::Codes", "Clear Boxes"),
+    QT_TRANSLATE_NOOP("korvane::Codes", "Flight Group Tag 1"),
+    QT_TRANSLATE_NOOP("korvane::Codes", "Flight Group Tag 2"),
+    QT_TRANSLATE_NOOP("korvane::Codes", "Flight Group Tag 3"),
+    QT_TRANSLATE_NOOP("korvane::Codes", "Flight Group Tag 4"),
+    QT_TRANSLATE_NOOP("korvane::Codes", "Flight Group Tag 5"),
+    QT_TRANSLATE_NOOP("korvane::Codes", "Flight Group Tag 6"),
+    QT_TRANSLATE_NOOP("korvane::Codes", "Flight Group Tag 7"),
+    QT_TRANSLATE_NOOP("korvane::Codes", "Flight Group Tag 8"),
+    QT_TRANSLATE_NOOP("korvane::Codes", "Text Tag 1"),
+    QT_TRANSLATE_NOOP("korvane::Codes", "Text Tag 2"),
+    QT_TRANSLATE_NOOP("korvane::Codes", "Text Tag 3"),
+    QT_TRANSLATE_NOOP("korvane::Codes", "Text Tag 4"),
+    QT_TRANSLATE_NOOP("korvane::Codes", "Text Tag 5"),
+    QT_TRANSLATE_NOOP("korvane::Codes", "Text Tag 6"),
+    QT_TRANSLATE_NOOP("korvane::Codes", "Text Tag 7"),
+    QT_TRANSLATE_NOOP("korvane::Codes", "Text Tag 8"),
+    QT_TRANSLATE_NOOP("korvane::Codes", "Clear Text Tags"),
+    QT_TRANSLATE_NOOP("korvane::Codes", "Pre-Mission Officer Questions"),
+    QT_TRANSLATE_NOOP("korvane::Codes", "Pre-Mission Secret Order Questions"),
+    QT_TRANSLATE_NOOP("korvane::Codes", "Post-Mission Officer Questions"),
+    QT_TRANSLATE_NOOP("korvane::Codes", "Post-Mission Secret Order Questions"),
+    QT_TRANSLATE_NOOP("korvane::Codes", "successful"),
+    QT_TRANSLATE_NOOP("korvane::Codes", "failed"),
 };
 
 // The English word of an entry, beside its shown text.
@@ -350,8 +410,8 @@ void roomForTranslation(QComboBox* list, const std::vector<std::string>& entries
     const QFontMetrics fm = list->fontMetrics();
     int english = 0, shown = 0;
     for (int i = 0; i < static_cast<int>(entries.size()) && i < list->count(); ++i) {
-        english = std::max(english,
-                           fm.horizontalAdvance(fromGameText(entries[static_cast<std::size_t>(i)])));
+        english = std::max(
+            english, fm.horizontalAdvance(fromGameText(entries[static_cast<std::size_t>(i)])));
         shown = std::max(shown, fm.horizontalAdvance(list->itemText(i)));
     }
     const int x = std::max(1, fm.horizontalAdvance(u'X'));

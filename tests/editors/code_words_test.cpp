@@ -34,8 +34,7 @@ const Words kWords[] = {
      "Anzahl der Runden", "Nächster Befehl", "Nächstes Schiff", "das Spezialschiff in",
      "(verschieden)"},
     {"fr", "Vétéran", "Catégorie de vaisseau", "Mines", "être détruit", "Vaisseau : tourner",
-     "Nombre de tours", "Ordre suivant", "Vaisseau suivant", "le vaisseau spécial de",
-     "(divers)"},
+     "Nombre de tours", "Ordre suivant", "Vaisseau suivant", "le vaisseau spécial de", "(divers)"},
     {"es", "Veterano", "Categoría de nave", "Minas", "ser destruido", "Nave estelar: dar vueltas",
      "Número de vueltas", "Orden siguiente", "Nave siguiente", "la nave especial de", "(varios)"},
 };

@@ -11,10 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "korvane/briefing/questions.h"
 #include "korvane/checks/goals_listing.h"
 #include "korvane/forms/various.h"
 #include "korvane/mission/code_tables.h"
 #include "korvane/mission/conditions.h"
+#include "korvane/mission/event_table.h"
 #include "korvane/mission/orders.h"
 #include "ui/code_texts.h"
 #include "ui/language.h"
@@ -29,15 +31,32 @@ struct EnglishAfterwards {
 // Every word that a window fills a list, a label or a header with from the tables.
 std::set<std::string> shownTableWords() {
     std::set<std::string> out;
-    auto add = [&](const std::vector<std::string>& words) { out.insert(words.begin(), words.end()); };
-    for (const CodeTable* t :
-         {&codes::status, &codes::missile, &codes::beam, &codes::skill, &codes::markings,
-          &codes::formation, &codes::arrivalLevel, &codes::stopCondition,
-          &codes::goalAmountEditor, &codes::pointName, &codes::briefingOfficers,
-          &codes::textTagColour, &codes::category, &codes::targetCategoryOrder,
-          &codes::targetCategoryShip, &codes::shipCategory, &codes::objectCategory,
-          &codes::orderGroup, &codes::miscellaneous, &codes::amount, &codes::amountEditor,
-          &codes::actionCondition, &codes::actionGoal})
+    auto add = [&](const std::vector<std::string>& words) {
+        out.insert(words.begin(), words.end());
+    };
+    for (const CodeTable* t : {&codes::status,
+                               &codes::missile,
+                               &codes::beam,
+                               &codes::skill,
+                               &codes::markings,
+                               &codes::formation,
+                               &codes::arrivalLevel,
+                               &codes::stopCondition,
+                               &codes::goalAmountEditor,
+                               &codes::pointName,
+                               &codes::briefingOfficers,
+                               &codes::textTagColour,
+                               &codes::category,
+                               &codes::targetCategoryOrder,
+                               &codes::targetCategoryShip,
+                               &codes::shipCategory,
+                               &codes::objectCategory,
+                               &codes::orderGroup,
+                               &codes::miscellaneous,
+                               &codes::amount,
+                               &codes::amountEditor,
+                               &codes::actionCondition,
+                               &codes::actionGoal})
         add(t->list());
     for (const OrderInfo& o : orderTable())
         add({std::string(o.name), std::string(o.rep1Label), std::string(o.rep2Label),
@@ -51,6 +70,15 @@ std::set<std::string> shownTableWords() {
             out.insert(t);
     for (const char* kind : kGoalListKindNames)
         out.insert(kind);
+    // The briefing's event types and question lists; "Item 3" and the like are codes.
+    for (int type = EvStopPoint; type <= EvTextTag8; ++type)
+        out.insert(eventTypeName(type));
+    for (const auto* names : {&kQuestionStateNames, &kQuestionGoalNames})
+        for (const char* n : *names)
+            if (std::string_view(n).rfind("Item ", 0) != 0)
+                out.insert(n);
+    for (const char* n : kQuestionCategoryNames)
+        out.insert(n);
     return out;
 }
 
@@ -78,9 +106,9 @@ TEST(CodeTexts, WordsAreTranslatedAndEverythingElseShownAsItIs) {
     EnglishAfterwards english;
     const struct {
         const char* code;
-        const char* skill;     // codes::skill 0
-        const char* category;  // Depends On 1
-        const char* order;     // order 2
+        const char* skill;    // codes::skill 0
+        const char* category; // Depends On 1
+        const char* order;    // order 2
         const char* various;
     } cases[] = {
         {"en", "Rookie", "Flight Group", "Circle", "(various)"},
@@ -127,8 +155,8 @@ TEST(CodeTexts, ListsShowTheWordsAndKeepTheirEnglish) {
     const struct {
         int category;
         const char* first;
-    } cases[] = {{depend::FlightGroup, "Red"}, {depend::ShipType, "Red"},
-                 {depend::IffCode, "Red"},     {depend::ShipCategory, "Rot"},
+    } cases[] = {{depend::FlightGroup, "Red"},   {depend::ShipType, "Red"},
+                 {depend::IffCode, "Red"},       {depend::ShipCategory, "Rot"},
                  {depend::Miscellaneous, "Rot"}, {10, "Rot"}};
     for (const auto& c : cases) {
         setParameterEntries(&list, c.category, names);
