@@ -1266,6 +1266,126 @@
         <source>The battle file could not be read, so its missions are unknown; its TIE files were not deleted.</source>
         <translation>Die Schlachtdatei ließ sich nicht lesen, ihre Missionen sind also unbekannt; ihre TIE-Dateien wurden nicht gelöscht.</translation>
     </message>
+    <message>
+        <source>Range check error</source>
+        <translation>Wert außerhalb des zulässigen Bereichs</translation>
+    </message>
+    <message>
+        <source>Integer overflow</source>
+        <translation>Ganzzahlüberlauf</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Zugriff auf die Datei verweigert</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Lesen über das Dateiende hinaus</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Datenträger voll</translation>
+    </message>
+    <message>
+        <source>The file is in use by another program; close it there and try again</source>
+        <translation>Die Datei wird von einem anderen Programm verwendet; schließen Sie sie dort und versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Zu viele Ebenen symbolischer Verknüpfungen</translation>
+    </message>
+    <message>
+        <source>An empty file name names no file</source>
+        <translation>Ein leerer Dateiname bezeichnet keine Datei</translation>
+    </message>
+    <message>
+        <source>no such folder</source>
+        <translation>Ordner nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>A post-mission question entry has the length 1; at least the two bytes before its text must follow. The file is damaged.</source>
+        <translation>Ein Eintrag der Fragen nach der Mission hat die Länge 1; mindestens die zwei Bytes vor seinem Text müssen folgen. Die Datei ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>A post-mission question entry has the length 1 and cannot be written.</source>
+        <translation>Ein Eintrag der Fragen nach der Mission hat die Länge 1 und kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Error reading LFD file!</source>
+        <translation>Fehler beim Lesen der LFD-Datei!</translation>
+    </message>
+    <message>
+        <source>A battle text holds a zero byte, which would split it in two.</source>
+        <translation>Ein Text der Schlacht enthält ein Nullbyte, das ihn in zwei Teile teilen würde.</translation>
+    </message>
+    <message>
+        <source>A battle section&apos;s tail holds a zero byte, which would make it a text.</source>
+        <translation>Das Ende eines Abschnitts der Schlacht enthält ein Nullbyte, das es zu einem Text machen würde.</translation>
+    </message>
+    <message>
+        <source>The battle has no picture name (section 2 is empty).</source>
+        <translation>Die Schlacht hat keinen Bildnamen (Abschnitt 2 ist leer).</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>Das Bild ist ungültig</translation>
+    </message>
+    <message>
+        <source>A picture without pixels cannot be saved as a bitmap.</source>
+        <translation>Ein Bild ohne Pixel kann nicht als BMP-Datei gesichert werden.</translation>
+    </message>
+    <message>
+        <source>The TIE mission directory is not set. Set it in File &gt; Preferences.</source>
+        <translation>Der TIE-Missionsordner ist nicht festgelegt. Legen Sie ihn unter Datei &gt; Einstellungen fest.</translation>
+    </message>
+    <message>
+        <source>The TIE resource directory is not set. Set it in File &gt; Preferences.</source>
+        <translation>Der TIE-Ressourcenordner ist nicht festgelegt. Legen Sie ihn unter Datei &gt; Einstellungen fest.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only, so it was left as it was. Save under another name, or make the file writable first.</source>
+        <translation>%1 ist schreibgeschützt und blieb daher unverändert. Sichern Sie unter einem anderen Namen, oder heben Sie zuerst den Schreibschutz der Datei auf.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>„%1“ ist keine gültige Gleitkommazahl</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file: the system makes its contents as it is read</source>
+        <translation>%1 ist keine gewöhnliche Datei: Das System erzeugt ihren Inhalt beim Lesen</translation>
+    </message>
+    <message>
+        <source>%1: not a folder, so it holds no %2</source>
+        <translation>%1: kein Ordner, enthält also nicht %2</translation>
+    </message>
+    <message>
+        <source>%1: a folder is not a file</source>
+        <translation>%1: Ein Ordner ist keine Datei</translation>
+    </message>
+    <message>
+        <source>%1: a named pipe is not a file</source>
+        <translation>%1: Eine benannte Pipe ist keine Datei</translation>
+    </message>
+    <message>
+        <source>%1: a device is not a file</source>
+        <translation>%1: Ein Gerät ist keine Datei</translation>
+    </message>
+    <message>
+        <source>%1: a socket is not a file</source>
+        <translation>%1: Ein Socket ist keine Datei</translation>
+    </message>
+    <message>
+        <source>%1: this is not a file</source>
+        <translation>%1: Dies ist keine Datei</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>korvane::render::Briefing</name>

@@ -1266,6 +1266,126 @@
         <source>The battle file could not be read, so its missions are unknown; its TIE files were not deleted.</source>
         <translation>No se pudo leer el archivo de la batalla, así que sus misiones son desconocidas; sus archivos TIE no se borraron.</translation>
     </message>
+    <message>
+        <source>Range check error</source>
+        <translation>Valor fuera de rango</translation>
+    </message>
+    <message>
+        <source>Integer overflow</source>
+        <translation>Desbordamiento de entero</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>No se encontró el archivo</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Acceso al archivo denegado</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Lectura más allá del final del archivo</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disco lleno</translation>
+    </message>
+    <message>
+        <source>The file is in use by another program; close it there and try again</source>
+        <translation>Otro programa está usando el archivo; ciérrelo allí y vuelva a intentarlo</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Demasiados niveles de enlaces simbólicos</translation>
+    </message>
+    <message>
+        <source>An empty file name names no file</source>
+        <translation>Un nombre de archivo vacío no designa ningún archivo</translation>
+    </message>
+    <message>
+        <source>no such folder</source>
+        <translation>la carpeta no existe</translation>
+    </message>
+    <message>
+        <source>A post-mission question entry has the length 1; at least the two bytes before its text must follow. The file is damaged.</source>
+        <translation>Una entrada de pregunta posterior a la misión tiene la longitud 1; deben seguir al menos los dos bytes anteriores a su texto. El archivo está dañado.</translation>
+    </message>
+    <message>
+        <source>A post-mission question entry has the length 1 and cannot be written.</source>
+        <translation>Una entrada de pregunta posterior a la misión tiene la longitud 1 y no se puede escribir.</translation>
+    </message>
+    <message>
+        <source>Error reading LFD file!</source>
+        <translation>¡Error al leer el archivo LFD!</translation>
+    </message>
+    <message>
+        <source>A battle text holds a zero byte, which would split it in two.</source>
+        <translation>Un texto de la batalla contiene un byte nulo, que lo dividiría en dos.</translation>
+    </message>
+    <message>
+        <source>A battle section&apos;s tail holds a zero byte, which would make it a text.</source>
+        <translation>El final de una sección de la batalla contiene un byte nulo, que lo convertiría en un texto.</translation>
+    </message>
+    <message>
+        <source>The battle has no picture name (section 2 is empty).</source>
+        <translation>La batalla no tiene nombre de imagen (la sección 2 está vacía).</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>La imagen no es válida</translation>
+    </message>
+    <message>
+        <source>A picture without pixels cannot be saved as a bitmap.</source>
+        <translation>Una imagen sin píxeles no se puede guardar como BMP.</translation>
+    </message>
+    <message>
+        <source>The TIE mission directory is not set. Set it in File &gt; Preferences.</source>
+        <translation>La carpeta de misiones de TIE no está definida. Defínala en Archivo &gt; Preferencias.</translation>
+    </message>
+    <message>
+        <source>The TIE resource directory is not set. Set it in File &gt; Preferences.</source>
+        <translation>La carpeta de recursos de TIE no está definida. Defínala en Archivo &gt; Preferencias.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only, so it was left as it was. Save under another name, or make the file writable first.</source>
+        <translation>%1 es de solo lectura, así que se dejó como estaba. Guarde con otro nombre o permita primero escribir en el archivo.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>«%1» no es un número decimal válido</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file: the system makes its contents as it is read</source>
+        <translation>%1 no es un archivo normal: el sistema genera su contenido al leerlo</translation>
+    </message>
+    <message>
+        <source>%1: not a folder, so it holds no %2</source>
+        <translation>%1: no es una carpeta, así que no contiene %2</translation>
+    </message>
+    <message>
+        <source>%1: a folder is not a file</source>
+        <translation>%1: una carpeta no es un archivo</translation>
+    </message>
+    <message>
+        <source>%1: a named pipe is not a file</source>
+        <translation>%1: una tubería con nombre no es un archivo</translation>
+    </message>
+    <message>
+        <source>%1: a device is not a file</source>
+        <translation>%1: un dispositivo no es un archivo</translation>
+    </message>
+    <message>
+        <source>%1: a socket is not a file</source>
+        <translation>%1: un socket no es un archivo</translation>
+    </message>
+    <message>
+        <source>%1: this is not a file</source>
+        <translation>%1: esto no es un archivo</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>korvane::render::Briefing</name>

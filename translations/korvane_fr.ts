@@ -1266,6 +1266,126 @@
         <source>The battle file could not be read, so its missions are unknown; its TIE files were not deleted.</source>
         <translation>Le fichier de la bataille est illisible, ses missions sont donc inconnues ; ses fichiers TIE n&apos;ont pas été supprimés.</translation>
     </message>
+    <message>
+        <source>Range check error</source>
+        <translation>Valeur hors limites</translation>
+    </message>
+    <message>
+        <source>Integer overflow</source>
+        <translation>Dépassement d&apos;entier</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Accès au fichier refusé</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Lecture au-delà de la fin du fichier</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disque plein</translation>
+    </message>
+    <message>
+        <source>The file is in use by another program; close it there and try again</source>
+        <translation>Le fichier est utilisé par un autre programme ; fermez-le dans celui-ci et réessayez</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Trop de niveaux de liens symboliques</translation>
+    </message>
+    <message>
+        <source>An empty file name names no file</source>
+        <translation>Un nom de fichier vide ne désigne aucun fichier</translation>
+    </message>
+    <message>
+        <source>no such folder</source>
+        <translation>dossier inexistant</translation>
+    </message>
+    <message>
+        <source>A post-mission question entry has the length 1; at least the two bytes before its text must follow. The file is damaged.</source>
+        <translation>Une entrée de question d&apos;après-mission a la longueur 1 ; au moins les deux octets qui précèdent son texte doivent suivre. Le fichier est endommagé.</translation>
+    </message>
+    <message>
+        <source>A post-mission question entry has the length 1 and cannot be written.</source>
+        <translation>Une entrée de question d&apos;après-mission a la longueur 1 et ne peut pas être écrite.</translation>
+    </message>
+    <message>
+        <source>Error reading LFD file!</source>
+        <translation>Erreur de lecture du fichier LFD !</translation>
+    </message>
+    <message>
+        <source>A battle text holds a zero byte, which would split it in two.</source>
+        <translation>Un texte de la bataille contient un octet nul, qui le couperait en deux.</translation>
+    </message>
+    <message>
+        <source>A battle section&apos;s tail holds a zero byte, which would make it a text.</source>
+        <translation>La fin d&apos;une section de la bataille contient un octet nul, qui en ferait un texte.</translation>
+    </message>
+    <message>
+        <source>The battle has no picture name (section 2 is empty).</source>
+        <translation>La bataille n&apos;a pas de nom d&apos;image (la section 2 est vide).</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>L&apos;image n&apos;est pas valide</translation>
+    </message>
+    <message>
+        <source>A picture without pixels cannot be saved as a bitmap.</source>
+        <translation>Une image sans pixels ne peut pas être exportée en BMP.</translation>
+    </message>
+    <message>
+        <source>The TIE mission directory is not set. Set it in File &gt; Preferences.</source>
+        <translation>Le dossier des missions TIE n&apos;est pas défini. Définissez-le dans Fichier &gt; Préférences.</translation>
+    </message>
+    <message>
+        <source>The TIE resource directory is not set. Set it in File &gt; Preferences.</source>
+        <translation>Le dossier des ressources TIE n&apos;est pas défini. Définissez-le dans Fichier &gt; Préférences.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only, so it was left as it was. Save under another name, or make the file writable first.</source>
+        <translation>%1 est en lecture seule : il est donc resté tel quel. Enregistrez sous un autre nom, ou rendez d&apos;abord le fichier accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>« %1 » n&apos;est pas un nombre décimal valide</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file: the system makes its contents as it is read</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire : le système en produit le contenu à la lecture</translation>
+    </message>
+    <message>
+        <source>%1: not a folder, so it holds no %2</source>
+        <translation>%1 : pas un dossier, il ne contient donc pas %2</translation>
+    </message>
+    <message>
+        <source>%1: a folder is not a file</source>
+        <translation>%1 : un dossier n&apos;est pas un fichier</translation>
+    </message>
+    <message>
+        <source>%1: a named pipe is not a file</source>
+        <translation>%1 : un tube nommé n&apos;est pas un fichier</translation>
+    </message>
+    <message>
+        <source>%1: a device is not a file</source>
+        <translation>%1 : un périphérique n&apos;est pas un fichier</translation>
+    </message>
+    <message>
+        <source>%1: a socket is not a file</source>
+        <translation>%1 : un socket n&apos;est pas un fichier</translation>
+    </message>
+    <message>
+        <source>%1: this is not a file</source>
+        <translation>%1 : ceci n&apos;est pas un fichier</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>korvane::render::Briefing</name>

@@ -18,6 +18,7 @@
 #include "ui/dialog_buttons.h"
 #include "ui/game_text.h"
 #include "ui/help.h"
+#include "ui/library_texts.h"
 #include "ui/prompt.h"
 #include "ui/services.h"
 
@@ -134,7 +135,7 @@ void TVisiblePointsDialog::accept() {
         maps::storePointCells(scratch, cells());
     } catch (const maps::PointCellError& e) {
         // The error box of every failed store; the message quotes the cell's Latin-1 text.
-        prompt().error(this, fromGameText(e.what()), kApplicationTitle);
+        prompt().error(this, libraryText(fromGameText(e.what())), kApplicationTitle);
         Grid->setFocus();
         Grid->setCurrentCell(e.row(), e.column());
         return;

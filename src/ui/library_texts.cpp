@@ -1,6 +1,10 @@
 #include "ui/library_texts.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
+
+#include <string_view>
+#include <vector>
 
 namespace korvane::ui {
 
@@ -48,12 +52,116 @@ constexpr const char* kContext = "korvane::Library";
     QT_TRANSLATE_NOOP("korvane::Library",
                       "The battle file could not be read, so its missions are unknown; its TIE "
                       "files were not deleted."),
+    // korvane/core/error.h, file_io
+    QT_TRANSLATE_NOOP("korvane::Library", "Range check error"),
+    QT_TRANSLATE_NOOP("korvane::Library", "Integer overflow"),
+    QT_TRANSLATE_NOOP("korvane::Library", "File not found"),
+    QT_TRANSLATE_NOOP("korvane::Library", "File access denied"),
+    QT_TRANSLATE_NOOP("korvane::Library", "Read beyond end of file"),
+    QT_TRANSLATE_NOOP("korvane::Library", "Disk full"),
+    QT_TRANSLATE_NOOP("korvane::Library",
+                      "The file is in use by another program; close it there and try again"),
+    QT_TRANSLATE_NOOP("korvane::Library", "Too many levels of symbolic links"),
+    QT_TRANSLATE_NOOP("korvane::Library", "An empty file name names no file"),
+    QT_TRANSLATE_NOOP("korvane::Library", "no such folder"),
+    // korvane/mission/tie_file.cpp
+    QT_TRANSLATE_NOOP("korvane::Library",
+                      "A post-mission question entry has the length 1; at least the two bytes "
+                      "before its text must follow. The file is damaged."),
+    QT_TRANSLATE_NOOP("korvane::Library",
+                      "A post-mission question entry has the length 1 and cannot be written."),
+    // korvane/battle: lfd_file, bmp, battle_slots
+    QT_TRANSLATE_NOOP("korvane::Library", "Error reading LFD file!"),
+    QT_TRANSLATE_NOOP("korvane::Library",
+                      "A battle text holds a zero byte, which would split it in two."),
+    QT_TRANSLATE_NOOP("korvane::Library",
+                      "A battle section's tail holds a zero byte, which would make it a text."),
+    QT_TRANSLATE_NOOP("korvane::Library", "The battle has no picture name (section 2 is empty)."),
+    QT_TRANSLATE_NOOP("korvane::Library", "Bitmap image is not valid"),
+    QT_TRANSLATE_NOOP("korvane::Library", "A picture without pixels cannot be saved as a bitmap."),
+    QT_TRANSLATE_NOOP("korvane::Library",
+                      "The TIE mission directory is not set. Set it in File > Preferences."),
+    QT_TRANSLATE_NOOP("korvane::Library",
+                      "The TIE resource directory is not set. Set it in File > Preferences."),
 };
+
+// Texts the library composes around a name (a file, a typed value): translated whole,
+// the names filled in. "%1: %2" is a file's name and one of the fixed texts above.
+const char* const kPatterns[] = {
+    QT_TRANSLATE_NOOP("korvane::Library", "%1 is read-only, so it was left as it was. Save under "
+                                          "another name, or make the file writable first."),
+    QT_TRANSLATE_NOOP("korvane::Library", "'%1' is not a valid floating point value"),
+    QT_TRANSLATE_NOOP("korvane::Library",
+                      "%1 is not a regular file: the system makes its contents as it is read"),
+    QT_TRANSLATE_NOOP("korvane::Library", "%1: not a folder, so it holds no %2"),
+    QT_TRANSLATE_NOOP("korvane::Library", "%1: a folder is not a file"),
+    QT_TRANSLATE_NOOP("korvane::Library", "%1: a named pipe is not a file"),
+    QT_TRANSLATE_NOOP("korvane::Library", "%1: a device is not a file"),
+    QT_TRANSLATE_NOOP("korvane::Library", "%1: a socket is not a file"),
+    QT_TRANSLATE_NOOP("korvane::Library", "%1: this is not a file"),
+    QT_TRANSLATE_NOOP("korvane::Library", "%1: %2"),
+};
+
+struct Pattern {
+    const char* english;
+    QRegularExpression match; // the parts as (.+), in order
+};
+
+const std::vector<Pattern>& patterns() {
+    static const std::vector<Pattern> all = [] {
+        std::vector<Pattern> out;
+        static const QRegularExpression part("%[12]");
+        for (const char* english : kPatterns) {
+            const QString p = QString::fromUtf8(english);
+            QString re = "^";
+            qsizetype at = 0;
+            for (auto m = part.globalMatch(p); m.hasNext();) {
+                const QRegularExpressionMatch hit = m.next();
+                re += QRegularExpression::escape(p.mid(at, hit.capturedStart() - at)) + "(.+)";
+                at = hit.capturedEnd();
+            }
+            out.push_back(
+                {english, QRegularExpression(re + QRegularExpression::escape(p.mid(at)) + "$")});
+        }
+        return out;
+    }();
+    return all;
+}
+
+QString translated(const QString& text) {
+    for (const char* english : kListed)
+        if (text == QString::fromUtf8(english))
+            return QCoreApplication::translate(kContext, english);
+    return {};
+}
 
 } // namespace
 
+QString libraryText(const QString& text) {
+    if (QString fixed = translated(text); !fixed.isEmpty())
+        return fixed;
+    for (const Pattern& p : patterns()) {
+        const QRegularExpressionMatch m = p.match.match(text);
+        if (!m.hasMatch())
+            continue;
+        const QString pattern = QCoreApplication::translate(kContext, p.english);
+        if (std::string_view(p.english) == "%1: %2") {
+            // Only a fixed text after the name: anything else stays as the library wrote it.
+            const qsizetype split = text.lastIndexOf(": ");
+            const QString message = translated(text.mid(split + 2));
+            if (message.isEmpty())
+                continue;
+            return pattern.arg(text.left(split), message);
+        }
+        // One pass of arg(), so a name holding "%2" stays as it is.
+        return m.lastCapturedIndex() == 1 ? pattern.arg(m.captured(1))
+                                          : pattern.arg(m.captured(1), m.captured(2));
+    }
+    return text;
+}
+
 QString libraryText(const char* english) {
-    return QCoreApplication::translate(kContext, english);
+    return libraryText(QString::fromUtf8(english));
 }
 
 QString libraryText(const std::string& english) {
