@@ -517,7 +517,7 @@
     </message>
     <message>
         <source>Starships Waiting for Boarding Craft to Appear</source>
-        <translation>Sternenschiffe, die auf das Erscheinen von Enterern warten</translation>
+        <translation>Sternenschiffe, die auf Enterer-Ankunft warten</translation>
     </message>
     <message>
         <source>Starships Returning to Base</source>

@@ -517,7 +517,7 @@
     </message>
     <message>
         <source>Starships Waiting for Boarding Craft to Appear</source>
-        <translation>Naves estelares que esperan la llegada de abordajes</translation>
+        <translation>Naves que esperan la llegada de abordajes</translation>
     </message>
     <message>
         <source>Starships Returning to Base</source>

@@ -517,7 +517,7 @@
     </message>
     <message>
         <source>Starships Waiting for Boarding Craft to Appear</source>
-        <translation>Vaisseaux attendant l&apos;arrivée d&apos;appareils d&apos;abordage</translation>
+        <translation>Vaisseaux attendant l&apos;arrivée d&apos;abordeurs</translation>
     </message>
     <message>
         <source>Starships Returning to Base</source>
