@@ -153,11 +153,11 @@
     </message>
     <message>
         <source>Line Astern</source>
-        <translation>Kiellinie</translation>
+        <translation>Reihe hintereinander</translation>
     </message>
     <message>
         <source>Line Abreast</source>
-        <translation>Dwarslinie</translation>
+        <translation>Reihe nebeneinander</translation>
     </message>
     <message>
         <source>Echelon Right</source>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>Double Astern</source>
-        <translation>Doppelte Kiellinie</translation>
+        <translation>Doppelreihe hintereinander</translation>
     </message>
     <message>
         <source>Diamond</source>
