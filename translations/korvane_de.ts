@@ -1403,6 +1403,41 @@
     </message>
 </context>
 <context>
+    <name>korvane::render::LogicMap</name>
+    <message>
+        <source>arrival condition</source>
+        <translation>Ankunftsbedingung</translation>
+    </message>
+    <message>
+        <source>message condition</source>
+        <translation>Meldungsbedingung</translation>
+    </message>
+    <message>
+        <source>departure condition</source>
+        <translation>Abflugbedingung</translation>
+    </message>
+    <message>
+        <source>mothership</source>
+        <translation>Mutterschiff</translation>
+    </message>
+    <message>
+        <source>order target</source>
+        <translation>Befehlsziel</translation>
+    </message>
+    <message>
+        <source>global goal condition</source>
+        <translation>globale Zielbedingung</translation>
+    </message>
+    <message>
+        <source>flight group&apos;s own goal</source>
+        <translation>eigenes Ziel der Fluggruppe</translation>
+    </message>
+    <message>
+        <source>Legend (cause → effect)</source>
+        <translation>Legende (Ursache → Wirkung)</translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::Briefing</name>
     <message>
         <source>Error</source>
@@ -1620,6 +1655,151 @@
     </message>
 </context>
 <context>
+    <name>korvane::ui::DialogRegistry</name>
+    <message>
+        <source>Export To</source>
+        <translation>Exportieren nach</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::GameTestSession</name>
+    <message>
+        <source>Test in Game</source>
+        <translation>Im Spiel testen</translation>
+    </message>
+    <message>
+        <source>A test in the game that was stopped before it could put the game&apos;s file back had left %1 in the game. %2</source>
+        <translation>Ein Test im Spiel, der beendet wurde, bevor er die Datei des Spiels wiederherstellen konnte, hatte %1 im Spiel gelassen. %2</translation>
+    </message>
+    <message>
+        <source>Stop and Put Back</source>
+        <translation>Beenden und wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Testing in the game: this mission stands in for %1</source>
+        <translation>Test im Spiel: Diese Mission vertritt %1</translation>
+    </message>
+    <message>
+        <source>%1.
+
+Stop the game and put the original back?</source>
+        <translation>%1.
+
+Spiel beenden und das Original wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>Verify Mission</source>
+        <translation>Mission prüfen</translation>
+    </message>
+    <message>
+        <source>Verify Mission reports:
+
+%1
+Test anyway?</source>
+        <translation>Mission prüfen meldet:
+
+%1
+Trotzdem testen?</translation>
+    </message>
+    <message>
+        <source>Set the game&apos;s folder (TIE Fighter) in File &gt; Preferences first.</source>
+        <translation>Legen Sie zuerst den Ordner des Spiels (TIE Fighter) unter Datei &gt; Einstellungen fest.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s battle slots (battle1.lfd to battle20.lfd in %1) list no mission to stand in for.</source>
+        <translation>Die Schlachtplätze des Spiels (battle1.lfd bis battle20.lfd in %1) nennen keine Mission, die vertreten werden kann.</translation>
+    </message>
+    <message>
+        <source>%1, which this mission stood in for before, is no longer a mission of the game (its battle slot or its file is gone). Choose another.</source>
+        <translation>%1, die diese Mission zuvor vertreten hat, ist keine Mission des Spiels mehr (ihr Schlachtplatz oder ihre Datei fehlt). Wählen Sie eine andere.</translation>
+    </message>
+    <message>
+        <source>The game cannot be started: %1
+Nothing in the game was changed.</source>
+        <translation>Das Spiel kann nicht gestartet werden: %1
+Im Spiel wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <translation>%1 konnte nicht gestartet werden: %2</translation>
+    </message>
+    <message>
+        <source>%1
+The next start of the editor tries again.</source>
+        <translation>%1
+Der nächste Start des Editors versucht es erneut.</translation>
+    </message>
+    <message>
+        <source>%1.
+
+Stop the game, put the original back and close Korvane?</source>
+        <translation>%1.
+
+Spiel beenden, das Original wiederherstellen und Korvane schließen?</translation>
+    </message>
+    <message>
+        <source>%1.
+The Battle Manager opens once the test has ended (Stop and Put Back ends it now).</source>
+        <translation>%1.
+Die Schlachtenverwaltung öffnet sich, sobald der Test beendet ist („Beenden und wiederherstellen“ beendet ihn sofort).</translation>
+    </message>
+    <message>
+        <source>Test in Game works in the editor&apos;s main window only.</source>
+        <translation>Im Spiel testen funktioniert nur im Hauptfenster des Editors.</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::GameTestSettings</name>
+    <message>
+        <source>Choose the game program on the Testing page of File &gt; Preferences.</source>
+        <translation>Wählen Sie das Spielprogramm auf der Seite „Testen“ unter Datei &gt; Einstellungen.</translation>
+    </message>
+    <message>
+        <source>The game program &quot;%1&quot; is not a file name of the game folder.</source>
+        <translation>Das Spielprogramm „%1“ ist kein Dateiname im Ordner des Spiels.</translation>
+    </message>
+    <message>
+        <source>%1: the game program is not in the game folder.</source>
+        <translation>%1: Das Spielprogramm liegt nicht im Ordner des Spiels.</translation>
+    </message>
+    <message>
+        <source>No program is set.</source>
+        <translation>Kein Programm festgelegt.</translation>
+    </message>
+    <message>
+        <source>%1: not found on PATH.</source>
+        <translation>%1: nicht im PATH gefunden.</translation>
+    </message>
+    <message>
+        <source>%1: no such file.</source>
+        <translation>%1: Diese Datei gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>%1: a folder, not a program.</source>
+        <translation>%1: ein Ordner, kein Programm.</translation>
+    </message>
+    <message>
+        <source>%1: not executable.</source>
+        <translation>%1: nicht ausführbar.</translation>
+    </message>
+    <message>
+        <source>Choose how to start the game on the Testing page of File &gt; Preferences.</source>
+        <translation>Wählen Sie auf der Seite „Testen“ unter Datei &gt; Einstellungen, wie das Spiel gestartet wird.</translation>
+    </message>
+    <message>
+        <source>DOSBox cannot mount a folder whose name holds a quote: %1</source>
+        <translation>DOSBox kann keinen Ordner einbinden, dessen Name ein Anführungszeichen enthält: %1</translation>
+    </message>
+    <message>
+        <source>The Windows release runs here through wine, which is not installed (not found on PATH).</source>
+        <translation>Die Windows-Version läuft hier über wine, das nicht installiert ist (nicht im PATH gefunden).</translation>
+    </message>
+    <message>
+        <source>The command line on the Testing page of File &gt; Preferences is empty.</source>
+        <translation>Die Befehlszeile auf der Seite „Testen“ unter Datei &gt; Einstellungen ist leer.</translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::Help</name>
     <message>
         <source>The manual is in English for now.</source>
@@ -1631,6 +1811,23 @@
     <message>
         <source>System</source>
         <translation>System</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::LogicMapView</name>
+    <message>
+        <source>%1 → %2
+%3: %4</source>
+        <translation>%1 → %2
+%3: %4</translation>
+    </message>
+    <message>
+        <source> (AND the other condition)</source>
+        <translation> (UND die andere Bedingung)</translation>
+    </message>
+    <message>
+        <source> (OR the other condition)</source>
+        <translation> (ODER die andere Bedingung)</translation>
     </message>
 </context>
 <context>
@@ -1783,6 +1980,39 @@ Abbrechen: Nichts wird eingefügt.</translation>
         <source>Confirmation</source>
         <translation>Bestätigung</translation>
     </message>
+    <message>
+        <source>%1; %2.</source>
+        <translation>%1; %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n target(s) now name(s) this mission&apos;s flight group of the same name</source>
+        <translation>
+            <numerusform>%n Ziel nennt jetzt die gleichnamige Fluggruppe dieser Mission</numerusform>
+            <numerusform>%n Ziele nennen jetzt die gleichnamige Fluggruppe dieser Mission</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n name(s) no flight group</source>
+        <translation>
+            <numerusform>%n nennt keine Fluggruppe</numerusform>
+            <numerusform>%n nennen keine Fluggruppe</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TAboutDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About Korvane</source>
+        <translation>Über Korvane</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Korvane&lt;/h2&gt;&lt;p&gt;Version %1&lt;/p&gt;&lt;p&gt;An editor for the mission and battle files of the game TIE Fighter.&lt;/p&gt;&lt;p&gt;Copyright &amp;copy; 2026 The Korvane developers.&lt;br&gt;Free software under the MIT License.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Korvane&lt;/h2&gt;&lt;p&gt;Version %1&lt;/p&gt;&lt;p&gt;Ein Editor für die Missions- und Schlachtdateien des Spiels TIE Fighter.&lt;/p&gt;&lt;p&gt;Copyright &amp;copy; 2026 Die Korvane-Entwickler.&lt;br&gt;Freie Software unter der MIT-Lizenz.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui::TAddTextDlg</name>
@@ -1860,6 +2090,10 @@ Abbrechen: Nichts wird eingefügt.</translation>
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>InfoBox</source>
+        <translation>Hinweise</translation>
     </message>
 </context>
 <context>
@@ -1951,6 +2185,69 @@ Abbrechen: Nichts wird eingefügt.</translation>
     <message>
         <source>This bitmap is on the Tour of Duty Desk screen when you enter the room.  The square that is selected grows into the &quot;Battle Bitmap&quot; when this tour is selected.  The square can be moved and resized.</source>
         <translation>Dieses Bild zeigt der Bildschirm „Tour of Duty Desk“ beim Betreten des Raums. Das gewählte Feld wächst zum „Schlachtbild“, wenn diese Tour gewählt wird. Das Feld lässt sich verschieben und in der Größe ändern.</translation>
+    </message>
+    <message>
+        <source>Bitmap files (*.bmp)</source>
+        <translation>Bilddateien (*.bmp)</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Add Mission</source>
+        <translation>Mission hinzufügen</translation>
+    </message>
+    <message>
+        <source>TIE missions (*.tie)</source>
+        <translation>TIE-Missionen (*.tie)</translation>
+    </message>
+    <message>
+        <source>Add Mission &apos;%1&apos;</source>
+        <translation>Mission „%1“ hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete Mission %1</source>
+        <translation>Mission %1 löschen</translation>
+    </message>
+    <message>
+        <source>Move Mission Up</source>
+        <translation>Mission nach oben verschieben</translation>
+    </message>
+    <message>
+        <source>Move Mission Down</source>
+        <translation>Mission nach unten verschieben</translation>
+    </message>
+    <message>
+        <source>Open Bitmap File...</source>
+        <translation>Bilddatei öffnen...</translation>
+    </message>
+    <message>
+        <source>Load Picture</source>
+        <translation>Bild laden</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pixel(s) of the picture had no colour near the game&apos;s palette and became white.</source>
+        <translation>
+            <numerusform>%n Pixel des Bildes hatte keine Farbe nahe der Palette des Spiels und wurde weiß.</numerusform>
+            <numerusform>%n Pixel des Bildes hatten keine Farbe nahe der Palette des Spiels und wurden weiß.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Save Bitmap As...</source>
+        <translation>Bild sichern unter...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear the bitmap?</source>
+        <translation>Möchten Sie das Bild wirklich leeren?</translation>
+    </message>
+    <message>
+        <source>Clear Picture</source>
+        <translation>Bild leeren</translation>
     </message>
 </context>
 <context>
@@ -2175,6 +2472,17 @@ Abbrechen: Nichts wird eingefügt.</translation>
     </message>
 </context>
 <context>
+    <name>korvane::ui::TEWHDlg</name>
+    <message>
+        <source>Save Mission Results</source>
+        <translation>Ergebnis der Missionsprüfung</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::TEditPointSetDialog</name>
     <message>
         <source>Edit Point Set</source>
@@ -2248,6 +2556,45 @@ Abbrechen: Nichts wird eingefügt.</translation>
     </message>
 </context>
 <context>
+    <name>korvane::ui::TFindReferencesDlg</name>
+    <message>
+        <source>Select a flight group first.</source>
+        <translation>Wählen Sie zuerst eine Fluggruppe.</translation>
+    </message>
+    <message>
+        <source>Find References</source>
+        <translation>Verweise suchen</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Wo</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>Reads</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;Go To</source>
+        <translation>&amp;Anzeigen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Places that name %1:</source>
+        <translation>&amp;Stellen, die %1 nennen:</translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::TGlobalGoalsDlg</name>
     <message>
         <source>Global Mission Goals</source>
@@ -2307,6 +2654,84 @@ Abbrechen: Nichts wird eingefügt.</translation>
     <message>
         <source>Name</source>
         <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TLicenseDlg</name>
+    <message>
+        <source>License Information</source>
+        <translation>Lizenzinformationen</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TLogicMapWindow</name>
+    <message>
+        <source>&amp;Show:</source>
+        <translation>&amp;Anzeigen:</translation>
+    </message>
+    <message>
+        <source>Arrivals only</source>
+        <translation>Nur Ankünfte</translation>
+    </message>
+    <message>
+        <source>All references</source>
+        <translation>Alle Verweise</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Fit</source>
+        <translation>&amp;Einpassen</translation>
+    </message>
+    <message>
+        <source>&amp;Export as PNG...</source>
+        <translation>Als PNG e&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>Show &amp;legend</source>
+        <translation>&amp;Legende zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Logic Map</source>
+        <translation>Logikkarte</translation>
+    </message>
+    <message>
+        <source>Logic Map - %1</source>
+        <translation>Logikkarte - %1</translation>
+    </message>
+    <message>
+        <source>Export Logic Map</source>
+        <translation>Logikkarte exportieren</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png);;PDF documents (*.pdf)</source>
+        <translation>PNG-Bilder (*.png);;PDF-Dokumente (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The Logic Map could not be written to %1.</source>
+        <translation>Die Logikkarte konnte nicht nach %1 geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The map is too large for one image at full size; %1 shows it at %2%. Export as PDF to keep it whole at full size.</source>
+        <translation>Die Karte ist für ein Bild in voller Größe zu groß; %1 zeigt sie mit %2 %. Exportieren Sie als PDF, um sie vollständig in voller Größe zu erhalten.</translation>
     </message>
 </context>
 <context>
@@ -2373,6 +2798,68 @@ Abbrechen: Nichts wird eingefügt.</translation>
     </message>
 </context>
 <context>
+    <name>korvane::ui::TMessageEditDlg</name>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Violett</translation>
+    </message>
+    <message>
+        <source>Message Editor</source>
+        <translation>Meldungseditor</translation>
+    </message>
+    <message>
+        <source>Message Text</source>
+        <translation>Meldungstext</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>Short Message</source>
+        <translation>Kurzmeldung</translation>
+    </message>
+    <message>
+        <source>Message Color</source>
+        <translation>Meldungsfarbe</translation>
+    </message>
+    <message>
+        <source>Conditions</source>
+        <translation>Bedingungen</translation>
+    </message>
+    <message>
+        <source>Time Delay</source>
+        <translation>Verzögerung</translation>
+    </message>
+    <message>
+        <source>Message appears </source>
+        <translation>Die Meldung erscheint </translation>
+    </message>
+    <message>
+        <source>seconds after conditions are met.</source>
+        <translation>Sekunden nach Erfüllung der Bedingungen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Message Editor - %n message(s)</source>
+        <translation>
+            <numerusform>Meldungseditor - %n Meldung</numerusform>
+            <numerusform>Meldungseditor - %n Meldungen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::TMissionGoalsDlg</name>
     <message>
         <source>Mission Goals</source>
@@ -2381,6 +2868,25 @@ Abbrechen: Nichts wird eingefügt.</translation>
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TNewTIEObjectDlg</name>
+    <message>
+        <source>New TIE Object</source>
+        <translation>Neues TIE-Objekt</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>TIE Mission</source>
+        <translation>TIE-Mission</translation>
+    </message>
+    <message>
+        <source>TIE Battle</source>
+        <translation>TIE-Schlacht</translation>
     </message>
 </context>
 <context>
@@ -2415,6 +2921,158 @@ Abbrechen: Nichts wird eingefügt.</translation>
     <message>
         <source>The language changes at the next start.</source>
         <translation>Die Sprache wechselt beim nächsten Start.</translation>
+    </message>
+    <message>
+        <source>TIE Fighter (c:\tie)</source>
+        <translation>TIE Fighter (c:\tie)</translation>
+    </message>
+    <message>
+        <source>Resource (c:\tie\resource)</source>
+        <translation>Ressourcen (c:\tie\resource)</translation>
+    </message>
+    <message>
+        <source>Mission (c:\tie\mission)</source>
+        <translation>Missionen (c:\tie\mission)</translation>
+    </message>
+    <message>
+        <source>Delete Preferences From Registry</source>
+        <translation>Einstellungen aus der Registry löschen</translation>
+    </message>
+    <message>
+        <source>Click this button to delete all of this program&apos;s data from the registry.  You will lose all recorded preferences, but the program itself will not be deleted.</source>
+        <translation>Klicken Sie auf diese Schaltfläche, um alle Daten dieses Programms aus der Registry zu löschen. Alle gespeicherten Einstellungen gehen verloren, das Programm selbst wird aber nicht gelöscht.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete all registry entries for Korvane?</source>
+        <translation>Wollen Sie wirklich alle Registry-Einträge von Korvane löschen?</translation>
+    </message>
+    <message>
+        <source>TIE Fighter (~/tie)</source>
+        <translation>TIE Fighter (~/tie)</translation>
+    </message>
+    <message>
+        <source>Resource (~/tie/resource)</source>
+        <translation>Ressourcen (~/tie/resource)</translation>
+    </message>
+    <message>
+        <source>Mission (~/tie/mission)</source>
+        <translation>Missionen (~/tie/mission)</translation>
+    </message>
+    <message>
+        <source>Delete Preferences</source>
+        <translation>Einstellungen löschen</translation>
+    </message>
+    <message>
+        <source>Click this button to delete all of this program&apos;s stored preferences.  You will lose all recorded preferences, but the program itself will not be deleted.</source>
+        <translation>Klicken Sie auf diese Schaltfläche, um alle gespeicherten Einstellungen dieses Programms zu löschen. Alle gespeicherten Einstellungen gehen verloren, das Programm selbst wird aber nicht gelöscht.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete all stored preferences of Korvane?</source>
+        <translation>Wollen Sie wirklich alle gespeicherten Einstellungen von Korvane löschen?</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>&amp;Find Game</source>
+        <translation>Spiel &amp;finden</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Display FG Names in Briefing</source>
+        <translation>FG-Namen in der Einsatzbesprechung zeigen</translation>
+    </message>
+    <message>
+        <source>Display FG Types in Briefing</source>
+        <translation>FG-Typen in der Einsatzbesprechung zeigen</translation>
+    </message>
+    <message>
+        <source>Stop Briefing Playback on Stop Points</source>
+        <translation>Wiedergabe der Besprechung an Haltepunkten anhalten</translation>
+    </message>
+    <message>
+        <source>Check Mission for Errors during Save</source>
+        <translation>Mission beim Speichern auf Fehler prüfen</translation>
+    </message>
+    <message>
+        <source>Use Short IDs in Message List Box when available</source>
+        <translation>Kurz-IDs in der Meldungsliste verwenden, wo vorhanden</translation>
+    </message>
+    <message>
+        <source>Uninstallation</source>
+        <translation>Deinstallation</translation>
+    </message>
+    <message>
+        <source>&amp;General</source>
+        <translation>All&amp;gemein</translation>
+    </message>
+    <message>
+        <source>&amp;Testing</source>
+        <translation>&amp;Testen</translation>
+    </message>
+    <message>
+        <source>The game&apos;s folders are not right: %1.
+
+Correct them now? No keeps them as they are.</source>
+        <translation>Die Ordner des Spiels stimmen nicht: %1.
+
+Jetzt korrigieren? Nein behält sie, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>Choose a Folder</source>
+        <translation>Ordner wählen</translation>
+    </message>
+    <message>
+        <source>This is not the game&apos;s folder: %1.
+The game&apos;s folder holds its program (TIE95.EXE or TIE.EXE) with its RESOURCE and MISSION folders.</source>
+        <translation>Das ist nicht der Ordner des Spiels: %1.
+Der Ordner des Spiels enthält sein Programm (TIE95.EXE oder TIE.EXE) mit seinen Ordnern RESOURCE und MISSION.</translation>
+    </message>
+    <message>
+        <source>TIE Fighter was not found. Korvane looked for the game&apos;s program with its RESOURCE and MISSION folders beside it in:
+%1
+
+Browse... sets the game&apos;s folder by hand.</source>
+        <translation>TIE Fighter wurde nicht gefunden. Korvane hat das Programm des Spiels mit den Ordnern RESOURCE und MISSION daneben hier gesucht:
+%1
+
+Durchsuchen... legt den Ordner des Spiels von Hand fest.</translation>
+    </message>
+    <message>
+        <source>TIE Fighter found in %1 (%2): its three folders are filled in.</source>
+        <translation>TIE Fighter in %1 gefunden (%2): Seine drei Ordner sind eingetragen.</translation>
+    </message>
+    <message>
+        <source>
+
+Also found in:
+%1
+Browse... beside the TIE Fighter folder picks one of them instead.</source>
+        <translation>
+
+Außerdem gefunden in:
+%1
+Durchsuchen... neben dem Ordner TIE Fighter wählt stattdessen einen davon.</translation>
+    </message>
+    <message>
+        <source>there is no folder %1</source>
+        <translation>es gibt keinen Ordner %1</translation>
     </message>
 </context>
 <context>
@@ -2460,6 +3118,775 @@ Abbrechen: Nichts wird eingefügt.</translation>
     </message>
 </context>
 <context>
+    <name>korvane::ui::TRecoveryDlg</name>
+    <message>
+        <source>Recover Unsaved Work</source>
+        <translation>Ungesicherte Arbeit wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Korvane ended without closing these documents, and kept their unsaved changes.
+Recover opens each as a window with its changes, not yet saved; Discard throws the changes away; Later keeps them for the next start.</source>
+        <translation>Korvane wurde beendet, ohne diese Dokumente zu schließen, und hat ihre ungesicherten Änderungen aufbewahrt.
+Wiederherstellen öffnet jedes in einem Fenster mit seinen Änderungen, noch nicht gespeichert; Verwerfen wirft die Änderungen weg; Später bewahrt sie für den nächsten Start auf.</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Where it was</source>
+        <translation>Wo sie lag</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Aufbewahrt</translation>
+    </message>
+    <message>
+        <source>never saved</source>
+        <translation>nie gespeichert</translation>
+    </message>
+    <message>
+        <source>&amp;Recover</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <source>&amp;Later</source>
+        <translation>&amp;Später</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>no battle</source>
+        <translation>keine Schlacht</translation>
+    </message>
+    <message>
+        <source>a document</source>
+        <translation>ein Dokument</translation>
+    </message>
+    <message>
+        <source>The unsaved changes to %1 kept %2 could not be read back (%3).
+The copy was moved to %4, where it stays until you remove it.</source>
+        <translation>Die ungesicherten Änderungen an %1, aufbewahrt am %2, konnten nicht zurückgelesen werden (%3).
+Die Kopie wurde nach %4 verschoben, wo sie bleibt, bis Sie sie entfernen.</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TShipDlg</name>
+    <message>
+        <source>Ship Editor</source>
+        <translation>Schiffseditor</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Win Conditions</source>
+        <translation>Siegbedingungen</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Ankunft</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Abflug</translation>
+    </message>
+    <message>
+        <source>Arr/Dep Methods</source>
+        <translation>An-/Abflugart</translation>
+    </message>
+    <message>
+        <source>Orders</source>
+        <translation>Befehle</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Ship Editor - %1</source>
+        <translation>Schiffseditor - %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ship Editor - %n flight group(s)</source>
+        <translation>
+            <numerusform>Schiffseditor - %n Fluggruppe</numerusform>
+            <numerusform>Schiffseditor - %n Fluggruppen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Difficulty Level</source>
+        <translation>Schwierigkeitsgrad</translation>
+    </message>
+    <message>
+        <source>Flight Group Arrives Only in This Difficulty Level:</source>
+        <translation>Die Fluggruppe trifft nur in diesem Schwierigkeitsgrad ein:</translation>
+    </message>
+    <message>
+        <source>Arrival Conditions</source>
+        <translation>Ankunftsbedingungen</translation>
+    </message>
+    <message>
+        <source>Arrival Delay</source>
+        <translation>Ankunftsverzögerung</translation>
+    </message>
+    <message>
+        <source>Flight group will arrive</source>
+        <translation>Die Fluggruppe trifft</translation>
+    </message>
+    <message>
+        <source>minutes,</source>
+        <translation>Minuten und</translation>
+    </message>
+    <message>
+        <source>seconds after the condition is met.</source>
+        <translation>Sekunden nach Erfüllung der Bedingung ein.</translation>
+    </message>
+    <message>
+        <source>Stop Condition</source>
+        <translation>Abbruchbedingung</translation>
+    </message>
+    <message>
+        <source>Flight Group will stop its mission when</source>
+        <translation>Die Fluggruppe bricht ihren Einsatz ab, wenn</translation>
+    </message>
+    <message>
+        <source>Departure Condition</source>
+        <translation>Abflugbedingung</translation>
+    </message>
+    <message>
+        <source>The flight group will leave the area when this condition is met.</source>
+        <translation>Die Fluggruppe verlässt das Gebiet, wenn diese Bedingung erfüllt ist.</translation>
+    </message>
+    <message>
+        <source>Arrival Method</source>
+        <translation>Ankunftsart</translation>
+    </message>
+    <message>
+        <source>Alternate Arrival Method</source>
+        <translation>Alternative Ankunftsart</translation>
+    </message>
+    <message>
+        <source>Departure Method</source>
+        <translation>Abflugart</translation>
+    </message>
+    <message>
+        <source>Alternate Departure Method</source>
+        <translation>Alternative Abflugart</translation>
+    </message>
+    <message>
+        <source>Hyperspace</source>
+        <translation>Hyperraum</translation>
+    </message>
+    <message>
+        <source>Mothership</source>
+        <translation>Mutterschiff</translation>
+    </message>
+    <message>
+        <source>Unknown %1</source>
+        <translation>Unbekannt %1</translation>
+    </message>
+    <message>
+        <source>&amp;Names</source>
+        <translation>&amp;Namen</translation>
+    </message>
+    <message>
+        <source>Flight Group</source>
+        <translation>Fluggruppe</translation>
+    </message>
+    <message>
+        <source>Pilot</source>
+        <translation>Pilot</translation>
+    </message>
+    <message>
+        <source>Cargo</source>
+        <translation>Fracht</translation>
+    </message>
+    <message>
+        <source>&amp;Special Cargo</source>
+        <translation>&amp;Sonderfracht</translation>
+    </message>
+    <message>
+        <source>Cargo Name</source>
+        <translation>Frachtname</translation>
+    </message>
+    <message>
+        <source>Special Ship&apos;s Position</source>
+        <translation>Position des Sonderschiffs</translation>
+    </message>
+    <message>
+        <source>Random Special Ship Position</source>
+        <translation>Zufällige Position des Sonderschiffs</translation>
+    </message>
+    <message>
+        <source>&amp;Numbers</source>
+        <translation>An&amp;zahl</translation>
+    </message>
+    <message>
+        <source>Number of Ships in FG</source>
+        <translation>Anzahl Schiffe in der FG</translation>
+    </message>
+    <message>
+        <source>Number of Waves</source>
+        <translation>Anzahl Wellen</translation>
+    </message>
+    <message>
+        <source>&amp;Flight Group Attributes</source>
+        <translation>Eigenschaften der &amp;Fluggruppe</translation>
+    </message>
+    <message>
+        <source>Ship Type</source>
+        <translation>Schiffstyp</translation>
+    </message>
+    <message>
+        <source>Side/IFF</source>
+        <translation>Seite/IFF</translation>
+    </message>
+    <message>
+        <source>Pilot Skill</source>
+        <translation>Pilotenkönnen</translation>
+    </message>
+    <message>
+        <source>Formation</source>
+        <translation>Formation</translation>
+    </message>
+    <message>
+        <source>Markings</source>
+        <translation>Bemalung</translation>
+    </message>
+    <message>
+        <source>Group Obeys Player&apos;s Radio Orders</source>
+        <translation>Gruppe befolgt Funkbefehle des Spielers</translation>
+    </message>
+    <message>
+        <source>Ship S&amp;tatus</source>
+        <translation>Sta&amp;tus des Schiffs</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Missile</source>
+        <translation>Raketen</translation>
+    </message>
+    <message>
+        <source>Beam</source>
+        <translation>Strahl</translation>
+    </message>
+    <message>
+        <source>Primary Goal</source>
+        <translation>Primärziel</translation>
+    </message>
+    <message>
+        <source>Secondary Goal</source>
+        <translation>Sekundärziel</translation>
+    </message>
+    <message>
+        <source>Secret Goal</source>
+        <translation>Geheimziel</translation>
+    </message>
+    <message>
+        <source>Bonus Goal</source>
+        <translation>Bonusziel</translation>
+    </message>
+    <message>
+        <source>of this flight group must</source>
+        <translation>dieser Fluggruppe muss</translation>
+    </message>
+    <message>
+        <source>Points for Completing Bonus Goal</source>
+        <translation>Punkte für das erfüllte Bonusziel</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TSplashScreen</name>
+    <message>
+        <source>Program Initializing ...</source>
+        <translation>Programm wird gestartet ...</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TStandInDlg</name>
+    <message>
+        <source>Battle %1</source>
+        <translation>Schlacht %1</translation>
+    </message>
+    <message>
+        <source>Battle %1 &quot;%2&quot;</source>
+        <translation>Schlacht %1 „%2“</translation>
+    </message>
+    <message>
+        <source>%1, mission %2: %3</source>
+        <translation>%1, Mission %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;</source>
+        <comment>a mission and its title</comment>
+        <translation>%1 „%2“</translation>
+    </message>
+    <message>
+        <source>%1 (not in the mission folder)</source>
+        <translation>%1 (nicht im Missionsordner)</translation>
+    </message>
+    <message>
+        <source>Stand In For</source>
+        <translation>Vertreten</translation>
+    </message>
+    <message>
+        <source>The mission is tried in the game in place of one of the game&apos;s own missions, which is put back, byte for byte, when the game ends. &amp;Stand in for:</source>
+        <translation>Die Mission wird im Spiel anstelle einer der Missionen des Spiels ausprobiert; diese wird Byte für Byte wiederhergestellt, wenn das Spiel endet. &amp;Vertreten:</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TTIEMainWindow</name>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>TIE files (*.tie *.lfd)</source>
+        <translation>TIE-Dateien (*.tie *.lfd)</translation>
+    </message>
+    <message>
+        <source>TIE battles (%1)</source>
+        <translation>TIE-Schlachten (%1)</translation>
+    </message>
+    <message>
+        <source>TIE missions (%1)</source>
+        <translation>TIE-Missionen (%1)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not available yet.</source>
+        <translation>„%1“ ist noch nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Unknown File Type!</source>
+        <translation>Unbekannter Dateityp!</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>%1
+is open in another window. Close that window first, or save under another name.</source>
+        <translation>%1
+ist in einem anderen Fenster geöffnet. Schließen Sie zuerst dieses Fenster oder speichern Sie unter einem anderen Namen.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ist bereits vorhanden.
+Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>Battle Manager</source>
+        <translation>Schlachtenverwaltung</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Wiederholen: %1</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Änderungen an %1 speichern?</translation>
+    </message>
+    <message>
+        <source>%1
+has been changed by another program since this window read it.
+
+Yes reloads it: this window&apos;s changes and its undo history are lost, and nothing is saved.
+No saves this window&apos;s version over it.
+Cancel saves nothing.</source>
+        <translation>%1
+wurde von einem anderen Programm geändert, seit dieses Fenster die Datei gelesen hat.
+
+Ja lädt sie neu: Die Änderungen dieses Fensters und sein Rückgängig-Verlauf gehen verloren, und nichts wird gespeichert.
+Nein speichert die Fassung dieses Fensters darüber.
+Abbrechen speichert nichts.</translation>
+    </message>
+    <message>
+        <source>%1
+has been changed by another program since this window read it.
+
+Yes reloads it (this window has no changes of its own) and saves nothing.
+No saves this window&apos;s version over it.
+Cancel saves nothing.</source>
+        <translation>%1
+wurde von einem anderen Programm geändert, seit dieses Fenster die Datei gelesen hat.
+
+Ja lädt sie neu (dieses Fenster hat keine eigenen Änderungen) und speichert nichts.
+Nein speichert die Fassung dieses Fensters darüber.
+Abbrechen speichert nichts.</translation>
+    </message>
+    <message>
+        <source>%1
+has been changed by another program.
+
+Reload it? This window&apos;s changes and its undo history are lost.
+No keeps this window&apos;s version; Save then replaces the file.</source>
+        <translation>%1
+wurde von einem anderen Programm geändert.
+
+Neu laden? Die Änderungen dieses Fensters und sein Rückgängig-Verlauf gehen verloren.
+Nein behält die Fassung dieses Fensters; Speichern ersetzt dann die Datei.</translation>
+    </message>
+    <message>
+        <source>%1
+has been changed by another program.
+
+Reload it? This window has no changes of its own to lose.
+No keeps this window&apos;s version; Save then replaces the file.</source>
+        <translation>%1
+wurde von einem anderen Programm geändert.
+
+Neu laden? Dieses Fenster hat keine eigenen Änderungen, die verloren gingen.
+Nein behält die Fassung dieses Fensters; Speichern ersetzt dann die Datei.</translation>
+    </message>
+    <message>
+        <source>%1
+has been removed or renamed by another program since this window read it.
+
+Save this window&apos;s version there again?</source>
+        <translation>%1
+wurde von einem anderen Programm entfernt oder umbenannt, seit dieses Fenster die Datei gelesen hat.
+
+Die Fassung dieses Fensters wieder dort speichern?</translation>
+    </message>
+    <message>
+        <source>%1
+has been removed or renamed by another program.
+
+This window keeps its version; Save writes it there again.</source>
+        <translation>%1
+wurde von einem anderen Programm entfernt oder umbenannt.
+
+Dieses Fenster behält seine Fassung; Speichern schreibt sie wieder dorthin.</translation>
+    </message>
+    <message>
+        <source>the editor opens no document of the kind &quot;%1&quot;</source>
+        <translation>der Editor öffnet keine Dokumente der Art „%1“</translation>
+    </message>
+    <message>
+        <source>the copy cannot be read</source>
+        <translation>die Kopie kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>%1
+It has been removed from Recent Files.</source>
+        <translation>%1
+Sie wurde aus den zuletzt geöffneten Dateien entfernt.</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TTIEMissionWindow</name>
+    <message>
+        <source>Verify Mission found nothing to report.</source>
+        <translation>Mission prüfen hat nichts zu melden gefunden.</translation>
+    </message>
+    <message>
+        <source>Verify Mission</source>
+        <translation>Mission prüfen</translation>
+    </message>
+    <message>
+        <source>Edit End of Mission Messages</source>
+        <translation>Meldungen am Missionsende bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit IFF Codes</source>
+        <translation>IFF-Codes bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit Global Goals</source>
+        <translation>Globale Ziele bearbeiten</translation>
+    </message>
+    <message>
+        <source>Change Player&apos;s Flight Group</source>
+        <translation>Fluggruppe des Spielers ändern</translation>
+    </message>
+    <message>
+        <source>Move Points</source>
+        <translation>Punkte verschieben</translation>
+    </message>
+    <message numerus="yes">
+        <source>Edit %n Ship(s)</source>
+        <translation>
+            <numerusform>%n Schiff bearbeiten</numerusform>
+            <numerusform>%n Schiffe bearbeiten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Edit %n Message(s)</source>
+        <translation>
+            <numerusform>%n Meldung bearbeiten</numerusform>
+            <numerusform>%n Meldungen bearbeiten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move Briefing Positions</source>
+        <translation>Besprechungspositionen verschieben</translation>
+    </message>
+    <message>
+        <source>Select a flight group first.</source>
+        <translation>Wählen Sie zuerst eine Fluggruppe.</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <source>Arrives: %1</source>
+        <translation>Ankunft: %1</translation>
+    </message>
+    <message>
+        <source>Flight Groups:</source>
+        <translation>Fluggruppen:</translation>
+    </message>
+    <message>
+        <source>Messages:</source>
+        <translation>Meldungen:</translation>
+    </message>
+    <message>
+        <source>Ships</source>
+        <translation>Schiffe</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Meldungen</translation>
+    </message>
+    <message>
+        <source>Briefing</source>
+        <translation>Einsatzbesprechung</translation>
+    </message>
+    <message>
+        <source>Save Mission Results</source>
+        <translation>Ergebnis der Missionsprüfung</translation>
+    </message>
+    <message>
+        <source>Too many ships.  Delete one and try again.</source>
+        <translation>Zu viele Schiffe. Löschen Sie eines und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Too many messages.  Delete one and try again.</source>
+        <translation>Zu viele Meldungen. Löschen Sie eine und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Paste Message</source>
+        <translation>Meldung einfügen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Paste %n Message(s)</source>
+        <translation>
+            <numerusform>%n Meldung einfügen</numerusform>
+            <numerusform>%n Meldungen einfügen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Paste Ship &apos;%1&apos;</source>
+        <translation>Schiff ‚%1‘ einfügen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Paste %n Ship(s)</source>
+        <translation>
+            <numerusform>%n Schiff einfügen</numerusform>
+            <numerusform>%n Schiffe einfügen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reference(s)</source>
+        <comment>held by pasted records</comment>
+        <translation>
+            <numerusform>%n Verweis</numerusform>
+            <numerusform>%n Verweise</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n flight group(s)</source>
+        <comment>named by references</comment>
+        <translation>
+            <numerusform>%n Fluggruppe</numerusform>
+            <numerusform>%n Fluggruppen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The pasted flight groups hold %1 to %2 of the mission they were copied from that were not copied with them.
+
+Yes: each names this mission&apos;s flight group of the same name, craft and IFF where there is exactly one, and no flight group otherwise.
+No: they keep their numbers, which here may name other flight groups.
+Cancel: nothing is pasted.</source>
+        <translation>Die eingefügten Fluggruppen enthalten %1 auf %2 der Mission, aus der sie kopiert wurden, die nicht mit ihnen kopiert wurden.
+
+Ja: Jeder nennt die Fluggruppe dieser Mission mit demselben Namen, Flugkörper und IFF, wo es genau eine gibt, sonst keine Fluggruppe.
+Nein: Sie behalten ihre Nummern, die hier andere Fluggruppen nennen können.
+Abbrechen: Nichts wird eingefügt.</translation>
+    </message>
+    <message>
+        <source>The pasted messages hold %1 to %2 of the mission they were copied from that were not copied with them.
+
+Yes: each names this mission&apos;s flight group of the same name, craft and IFF where there is exactly one, and no flight group otherwise.
+No: they keep their numbers, which here may name other flight groups.
+Cancel: nothing is pasted.</source>
+        <translation>Die eingefügten Meldungen enthalten %1 auf %2 der Mission, aus der sie kopiert wurden, die nicht mit ihnen kopiert wurden.
+
+Ja: Jeder nennt die Fluggruppe dieser Mission mit demselben Namen, Flugkörper und IFF, wo es genau eine gibt, sonst keine Fluggruppe.
+Nein: Sie behalten ihre Nummern, die hier andere Fluggruppen nennen können.
+Abbrechen: Nichts wird eingefügt.</translation>
+    </message>
+    <message>
+        <source>%1; %2 (Verify Mission lists them).</source>
+        <translation>%1; %2 („Mission prüfen“ listet sie auf).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reference(s) now name(s) this mission&apos;s flight group of the same name</source>
+        <translation>
+            <numerusform>%n Verweis nennt jetzt die gleichnamige Fluggruppe dieser Mission</numerusform>
+            <numerusform>%n Verweise nennen jetzt die gleichnamige Fluggruppe dieser Mission</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n name(s) no flight group</source>
+        <translation>
+            <numerusform>%n nennt keine Fluggruppe</numerusform>
+            <numerusform>%n nennen keine Fluggruppe</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This mission has a player&apos;s flight group already: the pasted one is not the player&apos;s.</source>
+        <translation>Diese Mission hat bereits eine Fluggruppe des Spielers: Die eingefügte ist nicht die des Spielers.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not available yet.</source>
+        <translation>„%1“ ist noch nicht verfügbar.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cut %n Ship(s)</source>
+        <translation>
+            <numerusform>%n Schiff ausschneiden</numerusform>
+            <numerusform>%n Schiffe ausschneiden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n Ship(s)</source>
+        <translation>
+            <numerusform>%n Schiff löschen</numerusform>
+            <numerusform>%n Schiffe löschen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Duplicate %n Ship(s)</source>
+        <translation>
+            <numerusform>%n Schiff duplizieren</numerusform>
+            <numerusform>%n Schiffe duplizieren</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cut %n Message(s)</source>
+        <translation>
+            <numerusform>%n Meldung ausschneiden</numerusform>
+            <numerusform>%n Meldungen ausschneiden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n Message(s)</source>
+        <translation>
+            <numerusform>%n Meldung löschen</numerusform>
+            <numerusform>%n Meldungen löschen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Duplicate %n Message(s)</source>
+        <translation>
+            <numerusform>%n Meldung duplizieren</numerusform>
+            <numerusform>%n Meldungen duplizieren</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the %n deleted flight group(s)</source>
+        <translation>
+            <numerusform>die gelöschte Fluggruppe</numerusform>
+            <numerusform>die %n gelöschten Fluggruppen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reference(s) name(s) %1</source>
+        <translation>
+            <numerusform>%n Verweis nennt %1</numerusform>
+            <numerusform>%n Verweise nennen %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reference(s) name(s) flight groups after %1</source>
+        <translation>
+            <numerusform>%n Verweis nennt Fluggruppen, die auf %1 folgen</numerusform>
+            <numerusform>%n Verweise nennen Fluggruppen, die auf %1 folgen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Renumber those that name flight groups after %1, so each keeps naming its flight group</source>
+        <translation>Verweise auf Fluggruppen, die auf %1 folgen, neu nummerieren, damit jeder weiter seine Fluggruppe nennt</translation>
+    </message>
+    <message>
+        <source>Point them at no flight group (255)</source>
+        <translation>Sie auf keine Fluggruppe (255) zeigen lassen</translation>
+    </message>
+    <message>
+        <source>Point them at no flight group (255); renumber those that name flight groups after %1, so each keeps naming its flight group</source>
+        <translation>Sie auf keine Fluggruppe (255) zeigen lassen; Verweise auf Fluggruppen, die auf %1 folgen, neu nummerieren, damit jeder weiter seine Fluggruppe nennt</translation>
+    </message>
+    <message>
+        <source>%1.
+
+Yes: %2.
+No: Leave them as they are: each keeps its number and then names whatever flight group moves into its place.
+Cancel: Delete nothing.</source>
+        <translation>%1.
+
+Ja: %2.
+Nein: Sie so lassen, wie sie sind: Jeder behält seine Nummer und nennt dann die Fluggruppe, die an diese Stelle rückt.
+Abbrechen: Nichts löschen.</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::TTagShipDlg</name>
     <message>
         <source>Tag Ship</source>
@@ -2502,6 +3929,81 @@ Abbrechen: Nichts wird eingefügt.</translation>
     <message>
         <source>Visible Points</source>
         <translation>Sichtbare Punkte</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TestingPage</name>
+    <message>
+        <source>How Mission &gt; Test in Game (F9) starts the game, once the mission stands in for one of the game&apos;s own:</source>
+        <translation>Wie Mission &gt; Im Spiel testen (F9) das Spiel startet, sobald die Mission eine der Missionen des Spiels vertritt:</translation>
+    </message>
+    <message>
+        <source>&amp;DOS release in DOSBox</source>
+        <translation>&amp;DOS-Version in DOSBox</translation>
+    </message>
+    <message>
+        <source>&amp;Windows release</source>
+        <translation>&amp;Windows-Version</translation>
+    </message>
+    <message>
+        <source>&amp;Command</source>
+        <translation>&amp;Befehl</translation>
+    </message>
+    <message>
+        <source>dosbox (found on PATH)</source>
+        <translation>dosbox (im PATH gefunden)</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>D&amp;urchsuchen...</translation>
+    </message>
+    <message>
+        <source>program {game} {program} {mission}</source>
+        <translation>programm {game} {program} {mission}</translation>
+    </message>
+    <message>
+        <source>DOSBo&amp;x program:</source>
+        <translation>DOSBo&amp;x-Programm:</translation>
+    </message>
+    <message>
+        <source>Command &amp;line:</source>
+        <translation>Befehls&amp;zeile:</translation>
+    </message>
+    <message>
+        <source>Game &amp;program:</source>
+        <translation>Spiel&amp;programm:</translation>
+    </message>
+    <message>
+        <source>DOSBox starts with the game folder mounted as C: and runs the game program. The Windows release runs the game program itself (on Linux through wine). A command runs without a shell; {game}, {program} and {mission} are put into its words.</source>
+        <translation>DOSBox startet mit dem Ordner des Spiels als Laufwerk C: und führt das Spielprogramm aus. Die Windows-Version führt das Spielprogramm selbst aus (unter Linux über wine). Ein Befehl läuft ohne Shell; {game}, {program} und {mission} werden in seine Wörter eingesetzt.</translation>
+    </message>
+    <message>
+        <source>T&amp;ry</source>
+        <translation>&amp;Versuchen</translation>
+    </message>
+    <message>
+        <source>Starts the game once this way, touching no file.</source>
+        <translation>Startet das Spiel einmal auf diese Weise, ohne eine Datei anzufassen.</translation>
+    </message>
+    <message>
+        <source>DOSBox Program</source>
+        <translation>DOSBox-Programm</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <translation>%1 konnte nicht gestartet werden: %2</translation>
+    </message>
+    <message>
+        <source>Started %1; no file was changed.</source>
+        <translation>%1 gestartet; keine Datei wurde geändert.</translation>
+    </message>
+    <message>
+        <source>Try</source>
+        <translation>Versuchen</translation>
     </message>
 </context>
 </TS>

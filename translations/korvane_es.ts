@@ -1403,6 +1403,41 @@
     </message>
 </context>
 <context>
+    <name>korvane::render::LogicMap</name>
+    <message>
+        <source>arrival condition</source>
+        <translation>condición de llegada</translation>
+    </message>
+    <message>
+        <source>message condition</source>
+        <translation>condición de mensaje</translation>
+    </message>
+    <message>
+        <source>departure condition</source>
+        <translation>condición de salida</translation>
+    </message>
+    <message>
+        <source>mothership</source>
+        <translation>nave nodriza</translation>
+    </message>
+    <message>
+        <source>order target</source>
+        <translation>blanco de orden</translation>
+    </message>
+    <message>
+        <source>global goal condition</source>
+        <translation>condición de objetivo global</translation>
+    </message>
+    <message>
+        <source>flight group&apos;s own goal</source>
+        <translation>objetivo propio del grupo de vuelo</translation>
+    </message>
+    <message>
+        <source>Legend (cause → effect)</source>
+        <translation>Leyenda (causa → efecto)</translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::Briefing</name>
     <message>
         <source>Error</source>
@@ -1620,6 +1655,151 @@
     </message>
 </context>
 <context>
+    <name>korvane::ui::DialogRegistry</name>
+    <message>
+        <source>Export To</source>
+        <translation>Exportar a</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::GameTestSession</name>
+    <message>
+        <source>Test in Game</source>
+        <translation>Probar en el juego</translation>
+    </message>
+    <message>
+        <source>A test in the game that was stopped before it could put the game&apos;s file back had left %1 in the game. %2</source>
+        <translation>Una prueba en el juego que se detuvo antes de poder restaurar el archivo del juego había dejado %1 en el juego. %2</translation>
+    </message>
+    <message>
+        <source>Stop and Put Back</source>
+        <translation>Detener y restaurar</translation>
+    </message>
+    <message>
+        <source>Testing in the game: this mission stands in for %1</source>
+        <translation>Prueba en el juego: esta misión sustituye a %1</translation>
+    </message>
+    <message>
+        <source>%1.
+
+Stop the game and put the original back?</source>
+        <translation>%1.
+
+¿Detener el juego y restaurar el original?</translation>
+    </message>
+    <message>
+        <source>Verify Mission</source>
+        <translation>Verificar misión</translation>
+    </message>
+    <message>
+        <source>Verify Mission reports:
+
+%1
+Test anyway?</source>
+        <translation>Verificar misión informa:
+
+%1
+¿Probar de todos modos?</translation>
+    </message>
+    <message>
+        <source>Set the game&apos;s folder (TIE Fighter) in File &gt; Preferences first.</source>
+        <translation>Indique primero la carpeta del juego (TIE Fighter) en Archivo &gt; Preferencias.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s battle slots (battle1.lfd to battle20.lfd in %1) list no mission to stand in for.</source>
+        <translation>Las ranuras de batalla del juego (battle1.lfd a battle20.lfd en %1) no contienen ninguna misión que sustituir.</translation>
+    </message>
+    <message>
+        <source>%1, which this mission stood in for before, is no longer a mission of the game (its battle slot or its file is gone). Choose another.</source>
+        <translation>%1, a la que esta misión sustituía antes, ya no es una misión del juego (su ranura de batalla o su archivo ya no existen). Elija otra.</translation>
+    </message>
+    <message>
+        <source>The game cannot be started: %1
+Nothing in the game was changed.</source>
+        <translation>No se puede iniciar el juego: %1
+No se ha cambiado nada en el juego.</translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <translation>No se pudo iniciar %1: %2</translation>
+    </message>
+    <message>
+        <source>%1
+The next start of the editor tries again.</source>
+        <translation>%1
+El próximo inicio del editor lo intentará de nuevo.</translation>
+    </message>
+    <message>
+        <source>%1.
+
+Stop the game, put the original back and close Korvane?</source>
+        <translation>%1.
+
+¿Detener el juego, restaurar el original y cerrar Korvane?</translation>
+    </message>
+    <message>
+        <source>%1.
+The Battle Manager opens once the test has ended (Stop and Put Back ends it now).</source>
+        <translation>%1.
+El gestor de batallas se abre cuando la prueba haya terminado («Detener y restaurar» la termina ahora).</translation>
+    </message>
+    <message>
+        <source>Test in Game works in the editor&apos;s main window only.</source>
+        <translation>Probar en el juego solo funciona en la ventana principal del editor.</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::GameTestSettings</name>
+    <message>
+        <source>Choose the game program on the Testing page of File &gt; Preferences.</source>
+        <translation>Elija el programa del juego en la página «Pruebas» de Archivo &gt; Preferencias.</translation>
+    </message>
+    <message>
+        <source>The game program &quot;%1&quot; is not a file name of the game folder.</source>
+        <translation>El programa del juego «%1» no es un nombre de archivo de la carpeta del juego.</translation>
+    </message>
+    <message>
+        <source>%1: the game program is not in the game folder.</source>
+        <translation>%1: el programa del juego no está en la carpeta del juego.</translation>
+    </message>
+    <message>
+        <source>No program is set.</source>
+        <translation>No se ha indicado ningún programa.</translation>
+    </message>
+    <message>
+        <source>%1: not found on PATH.</source>
+        <translation>%1: no se encuentra en el PATH.</translation>
+    </message>
+    <message>
+        <source>%1: no such file.</source>
+        <translation>%1: ese archivo no existe.</translation>
+    </message>
+    <message>
+        <source>%1: a folder, not a program.</source>
+        <translation>%1: es una carpeta, no un programa.</translation>
+    </message>
+    <message>
+        <source>%1: not executable.</source>
+        <translation>%1: no es ejecutable.</translation>
+    </message>
+    <message>
+        <source>Choose how to start the game on the Testing page of File &gt; Preferences.</source>
+        <translation>Elija cómo iniciar el juego en la página «Pruebas» de Archivo &gt; Preferencias.</translation>
+    </message>
+    <message>
+        <source>DOSBox cannot mount a folder whose name holds a quote: %1</source>
+        <translation>DOSBox no puede montar una carpeta cuyo nombre contiene comillas: %1</translation>
+    </message>
+    <message>
+        <source>The Windows release runs here through wine, which is not installed (not found on PATH).</source>
+        <translation>La versión de Windows funciona aquí con wine, que no está instalado (no se encuentra en el PATH).</translation>
+    </message>
+    <message>
+        <source>The command line on the Testing page of File &gt; Preferences is empty.</source>
+        <translation>La línea de comandos de la página «Pruebas» de Archivo &gt; Preferencias está vacía.</translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::Help</name>
     <message>
         <source>The manual is in English for now.</source>
@@ -1631,6 +1811,23 @@
     <message>
         <source>System</source>
         <translation>Sistema</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::LogicMapView</name>
+    <message>
+        <source>%1 → %2
+%3: %4</source>
+        <translation>%1 → %2
+%3: %4</translation>
+    </message>
+    <message>
+        <source> (AND the other condition)</source>
+        <translation> (Y la otra condición)</translation>
+    </message>
+    <message>
+        <source> (OR the other condition)</source>
+        <translation> (O la otra condición)</translation>
     </message>
 </context>
 <context>
@@ -1783,6 +1980,39 @@ Cancelar: no se pega nada.</translation>
         <source>Confirmation</source>
         <translation>Confirmación</translation>
     </message>
+    <message>
+        <source>%1; %2.</source>
+        <translation>%1; %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n target(s) now name(s) this mission&apos;s flight group of the same name</source>
+        <translation>
+            <numerusform>%n blanco nombra ahora el grupo de vuelo del mismo nombre de esta misión</numerusform>
+            <numerusform>%n blancos nombran ahora el grupo de vuelo del mismo nombre de esta misión</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n name(s) no flight group</source>
+        <translation>
+            <numerusform>%n no nombra ningún grupo de vuelo</numerusform>
+            <numerusform>%n no nombran ningún grupo de vuelo</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TAboutDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>About Korvane</source>
+        <translation>Acerca de Korvane</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Korvane&lt;/h2&gt;&lt;p&gt;Version %1&lt;/p&gt;&lt;p&gt;An editor for the mission and battle files of the game TIE Fighter.&lt;/p&gt;&lt;p&gt;Copyright &amp;copy; 2026 The Korvane developers.&lt;br&gt;Free software under the MIT License.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Korvane&lt;/h2&gt;&lt;p&gt;Versión %1&lt;/p&gt;&lt;p&gt;Un editor de los archivos de misiones y batallas del juego TIE Fighter.&lt;/p&gt;&lt;p&gt;Copyright &amp;copy; 2026 Los desarrolladores de Korvane.&lt;br&gt;Software libre bajo la licencia MIT.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui::TAddTextDlg</name>
@@ -1860,6 +2090,10 @@ Cancelar: no se pega nada.</translation>
     <message>
         <source>&amp;Help</source>
         <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>InfoBox</source>
+        <translation>Información</translation>
     </message>
 </context>
 <context>
@@ -1951,6 +2185,69 @@ Cancelar: no se pega nada.</translation>
     <message>
         <source>This bitmap is on the Tour of Duty Desk screen when you enter the room.  The square that is selected grows into the &quot;Battle Bitmap&quot; when this tour is selected.  The square can be moved and resized.</source>
         <translation>Esta imagen aparece en la pantalla «Tour of Duty Desk» al entrar en la sala. El cuadro elegido crece hasta la «Imagen de batalla» cuando se elige esta campaña. El cuadro se puede mover y cambiar de tamaño.</translation>
+    </message>
+    <message>
+        <source>Bitmap files (*.bmp)</source>
+        <translation>Imágenes BMP (*.bmp)</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>Todos los archivos (*.*)</translation>
+    </message>
+    <message>
+        <source>Add Mission</source>
+        <translation>Añadir misión</translation>
+    </message>
+    <message>
+        <source>TIE missions (*.tie)</source>
+        <translation>Misiones TIE (*.tie)</translation>
+    </message>
+    <message>
+        <source>Add Mission &apos;%1&apos;</source>
+        <translation>Añadir la misión «%1»</translation>
+    </message>
+    <message>
+        <source>Delete Mission %1</source>
+        <translation>Borrar la misión %1</translation>
+    </message>
+    <message>
+        <source>Move Mission Up</source>
+        <translation>Subir misión</translation>
+    </message>
+    <message>
+        <source>Move Mission Down</source>
+        <translation>Bajar misión</translation>
+    </message>
+    <message>
+        <source>Open Bitmap File...</source>
+        <translation>Abrir archivo de imagen...</translation>
+    </message>
+    <message>
+        <source>Load Picture</source>
+        <translation>Cargar imagen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pixel(s) of the picture had no colour near the game&apos;s palette and became white.</source>
+        <translation>
+            <numerusform>%n píxel de la imagen no tenía ningún color cercano a la paleta del juego y quedó en blanco.</numerusform>
+            <numerusform>%n píxeles de la imagen no tenían ningún color cercano a la paleta del juego y quedaron en blanco.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Save Bitmap As...</source>
+        <translation>Guardar imagen como...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear the bitmap?</source>
+        <translation>¿Seguro que desea vaciar la imagen?</translation>
+    </message>
+    <message>
+        <source>Clear Picture</source>
+        <translation>Vaciar imagen</translation>
     </message>
 </context>
 <context>
@@ -2175,6 +2472,17 @@ Cancelar: no se pega nada.</translation>
     </message>
 </context>
 <context>
+    <name>korvane::ui::TEWHDlg</name>
+    <message>
+        <source>Save Mission Results</source>
+        <translation>Resultados de la verificación</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::TEditPointSetDialog</name>
     <message>
         <source>Edit Point Set</source>
@@ -2248,6 +2556,45 @@ Cancelar: no se pega nada.</translation>
     </message>
 </context>
 <context>
+    <name>korvane::ui::TFindReferencesDlg</name>
+    <message>
+        <source>Select a flight group first.</source>
+        <translation>Seleccione primero un grupo de vuelo.</translation>
+    </message>
+    <message>
+        <source>Find References</source>
+        <translation>Buscar referencias</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Dónde</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Reads</source>
+        <translation>Contenido</translation>
+    </message>
+    <message>
+        <source>&amp;Go To</source>
+        <translation>&amp;Ir a</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;Places that name %1:</source>
+        <translation>&amp;Lugares que nombran %1:</translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::TGlobalGoalsDlg</name>
     <message>
         <source>Global Mission Goals</source>
@@ -2307,6 +2654,84 @@ Cancelar: no se pega nada.</translation>
     <message>
         <source>Name</source>
         <translation>Nombre</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TLicenseDlg</name>
+    <message>
+        <source>License Information</source>
+        <translation>Información de licencia</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TLogicMapWindow</name>
+    <message>
+        <source>&amp;Show:</source>
+        <translation>&amp;Mostrar:</translation>
+    </message>
+    <message>
+        <source>Arrivals only</source>
+        <translation>Solo llegadas</translation>
+    </message>
+    <message>
+        <source>All references</source>
+        <translation>Todas las referencias</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ale&amp;jar</translation>
+    </message>
+    <message>
+        <source>&amp;Fit</source>
+        <translation>Aj&amp;ustar</translation>
+    </message>
+    <message>
+        <source>&amp;Export as PNG...</source>
+        <translation>&amp;Exportar como PNG...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>Show &amp;legend</source>
+        <translation>Mostrar leye&amp;nda</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>Logic Map</source>
+        <translation>Mapa lógico</translation>
+    </message>
+    <message>
+        <source>Logic Map - %1</source>
+        <translation>Mapa lógico - %1</translation>
+    </message>
+    <message>
+        <source>Export Logic Map</source>
+        <translation>Exportar mapa lógico</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png);;PDF documents (*.pdf)</source>
+        <translation>Imágenes PNG (*.png);;Documentos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The Logic Map could not be written to %1.</source>
+        <translation>No se pudo escribir el mapa lógico en %1.</translation>
+    </message>
+    <message>
+        <source>The map is too large for one image at full size; %1 shows it at %2%. Export as PDF to keep it whole at full size.</source>
+        <translation>El mapa es demasiado grande para una sola imagen a tamaño completo; %1 lo muestra al %2 %. Exporte como PDF para conservarlo entero a tamaño completo.</translation>
     </message>
 </context>
 <context>
@@ -2373,6 +2798,68 @@ Cancelar: no se pega nada.</translation>
     </message>
 </context>
 <context>
+    <name>korvane::ui::TMessageEditDlg</name>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Púrpura</translation>
+    </message>
+    <message>
+        <source>Message Editor</source>
+        <translation>Editor de mensajes</translation>
+    </message>
+    <message>
+        <source>Message Text</source>
+        <translation>Texto del mensaje</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>Short Message</source>
+        <translation>Mensaje corto</translation>
+    </message>
+    <message>
+        <source>Message Color</source>
+        <translation>Color del mensaje</translation>
+    </message>
+    <message>
+        <source>Conditions</source>
+        <translation>Condiciones</translation>
+    </message>
+    <message>
+        <source>Time Delay</source>
+        <translation>Retraso</translation>
+    </message>
+    <message>
+        <source>Message appears </source>
+        <translation>El mensaje aparece </translation>
+    </message>
+    <message>
+        <source>seconds after conditions are met.</source>
+        <translation>segundos después de cumplirse las condiciones.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Message Editor - %n message(s)</source>
+        <translation>
+            <numerusform>Editor de mensajes - %n mensaje</numerusform>
+            <numerusform>Editor de mensajes - %n mensajes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::TMissionGoalsDlg</name>
     <message>
         <source>Mission Goals</source>
@@ -2381,6 +2868,25 @@ Cancelar: no se pega nada.</translation>
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TNewTIEObjectDlg</name>
+    <message>
+        <source>New TIE Object</source>
+        <translation>Nuevo objeto TIE</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation>Objeto</translation>
+    </message>
+    <message>
+        <source>TIE Mission</source>
+        <translation>Misión TIE</translation>
+    </message>
+    <message>
+        <source>TIE Battle</source>
+        <translation>Batalla TIE</translation>
     </message>
 </context>
 <context>
@@ -2415,6 +2921,158 @@ Cancelar: no se pega nada.</translation>
     <message>
         <source>The language changes at the next start.</source>
         <translation>El idioma cambia en el próximo inicio.</translation>
+    </message>
+    <message>
+        <source>TIE Fighter (c:\tie)</source>
+        <translation>TIE Fighter (c:\tie)</translation>
+    </message>
+    <message>
+        <source>Resource (c:\tie\resource)</source>
+        <translation>Recursos (c:\tie\resource)</translation>
+    </message>
+    <message>
+        <source>Mission (c:\tie\mission)</source>
+        <translation>Misiones (c:\tie\mission)</translation>
+    </message>
+    <message>
+        <source>Delete Preferences From Registry</source>
+        <translation>Borrar las preferencias del registro</translation>
+    </message>
+    <message>
+        <source>Click this button to delete all of this program&apos;s data from the registry.  You will lose all recorded preferences, but the program itself will not be deleted.</source>
+        <translation>Pulse este botón para borrar del registro todos los datos de este programa. Perderá todas las preferencias guardadas, pero el programa en sí no se borrará.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete all registry entries for Korvane?</source>
+        <translation>¿Seguro que desea borrar todas las entradas del registro de Korvane?</translation>
+    </message>
+    <message>
+        <source>TIE Fighter (~/tie)</source>
+        <translation>TIE Fighter (~/tie)</translation>
+    </message>
+    <message>
+        <source>Resource (~/tie/resource)</source>
+        <translation>Recursos (~/tie/resource)</translation>
+    </message>
+    <message>
+        <source>Mission (~/tie/mission)</source>
+        <translation>Misiones (~/tie/mission)</translation>
+    </message>
+    <message>
+        <source>Delete Preferences</source>
+        <translation>Borrar las preferencias</translation>
+    </message>
+    <message>
+        <source>Click this button to delete all of this program&apos;s stored preferences.  You will lose all recorded preferences, but the program itself will not be deleted.</source>
+        <translation>Pulse este botón para borrar todas las preferencias guardadas de este programa. Perderá todas las preferencias guardadas, pero el programa en sí no se borrará.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete all stored preferences of Korvane?</source>
+        <translation>¿Seguro que desea borrar todas las preferencias guardadas de Korvane?</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Carpetas</translation>
+    </message>
+    <message>
+        <source>&amp;Find Game</source>
+        <translation>&amp;Buscar juego</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Display FG Names in Briefing</source>
+        <translation>Mostrar los nombres de GV en el informe</translation>
+    </message>
+    <message>
+        <source>Display FG Types in Briefing</source>
+        <translation>Mostrar los tipos de GV en el informe</translation>
+    </message>
+    <message>
+        <source>Stop Briefing Playback on Stop Points</source>
+        <translation>Detener la reproducción del informe en los puntos de parada</translation>
+    </message>
+    <message>
+        <source>Check Mission for Errors during Save</source>
+        <translation>Comprobar errores de la misión al guardar</translation>
+    </message>
+    <message>
+        <source>Use Short IDs in Message List Box when available</source>
+        <translation>Usar ID cortos en la lista de mensajes cuando los haya</translation>
+    </message>
+    <message>
+        <source>Uninstallation</source>
+        <translation>Desinstalación</translation>
+    </message>
+    <message>
+        <source>&amp;General</source>
+        <translation>&amp;General</translation>
+    </message>
+    <message>
+        <source>&amp;Testing</source>
+        <translation>&amp;Pruebas</translation>
+    </message>
+    <message>
+        <source>The game&apos;s folders are not right: %1.
+
+Correct them now? No keeps them as they are.</source>
+        <translation>Las carpetas del juego no son correctas: %1.
+
+¿Corregirlas ahora? No las deja como están.</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Examinar...</translation>
+    </message>
+    <message>
+        <source>Choose a Folder</source>
+        <translation>Elegir una carpeta</translation>
+    </message>
+    <message>
+        <source>This is not the game&apos;s folder: %1.
+The game&apos;s folder holds its program (TIE95.EXE or TIE.EXE) with its RESOURCE and MISSION folders.</source>
+        <translation>Esta no es la carpeta del juego: %1.
+La carpeta del juego contiene su programa (TIE95.EXE o TIE.EXE) con sus carpetas RESOURCE y MISSION.</translation>
+    </message>
+    <message>
+        <source>TIE Fighter was not found. Korvane looked for the game&apos;s program with its RESOURCE and MISSION folders beside it in:
+%1
+
+Browse... sets the game&apos;s folder by hand.</source>
+        <translation>No se encontró TIE Fighter. Korvane buscó el programa del juego con sus carpetas RESOURCE y MISSION al lado en:
+%1
+
+Examinar... indica la carpeta del juego a mano.</translation>
+    </message>
+    <message>
+        <source>TIE Fighter found in %1 (%2): its three folders are filled in.</source>
+        <translation>TIE Fighter encontrado en %1 (%2): sus tres carpetas se han rellenado.</translation>
+    </message>
+    <message>
+        <source>
+
+Also found in:
+%1
+Browse... beside the TIE Fighter folder picks one of them instead.</source>
+        <translation>
+
+También encontrado en:
+%1
+Examinar... junto a la carpeta TIE Fighter elige otra de ellas.</translation>
+    </message>
+    <message>
+        <source>there is no folder %1</source>
+        <translation>no existe la carpeta %1</translation>
     </message>
 </context>
 <context>
@@ -2460,6 +3118,775 @@ Cancelar: no se pega nada.</translation>
     </message>
 </context>
 <context>
+    <name>korvane::ui::TRecoveryDlg</name>
+    <message>
+        <source>Recover Unsaved Work</source>
+        <translation>Recuperar el trabajo sin guardar</translation>
+    </message>
+    <message>
+        <source>Korvane ended without closing these documents, and kept their unsaved changes.
+Recover opens each as a window with its changes, not yet saved; Discard throws the changes away; Later keeps them for the next start.</source>
+        <translation>Korvane terminó sin cerrar estos documentos y conservó sus cambios sin guardar.
+Recuperar abre cada uno en una ventana con sus cambios, aún sin guardar; Descartar tira los cambios; Más tarde los conserva para el próximo inicio.</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Where it was</source>
+        <translation>Dónde estaba</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Conservado</translation>
+    </message>
+    <message>
+        <source>never saved</source>
+        <translation>nunca guardado</translation>
+    </message>
+    <message>
+        <source>&amp;Recover</source>
+        <translation>&amp;Recuperar</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Descartar</translation>
+    </message>
+    <message>
+        <source>&amp;Later</source>
+        <translation>&amp;Más tarde</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>no battle</source>
+        <translation>no hay batalla</translation>
+    </message>
+    <message>
+        <source>a document</source>
+        <translation>un documento</translation>
+    </message>
+    <message>
+        <source>The unsaved changes to %1 kept %2 could not be read back (%3).
+The copy was moved to %4, where it stays until you remove it.</source>
+        <translation>Los cambios sin guardar de %1, conservados el %2, no se pudieron volver a leer (%3).
+La copia se ha movido a %4, donde permanece hasta que usted la quite.</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TShipDlg</name>
+    <message>
+        <source>Ship Editor</source>
+        <translation>Editor de naves</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Win Conditions</source>
+        <translation>Victoria</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Llegada</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Salida</translation>
+    </message>
+    <message>
+        <source>Arr/Dep Methods</source>
+        <translation>Modos lleg./sal.</translation>
+    </message>
+    <message>
+        <source>Orders</source>
+        <translation>Órdenes</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navegación</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
+        <source>Ship Editor - %1</source>
+        <translation>Editor de naves - %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ship Editor - %n flight group(s)</source>
+        <translation>
+            <numerusform>Editor de naves - %n grupo de vuelo</numerusform>
+            <numerusform>Editor de naves - %n grupos de vuelo</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Difficulty Level</source>
+        <translation>Nivel de dificultad</translation>
+    </message>
+    <message>
+        <source>Flight Group Arrives Only in This Difficulty Level:</source>
+        <translation>El grupo de vuelo solo llega en este nivel de dificultad:</translation>
+    </message>
+    <message>
+        <source>Arrival Conditions</source>
+        <translation>Condiciones de llegada</translation>
+    </message>
+    <message>
+        <source>Arrival Delay</source>
+        <translation>Retraso de llegada</translation>
+    </message>
+    <message>
+        <source>Flight group will arrive</source>
+        <translation>El grupo de vuelo llegará</translation>
+    </message>
+    <message>
+        <source>minutes,</source>
+        <translation>minutos y</translation>
+    </message>
+    <message>
+        <source>seconds after the condition is met.</source>
+        <translation>segundos después de cumplirse la condición.</translation>
+    </message>
+    <message>
+        <source>Stop Condition</source>
+        <translation>Condición de abandono</translation>
+    </message>
+    <message>
+        <source>Flight Group will stop its mission when</source>
+        <translation>El grupo de vuelo abandona su misión cuando</translation>
+    </message>
+    <message>
+        <source>Departure Condition</source>
+        <translation>Condición de salida</translation>
+    </message>
+    <message>
+        <source>The flight group will leave the area when this condition is met.</source>
+        <translation>El grupo de vuelo sale de la zona cuando se cumple esta condición.</translation>
+    </message>
+    <message>
+        <source>Arrival Method</source>
+        <translation>Modo de llegada</translation>
+    </message>
+    <message>
+        <source>Alternate Arrival Method</source>
+        <translation>Modo de llegada alternativo</translation>
+    </message>
+    <message>
+        <source>Departure Method</source>
+        <translation>Modo de salida</translation>
+    </message>
+    <message>
+        <source>Alternate Departure Method</source>
+        <translation>Modo de salida alternativo</translation>
+    </message>
+    <message>
+        <source>Hyperspace</source>
+        <translation>Hiperespacio</translation>
+    </message>
+    <message>
+        <source>Mothership</source>
+        <translation>Nave nodriza</translation>
+    </message>
+    <message>
+        <source>Unknown %1</source>
+        <translation>Desconocido %1</translation>
+    </message>
+    <message>
+        <source>&amp;Names</source>
+        <translation>&amp;Nombres</translation>
+    </message>
+    <message>
+        <source>Flight Group</source>
+        <translation>Grupo de vuelo</translation>
+    </message>
+    <message>
+        <source>Pilot</source>
+        <translation>Piloto</translation>
+    </message>
+    <message>
+        <source>Cargo</source>
+        <translation>Carga</translation>
+    </message>
+    <message>
+        <source>&amp;Special Cargo</source>
+        <translation>Carga e&amp;special</translation>
+    </message>
+    <message>
+        <source>Cargo Name</source>
+        <translation>Nombre de la carga</translation>
+    </message>
+    <message>
+        <source>Special Ship&apos;s Position</source>
+        <translation>Posición de la nave especial</translation>
+    </message>
+    <message>
+        <source>Random Special Ship Position</source>
+        <translation>Posición aleatoria de la nave especial</translation>
+    </message>
+    <message>
+        <source>&amp;Numbers</source>
+        <translation>Cantida&amp;des</translation>
+    </message>
+    <message>
+        <source>Number of Ships in FG</source>
+        <translation>Número de naves del GV</translation>
+    </message>
+    <message>
+        <source>Number of Waves</source>
+        <translation>Número de oleadas</translation>
+    </message>
+    <message>
+        <source>&amp;Flight Group Attributes</source>
+        <translation>Atributos del &amp;grupo de vuelo</translation>
+    </message>
+    <message>
+        <source>Ship Type</source>
+        <translation>Tipo de nave</translation>
+    </message>
+    <message>
+        <source>Side/IFF</source>
+        <translation>Bando/IFF</translation>
+    </message>
+    <message>
+        <source>Pilot Skill</source>
+        <translation>Habilidad del piloto</translation>
+    </message>
+    <message>
+        <source>Formation</source>
+        <translation>Formación</translation>
+    </message>
+    <message>
+        <source>Markings</source>
+        <translation>Distintivos</translation>
+    </message>
+    <message>
+        <source>Group Obeys Player&apos;s Radio Orders</source>
+        <translation>El grupo obedece las órdenes de radio del jugador</translation>
+    </message>
+    <message>
+        <source>Ship S&amp;tatus</source>
+        <translation>Es&amp;tado de la nave</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Missile</source>
+        <translation>Misiles</translation>
+    </message>
+    <message>
+        <source>Beam</source>
+        <translation>Rayo</translation>
+    </message>
+    <message>
+        <source>Primary Goal</source>
+        <translation>Objetivo primario</translation>
+    </message>
+    <message>
+        <source>Secondary Goal</source>
+        <translation>Objetivo secundario</translation>
+    </message>
+    <message>
+        <source>Secret Goal</source>
+        <translation>Objetivo secreto</translation>
+    </message>
+    <message>
+        <source>Bonus Goal</source>
+        <translation>Objetivo de bonificación</translation>
+    </message>
+    <message>
+        <source>of this flight group must</source>
+        <translation>de este grupo de vuelo debe</translation>
+    </message>
+    <message>
+        <source>Points for Completing Bonus Goal</source>
+        <translation>Puntos por cumplir el objetivo de bonificación</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TSplashScreen</name>
+    <message>
+        <source>Program Initializing ...</source>
+        <translation>Iniciando el programa ...</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TStandInDlg</name>
+    <message>
+        <source>Battle %1</source>
+        <translation>Batalla %1</translation>
+    </message>
+    <message>
+        <source>Battle %1 &quot;%2&quot;</source>
+        <translation>Batalla %1 «%2»</translation>
+    </message>
+    <message>
+        <source>%1, mission %2: %3</source>
+        <translation>%1, misión %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;</source>
+        <comment>a mission and its title</comment>
+        <translation>%1 «%2»</translation>
+    </message>
+    <message>
+        <source>%1 (not in the mission folder)</source>
+        <translation>%1 (no está en la carpeta de misiones)</translation>
+    </message>
+    <message>
+        <source>Stand In For</source>
+        <translation>Sustituir a</translation>
+    </message>
+    <message>
+        <source>The mission is tried in the game in place of one of the game&apos;s own missions, which is put back, byte for byte, when the game ends. &amp;Stand in for:</source>
+        <translation>La misión se prueba en el juego en lugar de una de las misiones del propio juego, que se restaura byte a byte cuando termina el juego. &amp;Sustituir a:</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TTIEMainWindow</name>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>Todos los archivos (*.*)</translation>
+    </message>
+    <message>
+        <source>TIE files (*.tie *.lfd)</source>
+        <translation>Archivos TIE (*.tie *.lfd)</translation>
+    </message>
+    <message>
+        <source>TIE battles (%1)</source>
+        <translation>Batallas TIE (%1)</translation>
+    </message>
+    <message>
+        <source>TIE missions (%1)</source>
+        <translation>Misiones TIE (%1)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not available yet.</source>
+        <translation>«%1» aún no está disponible.</translation>
+    </message>
+    <message>
+        <source>Unknown File Type!</source>
+        <translation>¡Tipo de archivo desconocido!</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>%1
+is open in another window. Close that window first, or save under another name.</source>
+        <translation>%1
+está abierto en otra ventana. Cierre primero esa ventana o guarde con otro nombre.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ya existe.
+¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Battle Manager</source>
+        <translation>Gestor de batallas</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Deshacer: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rehacer: %1</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>¿Guardar los cambios de %1?</translation>
+    </message>
+    <message>
+        <source>%1
+has been changed by another program since this window read it.
+
+Yes reloads it: this window&apos;s changes and its undo history are lost, and nothing is saved.
+No saves this window&apos;s version over it.
+Cancel saves nothing.</source>
+        <translation>%1
+ha sido cambiado por otro programa desde que esta ventana lo leyó.
+
+Sí lo vuelve a cargar: los cambios de esta ventana y su historial de deshacer se pierden, y no se guarda nada.
+No guarda encima la versión de esta ventana.
+Cancelar no guarda nada.</translation>
+    </message>
+    <message>
+        <source>%1
+has been changed by another program since this window read it.
+
+Yes reloads it (this window has no changes of its own) and saves nothing.
+No saves this window&apos;s version over it.
+Cancel saves nothing.</source>
+        <translation>%1
+ha sido cambiado por otro programa desde que esta ventana lo leyó.
+
+Sí lo vuelve a cargar (esta ventana no tiene cambios propios) y no guarda nada.
+No guarda encima la versión de esta ventana.
+Cancelar no guarda nada.</translation>
+    </message>
+    <message>
+        <source>%1
+has been changed by another program.
+
+Reload it? This window&apos;s changes and its undo history are lost.
+No keeps this window&apos;s version; Save then replaces the file.</source>
+        <translation>%1
+ha sido cambiado por otro programa.
+
+¿Volver a cargarlo? Los cambios de esta ventana y su historial de deshacer se pierden.
+No conserva la versión de esta ventana; Guardar reemplaza entonces el archivo.</translation>
+    </message>
+    <message>
+        <source>%1
+has been changed by another program.
+
+Reload it? This window has no changes of its own to lose.
+No keeps this window&apos;s version; Save then replaces the file.</source>
+        <translation>%1
+ha sido cambiado por otro programa.
+
+¿Volver a cargarlo? Esta ventana no tiene cambios propios que perder.
+No conserva la versión de esta ventana; Guardar reemplaza entonces el archivo.</translation>
+    </message>
+    <message>
+        <source>%1
+has been removed or renamed by another program since this window read it.
+
+Save this window&apos;s version there again?</source>
+        <translation>%1
+ha sido eliminado o renombrado por otro programa desde que esta ventana lo leyó.
+
+¿Guardar de nuevo allí la versión de esta ventana?</translation>
+    </message>
+    <message>
+        <source>%1
+has been removed or renamed by another program.
+
+This window keeps its version; Save writes it there again.</source>
+        <translation>%1
+ha sido eliminado o renombrado por otro programa.
+
+Esta ventana conserva su versión; Guardar la vuelve a escribir allí.</translation>
+    </message>
+    <message>
+        <source>the editor opens no document of the kind &quot;%1&quot;</source>
+        <translation>el editor no abre documentos del tipo «%1»</translation>
+    </message>
+    <message>
+        <source>the copy cannot be read</source>
+        <translation>la copia no se puede leer</translation>
+    </message>
+    <message>
+        <source>%1
+It has been removed from Recent Files.</source>
+        <translation>%1
+Se ha quitado de los archivos recientes.</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TTIEMissionWindow</name>
+    <message>
+        <source>Verify Mission found nothing to report.</source>
+        <translation>Verificar misión no encontró nada que informar.</translation>
+    </message>
+    <message>
+        <source>Verify Mission</source>
+        <translation>Verificar misión</translation>
+    </message>
+    <message>
+        <source>Edit End of Mission Messages</source>
+        <translation>Editar los mensajes de fin de misión</translation>
+    </message>
+    <message>
+        <source>Edit IFF Codes</source>
+        <translation>Editar los códigos IFF</translation>
+    </message>
+    <message>
+        <source>Edit Global Goals</source>
+        <translation>Editar los objetivos globales</translation>
+    </message>
+    <message>
+        <source>Change Player&apos;s Flight Group</source>
+        <translation>Cambiar el grupo de vuelo del jugador</translation>
+    </message>
+    <message>
+        <source>Move Points</source>
+        <translation>Mover puntos</translation>
+    </message>
+    <message numerus="yes">
+        <source>Edit %n Ship(s)</source>
+        <translation>
+            <numerusform>Editar %n nave</numerusform>
+            <numerusform>Editar %n naves</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Edit %n Message(s)</source>
+        <translation>
+            <numerusform>Editar %n mensaje</numerusform>
+            <numerusform>Editar %n mensajes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move Briefing Positions</source>
+        <translation>Mover posiciones del informe</translation>
+    </message>
+    <message>
+        <source>Select a flight group first.</source>
+        <translation>Seleccione primero un grupo de vuelo.</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <source>Arrives: %1</source>
+        <translation>Llegada: %1</translation>
+    </message>
+    <message>
+        <source>Flight Groups:</source>
+        <translation>Grupos de vuelo:</translation>
+    </message>
+    <message>
+        <source>Messages:</source>
+        <translation>Mensajes:</translation>
+    </message>
+    <message>
+        <source>Ships</source>
+        <translation>Naves</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Mensajes</translation>
+    </message>
+    <message>
+        <source>Briefing</source>
+        <translation>Informe</translation>
+    </message>
+    <message>
+        <source>Save Mission Results</source>
+        <translation>Resultados de la verificación</translation>
+    </message>
+    <message>
+        <source>Too many ships.  Delete one and try again.</source>
+        <translation>Demasiadas naves. Borre una e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Too many messages.  Delete one and try again.</source>
+        <translation>Demasiados mensajes. Borre uno e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Paste Message</source>
+        <translation>Pegar mensaje</translation>
+    </message>
+    <message numerus="yes">
+        <source>Paste %n Message(s)</source>
+        <translation>
+            <numerusform>Pegar %n mensaje</numerusform>
+            <numerusform>Pegar %n mensajes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Paste Ship &apos;%1&apos;</source>
+        <translation>Pegar la nave «%1»</translation>
+    </message>
+    <message numerus="yes">
+        <source>Paste %n Ship(s)</source>
+        <translation>
+            <numerusform>Pegar %n nave</numerusform>
+            <numerusform>Pegar %n naves</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reference(s)</source>
+        <comment>held by pasted records</comment>
+        <translation>
+            <numerusform>%n referencia</numerusform>
+            <numerusform>%n referencias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n flight group(s)</source>
+        <comment>named by references</comment>
+        <translation>
+            <numerusform>%n grupo de vuelo</numerusform>
+            <numerusform>%n grupos de vuelo</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The pasted flight groups hold %1 to %2 of the mission they were copied from that were not copied with them.
+
+Yes: each names this mission&apos;s flight group of the same name, craft and IFF where there is exactly one, and no flight group otherwise.
+No: they keep their numbers, which here may name other flight groups.
+Cancel: nothing is pasted.</source>
+        <translation>Los grupos de vuelo pegados contienen %1 a %2 de la misión de la que se copiaron, que no se copiaron con ellos.
+
+Sí: cada una nombra el grupo de vuelo de esta misión con el mismo nombre, nave e IFF cuando hay exactamente uno, y ningún grupo de vuelo en otro caso.
+No: conservan sus números, que aquí pueden nombrar otros grupos de vuelo.
+Cancelar: no se pega nada.</translation>
+    </message>
+    <message>
+        <source>The pasted messages hold %1 to %2 of the mission they were copied from that were not copied with them.
+
+Yes: each names this mission&apos;s flight group of the same name, craft and IFF where there is exactly one, and no flight group otherwise.
+No: they keep their numbers, which here may name other flight groups.
+Cancel: nothing is pasted.</source>
+        <translation>Los mensajes pegados contienen %1 a %2 de la misión de la que se copiaron, que no se copiaron con ellos.
+
+Sí: cada una nombra el grupo de vuelo de esta misión con el mismo nombre, nave e IFF cuando hay exactamente uno, y ningún grupo de vuelo en otro caso.
+No: conservan sus números, que aquí pueden nombrar otros grupos de vuelo.
+Cancelar: no se pega nada.</translation>
+    </message>
+    <message>
+        <source>%1; %2 (Verify Mission lists them).</source>
+        <translation>%1; %2 («Verificar misión» las enumera).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reference(s) now name(s) this mission&apos;s flight group of the same name</source>
+        <translation>
+            <numerusform>%n referencia nombra ahora el grupo de vuelo del mismo nombre de esta misión</numerusform>
+            <numerusform>%n referencias nombran ahora el grupo de vuelo del mismo nombre de esta misión</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n name(s) no flight group</source>
+        <translation>
+            <numerusform>%n no nombra ningún grupo de vuelo</numerusform>
+            <numerusform>%n no nombran ningún grupo de vuelo</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This mission has a player&apos;s flight group already: the pasted one is not the player&apos;s.</source>
+        <translation>Esta misión ya tiene un grupo de vuelo del jugador: el pegado no es el del jugador.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not available yet.</source>
+        <translation>«%1» aún no está disponible.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cut %n Ship(s)</source>
+        <translation>
+            <numerusform>Cortar %n nave</numerusform>
+            <numerusform>Cortar %n naves</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n Ship(s)</source>
+        <translation>
+            <numerusform>Borrar %n nave</numerusform>
+            <numerusform>Borrar %n naves</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Duplicate %n Ship(s)</source>
+        <translation>
+            <numerusform>Duplicar %n nave</numerusform>
+            <numerusform>Duplicar %n naves</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cut %n Message(s)</source>
+        <translation>
+            <numerusform>Cortar %n mensaje</numerusform>
+            <numerusform>Cortar %n mensajes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n Message(s)</source>
+        <translation>
+            <numerusform>Borrar %n mensaje</numerusform>
+            <numerusform>Borrar %n mensajes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Duplicate %n Message(s)</source>
+        <translation>
+            <numerusform>Duplicar %n mensaje</numerusform>
+            <numerusform>Duplicar %n mensajes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the %n deleted flight group(s)</source>
+        <translation>
+            <numerusform>el grupo de vuelo borrado</numerusform>
+            <numerusform>los %n grupos de vuelo borrados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reference(s) name(s) %1</source>
+        <translation>
+            <numerusform>%n referencia nombra %1</numerusform>
+            <numerusform>%n referencias nombran %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reference(s) name(s) flight groups after %1</source>
+        <translation>
+            <numerusform>%n referencia nombra grupos de vuelo tras %1</numerusform>
+            <numerusform>%n referencias nombran grupos de vuelo tras %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Renumber those that name flight groups after %1, so each keeps naming its flight group</source>
+        <translation>Renumerar las que nombran grupos de vuelo tras %1, para que cada una siga nombrando su grupo de vuelo</translation>
+    </message>
+    <message>
+        <source>Point them at no flight group (255)</source>
+        <translation>Hacer que no apunten a ningún grupo de vuelo (255)</translation>
+    </message>
+    <message>
+        <source>Point them at no flight group (255); renumber those that name flight groups after %1, so each keeps naming its flight group</source>
+        <translation>Hacer que no apunten a ningún grupo de vuelo (255); renumerar las que nombran grupos de vuelo tras %1, para que cada una siga nombrando su grupo de vuelo</translation>
+    </message>
+    <message>
+        <source>%1.
+
+Yes: %2.
+No: Leave them as they are: each keeps its number and then names whatever flight group moves into its place.
+Cancel: Delete nothing.</source>
+        <translation>%1.
+
+Sí: %2.
+No: dejarlas como están: cada una conserva su número y nombra entonces el grupo de vuelo que pase a ocupar ese lugar.
+Cancelar: no borrar nada.</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::TTagShipDlg</name>
     <message>
         <source>Tag Ship</source>
@@ -2502,6 +3929,81 @@ Cancelar: no se pega nada.</translation>
     <message>
         <source>Visible Points</source>
         <translation>Puntos visibles</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TestingPage</name>
+    <message>
+        <source>How Mission &gt; Test in Game (F9) starts the game, once the mission stands in for one of the game&apos;s own:</source>
+        <translation>Cómo inicia el juego Misión &gt; Probar en el juego (F9), una vez que la misión sustituye a una de las del propio juego:</translation>
+    </message>
+    <message>
+        <source>&amp;DOS release in DOSBox</source>
+        <translation>Versión &amp;DOS en DOSBox</translation>
+    </message>
+    <message>
+        <source>&amp;Windows release</source>
+        <translation>Versión &amp;Windows</translation>
+    </message>
+    <message>
+        <source>&amp;Command</source>
+        <translation>&amp;Comando</translation>
+    </message>
+    <message>
+        <source>dosbox (found on PATH)</source>
+        <translation>dosbox (encontrado en el PATH)</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Examinar...</translation>
+    </message>
+    <message>
+        <source>program {game} {program} {mission}</source>
+        <translation>programa {game} {program} {mission}</translation>
+    </message>
+    <message>
+        <source>DOSBo&amp;x program:</source>
+        <translation>Programa de DOSBo&amp;x:</translation>
+    </message>
+    <message>
+        <source>Command &amp;line:</source>
+        <translation>&amp;Línea de comandos:</translation>
+    </message>
+    <message>
+        <source>Game &amp;program:</source>
+        <translation>P&amp;rograma del juego:</translation>
+    </message>
+    <message>
+        <source>DOSBox starts with the game folder mounted as C: and runs the game program. The Windows release runs the game program itself (on Linux through wine). A command runs without a shell; {game}, {program} and {mission} are put into its words.</source>
+        <translation>DOSBox se inicia con la carpeta del juego montada como C: y ejecuta el programa del juego. La versión de Windows ejecuta el programa del juego directamente (en Linux con wine). Un comando se ejecuta sin shell; {game}, {program} y {mission} se sustituyen en sus palabras.</translation>
+    </message>
+    <message>
+        <source>T&amp;ry</source>
+        <translation>Pr&amp;obar</translation>
+    </message>
+    <message>
+        <source>Starts the game once this way, touching no file.</source>
+        <translation>Inicia el juego una vez de esta forma, sin tocar ningún archivo.</translation>
+    </message>
+    <message>
+        <source>DOSBox Program</source>
+        <translation>Programa de DOSBox</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <translation>No se pudo iniciar %1: %2</translation>
+    </message>
+    <message>
+        <source>Started %1; no file was changed.</source>
+        <translation>%1 iniciado; no se ha cambiado ningún archivo.</translation>
+    </message>
+    <message>
+        <source>Try</source>
+        <translation>Probar</translation>
     </message>
 </context>
 </TS>

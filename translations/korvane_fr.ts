@@ -469,15 +469,15 @@
     </message>
     <message>
         <source>Craft Delivering Cargo</source>
-        <translation>Appareils livrant du fret</translation>
+        <translation>Appareils livrant une cargaison</translation>
     </message>
     <message>
         <source>Craft Seizing Cargo</source>
-        <translation>Appareils saisissant du fret</translation>
+        <translation>Appareils saisissant une cargaison</translation>
     </message>
     <message>
         <source>Craft Exchanging Cargo</source>
-        <translation>Appareils échangeant du fret</translation>
+        <translation>Appareils échangeant une cargaison</translation>
     </message>
     <message>
         <source>Capturing Craft</source>
@@ -485,11 +485,11 @@
     </message>
     <message>
         <source>Craft Destroying Cargo</source>
-        <translation>Appareils détruisant du fret</translation>
+        <translation>Appareils détruisant une cargaison</translation>
     </message>
     <message>
         <source>Craft Picking Up Cargo</source>
-        <translation>Appareils ramassant du fret</translation>
+        <translation>Appareils ramassant une cargaison</translation>
     </message>
     <message>
         <source>Waiting Fighters</source>
@@ -773,15 +773,15 @@
     </message>
     <message>
         <source>Board and Give Cargo</source>
-        <translation>Aborder et livrer le fret</translation>
+        <translation>Aborder et livrer la cargaison</translation>
     </message>
     <message>
         <source>Board and Take Cargo</source>
-        <translation>Aborder et prendre le fret</translation>
+        <translation>Aborder et prendre la cargaison</translation>
     </message>
     <message>
         <source>Board and Exchange Cargo</source>
-        <translation>Aborder et échanger le fret</translation>
+        <translation>Aborder et échanger la cargaison</translation>
     </message>
     <message>
         <source>Board and Capture</source>
@@ -973,15 +973,15 @@
     </message>
     <message>
         <source>The flight group boards its targets and gives its cargo.  Targets must be stationary.</source>
-        <translation>Le groupe de vol aborde ses cibles et leur livre son fret.  Les cibles doivent être immobiles.</translation>
+        <translation>Le groupe de vol aborde ses cibles et leur livre sa cargaison.  Les cibles doivent être immobiles.</translation>
     </message>
     <message>
         <source>The flight group boards its targets and takes their cargo.  Targets must be stationary.</source>
-        <translation>Le groupe de vol aborde ses cibles et prend leur fret.  Les cibles doivent être immobiles.</translation>
+        <translation>Le groupe de vol aborde ses cibles et prend leur cargaison.  Les cibles doivent être immobiles.</translation>
     </message>
     <message>
         <source>The flight group boards its targets and exchanges cargo.  Targets must be stationary.</source>
-        <translation>Le groupe de vol aborde ses cibles et échange du fret.  Les cibles doivent être immobiles.</translation>
+        <translation>Le groupe de vol aborde ses cibles et échange des cargaisons.  Les cibles doivent être immobiles.</translation>
     </message>
     <message>
         <source>The flight group boards its targets and captures them.  Targets must be disabled.</source>
@@ -1403,6 +1403,41 @@
     </message>
 </context>
 <context>
+    <name>korvane::render::LogicMap</name>
+    <message>
+        <source>arrival condition</source>
+        <translation>condition d&apos;arrivée</translation>
+    </message>
+    <message>
+        <source>message condition</source>
+        <translation>condition de message</translation>
+    </message>
+    <message>
+        <source>departure condition</source>
+        <translation>condition de départ</translation>
+    </message>
+    <message>
+        <source>mothership</source>
+        <translation>vaisseau-mère</translation>
+    </message>
+    <message>
+        <source>order target</source>
+        <translation>cible d&apos;ordre</translation>
+    </message>
+    <message>
+        <source>global goal condition</source>
+        <translation>condition d&apos;objectif global</translation>
+    </message>
+    <message>
+        <source>flight group&apos;s own goal</source>
+        <translation>objectif propre du groupe de vol</translation>
+    </message>
+    <message>
+        <source>Legend (cause → effect)</source>
+        <translation>Légende (cause → effet)</translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::Briefing</name>
     <message>
         <source>Error</source>
@@ -1620,6 +1655,151 @@
     </message>
 </context>
 <context>
+    <name>korvane::ui::DialogRegistry</name>
+    <message>
+        <source>Export To</source>
+        <translation>Exporter vers</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::GameTestSession</name>
+    <message>
+        <source>Test in Game</source>
+        <translation>Tester dans le jeu</translation>
+    </message>
+    <message>
+        <source>A test in the game that was stopped before it could put the game&apos;s file back had left %1 in the game. %2</source>
+        <translation>Un test dans le jeu, arrêté avant d&apos;avoir pu restaurer le fichier du jeu, avait laissé %1 dans le jeu. %2</translation>
+    </message>
+    <message>
+        <source>Stop and Put Back</source>
+        <translation>Arrêter et restaurer</translation>
+    </message>
+    <message>
+        <source>Testing in the game: this mission stands in for %1</source>
+        <translation>Test dans le jeu : cette mission remplace %1</translation>
+    </message>
+    <message>
+        <source>%1.
+
+Stop the game and put the original back?</source>
+        <translation>%1.
+
+Arrêter le jeu et restaurer l&apos;original ?</translation>
+    </message>
+    <message>
+        <source>Verify Mission</source>
+        <translation>Vérifier la mission</translation>
+    </message>
+    <message>
+        <source>Verify Mission reports:
+
+%1
+Test anyway?</source>
+        <translation>Vérifier la mission signale :
+
+%1
+Tester quand même ?</translation>
+    </message>
+    <message>
+        <source>Set the game&apos;s folder (TIE Fighter) in File &gt; Preferences first.</source>
+        <translation>Indiquez d&apos;abord le dossier du jeu (TIE Fighter) dans Fichier &gt; Préférences.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s battle slots (battle1.lfd to battle20.lfd in %1) list no mission to stand in for.</source>
+        <translation>Les emplacements de bataille du jeu (battle1.lfd à battle20.lfd dans %1) ne citent aucune mission à remplacer.</translation>
+    </message>
+    <message>
+        <source>%1, which this mission stood in for before, is no longer a mission of the game (its battle slot or its file is gone). Choose another.</source>
+        <translation>%1, que cette mission remplaçait auparavant, n&apos;est plus une mission du jeu (son emplacement de bataille ou son fichier a disparu). Choisissez-en une autre.</translation>
+    </message>
+    <message>
+        <source>The game cannot be started: %1
+Nothing in the game was changed.</source>
+        <translation>Le jeu ne peut pas être lancé : %1
+Rien n&apos;a été modifié dans le jeu.</translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <translation>%1 n&apos;a pas pu être lancé : %2</translation>
+    </message>
+    <message>
+        <source>%1
+The next start of the editor tries again.</source>
+        <translation>%1
+Le prochain démarrage de l&apos;éditeur réessaiera.</translation>
+    </message>
+    <message>
+        <source>%1.
+
+Stop the game, put the original back and close Korvane?</source>
+        <translation>%1.
+
+Arrêter le jeu, restaurer l&apos;original et fermer Korvane ?</translation>
+    </message>
+    <message>
+        <source>%1.
+The Battle Manager opens once the test has ended (Stop and Put Back ends it now).</source>
+        <translation>%1.
+Le gestionnaire de batailles s&apos;ouvre une fois le test terminé (« Arrêter et restaurer » le termine tout de suite).</translation>
+    </message>
+    <message>
+        <source>Test in Game works in the editor&apos;s main window only.</source>
+        <translation>Tester dans le jeu ne fonctionne que dans la fenêtre principale de l&apos;éditeur.</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::GameTestSettings</name>
+    <message>
+        <source>Choose the game program on the Testing page of File &gt; Preferences.</source>
+        <translation>Choisissez le programme du jeu dans la page « Test » de Fichier &gt; Préférences.</translation>
+    </message>
+    <message>
+        <source>The game program &quot;%1&quot; is not a file name of the game folder.</source>
+        <translation>Le programme du jeu « %1 » n&apos;est pas un nom de fichier du dossier du jeu.</translation>
+    </message>
+    <message>
+        <source>%1: the game program is not in the game folder.</source>
+        <translation>%1 : le programme du jeu n&apos;est pas dans le dossier du jeu.</translation>
+    </message>
+    <message>
+        <source>No program is set.</source>
+        <translation>Aucun programme n&apos;est indiqué.</translation>
+    </message>
+    <message>
+        <source>%1: not found on PATH.</source>
+        <translation>%1 : introuvable dans le PATH.</translation>
+    </message>
+    <message>
+        <source>%1: no such file.</source>
+        <translation>%1 : ce fichier n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>%1: a folder, not a program.</source>
+        <translation>%1 : un dossier, pas un programme.</translation>
+    </message>
+    <message>
+        <source>%1: not executable.</source>
+        <translation>%1 : non exécutable.</translation>
+    </message>
+    <message>
+        <source>Choose how to start the game on the Testing page of File &gt; Preferences.</source>
+        <translation>Choisissez comment lancer le jeu dans la page « Test » de Fichier &gt; Préférences.</translation>
+    </message>
+    <message>
+        <source>DOSBox cannot mount a folder whose name holds a quote: %1</source>
+        <translation>DOSBox ne peut pas monter un dossier dont le nom contient un guillemet : %1</translation>
+    </message>
+    <message>
+        <source>The Windows release runs here through wine, which is not installed (not found on PATH).</source>
+        <translation>La version Windows fonctionne ici avec wine, qui n&apos;est pas installé (introuvable dans le PATH).</translation>
+    </message>
+    <message>
+        <source>The command line on the Testing page of File &gt; Preferences is empty.</source>
+        <translation>La ligne de commande de la page « Test » de Fichier &gt; Préférences est vide.</translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::Help</name>
     <message>
         <source>The manual is in English for now.</source>
@@ -1631,6 +1811,23 @@
     <message>
         <source>System</source>
         <translation>Système</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::LogicMapView</name>
+    <message>
+        <source>%1 → %2
+%3: %4</source>
+        <translation>%1 → %2
+%3 : %4</translation>
+    </message>
+    <message>
+        <source> (AND the other condition)</source>
+        <translation> (ET l&apos;autre condition)</translation>
+    </message>
+    <message>
+        <source> (OR the other condition)</source>
+        <translation> (OU l&apos;autre condition)</translation>
     </message>
 </context>
 <context>
@@ -1783,6 +1980,39 @@ Annuler : rien n&apos;est collé.</translation>
         <source>Confirmation</source>
         <translation>Confirmation</translation>
     </message>
+    <message>
+        <source>%1; %2.</source>
+        <translation>%1 ; %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n target(s) now name(s) this mission&apos;s flight group of the same name</source>
+        <translation>
+            <numerusform>%n cible désigne maintenant le groupe de vol du même nom de cette mission</numerusform>
+            <numerusform>%n cibles désignent maintenant le groupe de vol du même nom de cette mission</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n name(s) no flight group</source>
+        <translation>
+            <numerusform>%n ne désigne aucun groupe de vol</numerusform>
+            <numerusform>%n ne désignent aucun groupe de vol</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TAboutDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About Korvane</source>
+        <translation>À propos de Korvane</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Korvane&lt;/h2&gt;&lt;p&gt;Version %1&lt;/p&gt;&lt;p&gt;An editor for the mission and battle files of the game TIE Fighter.&lt;/p&gt;&lt;p&gt;Copyright &amp;copy; 2026 The Korvane developers.&lt;br&gt;Free software under the MIT License.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Korvane&lt;/h2&gt;&lt;p&gt;Version %1&lt;/p&gt;&lt;p&gt;Un éditeur des fichiers de missions et de batailles du jeu TIE Fighter.&lt;/p&gt;&lt;p&gt;Copyright &amp;copy; 2026 Les développeurs de Korvane.&lt;br&gt;Logiciel libre sous licence MIT.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui::TAddTextDlg</name>
@@ -1860,6 +2090,10 @@ Annuler : rien n&apos;est collé.</translation>
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>InfoBox</source>
+        <translation>Informations</translation>
     </message>
 </context>
 <context>
@@ -1951,6 +2185,69 @@ Annuler : rien n&apos;est collé.</translation>
     <message>
         <source>This bitmap is on the Tour of Duty Desk screen when you enter the room.  The square that is selected grows into the &quot;Battle Bitmap&quot; when this tour is selected.  The square can be moved and resized.</source>
         <translation>Cette image s&apos;affiche sur l&apos;écran « Tour of Duty Desk » quand on entre dans la salle. Le carré sélectionné s&apos;agrandit en « Image de la bataille » quand cette campagne est choisie. Le carré peut être déplacé et redimensionné.</translation>
+    </message>
+    <message>
+        <source>Bitmap files (*.bmp)</source>
+        <translation>Images BMP (*.bmp)</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>Tous les fichiers (*.*)</translation>
+    </message>
+    <message>
+        <source>Add Mission</source>
+        <translation>Ajouter une mission</translation>
+    </message>
+    <message>
+        <source>TIE missions (*.tie)</source>
+        <translation>Missions TIE (*.tie)</translation>
+    </message>
+    <message>
+        <source>Add Mission &apos;%1&apos;</source>
+        <translation>Ajouter la mission « %1 »</translation>
+    </message>
+    <message>
+        <source>Delete Mission %1</source>
+        <translation>Supprimer la mission %1</translation>
+    </message>
+    <message>
+        <source>Move Mission Up</source>
+        <translation>Monter la mission</translation>
+    </message>
+    <message>
+        <source>Move Mission Down</source>
+        <translation>Descendre la mission</translation>
+    </message>
+    <message>
+        <source>Open Bitmap File...</source>
+        <translation>Ouvrir un fichier image...</translation>
+    </message>
+    <message>
+        <source>Load Picture</source>
+        <translation>Importer l&apos;image</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pixel(s) of the picture had no colour near the game&apos;s palette and became white.</source>
+        <translation>
+            <numerusform>%n pixel de l&apos;image n&apos;avait aucune couleur proche de la palette du jeu et est devenu blanc.</numerusform>
+            <numerusform>%n pixels de l&apos;image n&apos;avaient aucune couleur proche de la palette du jeu et sont devenus blancs.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Save Bitmap As...</source>
+        <translation>Exporter l&apos;image sous...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear the bitmap?</source>
+        <translation>Voulez-vous vraiment effacer l&apos;image ?</translation>
+    </message>
+    <message>
+        <source>Clear Picture</source>
+        <translation>Effacer l&apos;image</translation>
     </message>
 </context>
 <context>
@@ -2175,6 +2472,17 @@ Annuler : rien n&apos;est collé.</translation>
     </message>
 </context>
 <context>
+    <name>korvane::ui::TEWHDlg</name>
+    <message>
+        <source>Save Mission Results</source>
+        <translation>Résultats de la vérification</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::TEditPointSetDialog</name>
     <message>
         <source>Edit Point Set</source>
@@ -2248,6 +2556,45 @@ Annuler : rien n&apos;est collé.</translation>
     </message>
 </context>
 <context>
+    <name>korvane::ui::TFindReferencesDlg</name>
+    <message>
+        <source>Select a flight group first.</source>
+        <translation>Sélectionnez d&apos;abord un groupe de vol.</translation>
+    </message>
+    <message>
+        <source>Find References</source>
+        <translation>Rechercher les références</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Où</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Champ</translation>
+    </message>
+    <message>
+        <source>Reads</source>
+        <translation>Contenu</translation>
+    </message>
+    <message>
+        <source>&amp;Go To</source>
+        <translation>&amp;Aller à</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ai&amp;de</translation>
+    </message>
+    <message>
+        <source>&amp;Places that name %1:</source>
+        <translation>&amp;Endroits qui désignent %1 :</translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::TGlobalGoalsDlg</name>
     <message>
         <source>Global Mission Goals</source>
@@ -2307,6 +2654,84 @@ Annuler : rien n&apos;est collé.</translation>
     <message>
         <source>Name</source>
         <translation>Nom</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TLicenseDlg</name>
+    <message>
+        <source>License Information</source>
+        <translation>Informations de licence</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TLogicMapWindow</name>
+    <message>
+        <source>&amp;Show:</source>
+        <translation>A&amp;fficher :</translation>
+    </message>
+    <message>
+        <source>Arrivals only</source>
+        <translation>Arrivées seulement</translation>
+    </message>
+    <message>
+        <source>All references</source>
+        <translation>Toutes les références</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom a&amp;vant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>&amp;Fit</source>
+        <translation>A&amp;juster</translation>
+    </message>
+    <message>
+        <source>&amp;Export as PNG...</source>
+        <translation>&amp;Exporter en PNG...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>A&amp;nnuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Réta&amp;blir</translation>
+    </message>
+    <message>
+        <source>Show &amp;legend</source>
+        <translation>Afficher la &amp;légende</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Logic Map</source>
+        <translation>Carte logique</translation>
+    </message>
+    <message>
+        <source>Logic Map - %1</source>
+        <translation>Carte logique - %1</translation>
+    </message>
+    <message>
+        <source>Export Logic Map</source>
+        <translation>Exporter la carte logique</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png);;PDF documents (*.pdf)</source>
+        <translation>Images PNG (*.png);;Documents PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The Logic Map could not be written to %1.</source>
+        <translation>La carte logique n&apos;a pas pu être écrite dans %1.</translation>
+    </message>
+    <message>
+        <source>The map is too large for one image at full size; %1 shows it at %2%. Export as PDF to keep it whole at full size.</source>
+        <translation>La carte est trop grande pour une seule image en taille réelle ; %1 la montre à %2 %. Exportez en PDF pour la garder entière en taille réelle.</translation>
     </message>
 </context>
 <context>
@@ -2373,6 +2798,68 @@ Annuler : rien n&apos;est collé.</translation>
     </message>
 </context>
 <context>
+    <name>korvane::ui::TMessageEditDlg</name>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>Message Editor</source>
+        <translation>Éditeur de messages</translation>
+    </message>
+    <message>
+        <source>Message Text</source>
+        <translation>Texte du message</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Short Message</source>
+        <translation>Message court</translation>
+    </message>
+    <message>
+        <source>Message Color</source>
+        <translation>Couleur du message</translation>
+    </message>
+    <message>
+        <source>Conditions</source>
+        <translation>Conditions</translation>
+    </message>
+    <message>
+        <source>Time Delay</source>
+        <translation>Délai</translation>
+    </message>
+    <message>
+        <source>Message appears </source>
+        <translation>Le message apparaît </translation>
+    </message>
+    <message>
+        <source>seconds after conditions are met.</source>
+        <translation>secondes après que les conditions sont remplies.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Message Editor - %n message(s)</source>
+        <translation>
+            <numerusform>Éditeur de messages - %n message</numerusform>
+            <numerusform>Éditeur de messages - %n messages</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::TMissionGoalsDlg</name>
     <message>
         <source>Mission Goals</source>
@@ -2381,6 +2868,25 @@ Annuler : rien n&apos;est collé.</translation>
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TNewTIEObjectDlg</name>
+    <message>
+        <source>New TIE Object</source>
+        <translation>Nouvel objet TIE</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation>Objet</translation>
+    </message>
+    <message>
+        <source>TIE Mission</source>
+        <translation>Mission TIE</translation>
+    </message>
+    <message>
+        <source>TIE Battle</source>
+        <translation>Bataille TIE</translation>
     </message>
 </context>
 <context>
@@ -2415,6 +2921,158 @@ Annuler : rien n&apos;est collé.</translation>
     <message>
         <source>The language changes at the next start.</source>
         <translation>La langue change au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>TIE Fighter (c:\tie)</source>
+        <translation>TIE Fighter (c:\tie)</translation>
+    </message>
+    <message>
+        <source>Resource (c:\tie\resource)</source>
+        <translation>Ressources (c:\tie\resource)</translation>
+    </message>
+    <message>
+        <source>Mission (c:\tie\mission)</source>
+        <translation>Missions (c:\tie\mission)</translation>
+    </message>
+    <message>
+        <source>Delete Preferences From Registry</source>
+        <translation>Supprimer les préférences du registre</translation>
+    </message>
+    <message>
+        <source>Click this button to delete all of this program&apos;s data from the registry.  You will lose all recorded preferences, but the program itself will not be deleted.</source>
+        <translation>Cliquez sur ce bouton pour supprimer du registre toutes les données de ce programme. Toutes les préférences enregistrées seront perdues, mais le programme lui-même ne sera pas supprimé.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete all registry entries for Korvane?</source>
+        <translation>Voulez-vous vraiment supprimer toutes les entrées de registre de Korvane ?</translation>
+    </message>
+    <message>
+        <source>TIE Fighter (~/tie)</source>
+        <translation>TIE Fighter (~/tie)</translation>
+    </message>
+    <message>
+        <source>Resource (~/tie/resource)</source>
+        <translation>Ressources (~/tie/resource)</translation>
+    </message>
+    <message>
+        <source>Mission (~/tie/mission)</source>
+        <translation>Missions (~/tie/mission)</translation>
+    </message>
+    <message>
+        <source>Delete Preferences</source>
+        <translation>Supprimer les préférences</translation>
+    </message>
+    <message>
+        <source>Click this button to delete all of this program&apos;s stored preferences.  You will lose all recorded preferences, but the program itself will not be deleted.</source>
+        <translation>Cliquez sur ce bouton pour supprimer toutes les préférences enregistrées de ce programme. Toutes les préférences enregistrées seront perdues, mais le programme lui-même ne sera pas supprimé.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete all stored preferences of Korvane?</source>
+        <translation>Voulez-vous vraiment supprimer toutes les préférences enregistrées de Korvane ?</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Dossiers</translation>
+    </message>
+    <message>
+        <source>&amp;Find Game</source>
+        <translation>Rechercher le &amp;jeu</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Display FG Names in Briefing</source>
+        <translation>Afficher les noms des GV dans le briefing</translation>
+    </message>
+    <message>
+        <source>Display FG Types in Briefing</source>
+        <translation>Afficher les types des GV dans le briefing</translation>
+    </message>
+    <message>
+        <source>Stop Briefing Playback on Stop Points</source>
+        <translation>Arrêter la lecture du briefing aux points d&apos;arrêt</translation>
+    </message>
+    <message>
+        <source>Check Mission for Errors during Save</source>
+        <translation>Vérifier les erreurs de la mission à l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Use Short IDs in Message List Box when available</source>
+        <translation>Utiliser les ID courts dans la liste des messages si possible</translation>
+    </message>
+    <message>
+        <source>Uninstallation</source>
+        <translation>Désinstallation</translation>
+    </message>
+    <message>
+        <source>&amp;General</source>
+        <translation>&amp;Général</translation>
+    </message>
+    <message>
+        <source>&amp;Testing</source>
+        <translation>&amp;Test</translation>
+    </message>
+    <message>
+        <source>The game&apos;s folders are not right: %1.
+
+Correct them now? No keeps them as they are.</source>
+        <translation>Les dossiers du jeu ne sont pas corrects : %1.
+
+Les corriger maintenant ? Non les garde tels quels.</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation> ; </translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Parcourir...</translation>
+    </message>
+    <message>
+        <source>Choose a Folder</source>
+        <translation>Choisir un dossier</translation>
+    </message>
+    <message>
+        <source>This is not the game&apos;s folder: %1.
+The game&apos;s folder holds its program (TIE95.EXE or TIE.EXE) with its RESOURCE and MISSION folders.</source>
+        <translation>Ce n&apos;est pas le dossier du jeu : %1.
+Le dossier du jeu contient son programme (TIE95.EXE ou TIE.EXE) avec ses dossiers RESOURCE et MISSION.</translation>
+    </message>
+    <message>
+        <source>TIE Fighter was not found. Korvane looked for the game&apos;s program with its RESOURCE and MISSION folders beside it in:
+%1
+
+Browse... sets the game&apos;s folder by hand.</source>
+        <translation>TIE Fighter est introuvable. Korvane a cherché le programme du jeu, avec ses dossiers RESOURCE et MISSION à côté, dans :
+%1
+
+Parcourir... indique le dossier du jeu à la main.</translation>
+    </message>
+    <message>
+        <source>TIE Fighter found in %1 (%2): its three folders are filled in.</source>
+        <translation>TIE Fighter trouvé dans %1 (%2) : ses trois dossiers sont remplis.</translation>
+    </message>
+    <message>
+        <source>
+
+Also found in:
+%1
+Browse... beside the TIE Fighter folder picks one of them instead.</source>
+        <translation>
+
+Également trouvé dans :
+%1
+Parcourir... à côté du dossier TIE Fighter en choisit un autre.</translation>
+    </message>
+    <message>
+        <source>there is no folder %1</source>
+        <translation>le dossier %1 n&apos;existe pas</translation>
     </message>
 </context>
 <context>
@@ -2460,6 +3118,775 @@ Annuler : rien n&apos;est collé.</translation>
     </message>
 </context>
 <context>
+    <name>korvane::ui::TRecoveryDlg</name>
+    <message>
+        <source>Recover Unsaved Work</source>
+        <translation>Récupérer le travail non enregistré</translation>
+    </message>
+    <message>
+        <source>Korvane ended without closing these documents, and kept their unsaved changes.
+Recover opens each as a window with its changes, not yet saved; Discard throws the changes away; Later keeps them for the next start.</source>
+        <translation>Korvane s&apos;est arrêté sans fermer ces documents et a conservé leurs modifications non enregistrées.
+Récupérer ouvre chacun dans une fenêtre avec ses modifications, pas encore enregistrées ; Abandonner jette les modifications ; Plus tard les conserve pour le prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Where it was</source>
+        <translation>Emplacement</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Conservé</translation>
+    </message>
+    <message>
+        <source>never saved</source>
+        <translation>jamais enregistré</translation>
+    </message>
+    <message>
+        <source>&amp;Recover</source>
+        <translation>&amp;Récupérer</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Abandonner</translation>
+    </message>
+    <message>
+        <source>&amp;Later</source>
+        <translation>Plus &amp;tard</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ai&amp;de</translation>
+    </message>
+    <message>
+        <source>no battle</source>
+        <translation>aucune bataille</translation>
+    </message>
+    <message>
+        <source>a document</source>
+        <translation>un document</translation>
+    </message>
+    <message>
+        <source>The unsaved changes to %1 kept %2 could not be read back (%3).
+The copy was moved to %4, where it stays until you remove it.</source>
+        <translation>Les modifications non enregistrées de %1, conservées le %2, n&apos;ont pas pu être relues (%3).
+La copie a été déplacée dans %4, où elle reste jusqu&apos;à ce que vous la supprimiez.</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TShipDlg</name>
+    <message>
+        <source>Ship Editor</source>
+        <translation>Éditeur de vaisseaux</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Win Conditions</source>
+        <translation>Victoire</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Arrivée</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Départ</translation>
+    </message>
+    <message>
+        <source>Arr/Dep Methods</source>
+        <translation>Modes arr./dép.</translation>
+    </message>
+    <message>
+        <source>Orders</source>
+        <translation>Ordres</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>Ship Editor - %1</source>
+        <translation>Éditeur de vaisseaux - %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ship Editor - %n flight group(s)</source>
+        <translation>
+            <numerusform>Éditeur de vaisseaux - %n groupe de vol</numerusform>
+            <numerusform>Éditeur de vaisseaux - %n groupes de vol</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Difficulty Level</source>
+        <translation>Niveau de difficulté</translation>
+    </message>
+    <message>
+        <source>Flight Group Arrives Only in This Difficulty Level:</source>
+        <translation>Le groupe de vol n&apos;arrive qu&apos;à ce niveau de difficulté :</translation>
+    </message>
+    <message>
+        <source>Arrival Conditions</source>
+        <translation>Conditions d&apos;arrivée</translation>
+    </message>
+    <message>
+        <source>Arrival Delay</source>
+        <translation>Délai d&apos;arrivée</translation>
+    </message>
+    <message>
+        <source>Flight group will arrive</source>
+        <translation>Le groupe de vol arrivera</translation>
+    </message>
+    <message>
+        <source>minutes,</source>
+        <translation>minutes et</translation>
+    </message>
+    <message>
+        <source>seconds after the condition is met.</source>
+        <translation>secondes après que la condition est remplie.</translation>
+    </message>
+    <message>
+        <source>Stop Condition</source>
+        <translation>Condition d&apos;abandon</translation>
+    </message>
+    <message>
+        <source>Flight Group will stop its mission when</source>
+        <translation>Le groupe de vol abandonne sa mission quand</translation>
+    </message>
+    <message>
+        <source>Departure Condition</source>
+        <translation>Condition de départ</translation>
+    </message>
+    <message>
+        <source>The flight group will leave the area when this condition is met.</source>
+        <translation>Le groupe de vol quitte la zone quand cette condition est remplie.</translation>
+    </message>
+    <message>
+        <source>Arrival Method</source>
+        <translation>Mode d&apos;arrivée</translation>
+    </message>
+    <message>
+        <source>Alternate Arrival Method</source>
+        <translation>Autre mode d&apos;arrivée</translation>
+    </message>
+    <message>
+        <source>Departure Method</source>
+        <translation>Mode de départ</translation>
+    </message>
+    <message>
+        <source>Alternate Departure Method</source>
+        <translation>Autre mode de départ</translation>
+    </message>
+    <message>
+        <source>Hyperspace</source>
+        <translation>Hyperespace</translation>
+    </message>
+    <message>
+        <source>Mothership</source>
+        <translation>Vaisseau-mère</translation>
+    </message>
+    <message>
+        <source>Unknown %1</source>
+        <translation>Inconnu %1</translation>
+    </message>
+    <message>
+        <source>&amp;Names</source>
+        <translation>&amp;Noms</translation>
+    </message>
+    <message>
+        <source>Flight Group</source>
+        <translation>Groupe de vol</translation>
+    </message>
+    <message>
+        <source>Pilot</source>
+        <translation>Pilote</translation>
+    </message>
+    <message>
+        <source>Cargo</source>
+        <translation>Cargaison</translation>
+    </message>
+    <message>
+        <source>&amp;Special Cargo</source>
+        <translation>Cargaison &amp;spéciale</translation>
+    </message>
+    <message>
+        <source>Cargo Name</source>
+        <translation>Nom de la cargaison</translation>
+    </message>
+    <message>
+        <source>Special Ship&apos;s Position</source>
+        <translation>Position du vaisseau spécial</translation>
+    </message>
+    <message>
+        <source>Random Special Ship Position</source>
+        <translation>Position aléatoire du vaisseau spécial</translation>
+    </message>
+    <message>
+        <source>&amp;Numbers</source>
+        <translation>No&amp;mbres</translation>
+    </message>
+    <message>
+        <source>Number of Ships in FG</source>
+        <translation>Nombre de vaisseaux du GV</translation>
+    </message>
+    <message>
+        <source>Number of Waves</source>
+        <translation>Nombre de vagues</translation>
+    </message>
+    <message>
+        <source>&amp;Flight Group Attributes</source>
+        <translation>Attributs du &amp;groupe de vol</translation>
+    </message>
+    <message>
+        <source>Ship Type</source>
+        <translation>Type de vaisseau</translation>
+    </message>
+    <message>
+        <source>Side/IFF</source>
+        <translation>Camp/IFF</translation>
+    </message>
+    <message>
+        <source>Pilot Skill</source>
+        <translation>Niveau du pilote</translation>
+    </message>
+    <message>
+        <source>Formation</source>
+        <translation>Formation</translation>
+    </message>
+    <message>
+        <source>Markings</source>
+        <translation>Marquages</translation>
+    </message>
+    <message>
+        <source>Group Obeys Player&apos;s Radio Orders</source>
+        <translation>Le groupe obéit aux ordres radio du joueur</translation>
+    </message>
+    <message>
+        <source>Ship S&amp;tatus</source>
+        <translation>É&amp;tat du vaisseau</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Missile</source>
+        <translation>Missiles</translation>
+    </message>
+    <message>
+        <source>Beam</source>
+        <translation>Rayon</translation>
+    </message>
+    <message>
+        <source>Primary Goal</source>
+        <translation>Objectif principal</translation>
+    </message>
+    <message>
+        <source>Secondary Goal</source>
+        <translation>Objectif secondaire</translation>
+    </message>
+    <message>
+        <source>Secret Goal</source>
+        <translation>Objectif secret</translation>
+    </message>
+    <message>
+        <source>Bonus Goal</source>
+        <translation>Objectif bonus</translation>
+    </message>
+    <message>
+        <source>of this flight group must</source>
+        <translation>de ce groupe de vol doit</translation>
+    </message>
+    <message>
+        <source>Points for Completing Bonus Goal</source>
+        <translation>Points pour l&apos;objectif bonus atteint</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TSplashScreen</name>
+    <message>
+        <source>Program Initializing ...</source>
+        <translation>Initialisation du programme ...</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TStandInDlg</name>
+    <message>
+        <source>Battle %1</source>
+        <translation>Bataille %1</translation>
+    </message>
+    <message>
+        <source>Battle %1 &quot;%2&quot;</source>
+        <translation>Bataille %1 « %2 »</translation>
+    </message>
+    <message>
+        <source>%1, mission %2: %3</source>
+        <translation>%1, mission %2 : %3</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;</source>
+        <comment>a mission and its title</comment>
+        <translation>%1 « %2 »</translation>
+    </message>
+    <message>
+        <source>%1 (not in the mission folder)</source>
+        <translation>%1 (pas dans le dossier des missions)</translation>
+    </message>
+    <message>
+        <source>Stand In For</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>The mission is tried in the game in place of one of the game&apos;s own missions, which is put back, byte for byte, when the game ends. &amp;Stand in for:</source>
+        <translation>La mission est essayée dans le jeu à la place d&apos;une des missions du jeu, qui est restaurée octet par octet à la fin du jeu. &amp;Remplacer :</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TTIEMainWindow</name>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>Tous les fichiers (*.*)</translation>
+    </message>
+    <message>
+        <source>TIE files (*.tie *.lfd)</source>
+        <translation>Fichiers TIE (*.tie *.lfd)</translation>
+    </message>
+    <message>
+        <source>TIE battles (%1)</source>
+        <translation>Batailles TIE (%1)</translation>
+    </message>
+    <message>
+        <source>TIE missions (%1)</source>
+        <translation>Missions TIE (%1)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not available yet.</source>
+        <translation>« %1 » n&apos;est pas encore disponible.</translation>
+    </message>
+    <message>
+        <source>Unknown File Type!</source>
+        <translation>Type de fichier inconnu !</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>%1
+is open in another window. Close that window first, or save under another name.</source>
+        <translation>%1
+est ouvert dans une autre fenêtre. Fermez d&apos;abord cette fenêtre ou enregistrez sous un autre nom.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Battle Manager</source>
+        <translation>Gestionnaire de batailles</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Annuler : %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rétablir : %1</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Enregistrer les modifications de %1 ?</translation>
+    </message>
+    <message>
+        <source>%1
+has been changed by another program since this window read it.
+
+Yes reloads it: this window&apos;s changes and its undo history are lost, and nothing is saved.
+No saves this window&apos;s version over it.
+Cancel saves nothing.</source>
+        <translation>%1
+a été modifié par un autre programme depuis que cette fenêtre l&apos;a lu.
+
+Oui le recharge : les modifications de cette fenêtre et son historique d&apos;annulation sont perdus, et rien n&apos;est enregistré.
+Non enregistre la version de cette fenêtre par-dessus.
+Annuler n&apos;enregistre rien.</translation>
+    </message>
+    <message>
+        <source>%1
+has been changed by another program since this window read it.
+
+Yes reloads it (this window has no changes of its own) and saves nothing.
+No saves this window&apos;s version over it.
+Cancel saves nothing.</source>
+        <translation>%1
+a été modifié par un autre programme depuis que cette fenêtre l&apos;a lu.
+
+Oui le recharge (cette fenêtre n&apos;a pas de modifications à elle) et n&apos;enregistre rien.
+Non enregistre la version de cette fenêtre par-dessus.
+Annuler n&apos;enregistre rien.</translation>
+    </message>
+    <message>
+        <source>%1
+has been changed by another program.
+
+Reload it? This window&apos;s changes and its undo history are lost.
+No keeps this window&apos;s version; Save then replaces the file.</source>
+        <translation>%1
+a été modifié par un autre programme.
+
+Le recharger ? Les modifications de cette fenêtre et son historique d&apos;annulation seront perdus.
+Non garde la version de cette fenêtre ; Enregistrer remplace alors le fichier.</translation>
+    </message>
+    <message>
+        <source>%1
+has been changed by another program.
+
+Reload it? This window has no changes of its own to lose.
+No keeps this window&apos;s version; Save then replaces the file.</source>
+        <translation>%1
+a été modifié par un autre programme.
+
+Le recharger ? Cette fenêtre n&apos;a pas de modifications à elle à perdre.
+Non garde la version de cette fenêtre ; Enregistrer remplace alors le fichier.</translation>
+    </message>
+    <message>
+        <source>%1
+has been removed or renamed by another program since this window read it.
+
+Save this window&apos;s version there again?</source>
+        <translation>%1
+a été supprimé ou renommé par un autre programme depuis que cette fenêtre l&apos;a lu.
+
+Enregistrer de nouveau la version de cette fenêtre à cet endroit ?</translation>
+    </message>
+    <message>
+        <source>%1
+has been removed or renamed by another program.
+
+This window keeps its version; Save writes it there again.</source>
+        <translation>%1
+a été supprimé ou renommé par un autre programme.
+
+Cette fenêtre garde sa version ; Enregistrer l&apos;écrit de nouveau à cet endroit.</translation>
+    </message>
+    <message>
+        <source>the editor opens no document of the kind &quot;%1&quot;</source>
+        <translation>l&apos;éditeur n&apos;ouvre aucun document du type « %1 »</translation>
+    </message>
+    <message>
+        <source>the copy cannot be read</source>
+        <translation>la copie ne peut pas être lue</translation>
+    </message>
+    <message>
+        <source>%1
+It has been removed from Recent Files.</source>
+        <translation>%1
+Il a été retiré des fichiers récents.</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TTIEMissionWindow</name>
+    <message>
+        <source>Verify Mission found nothing to report.</source>
+        <translation>Vérifier la mission n&apos;a rien trouvé à signaler.</translation>
+    </message>
+    <message>
+        <source>Verify Mission</source>
+        <translation>Vérifier la mission</translation>
+    </message>
+    <message>
+        <source>Edit End of Mission Messages</source>
+        <translation>Modifier les messages de fin de mission</translation>
+    </message>
+    <message>
+        <source>Edit IFF Codes</source>
+        <translation>Modifier les codes IFF</translation>
+    </message>
+    <message>
+        <source>Edit Global Goals</source>
+        <translation>Modifier les objectifs globaux</translation>
+    </message>
+    <message>
+        <source>Change Player&apos;s Flight Group</source>
+        <translation>Changer le groupe de vol du joueur</translation>
+    </message>
+    <message>
+        <source>Move Points</source>
+        <translation>Déplacer des points</translation>
+    </message>
+    <message numerus="yes">
+        <source>Edit %n Ship(s)</source>
+        <translation>
+            <numerusform>Modifier %n vaisseau</numerusform>
+            <numerusform>Modifier %n vaisseaux</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Edit %n Message(s)</source>
+        <translation>
+            <numerusform>Modifier %n message</numerusform>
+            <numerusform>Modifier %n messages</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move Briefing Positions</source>
+        <translation>Déplacer les positions du briefing</translation>
+    </message>
+    <message>
+        <source>Select a flight group first.</source>
+        <translation>Sélectionnez d&apos;abord un groupe de vol.</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Dupliquer</translation>
+    </message>
+    <message>
+        <source>Arrives: %1</source>
+        <translation>Arrivée : %1</translation>
+    </message>
+    <message>
+        <source>Flight Groups:</source>
+        <translation>Groupes de vol :</translation>
+    </message>
+    <message>
+        <source>Messages:</source>
+        <translation>Messages :</translation>
+    </message>
+    <message>
+        <source>Ships</source>
+        <translation>Vaisseaux</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>Briefing</source>
+        <translation>Briefing</translation>
+    </message>
+    <message>
+        <source>Save Mission Results</source>
+        <translation>Résultats de la vérification</translation>
+    </message>
+    <message>
+        <source>Too many ships.  Delete one and try again.</source>
+        <translation>Trop de vaisseaux. Supprimez-en un et réessayez.</translation>
+    </message>
+    <message>
+        <source>Too many messages.  Delete one and try again.</source>
+        <translation>Trop de messages. Supprimez-en un et réessayez.</translation>
+    </message>
+    <message>
+        <source>Paste Message</source>
+        <translation>Coller le message</translation>
+    </message>
+    <message numerus="yes">
+        <source>Paste %n Message(s)</source>
+        <translation>
+            <numerusform>Coller %n message</numerusform>
+            <numerusform>Coller %n messages</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Paste Ship &apos;%1&apos;</source>
+        <translation>Coller le vaisseau « %1 »</translation>
+    </message>
+    <message numerus="yes">
+        <source>Paste %n Ship(s)</source>
+        <translation>
+            <numerusform>Coller %n vaisseau</numerusform>
+            <numerusform>Coller %n vaisseaux</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reference(s)</source>
+        <comment>held by pasted records</comment>
+        <translation>
+            <numerusform>%n référence</numerusform>
+            <numerusform>%n références</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n flight group(s)</source>
+        <comment>named by references</comment>
+        <translation>
+            <numerusform>%n groupe de vol</numerusform>
+            <numerusform>%n groupes de vol</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The pasted flight groups hold %1 to %2 of the mission they were copied from that were not copied with them.
+
+Yes: each names this mission&apos;s flight group of the same name, craft and IFF where there is exactly one, and no flight group otherwise.
+No: they keep their numbers, which here may name other flight groups.
+Cancel: nothing is pasted.</source>
+        <translation>Les groupes de vol collés contiennent %1 vers %2 de la mission d&apos;où ils ont été copiés, qui n&apos;ont pas été copiés avec eux.
+
+Oui : chacune désigne le groupe de vol de cette mission de même nom, appareil et IFF s&apos;il y en a exactement un, et aucun groupe de vol sinon.
+Non : elles gardent leurs numéros, qui ici peuvent désigner d&apos;autres groupes de vol.
+Annuler : rien n&apos;est collé.</translation>
+    </message>
+    <message>
+        <source>The pasted messages hold %1 to %2 of the mission they were copied from that were not copied with them.
+
+Yes: each names this mission&apos;s flight group of the same name, craft and IFF where there is exactly one, and no flight group otherwise.
+No: they keep their numbers, which here may name other flight groups.
+Cancel: nothing is pasted.</source>
+        <translation>Les messages collés contiennent %1 vers %2 de la mission d&apos;où ils ont été copiés, qui n&apos;ont pas été copiés avec eux.
+
+Oui : chacune désigne le groupe de vol de cette mission de même nom, appareil et IFF s&apos;il y en a exactement un, et aucun groupe de vol sinon.
+Non : elles gardent leurs numéros, qui ici peuvent désigner d&apos;autres groupes de vol.
+Annuler : rien n&apos;est collé.</translation>
+    </message>
+    <message>
+        <source>%1; %2 (Verify Mission lists them).</source>
+        <translation>%1 ; %2 (« Vérifier la mission » les liste).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reference(s) now name(s) this mission&apos;s flight group of the same name</source>
+        <translation>
+            <numerusform>%n référence désigne maintenant le groupe de vol de même nom de cette mission</numerusform>
+            <numerusform>%n références désignent maintenant le groupe de vol de même nom de cette mission</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n name(s) no flight group</source>
+        <translation>
+            <numerusform>%n ne désigne aucun groupe de vol</numerusform>
+            <numerusform>%n ne désignent aucun groupe de vol</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This mission has a player&apos;s flight group already: the pasted one is not the player&apos;s.</source>
+        <translation>Cette mission a déjà un groupe de vol du joueur : celui qui a été collé n&apos;est pas celui du joueur.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not available yet.</source>
+        <translation>« %1 » n&apos;est pas encore disponible.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cut %n Ship(s)</source>
+        <translation>
+            <numerusform>Couper %n vaisseau</numerusform>
+            <numerusform>Couper %n vaisseaux</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n Ship(s)</source>
+        <translation>
+            <numerusform>Supprimer %n vaisseau</numerusform>
+            <numerusform>Supprimer %n vaisseaux</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Duplicate %n Ship(s)</source>
+        <translation>
+            <numerusform>Dupliquer %n vaisseau</numerusform>
+            <numerusform>Dupliquer %n vaisseaux</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cut %n Message(s)</source>
+        <translation>
+            <numerusform>Couper %n message</numerusform>
+            <numerusform>Couper %n messages</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n Message(s)</source>
+        <translation>
+            <numerusform>Supprimer %n message</numerusform>
+            <numerusform>Supprimer %n messages</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Duplicate %n Message(s)</source>
+        <translation>
+            <numerusform>Dupliquer %n message</numerusform>
+            <numerusform>Dupliquer %n messages</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the %n deleted flight group(s)</source>
+        <translation>
+            <numerusform>le groupe de vol supprimé</numerusform>
+            <numerusform>les %n groupes de vol supprimés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reference(s) name(s) %1</source>
+        <translation>
+            <numerusform>%n référence désigne %1</numerusform>
+            <numerusform>%n références désignent %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reference(s) name(s) flight groups after %1</source>
+        <translation>
+            <numerusform>%n référence désigne des groupes de vol après %1</numerusform>
+            <numerusform>%n références désignent des groupes de vol après %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Renumber those that name flight groups after %1, so each keeps naming its flight group</source>
+        <translation>Renuméroter celles qui désignent des groupes de vol après %1, pour que chacune continue de désigner son groupe de vol</translation>
+    </message>
+    <message>
+        <source>Point them at no flight group (255)</source>
+        <translation>Les faire pointer sur aucun groupe de vol (255)</translation>
+    </message>
+    <message>
+        <source>Point them at no flight group (255); renumber those that name flight groups after %1, so each keeps naming its flight group</source>
+        <translation>Les faire pointer sur aucun groupe de vol (255) ; renuméroter celles qui désignent des groupes de vol après %1, pour que chacune continue de désigner son groupe de vol</translation>
+    </message>
+    <message>
+        <source>%1.
+
+Yes: %2.
+No: Leave them as they are: each keeps its number and then names whatever flight group moves into its place.
+Cancel: Delete nothing.</source>
+        <translation>%1.
+
+Oui : %2.
+Non : les laisser telles quelles : chacune garde son numéro et désigne alors le groupe de vol qui prend cette place.
+Annuler : ne rien supprimer.</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation> ; </translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::TTagShipDlg</name>
     <message>
         <source>Tag Ship</source>
@@ -2502,6 +3929,81 @@ Annuler : rien n&apos;est collé.</translation>
     <message>
         <source>Visible Points</source>
         <translation>Points visibles</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::TestingPage</name>
+    <message>
+        <source>How Mission &gt; Test in Game (F9) starts the game, once the mission stands in for one of the game&apos;s own:</source>
+        <translation>Comment Mission &gt; Tester dans le jeu (F9) lance le jeu, une fois que la mission remplace l&apos;une des missions du jeu :</translation>
+    </message>
+    <message>
+        <source>&amp;DOS release in DOSBox</source>
+        <translation>Version &amp;DOS dans DOSBox</translation>
+    </message>
+    <message>
+        <source>&amp;Windows release</source>
+        <translation>Version &amp;Windows</translation>
+    </message>
+    <message>
+        <source>&amp;Command</source>
+        <translation>&amp;Commande</translation>
+    </message>
+    <message>
+        <source>dosbox (found on PATH)</source>
+        <translation>dosbox (trouvé dans le PATH)</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Parcourir...</translation>
+    </message>
+    <message>
+        <source>program {game} {program} {mission}</source>
+        <translation>programme {game} {program} {mission}</translation>
+    </message>
+    <message>
+        <source>DOSBo&amp;x program:</source>
+        <translation>Programme DOSBo&amp;x :</translation>
+    </message>
+    <message>
+        <source>Command &amp;line:</source>
+        <translation>&amp;Ligne de commande :</translation>
+    </message>
+    <message>
+        <source>Game &amp;program:</source>
+        <translation>P&amp;rogramme du jeu :</translation>
+    </message>
+    <message>
+        <source>DOSBox starts with the game folder mounted as C: and runs the game program. The Windows release runs the game program itself (on Linux through wine). A command runs without a shell; {game}, {program} and {mission} are put into its words.</source>
+        <translation>DOSBox démarre avec le dossier du jeu monté comme C: et lance le programme du jeu. La version Windows lance le programme du jeu lui-même (sous Linux avec wine). Une commande s&apos;exécute sans shell ; {game}, {program} et {mission} sont remplacés dans ses mots.</translation>
+    </message>
+    <message>
+        <source>T&amp;ry</source>
+        <translation>&amp;Essayer</translation>
+    </message>
+    <message>
+        <source>Starts the game once this way, touching no file.</source>
+        <translation>Lance le jeu une fois de cette façon, sans toucher à aucun fichier.</translation>
+    </message>
+    <message>
+        <source>DOSBox Program</source>
+        <translation>Programme DOSBox</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <translation>%1 n&apos;a pas pu être lancé : %2</translation>
+    </message>
+    <message>
+        <source>Started %1; no file was changed.</source>
+        <translation>%1 lancé ; aucun fichier n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>Try</source>
+        <translation>Essayer</translation>
     </message>
 </context>
 </TS>

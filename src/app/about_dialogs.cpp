@@ -20,7 +20,7 @@ namespace korvane::ui {
 namespace {
 
 QHBoxLayout* okRow(QDialog* dlg) {
-    auto* ok = new QPushButton("OK", dlg);
+    auto* ok = new QPushButton(TAboutDlg::tr("OK"), dlg);
     ok->setObjectName("OKBtn");
     ok->setDefault(true);
     QObject::connect(ok, &QPushButton::clicked, dlg, &QDialog::accept);
@@ -47,7 +47,7 @@ QString programVersion() {
 
 TAboutDlg::TAboutDlg(QWidget* parent) : QDialog(parent) {
     setObjectName(dialogName<TAboutDlg>());
-    setWindowTitle("About Korvane");
+    setWindowTitle(tr("About Korvane"));
     setHelpTopic(this, help_context::AboutDlg);
     resize(440, 200);
     buildOnFirstUse(this, [this] {
@@ -55,11 +55,11 @@ TAboutDlg::TAboutDlg(QWidget* parent) : QDialog(parent) {
         picture->setObjectName("ProgramIcon");
         picture->setFixedSize(160, 100);
         picture->setPixmap(QPixmap::fromImage(splashPicture(QSize(160, 100))));
-        auto* text = new QLabel(QString("<h2>Korvane</h2><p>Version %1</p>"
-                                        "<p>An editor for the mission and battle files of the "
-                                        "game TIE Fighter.</p>"
-                                        "<p>Copyright &copy; 2026 The Korvane developers.<br>"
-                                        "Free software under the MIT License.</p>")
+        auto* text = new QLabel(tr("<h2>Korvane</h2><p>Version %1</p>"
+                                   "<p>An editor for the mission and battle files of the "
+                                   "game TIE Fighter.</p>"
+                                   "<p>Copyright &copy; 2026 The Korvane developers.<br>"
+                                   "Free software under the MIT License.</p>")
                                     .arg(programVersion()),
                                 this);
         text->setObjectName("ProductName");
@@ -75,7 +75,7 @@ TAboutDlg::TAboutDlg(QWidget* parent) : QDialog(parent) {
 
 TLicenseDlg::TLicenseDlg(QWidget* parent) : QDialog(parent) {
     setObjectName(dialogName<TLicenseDlg>());
-    setWindowTitle("License Information");
+    setWindowTitle(tr("License Information"));
     setHelpTopic(this, help_context::AboutDlg);
     resize(560, 400);
     buildOnFirstUse(this, [this] {

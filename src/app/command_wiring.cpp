@@ -1,5 +1,7 @@
 // What the mission window's commands do, by id; their words and menus are in the
 // command table (ui/command_table.cpp).
+#include <QCoreApplication>
+
 #include "app/briefing_wiring.h"
 #include "app/dialog_registry.h"
 #include "app/ewh_dialog.h"
@@ -19,13 +21,14 @@
 #include "korvane/checks/verify_mission.h"
 #include "korvane/mission/mission_text.h"
 #include "map_windows/map_commands.h"
+#include "ui/game_text.h"
 #include "ui/modal.h"
 
 namespace korvane::ui {
 
 namespace {
 
-const char* const kNothingToVerify = "Verify Mission found nothing to report.";
+constexpr const char* kContext = "korvane::ui::TTIEMissionWindow";
 
 // Runs an editor on the window's document: its store is kept only when it succeeds,
 // as one undo step named by text.
@@ -36,8 +39,9 @@ template <class Dlg, class Text, class Edit> MissionCommand editing(Text text, E
     };
 }
 
+// The undo step's name, in the language installed when the step is made.
 auto named(const char* text) {
-    return [text](TTIEMissionWindow&) { return QString(text); };
+    return [text](TTIEMissionWindow&) { return QCoreApplication::translate(kContext, text); };
 }
 
 // A briefing dialog, opened by the tab on the window's "Briefing" page.
@@ -51,8 +55,9 @@ MissionCommand onTab(void (BriefingTab::*handler)()) {
 void verifyMissionCommand(TTIEMissionWindow& w) {
     std::vector<std::string> report = verifyMission(w.document().mission());
     if (report.empty())
-        report.emplace_back(kNothingToVerify);
-    showReport("Verify Mission", report);
+        report.push_back(
+            toGameText(TTIEMissionWindow::tr("Verify Mission found nothing to report.")));
+    showReport(TTIEMissionWindow::tr("Verify Mission"), report);
 }
 
 using R = CommandRoom;
@@ -63,16 +68,20 @@ std::vector<MissionHandler> handlers() {
     return {
         {C::EndOfMissionMessages, R::Editors,
          editing<TEndofMissionDlg>(
-             named("Edit End of Mission Messages"),
+             named(QT_TRANSLATE_NOOP("korvane::ui::TTIEMissionWindow",
+                                     "Edit End of Mission Messages")),
              [](auto& dlg, Mission& m, TTIEMissionWindow&) { editEndOfMission(dlg, m); })},
         {C::IffCodes, R::Editors,
-         editing<TIFFCodesDlg>(named("Edit IFF Codes"),
-                               [](auto& dlg, Mission& m, auto&) { editIffCodes(dlg, m); })},
+         editing<TIFFCodesDlg>(
+             named(QT_TRANSLATE_NOOP("korvane::ui::TTIEMissionWindow", "Edit IFF Codes")),
+             [](auto& dlg, Mission& m, auto&) { editIffCodes(dlg, m); })},
         {C::GlobalGoals, R::Editors,
-         editing<TGlobalGoalsDlg>(named("Edit Global Goals"),
-                                  [](auto& dlg, Mission& m, auto&) { editGlobalGoals(dlg, m); })},
+         editing<TGlobalGoalsDlg>(
+             named(QT_TRANSLATE_NOOP("korvane::ui::TTIEMissionWindow", "Edit Global Goals")),
+             [](auto& dlg, Mission& m, auto&) { editGlobalGoals(dlg, m); })},
         {C::PlayersFlightGroup, R::Editors,
-         editing<TPlayerFGDialog>(named("Change Player's Flight Group"),
+         editing<TPlayerFGDialog>(named(QT_TRANSLATE_NOOP("korvane::ui::TTIEMissionWindow",
+                                                          "Change Player's Flight Group")),
                                   [](auto& dlg, Mission& m, TTIEMissionWindow& w) {
                                       editPlayerFlightGroup(dlg, m, &w);
                                   })},
@@ -83,7 +92,7 @@ std::vector<MissionHandler> handlers() {
          }},
         {C::MissionMap, R::Editors,
          [](TTIEMissionWindow& w) {
-             w.document().edit("Move Points",
+             w.document().edit(TTIEMissionWindow::tr("Move Points"),
                                [&](Mission& m) { showMissionMap(&w, m, mapSessionFor(&w)); });
          }},
         {C::LogicMap, R::Editors, logicMapCommand},
@@ -96,7 +105,8 @@ std::vector<MissionHandler> handlers() {
              [](TTIEMissionWindow& w) {
                  const std::vector<int> rows = w.selectedFlightGroups();
                  if (rows.size() > 1)
-                     return QString("Edit %1 Ships").arg(rows.size());
+                     return TTIEMissionWindow::tr("Edit %n Ship(s)", nullptr,
+                                                  static_cast<int>(rows.size()));
                  return flightGroupStepText("Edit", w.document().mission(),
                                             w.selectedFlightGroup());
              },
@@ -117,7 +127,8 @@ std::vector<MissionHandler> handlers() {
              [](TTIEMissionWindow& w) {
                  const std::vector<int> rows = w.selectedMessages();
                  if (rows.size() > 1)
-                     return QString("Edit %1 Messages").arg(rows.size());
+                     return TTIEMissionWindow::tr("Edit %n Message(s)", nullptr,
+                                                  static_cast<int>(rows.size()));
                  return messageStepText("Edit", w.selectedMessage());
              },
              [](auto& dlg, Mission& m, TTIEMissionWindow& w) {
@@ -135,7 +146,7 @@ std::vector<MissionHandler> handlers() {
         {C::EditStrings, R::Briefing, onTab(&BriefingTab::EditStrings1Click)},
         {C::BriefingMap, R::Editors,
          [](TTIEMissionWindow& w) {
-             w.document().edit("Move Briefing Positions",
+             w.document().edit(TTIEMissionWindow::tr("Move Briefing Positions"),
                                [&](Mission& m) { showBriefingMap(&w, m); });
          }},
         {C::EventEditor, R::Briefing, onTab(&BriefingTab::EventEditor1Click)},

@@ -1,5 +1,7 @@
 #include "app/dialog_registry.h"
 
+#include <QCoreApplication>
+
 #include "app/about_dialogs.h"
 #include "app/ewh_dialog.h"
 #include "app/new_object_dialog.h"
@@ -38,11 +40,13 @@ QWidget* makeMapDialog(QWidget* parent) {
 
 std::vector<DialogSlot> startupTable() {
     using P = Phase;
+    // A dialog's caption shows only while it is a placeholder (its own class sets its title).
     return {
         dialog<TProgressWin>("", -1, P::BeforeSplash),
         dialog<TBrfEventDlg>("Briefing Event Editor", -1, P::BeforeSplash),
         dialog<TEventEditDlg>("Event Properties", -1, P::BeforeSplash),
-        placeholder("TExportDlg", "Export To", -1, P::BeforeSplash),
+        placeholder("TExportDlg", QT_TRANSLATE_NOOP("korvane::ui::DialogRegistry", "Export To"), -1,
+                    P::BeforeSplash),
         dialog<TBrfStringPropsDlg>("Briefing String Properties", 4, P::Splash),
         dialog<TShipDlg>("Ship Editor", 8, P::Splash),
         dialog<TPlayerFGDialog>("Player's Flight Group", 12, P::Splash),
@@ -124,7 +128,9 @@ QWidget* DialogRegistry::makeOne(std::size_t index, QWidget* owner) {
     } else {
         auto* placeholder = new QDialog(owner);
         placeholder->setObjectName(slot.className);
-        placeholder->setWindowTitle(slot.caption);
+        // The caption is looked up here: the table is made before any translation is chosen.
+        placeholder->setWindowTitle(
+            QCoreApplication::translate("korvane::ui::DialogRegistry", slot.caption.toUtf8()));
         w = placeholder;
         inst.placeholder = true;
     }

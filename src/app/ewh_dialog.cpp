@@ -21,7 +21,7 @@ namespace korvane::ui {
 
 TEWHDlg::TEWHDlg(QWidget* parent) : QDialog(parent) {
     setObjectName(dialogName<TEWHDlg>());
-    setWindowTitle("Save Mission Results");
+    setWindowTitle(tr("Save Mission Results"));
     setHelpTopic(this, help_context::EWHDlg);
     buildOnFirstUse(this, [this] {
         Data = new QPlainTextEdit(this);
@@ -37,7 +37,7 @@ TEWHDlg::TEWHDlg(QWidget* parent) : QDialog(parent) {
         QFont mono("Monospace");
         mono.setStyleHint(QFont::TypeWriter);
         Data->setFont(mono);
-        CloseBtn = new QPushButton("&Close", this);
+        CloseBtn = new QPushButton(tr("&Close"), this);
         CloseBtn->setObjectName("CloseBtn");
         CloseBtn->setDefault(true);
         connect(CloseBtn, &QPushButton::clicked, this, &QDialog::accept);

@@ -26,7 +26,9 @@ namespace korvane::ui {
 
 namespace {
 
-const char* const kCaption = "Test in Game";
+QString caption() {
+    return GameTestSession::tr("Test in Game");
+}
 const char* const kStandInProperty = "korvaneStandIn";
 
 QString text(const std::string& s) {
@@ -34,9 +36,9 @@ QString text(const std::string& s) {
 }
 
 QString leftOverText(const RestoreResult& r) {
-    return text("A test in the game that was stopped before it could put the game's file back "
-                "had left " +
-                r.label + " in the game. " + r.message());
+    return GameTestSession::tr("A test in the game that was stopped before it could put the "
+                               "game's file back had left %1 in the game. %2")
+        .arg(text(r.label), text(r.message()));
 }
 
 // The game's folders as Preferences set them; the resource and mission folders default
@@ -73,7 +75,7 @@ GameTestSession::GameTestSession(TTIEMainWindow& main) : QObject(&main), main_(m
     row->setContentsMargins(0, 0, 0, 0);
     statusLabel_ = new QLabel(status_);
     // F9 again offers the same by keyboard; no mnemonic here to clash with the menus.
-    stopButton_ = new QPushButton("Stop and Put Back", status_);
+    stopButton_ = new QPushButton(tr("Stop and Put Back"), status_);
     stopButton_->setObjectName("stopAndPutBack");
     row->addWidget(statusLabel_);
     row->addWidget(stopButton_);
@@ -104,7 +106,7 @@ GameTestSession::~GameTestSession() {
 QString GameTestSession::statusText() const {
     if (!journal_)
         return {};
-    return text("Testing in the game: this mission stands in for " + journal_->label);
+    return tr("Testing in the game: this mission stands in for %1").arg(text(journal_->label));
 }
 
 void GameTestSession::showStatus(bool on) {
@@ -114,27 +116,28 @@ void GameTestSession::showStatus(bool on) {
 
 void GameTestSession::start(TTIEMissionWindow& w) {
     if (running()) {
-        if (prompt().askYesNo(&w, statusText() + ".\n\nStop the game and put the original back?",
-                              kCaption))
+        if (prompt().askYesNo(
+                &w, tr("%1.\n\nStop the game and put the original back?").arg(statusText()),
+                caption()))
             stop();
         return;
     }
     const std::vector<std::string> report = verifyMission(w.document().mission());
     if (hasErrors(report)) {
-        showReport("Verify Mission", report);
+        showReport(tr("Verify Mission"), report);
         return;
     }
     if (!report.empty()) {
         QString lines;
         for (const auto& l : report)
             lines += text(l) + "\n";
-        if (!prompt().askYesNo(&w, "Verify Mission reports:\n\n" + lines + "\nTest anyway?",
-                               kCaption))
+        if (!prompt().askYesNo(&w, tr("Verify Mission reports:\n\n%1\nTest anyway?").arg(lines),
+                               caption()))
             return;
     }
     const TPreferences& prefs = main_.preferences();
     if (prefs.tieDirectory.isEmpty()) {
-        prompt().error(&w, "Set the game's folder (TIE Fighter) in File > Preferences first.");
+        prompt().error(&w, tr("Set the game's folder (TIE Fighter) in File > Preferences first."));
         return;
     }
     restoreLeftGameTests(&w);
@@ -147,8 +150,9 @@ void GameTestSession::start(TTIEMissionWindow& w) {
     const GameFolders folders = foldersOf(prefs);
     const GameMissionList list = readGameMissions(folders.resource, folders.mission);
     if (list.missions.empty()) {
-        prompt().error(&w, text("The game's battle slots (battle1.lfd to battle20.lfd in " +
-                                folders.resource + ") list no mission to stand in for."));
+        prompt().error(&w, tr("The game's battle slots (battle1.lfd to battle20.lfd in %1) list "
+                              "no mission to stand in for.")
+                               .arg(text(folders.resource)));
         return;
     }
 
@@ -163,11 +167,11 @@ void GameTestSession::start(TTIEMissionWindow& w) {
             row = static_cast<int>(m - list.missions.data());
         } else {
             prompt().info(&w,
-                          QString("%1, which this mission stood in for before, is no longer a "
-                                  "mission of the game (its battle slot or its file is gone). "
-                                  "Choose another.")
+                          tr("%1, which this mission stood in for before, is no longer a "
+                             "mission of the game (its battle slot or its file is gone). "
+                             "Choose another.")
                               .arg(remembered),
-                          kCaption);
+                          caption());
             remembered.clear();
         }
     }
@@ -190,8 +194,9 @@ void GameTestSession::start(TTIEMissionWindow& w) {
     const GameLaunch launch = gameLaunch(how, prefs.tieDirectory, text(utf8Path(standIn.file)));
     QString problem = launch.error.isEmpty() ? programProblem(launch.program) : launch.error;
     if (!problem.isEmpty()) {
-        prompt().error(&w, "The game cannot be started: " + problem +
-                               "\nNothing in the game was changed.");
+        prompt().error(
+            &w,
+            tr("The game cannot be started: %1\nNothing in the game was changed.").arg(problem));
         return;
     }
     try {
@@ -214,7 +219,7 @@ void GameTestSession::start(TTIEMissionWindow& w) {
     connect(process_, &QProcess::finished, this, [this] { putBack({}); });
     connect(process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError e) {
         if (e == QProcess::FailedToStart)
-            putBack(QString("%1 could not be started: %2")
+            putBack(tr("%1 could not be started: %2")
                         .arg(QDir::toNativeSeparators(program_), process_->errorString()));
     });
     showStatus(true);
@@ -252,10 +257,11 @@ void GameTestSession::putBack(const QString& failure) {
         if (!failure.isEmpty())
             prompt().error(&main_, failure + "\n\n" + back);
         else if (r.keptChanged)
-            prompt().info(&main_, back, kCaption);
+            prompt().info(&main_, back, caption());
     } catch (const Error& e) {
-        prompt().error(&main_, (failure.isEmpty() ? QString() : failure + "\n\n") + e.what() +
-                                   "\nThe next start of the editor tries again.");
+        prompt().error(&main_, (failure.isEmpty() ? QString() : failure + "\n\n") +
+                                   tr("%1\nThe next start of the editor tries again.")
+                                       .arg(QString::fromUtf8(e.what())));
     }
     emit ended();
 }
@@ -263,9 +269,9 @@ void GameTestSession::putBack(const QString& failure) {
 bool GameTestSession::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &main_ && event->type() == QEvent::Close && running()) {
         if (!prompt().askYesNo(&main_,
-                               statusText() +
-                                   ".\n\nStop the game, put the original back and close Korvane?",
-                               kCaption)) {
+                               tr("%1.\n\nStop the game, put the original back and close Korvane?")
+                                   .arg(statusText()),
+                               caption())) {
             event->ignore();
             return true;
         }
@@ -288,7 +294,7 @@ void restoreLeftGameTests(QWidget* parent) {
         for (const auto& r : left.restored)
             said << leftOverText(r);
         if (!said.isEmpty())
-            prompt().info(parent, said.join("\n\n"), kCaption);
+            prompt().info(parent, said.join("\n\n"), caption());
         QStringList errors;
         for (const auto& e : left.errors)
             errors << text(e);
@@ -302,9 +308,9 @@ void restoreLeftGameTests(QWidget* parent) {
 bool readyForBattleManager(TTIEMainWindow& main) {
     auto* s = main.findChild<GameTestSession*>(QString(), Qt::FindDirectChildrenOnly);
     if (s && s->running()) {
-        prompt().error(&main, s->statusText() +
-                                  ".\nThe Battle Manager opens once the test has ended (Stop "
-                                  "and Put Back ends it now).");
+        prompt().error(&main, GameTestSession::tr("%1.\nThe Battle Manager opens once the test "
+                                                  "has ended (Stop and Put Back ends it now).")
+                                  .arg(s->statusText()));
         return false;
     }
     restoreLeftGameTests(&main);
@@ -314,7 +320,8 @@ bool readyForBattleManager(TTIEMainWindow& main) {
 void testInGameCommand(TTIEMissionWindow& w) {
     auto* main = qobject_cast<TTIEMainWindow*>(w.window());
     if (!main) {
-        prompt().error(&w, "Test in Game works in the editor's main window only.");
+        prompt().error(&w,
+                       GameTestSession::tr("Test in Game works in the editor's main window only."));
         return;
     }
     GameTestSession::of(*main).start(w);

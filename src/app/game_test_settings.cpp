@@ -1,5 +1,6 @@
 #include "app/game_test_settings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -10,6 +11,11 @@
 namespace korvane::ui {
 
 namespace {
+
+// What goes wrong in starting the game, said in the Testing page's and Test in Game's words.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(korvane::ui::GameTestSettings)
+};
 
 const char* const kStartNames[] = {"", "DOSBox", "Windows", "Command"};
 
@@ -37,18 +43,18 @@ QString pathKey(const QString& path) {
 // The game program as a plain file name in the game folder, or why not.
 QString programInGame(const GameTestSettings& t, const QString& gameDir, QString& error) {
     if (t.program.isEmpty()) {
-        error = "Choose the game program on the Testing page of File > Preferences.";
+        error = Words::tr("Choose the game program on the Testing page of File > Preferences.");
         return {};
     }
     if (t.program.contains('/') || t.program.contains('\\') || t.program.contains('"') ||
         t.program.contains(' ')) {
-        error = QString("The game program \"%1\" is not a file name of the game folder.")
+        error = Words::tr("The game program \"%1\" is not a file name of the game folder.")
                     .arg(t.program);
         return {};
     }
     const QString path = QDir::toNativeSeparators(QDir(gameDir).filePath(t.program));
     if (!QFileInfo(path).isFile()) {
-        error = QString("%1: the game program is not in the game folder.").arg(path);
+        error = Words::tr("%1: the game program is not in the game folder.").arg(path);
         return {};
     }
     return path;
@@ -99,21 +105,21 @@ QStringList gamePrograms(const QString& gameDir) {
 
 QString programProblem(const QString& program) {
     if (program.isEmpty())
-        return "No program is set.";
+        return Words::tr("No program is set.");
     QString path = program;
     if (!program.contains('/') && !program.contains('\\')) {
         path = QStandardPaths::findExecutable(program);
         if (path.isEmpty())
-            return QString("%1: not found on PATH.").arg(program);
+            return Words::tr("%1: not found on PATH.").arg(program);
     }
     const QFileInfo f(path);
     const QString shown = QDir::toNativeSeparators(f.absoluteFilePath());
     if (!f.exists())
-        return QString("%1: no such file.").arg(shown);
+        return Words::tr("%1: no such file.").arg(shown);
     if (f.isDir())
-        return QString("%1: a folder, not a program.").arg(shown);
+        return Words::tr("%1: a folder, not a program.").arg(shown);
     if (!f.isExecutable())
-        return QString("%1: not executable.").arg(shown);
+        return Words::tr("%1: not executable.").arg(shown);
     return {};
 }
 
@@ -124,7 +130,8 @@ GameLaunch gameLaunch(const GameTestSettings& t, const QString& gameDir, const Q
     const QString game = QDir::toNativeSeparators(gameDir);
     switch (t.start) {
     case GameStart::None:
-        l.error = "Choose how to start the game on the Testing page of File > Preferences.";
+        l.error =
+            Words::tr("Choose how to start the game on the Testing page of File > Preferences.");
         return l;
     case GameStart::DosBox: {
         const QString path = programInGame(t, gameDir, l.error);
@@ -133,7 +140,7 @@ GameLaunch gameLaunch(const GameTestSettings& t, const QString& gameDir, const Q
         // DOSBox reads its -c words as its own commands: a quote would end the folder's.
         if (game.contains('"')) {
             l.error =
-                QString("DOSBox cannot mount a folder whose name holds a quote: %1").arg(game);
+                Words::tr("DOSBox cannot mount a folder whose name holds a quote: %1").arg(game);
             return l;
         }
         l.program = t.dosbox.isEmpty() ? QString("dosbox") : t.dosbox;
@@ -148,8 +155,8 @@ GameLaunch gameLaunch(const GameTestSettings& t, const QString& gameDir, const Q
         if (windowsHost) {
             l.program = path;
         } else if (wineProgram.isEmpty()) {
-            l.error = "The Windows release runs here through wine, which is not installed "
-                      "(not found on PATH).";
+            l.error = Words::tr("The Windows release runs here through wine, which is not "
+                                "installed (not found on PATH).");
         } else {
             l.program = wineProgram;
             l.arguments = {path};
@@ -159,7 +166,8 @@ GameLaunch gameLaunch(const GameTestSettings& t, const QString& gameDir, const Q
     case GameStart::Command: {
         QStringList words = QProcess::splitCommand(t.command);
         if (words.isEmpty()) {
-            l.error = "The command line on the Testing page of File > Preferences is empty.";
+            l.error =
+                Words::tr("The command line on the Testing page of File > Preferences is empty.");
             return l;
         }
         const QString program = t.program.isEmpty()

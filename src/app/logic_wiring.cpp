@@ -20,8 +20,6 @@ namespace korvane::ui {
 
 namespace {
 
-constexpr const char* kNoShipSelected = "Select a flight group first.";
-
 int pageNamed(const std::string& page) {
     static const std::pair<const char*, TShipDlg::Page> pages[] = {
         {"Win Conditions", TShipDlg::WinConditions},
@@ -83,7 +81,7 @@ void openHolder(TTIEMissionWindow& w, ReferenceHolder holder, int index, int pag
         return;
     case ReferenceHolder::GlobalGoals:
         if (auto* dlg = dialogs().get<TGlobalGoalsDlg>())
-            w.document().edit("Edit Global Goals",
+            w.document().edit(TTIEMissionWindow::tr("Edit Global Goals"),
                               [&](Mission& m) { editGlobalGoals(*dlg, m, slot); });
         return;
     case ReferenceHolder::Briefing: break;
@@ -97,7 +95,7 @@ void openHolder(TTIEMissionWindow& w, ReferenceHolder holder, int index, int pag
 void findReferencesCommand(TTIEMissionWindow& w) {
     const int index = w.selectedFlightGroup();
     if (index < 0) {
-        prompt().info(&w, kNoShipSelected, kApplicationTitle);
+        prompt().info(&w, TTIEMissionWindow::tr("Select a flight group first."), kApplicationTitle);
         return;
     }
     // One window per mission, left open beside it: Go To opens the editors from it.

@@ -20,16 +20,22 @@ namespace korvane::ui {
 
 namespace {
 
-const QString kOpenFilter = "All files (*.*);;TIE files (*.tie *.lfd)";
-const QString kTieFilter = "TIE files (*.tie *.lfd)";
+// Asked for each time: the words are those of the language installed at start.
+QString allFilesFilter() {
+    return TTIEMainWindow::tr("All files (*.*)");
+}
+QString tieFilter() {
+    return TTIEMainWindow::tr("TIE files (*.tie *.lfd)");
+}
 const QString kUntitled = "NONAME1";
 
 // A kind's own filter, shown first: the save dialog takes its default suffix from it, so a
 // battle named without extension is written as .lfd, a mission as .tie. Both cases, or Qt's
 // dialog rewrites the proposed "B2M1FW.TIE" as "B2M1FW.tie" when it selects the filter.
 QString kindFilter(const DocumentKind& kind) {
-    const QString what = kind.id == kBattleKind ? "TIE battles" : "TIE missions";
-    return what + " (*" + kind.extension.toLower() + " *" + kind.extension + ")";
+    const QString patterns = "*" + kind.extension.toLower() + " *" + kind.extension;
+    return kind.id == kBattleKind ? TTIEMainWindow::tr("TIE battles (%1)").arg(patterns)
+                                  : TTIEMainWindow::tr("TIE missions (%1)").arg(patterns);
 }
 
 std::function<void(TTIEMainWindow&)>& battleManager() {
@@ -38,7 +44,7 @@ std::function<void(TTIEMainWindow&)>& battleManager() {
 }
 
 void notAvailable(QWidget* parent, const QString& what) {
-    prompt().info(parent, "\"" + what + "\" is not available yet.", "Korvane");
+    prompt().info(parent, TTIEMainWindow::tr("\"%1\" is not available yet.").arg(what), "Korvane");
 }
 
 QString fullPath(const QString& path) {
@@ -120,7 +126,7 @@ DocumentWindow* TTIEMainWindow::openPath(const QString& path) {
         if (ext == ".LFD")
             notAvailable(this, kBattleKind);
         else
-            prompt().error(this, "Unknown File Type!");
+            prompt().error(this, tr("Unknown File Type!"));
         return nullptr;
     }
     DocumentWindow* doc = createDocument(*kind, prefs_);
@@ -158,7 +164,8 @@ QString TTIEMainWindow::saveDirectory() const {
 
 void TTIEMainWindow::FileOpenItemClick() {
     const QString name =
-        prompt().openOrNewFileName(this, "Open", openDirectory(), kOpenFilter, kTieFilter, "tie");
+        prompt().openOrNewFileName(this, tr("Open"), openDirectory(),
+                                   allFilesFilter() + ";;" + tieFilter(), tieFilter(), "tie");
     if (name.isEmpty())
         return;
     // From now on the dialog starts where it was last used, in later runs too.
@@ -192,11 +199,11 @@ bool TTIEMainWindow::saveDocumentAs(DocumentWindow& doc) {
     const DocumentKind* kind = documentKindOf(doc);
     if (!kind)
         kind = documentKindById(kMissionKind);
-    const QString filter = kind ? kindFilter(*kind) : kTieFilter;
+    const QString filter = kind ? kindFilter(*kind) : tieFilter();
     // The dialog asks nothing about a file there: a file open in another window is refused
     // first, and only then is replacing one asked.
-    QString typed = prompt().saveFileNameUnconfirmed(this, "Save As", proposed,
-                                                     filter + ";;All files (*.*)", filter);
+    QString typed = prompt().saveFileNameUnconfirmed(this, tr("Save As"), proposed,
+                                                     filter + ";;" + allFilesFilter(), filter);
     if (typed.isEmpty())
         return false;
     if (!doc.isUntitled())
@@ -206,17 +213,18 @@ bool TTIEMainWindow::saveDocumentAs(DocumentWindow& doc) {
     // Two windows on one file would overwrite each other's edits.
     if (DocumentWindow* other = documentOf(name); other && other != &doc) {
         prompt().error(this,
-                       other->documentPath() +
-                           "\nis open in another window. Close that window first, or "
-                           "save under another name.",
+                       tr("%1\nis open in another window. Close that window first, or save "
+                          "under another name.")
+                           .arg(other->documentPath()),
                        kApplicationTitle);
         return false;
     }
     const bool ownFile = !doc.isUntitled() && sameFile(doc.documentPath(), name);
     if (!ownFile && QFileInfo::exists(name) &&
-        !prompt().askYesNoSafely(
-            this, QDir::toNativeSeparators(name) + " already exists.\nDo you want to replace it?",
-            kApplicationTitle))
+        !prompt().askYesNoSafely(this,
+                                 tr("%1 already exists.\nDo you want to replace it?")
+                                     .arg(QDir::toNativeSeparators(name)),
+                                 kApplicationTitle))
         return false;
     saveDir_ = QFileInfo(name).absolutePath();
     rememberFolder(store_->settings(), saveDir_);
@@ -249,7 +257,7 @@ void TTIEMainWindow::FileExitItemClick() {
 
 void TTIEMainWindow::Battles1Click() {
     if (!battleManager()) {
-        notAvailable(this, "Battle Manager");
+        notAvailable(this, tr("Battle Manager"));
         return;
     }
     battleManager()(*this);

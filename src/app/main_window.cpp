@@ -212,13 +212,11 @@ void TTIEMainWindow::followActiveStack() {
 
 // Reads the group only: it also runs while a closing document's stack goes away.
 void TTIEMainWindow::UpdateUndoItems() {
-    const auto caption = [](const char* verb, const QString& text) {
-        return text.isEmpty() ? QString(verb) : QString("%1 %2").arg(verb, text);
-    };
+    const QString undoText = undoGroup_->undoText(), redoText = undoGroup_->redoText();
     QAction* undo = action(CommandId::Undo);
     QAction* redo = action(CommandId::Redo);
-    undo->setText(caption("&Undo", undoGroup_->undoText()));
-    redo->setText(caption("&Redo", undoGroup_->redoText()));
+    undo->setText(undoText.isEmpty() ? tr("&Undo") : tr("&Undo %1").arg(undoText));
+    redo->setText(redoText.isEmpty() ? tr("&Redo") : tr("&Redo %1").arg(redoText));
     undo->setEnabled(undoGroup_->canUndo());
     redo->setEnabled(undoGroup_->canRedo());
 }
@@ -337,7 +335,7 @@ bool TTIEMainWindow::confirmClose(DocumentWindow& doc) {
     if (!doc.isModified())
         return true;
     switch (prompt().askYesNoCancel(doc.widget(),
-                                    "Save changes to " + shownPath(doc.documentPath()) + "?")) {
+                                    tr("Save changes to %1?").arg(shownPath(doc.documentPath())))) {
     case Prompt::Answer::Yes: return saveDocument(doc);
     case Prompt::Answer::No: return true;
     case Prompt::Answer::Cancel: break;

@@ -20,27 +20,40 @@ namespace {
 
 // What a reload loses is said only when the window has changes of its own.
 QString changedQuestion(const DocumentWindow& doc, bool beforeSave) {
-    const QString head = doc.documentPath() + "\nhas been changed by another program" +
-                         (beforeSave ? " since this window read it." : ".");
     const bool changed = doc.isModified();
+    QString text;
     if (beforeSave)
-        return head +
-               (changed ? "\n\nYes reloads it: this window's changes and its undo history are "
-                          "lost, and nothing is saved."
-                        : "\n\nYes reloads it (this window has no changes of its own) and saves "
-                          "nothing.") +
-               "\nNo saves this window's version over it.\nCancel saves nothing.";
-    return head +
-           (changed ? "\n\nReload it? This window's changes and its undo history are lost."
-                    : "\n\nReload it? This window has no changes of its own to lose.") +
-           "\nNo keeps this window's version; Save then replaces the file.";
+        text = changed ? TTIEMainWindow::tr("%1\nhas been changed by another program since this "
+                                            "window read it.\n\nYes reloads it: this window's "
+                                            "changes and its undo history are lost, and nothing "
+                                            "is saved.\nNo saves this window's version over "
+                                            "it.\nCancel saves nothing.")
+                       : TTIEMainWindow::tr("%1\nhas been changed by another program since this "
+                                            "window read it.\n\nYes reloads it (this window has "
+                                            "no changes of its own) and saves nothing.\nNo saves "
+                                            "this window's version over it.\nCancel saves "
+                                            "nothing.");
+    else
+        text = changed ? TTIEMainWindow::tr("%1\nhas been changed by another program.\n\nReload "
+                                            "it? This window's changes and its undo history are "
+                                            "lost.\nNo keeps this window's version; Save then "
+                                            "replaces the file.")
+                       : TTIEMainWindow::tr("%1\nhas been changed by another program.\n\nReload "
+                                            "it? This window has no changes of its own to "
+                                            "lose.\nNo keeps this window's version; Save then "
+                                            "replaces the file.");
+    return text.arg(doc.documentPath());
 }
 
 QString removedText(const DocumentWindow& doc, bool beforeSave) {
-    const QString head = doc.documentPath() + "\nhas been removed or renamed by another program";
-    if (beforeSave)
-        return head + " since this window read it.\n\nSave this window's version there again?";
-    return head + ".\n\nThis window keeps its version; Save writes it there again.";
+    const QString text =
+        beforeSave ? TTIEMainWindow::tr("%1\nhas been removed or renamed by another program "
+                                        "since this window read it.\n\nSave this window's "
+                                        "version there again?")
+                   : TTIEMainWindow::tr("%1\nhas been removed or renamed by another "
+                                        "program.\n\nThis window keeps its version; Save "
+                                        "writes it there again.");
+    return text.arg(doc.documentPath());
 }
 
 // Errors shown while several files open wait until the last one is open, then show in

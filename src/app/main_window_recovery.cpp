@@ -15,13 +15,15 @@ DocumentWindow* TTIEMainWindow::openRecovered(const QString& kindId, const QStri
                                               const FileStamp& seen) {
     const DocumentKind* kind = documentKindById(kindId);
     if (!kind)
-        throw Error("the editor opens no document of the kind \"" + kindId.toStdString() + "\"");
+        throw Error(TTIEMainWindow::tr("the editor opens no document of the kind \"%1\"")
+                        .arg(kindId)
+                        .toStdString());
     // Read under the file's own name: a battle's bytes name the file they are in.
     QTemporaryDir dir;
     const QString name = QFileInfo(path).fileName();
     const QString file = dir.filePath(name.isEmpty() ? "NONAME1" : name);
     if (!dir.isValid() || !QFile::copy(copy, file))
-        throw Error("the copy cannot be read");
+        throw Error(TTIEMainWindow::tr("the copy cannot be read").toStdString());
     DocumentWindow* doc = createDocument(*kind, prefs_);
     doc->setDocumentPath(path, untitled);
     try {

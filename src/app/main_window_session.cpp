@@ -79,9 +79,10 @@ void TTIEMainWindow::openRecentFile(const QString& path) {
         try {
             openFile(path);
         } catch (const std::exception& e) {
-            prompt().error(this,
-                           QString::fromUtf8(e.what()) + "\nIt has been removed from Recent Files.",
-                           kApplicationTitle);
+            prompt().error(
+                this,
+                tr("%1\nIt has been removed from Recent Files.").arg(QString::fromUtf8(e.what())),
+                kApplicationTitle);
         }
         return;
     }

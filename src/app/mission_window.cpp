@@ -35,7 +35,7 @@ namespace {
 
 constexpr int kBriefingIdleMs = 200;
 
-QPushButton* namedButton(const char* name, const char* caption, QWidget* parent) {
+QPushButton* namedButton(const char* name, const QString& caption, QWidget* parent) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
     b->setAutoDefault(false);
@@ -69,7 +69,7 @@ struct ListPage {
     QPushButton* dupBtn;
 };
 
-ListPage makeListPage(QWidget* parent, const char* sheetName, const char* label,
+ListPage makeListPage(QWidget* parent, const char* sheetName, const QString& label,
                       const char* countName, const char* listName,
                       const std::array<const char*, 3>& buttonNames) {
     ListPage p;
@@ -82,9 +82,9 @@ ListPage makeListPage(QWidget* parent, const char* sheetName, const char* label,
     p.count->setMinimumWidth(30);
     top->addWidget(p.count);
     top->addStretch();
-    p.newBtn = namedButton(buttonNames[0], "New", p.sheet);
-    p.deleteBtn = namedButton(buttonNames[1], "Delete", p.sheet);
-    p.dupBtn = namedButton(buttonNames[2], "Duplicate", p.sheet);
+    p.newBtn = namedButton(buttonNames[0], TTIEMissionWindow::tr("New"), p.sheet);
+    p.deleteBtn = namedButton(buttonNames[1], TTIEMissionWindow::tr("Delete"), p.sheet);
+    p.dupBtn = namedButton(buttonNames[2], TTIEMissionWindow::tr("Duplicate"), p.sheet);
     top->addWidget(p.newBtn);
     top->addWidget(p.deleteBtn);
     top->addWidget(p.dupBtn);
@@ -145,7 +145,8 @@ void showTip(QListWidgetItem& item, const QString& tip) {
 
 // When each group comes in, without opening it.
 QString arrivalTip(const logic::ArrivalTimes& times, int row) {
-    return "Arrives: " + fromGameText(times.flightGroups[static_cast<std::size_t>(row)].text());
+    return TTIEMissionWindow::tr("Arrives: %1")
+        .arg(fromGameText(times.flightGroups[static_cast<std::size_t>(row)].text()));
 }
 
 } // namespace
@@ -180,10 +181,10 @@ TTIEMissionWindow::~TTIEMissionWindow() {
 void TTIEMissionWindow::buildPages() {
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName("PageControl1");
-    ListPage ships = makeListPage(PageControl1, "ShipSheet", "Flight Groups:", "NumFGs", "ListBox1",
-                                  {"BitBtn3", "BitBtn2", "BitBtn1"});
-    ListPage msgs = makeListPage(PageControl1, "MessageSheet", "Messages:", "NumMsgs", "ListBox2",
-                                 {"BitBtn6", "BitBtn5", "BitBtn4"});
+    ListPage ships = makeListPage(PageControl1, "ShipSheet", tr("Flight Groups:"), "NumFGs",
+                                  "ListBox1", {"BitBtn3", "BitBtn2", "BitBtn1"});
+    ListPage msgs = makeListPage(PageControl1, "MessageSheet", tr("Messages:"), "NumMsgs",
+                                 "ListBox2", {"BitBtn6", "BitBtn5", "BitBtn4"});
     ShipSheet = ships.sheet;
     MessageSheet = msgs.sheet;
     NumFGs = ships.count;
@@ -194,9 +195,9 @@ void TTIEMissionWindow::buildPages() {
     BreifingSheet->setObjectName("BreifingSheet");
     auto* brfLayout = new QVBoxLayout(BreifingSheet);
     brfLayout->setContentsMargins(0, 0, 0, 0);
-    PageControl1->addTab(ShipSheet, "Ships");
-    PageControl1->addTab(MessageSheet, "Messages");
-    PageControl1->addTab(BreifingSheet, "Briefing");
+    PageControl1->addTab(ShipSheet, tr("Ships"));
+    PageControl1->addTab(MessageSheet, tr("Messages"));
+    PageControl1->addTab(BreifingSheet, tr("Briefing"));
     PageControl1->setCurrentWidget(ShipSheet);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -264,7 +265,7 @@ void TTIEMissionWindow::save(const QString& path) {
     const std::vector<std::string> report = checkMission(doc_->mission());
     if (report.empty())
         return;
-    showReport("Save Mission Results", report);
+    showReport(tr("Save Mission Results"), report);
 }
 
 void TTIEMissionWindow::setDocumentPath(const QString& path, bool untitled) {
@@ -375,14 +376,14 @@ void TTIEMissionWindow::NewShip1Click() {
     if (!shipsPageShowing())
         return;
     if (!doc_->addFlightGroup())
-        prompt().error(this, kTooManyShips);
+        prompt().error(this, tr(kTooManyShips));
 }
 
 void TTIEMissionWindow::NewMessage1Click() {
     if (!messagesPageShowing())
         return;
     if (!doc_->addMessage())
-        prompt().error(this, kTooManyMessages);
+        prompt().error(this, tr(kTooManyMessages));
 }
 
 void TTIEMissionWindow::DblClickHandle() {

@@ -22,8 +22,11 @@ namespace korvane::ui {
 
 struct TPreferences;
 
-inline constexpr const char* kTooManyShips = "Too many ships.  Delete one and try again.";
-inline constexpr const char* kTooManyMessages = "Too many messages.  Delete one and try again.";
+// Shown through tr() (the window's context).
+inline constexpr const char* kTooManyShips = QT_TRANSLATE_NOOP(
+    "korvane::ui::TTIEMissionWindow", "Too many ships.  Delete one and try again.");
+inline constexpr const char* kTooManyMessages = QT_TRANSLATE_NOOP(
+    "korvane::ui::TTIEMissionWindow", "Too many messages.  Delete one and try again.");
 
 // Cut, Copy or Paste in the platform's keys (Ctrl+C, Shift+Delete ...).
 bool isClipboardKey(const QKeyEvent& key);

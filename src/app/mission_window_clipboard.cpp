@@ -9,7 +9,6 @@
 #include "app/mission_window.h"
 #include "korvane/mission/fg_references.h"
 #include "korvane/mission/record_block.h"
-#include "ui/counted.h"
 #include "ui/game_text.h"
 #include "ui/prompt.h"
 #include "ui/record_clipboard.h"
@@ -27,25 +26,37 @@ QStringList linesOf(const QListWidget* list, const std::vector<int>& rows) {
 
 QString pasteStep(const RecordBlock& block) {
     if (block.kind == RecordKind::Messages)
-        return block.count() == 1 ? QString("Paste Message")
-                                  : QString("Paste %1 Messages").arg(block.count());
+        return block.count() == 1
+                   ? TTIEMissionWindow::tr("Paste Message")
+                   : TTIEMissionWindow::tr("Paste %n Message(s)", nullptr, int(block.count()));
     if (block.count() == 1) {
         const std::string name = block.flightGroups.front().Name();
-        return QString("Paste Ship '%1'").arg(fromGameText(name));
+        return TTIEMissionWindow::tr("Paste Ship '%1'").arg(fromGameText(name));
     }
-    return QString("Paste %1 Ships").arg(block.count());
+    return TTIEMissionWindow::tr("Paste %n Ship(s)", nullptr, int(block.count()));
 }
 
 QString pasteQuestion(const OutsideReferences& outside, bool ships) {
-    return QString("The pasted %1 hold %2 to %3 of the mission they were copied from that "
-                   "were not copied with them.\n\n"
-                   "Yes: each names this mission's flight group of the same name, craft and IFF "
-                   "where there is exactly one, and no flight group otherwise.\n"
-                   "No: they keep their numbers, which here may name other flight groups.\n"
-                   "Cancel: nothing is pasted.")
-        .arg(ships ? "flight groups" : "messages")
-        .arg(counted(outside.references, "reference", "references"))
-        .arg(counted(outside.groups, "flight group", "flight groups"));
+    const QString references =
+        TTIEMissionWindow::tr("%n reference(s)", "held by pasted records", int(outside.references));
+    const QString groups =
+        TTIEMissionWindow::tr("%n flight group(s)", "named by references", int(outside.groups));
+    const QString question =
+        ships ? TTIEMissionWindow::tr(
+                    "The pasted flight groups hold %1 to %2 of the mission they were copied from "
+                    "that were not copied with them.\n\n"
+                    "Yes: each names this mission's flight group of the same name, craft and IFF "
+                    "where there is exactly one, and no flight group otherwise.\n"
+                    "No: they keep their numbers, which here may name other flight groups.\n"
+                    "Cancel: nothing is pasted.")
+              : TTIEMissionWindow::tr(
+                    "The pasted messages hold %1 to %2 of the mission they were copied from "
+                    "that were not copied with them.\n\n"
+                    "Yes: each names this mission's flight group of the same name, craft and IFF "
+                    "where there is exactly one, and no flight group otherwise.\n"
+                    "No: they keep their numbers, which here may name other flight groups.\n"
+                    "Cancel: nothing is pasted.");
+    return question.arg(references, groups);
 }
 
 // What the paste changed beyond adding the records, for the status bar; empty when
@@ -53,11 +64,15 @@ QString pasteQuestion(const OutsideReferences& outside, bool ships) {
 QString pasteNews(const PasteReport& r, OutsideRule rule) {
     QStringList parts;
     if (rule == OutsideRule::SameGroup)
-        parts << sameNameNews(r.matched, r.unmatched, "reference", "references") +
-                     " (Verify Mission lists them).";
+        parts << TTIEMissionWindow::tr("%1; %2 (Verify Mission lists them).")
+                     .arg(TTIEMissionWindow::tr("%n reference(s) now name(s) this mission's "
+                                                "flight group of the same name",
+                                                nullptr, int(r.matched)),
+                          TTIEMissionWindow::tr("%n name(s) no flight group", nullptr,
+                                                int(r.unmatched)));
     if (r.playerMarksDropped > 0)
-        parts << QString("This mission has a player's flight group already: the pasted one is "
-                         "not the player's.");
+        parts << TTIEMissionWindow::tr("This mission has a player's flight group already: the "
+                                       "pasted one is not the player's.");
     return parts.join("  ");
 }
 
@@ -111,7 +126,7 @@ void TTIEMissionWindow::PasteItemClick() {
         [&](Mission& mission) { pasted = pasteBlock(mission, *block, rule, &report); },
         ships ? selectingShips(first, block->count()) : selectingMessages(first, block->count()));
     if (!pasted) {
-        prompt().error(this, ships ? kTooManyShips : kTooManyMessages);
+        prompt().error(this, tr(ships ? kTooManyShips : kTooManyMessages));
         return;
     }
     if (const QString news = pasteNews(report, rule); !news.isEmpty())

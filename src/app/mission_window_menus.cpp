@@ -46,7 +46,7 @@ void TTIEMissionWindow::runMissionCommand(CommandId id) {
         return;
     }
     const QString caption = QString(commandRegistry().row(id).caption).remove('&').remove("...");
-    prompt().info(this, "\"" + caption + "\" is not available yet.", "Korvane");
+    prompt().info(this, tr("\"%1\" is not available yet.").arg(caption), "Korvane");
 }
 
 } // namespace korvane::ui

@@ -1,6 +1,7 @@
 // The mission window's selection of lines, and the commands on several of them at once:
 // Delete (with its question about references) and Duplicate.
 #include <algorithm>
+#include <string_view>
 
 #include <QApplication>
 #include <QListWidget>
@@ -68,35 +69,56 @@ void applyRows(QListWidget* list, const RowSelection& s) {
 QString shipsStep(const char* verb, const Mission& m, const std::vector<int>& rows) {
     if (rows.size() == 1)
         return flightGroupStepText(verb, m, rows.front());
-    return QString("%1 %2 Ships").arg(verb).arg(rows.size());
+    const int n = static_cast<int>(rows.size());
+    const std::string_view v(verb);
+    if (v == "Cut")
+        return TTIEMissionWindow::tr("Cut %n Ship(s)", nullptr, n);
+    if (v == "Delete")
+        return TTIEMissionWindow::tr("Delete %n Ship(s)", nullptr, n);
+    return TTIEMissionWindow::tr("Duplicate %n Ship(s)", nullptr, n);
 }
 
 QString messagesStep(const char* verb, const std::vector<int>& rows) {
     if (rows.size() == 1)
         return messageStepText(verb, rows.front());
-    return QString("%1 %2 Messages").arg(verb).arg(rows.size());
+    const int n = static_cast<int>(rows.size());
+    const std::string_view v(verb);
+    if (v == "Cut")
+        return TTIEMissionWindow::tr("Cut %n Message(s)", nullptr, n);
+    if (v == "Delete")
+        return TTIEMissionWindow::tr("Delete %n Message(s)", nullptr, n);
+    return TTIEMissionWindow::tr("Duplicate %n Message(s)", nullptr, n);
 }
 
 // Says what each answer does to the references, in those words.
 QString deleteQuestion(const DeleteImpact& impact, std::size_t count) {
-    const QString deleted = count == 1 ? QString("the deleted flight group")
-                                       : QString("the %1 deleted flight groups").arg(count);
-    auto references = [](int n) {
-        return n == 1 ? QString("1 reference names") : QString("%1 references name").arg(n);
-    };
+    const QString deleted =
+        TTIEMissionWindow::tr("the %n deleted flight group(s)", nullptr, int(count));
     QStringList named;
     if (impact.deleted > 0)
-        named << references(impact.deleted) + " " + deleted;
+        named << TTIEMissionWindow::tr("%n reference(s) name(s) %1", nullptr, impact.deleted)
+                     .arg(deleted);
     if (impact.later > 0)
-        named << references(impact.later) + " flight groups after " + deleted;
-    const QString renumbered = "renumber those that name flight groups after " + deleted +
-                               ", so each keeps naming its flight group";
-    const QString yes = impact.deleted > 0 ? "Point them at no flight group (255)" +
-                                                 (impact.later > 0 ? "; " + renumbered : QString())
-                                           : renumbered.left(1).toUpper() + renumbered.mid(1);
-    return named.join("; ") + ".\n\nYes: " + yes +
-           ".\nNo: Leave them as they are: each keeps its number and then names whatever "
-           "flight group moves into its place.\nCancel: Delete nothing.";
+        named << TTIEMissionWindow::tr("%n reference(s) name(s) flight groups after %1", nullptr,
+                                       impact.later)
+                     .arg(deleted);
+    QString yes;
+    if (impact.deleted == 0)
+        yes = TTIEMissionWindow::tr(
+                  "Renumber those that name flight groups after %1, so each keeps naming its "
+                  "flight group")
+                  .arg(deleted);
+    else if (impact.later == 0)
+        yes = TTIEMissionWindow::tr("Point them at no flight group (255)");
+    else
+        yes = TTIEMissionWindow::tr(
+                  "Point them at no flight group (255); renumber those that name flight groups "
+                  "after %1, so each keeps naming its flight group")
+                  .arg(deleted);
+    return TTIEMissionWindow::tr(
+               "%1.\n\nYes: %2.\nNo: Leave them as they are: each keeps its number and then "
+               "names whatever flight group moves into its place.\nCancel: Delete nothing.")
+        .arg(named.join(TTIEMissionWindow::tr("; ")), yes);
 }
 
 } // namespace
@@ -203,7 +225,7 @@ void TTIEMissionWindow::DupShip1Click() {
         [&](Mission& m) { added = duplicateRecords(m, RecordKind::FlightGroups, rows); },
         selectingShips(first, static_cast<int>(rows.size())));
     if (!added)
-        prompt().error(this, kTooManyShips);
+        prompt().error(this, tr(kTooManyShips));
 }
 
 void TTIEMissionWindow::DupMessage1Click() {
@@ -217,6 +239,6 @@ void TTIEMissionWindow::DupMessage1Click() {
         [&](Mission& m) { added = duplicateRecords(m, RecordKind::Messages, rows); },
         selectingMessages(first, static_cast<int>(rows.size())));
     if (!added)
-        prompt().error(this, kTooManyMessages);
+        prompt().error(this, tr(kTooManyMessages));
 }
 } // namespace korvane::ui

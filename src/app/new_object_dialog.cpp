@@ -14,12 +14,12 @@ namespace korvane::ui {
 
 TNewTIEObjectDlg::TNewTIEObjectDlg(QWidget* parent) : QDialog(parent) {
     setObjectName(dialogName<TNewTIEObjectDlg>());
-    setWindowTitle("New TIE Object");
+    setWindowTitle(tr("New TIE Object"));
     buildOnFirstUse(this, [this] {
-        auto* group = new QGroupBox("Object", this);
-        MsnBtn = new QRadioButton("TIE Mission", group);
+        auto* group = new QGroupBox(tr("Object"), this);
+        MsnBtn = new QRadioButton(tr("TIE Mission"), group);
         MsnBtn->setObjectName("MsnBtn");
-        BatBtn = new QRadioButton("TIE Battle", group);
+        BatBtn = new QRadioButton(tr("TIE Battle"), group);
         BatBtn->setObjectName("BatBtn");
         MsnBtn->setChecked(true);
         auto* g = new QVBoxLayout(group);

@@ -34,7 +34,7 @@ QLineEdit* namedEdit(const char* name, QWidget* parent) {
     return e;
 }
 
-QCheckBox* namedBox(const char* name, const char* caption, QWidget* parent) {
+QCheckBox* namedBox(const char* name, const QString& caption, QWidget* parent) {
     auto* b = new QCheckBox(caption, parent);
     b->setObjectName(name);
     return b;
@@ -44,27 +44,30 @@ QCheckBox* namedBox(const char* name, const char* caption, QWidget* parent) {
 
 PreferencesWording preferencesWording(bool windows) {
     if (windows)
-        return {"TIE Fighter (c:\\tie)",
-                "Resource (c:\\tie\\resource)",
-                "Mission (c:\\tie\\mission)",
-                "Delete Preferences From Registry",
-                "Click this button to delete all of this program's data from the registry.  You "
-                "will lose all recorded preferences, but the program itself will not be deleted.",
-                "Are you sure you want to delete all registry entries for Korvane?"};
-    return {"TIE Fighter (~/tie)",
-            "Resource (~/tie/resource)",
-            "Mission (~/tie/mission)",
-            "Delete Preferences",
-            "Click this button to delete all of this program's stored preferences.  You will "
-            "lose all recorded preferences, but the program itself will not be deleted.",
-            "Are you sure you want to delete all stored preferences of Korvane?"};
+        return {
+            TPrefDialog::tr("TIE Fighter (c:\\tie)"),
+            TPrefDialog::tr("Resource (c:\\tie\\resource)"),
+            TPrefDialog::tr("Mission (c:\\tie\\mission)"),
+            TPrefDialog::tr("Delete Preferences From Registry"),
+            TPrefDialog::tr("Click this button to delete all of this program's data from the "
+                            "registry.  You will lose all recorded preferences, but the "
+                            "program itself will not be deleted."),
+            TPrefDialog::tr("Are you sure you want to delete all registry entries for Korvane?")};
+    return {TPrefDialog::tr("TIE Fighter (~/tie)"),
+            TPrefDialog::tr("Resource (~/tie/resource)"),
+            TPrefDialog::tr("Mission (~/tie/mission)"),
+            TPrefDialog::tr("Delete Preferences"),
+            TPrefDialog::tr("Click this button to delete all of this program's stored "
+                            "preferences.  You will lose all recorded preferences, but the "
+                            "program itself will not be deleted."),
+            TPrefDialog::tr("Are you sure you want to delete all stored preferences of Korvane?")};
 }
 
 TPrefDialog::TPrefDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(dialogName<TPrefDialog>());
-    setWindowTitle("Preferences");
+    setWindowTitle(tr("Preferences"));
     buildOnFirstUse(this, [this] {
-        auto* dirs = new QGroupBox("Directories", this);
+        auto* dirs = new QGroupBox(tr("Directories"), this);
         auto* dirForm = new QFormLayout(dirs);
         TIEDir = namedEdit("TIEDir", dirs);
         ResourceDir = namedEdit("ResourceDir", dirs);
@@ -73,7 +76,7 @@ TPrefDialog::TPrefDialog(QWidget* parent) : QDialog(parent) {
         dirForm->addRow(words.tieDir, folderField(TIEDir, TIEDirBrowse, dirs));
         dirForm->addRow(words.resourceDir, folderField(ResourceDir, ResourceDirBrowse, dirs));
         dirForm->addRow(words.missionDir, folderField(MissionDir, MissionDirBrowse, dirs));
-        FindGameBtn = new QPushButton("&Find Game", dirs);
+        FindGameBtn = new QPushButton(tr("&Find Game"), dirs);
         FindGameBtn->setObjectName("FindGameBtn");
         FindGameBtn->setAutoDefault(false);
         dirForm->addRow(QString(), FindGameBtn);
@@ -84,18 +87,19 @@ TPrefDialog::TPrefDialog(QWidget* parent) : QDialog(parent) {
                     [this, edit = edit] { browseFolder(*this, edit); });
         connect(FindGameBtn, &QPushButton::clicked, this, [this] { findGame(*this); });
 
-        auto* options = new QGroupBox("Options", this);
+        auto* options = new QGroupBox(tr("Options"), this);
         auto* optLayout = new QVBoxLayout(options);
-        brfShowNames = namedBox("brfShowNames", "Display FG Names in Briefing", options);
-        BrfShowType = namedBox("BrfShowType", "Display FG Types in Briefing", options);
-        brfStopOnPts = namedBox("brfStopOnPts", "Stop Briefing Playback on Stop Points", options);
-        CheckMsn = namedBox("CheckMsn", "Check Mission for Errors during Save", options);
+        brfShowNames = namedBox("brfShowNames", tr("Display FG Names in Briefing"), options);
+        BrfShowType = namedBox("BrfShowType", tr("Display FG Types in Briefing"), options);
+        brfStopOnPts =
+            namedBox("brfStopOnPts", tr("Stop Briefing Playback on Stop Points"), options);
+        CheckMsn = namedBox("CheckMsn", tr("Check Mission for Errors during Save"), options);
         msgShortID =
-            namedBox("msgShortID", "Use Short IDs in Message List Box when available", options);
+            namedBox("msgShortID", tr("Use Short IDs in Message List Box when available"), options);
         for (QCheckBox* b : {brfShowNames, BrfShowType, brfStopOnPts, CheckMsn, msgShortID})
             optLayout->addWidget(b);
 
-        auto* uninstall = new QGroupBox("Uninstallation", this);
+        auto* uninstall = new QGroupBox(tr("Uninstallation"), this);
         auto* unLayout = new QVBoxLayout(uninstall);
         auto* note = new QLabel(words.deleteNote, uninstall);
         note->setWordWrap(true);
@@ -124,8 +128,8 @@ TPrefDialog::TPrefDialog(QWidget* parent) : QDialog(parent) {
         testingPage = new TestingPage([this] { return TIEDir->text(); }, this);
         pages = new QTabWidget(this);
         pages->setObjectName("pages");
-        pages->addTab(general, "&General");
-        pages->addTab(testingPage, "&Testing");
+        pages->addTab(general, tr("&General"));
+        pages->addTab(testingPage, tr("&Testing"));
         // A game folder typed on the first page fills the game program's list.
         connect(pages, &QTabWidget::currentChanged, this, [this](int page) {
             if (pages->widget(page) == testingPage)
@@ -137,7 +141,8 @@ TPrefDialog::TPrefDialog(QWidget* parent) : QDialog(parent) {
             return pages->currentWidget() == testingPage ? help_context::GameTest
                                                          : help_context::PrefDialog;
         }));
-        resize(420, sizeHint().height());
+        // As wide as the longer words of a translation need, and room for the folders.
+        resize(std::max(420, sizeHint().width()), sizeHint().height());
     });
 }
 
@@ -187,8 +192,9 @@ bool editPreferences(TPrefDialog& dlg, TPreferences& prefs, PreferencesStore& st
             folderProblems(dlg.TIEDir->text(), dlg.ResourceDir->text(), dlg.MissionDir->text());
         if (problems.isEmpty() ||
             !prompt().askYesNo(&dlg,
-                               "The game's folders are not right: " + problems.join("; ") +
-                                   ".\n\nCorrect them now? No keeps them as they are.",
+                               TPrefDialog::tr("The game's folders are not right: %1.\n\n"
+                                               "Correct them now? No keeps them as they are.")
+                                   .arg(problems.join(TPrefDialog::tr("; "))),
                                kApplicationTitle))
             break;
     }

@@ -58,7 +58,7 @@ QWidget* folderField(QLineEdit* edit, QPushButton*& browse, QWidget* parent) {
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     edit->setParent(row);
-    browse = new QPushButton("Browse...", row);
+    browse = new QPushButton(TPrefDialog::tr("Browse..."), row);
     browse->setObjectName(edit->objectName() + "Browse");
     browse->setAutoDefault(false);
     layout->addWidget(edit, 1);
@@ -68,8 +68,9 @@ QWidget* folderField(QLineEdit* edit, QPushButton*& browse, QWidget* parent) {
 
 void browseFolder(TPrefDialog& dlg, QLineEdit* edit) {
     const QString start = typedFolder(edit->text());
-    const QString chosen = prompt().existingFolder(
-        &dlg, "Choose a Folder", QFileInfo(start).isDir() ? start : QDir::homePath());
+    const QString chosen =
+        prompt().existingFolder(&dlg, TPrefDialog::tr("Choose a Folder"),
+                                QFileInfo(start).isDir() ? start : QDir::homePath());
     if (chosen.isEmpty())
         return;
     edit->setText(QDir::toNativeSeparators(chosen));
@@ -80,9 +81,10 @@ void browseFolder(TPrefDialog& dlg, QLineEdit* edit) {
         fillFrom(dlg, check.game);
     else
         prompt().info(&dlg,
-                      "This is not the game's folder: " + QString::fromStdString(check.problem) +
-                          ".\nThe game's folder holds its program (TIE95.EXE or TIE.EXE) with "
-                          "its RESOURCE and MISSION folders.",
+                      TPrefDialog::tr("This is not the game's folder: %1.\nThe game's folder "
+                                      "holds its program (TIE95.EXE or TIE.EXE) with its "
+                                      "RESOURCE and MISSION folders.")
+                          .arg(QString::fromStdString(check.problem)),
                       kApplicationTitle);
 }
 
@@ -100,21 +102,24 @@ void findGame(TPrefDialog& dlg) {
         }
         looked.removeDuplicates();
         prompt().info(&dlg,
-                      "TIE Fighter was not found. Korvane looked for the game's program with its "
-                      "RESOURCE and MISSION folders beside it in:\n" +
-                          looked.join("\n") + "\n\nBrowse... sets the game's folder by hand.",
+                      TPrefDialog::tr("TIE Fighter was not found. Korvane looked for the game's "
+                                      "program with its RESOURCE and MISSION folders beside it "
+                                      "in:\n%1\n\nBrowse... sets the game's folder by hand.")
+                          .arg(looked.join("\n")),
                       kApplicationTitle);
         return;
     }
     fillFrom(dlg, found.front());
-    QString text = "TIE Fighter found in " + shown(found.front().tie) + " (" +
-                   QString::fromStdString(found.front().program) +
-                   "): its three folders are filled in.";
+    QString text =
+        TPrefDialog::tr("TIE Fighter found in %1 (%2): its three folders are filled in.")
+            .arg(shown(found.front().tie), QString::fromStdString(found.front().program));
     if (found.size() > 1) {
-        text += "\n\nAlso found in:";
+        QStringList others;
         for (std::size_t i = 1; i < found.size(); ++i)
-            text += "\n" + shown(found[i].tie);
-        text += "\nBrowse... beside the TIE Fighter folder picks one of them instead.";
+            others << shown(found[i].tie);
+        text += TPrefDialog::tr("\n\nAlso found in:\n%1\nBrowse... beside the TIE Fighter folder "
+                                "picks one of them instead.")
+                    .arg(others.join("\n"));
     }
     prompt().info(&dlg, text, kApplicationTitle);
 }
@@ -129,7 +134,8 @@ QStringList folderProblems(const QString& tie, const QString& resource, const QS
     for (const QString& f : {resource, mission}) {
         const QString t = typedFolder(f);
         if (!t.isEmpty() && !QFileInfo(t).isDir())
-            out << "there is no folder " + QDir::toNativeSeparators(f.trimmed());
+            out << TPrefDialog::tr("there is no folder %1")
+                       .arg(QDir::toNativeSeparators(f.trimmed()));
     }
     return out;
 }

@@ -27,25 +27,25 @@ TRecoveryDlg::TRecoveryDlg(QWidget* parent, const QList<RecoveryCopy>& copies,
                            std::function<void(const RecoveryCopy&, RecoveryChoice)> act)
     : QDialog(parent), copies_(copies), act_(std::move(act)) {
     setObjectName("RecoveryDlg");
-    setWindowTitle("Recover Unsaved Work");
+    setWindowTitle(tr("Recover Unsaved Work"));
     auto* text = new QLabel(
-        "Korvane ended without closing these documents, and kept their unsaved changes.\n"
-        "Recover opens each as a window with its changes, not yet saved; Discard throws the "
-        "changes away; Later keeps them for the next start.",
+        tr("Korvane ended without closing these documents, and kept their unsaved changes.\n"
+           "Recover opens each as a window with its changes, not yet saved; Discard throws the "
+           "changes away; Later keeps them for the next start."),
         this);
     text->setWordWrap(true);
     list_ = new QTreeWidget(this);
     list_->setObjectName("RecoveryList");
-    list_->setHeaderLabels({"File", "Where it was", "Kept"});
+    list_->setHeaderLabels({tr("File"), tr("Where it was"), tr("Kept")});
     list_->setRootIsDecorated(false);
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     for (int i = 0; i < copies_.size(); ++i) {
         const RecoveryNote& n = copies_[i].info;
         const QFileInfo file(n.path);
         auto* item = new QTreeWidgetItem(
-            list_,
-            {file.fileName(), n.untitled ? "never saved" : QDir::toNativeSeparators(file.path()),
-             keptText(n.kept)});
+            list_, {file.fileName(),
+                    n.untitled ? tr("never saved") : QDir::toNativeSeparators(file.path()),
+                    keptText(n.kept)});
         item->setData(0, Qt::UserRole, i);
         item->setSelected(true);
     }
@@ -54,14 +54,14 @@ TRecoveryDlg::TRecoveryDlg(QWidget* parent, const QList<RecoveryCopy>& copies,
     text->setBuddy(list_);
 
     auto* buttons = new QDialogButtonBox(this);
-    auto* recover = buttons->addButton("&Recover", QDialogButtonBox::AcceptRole);
+    auto* recover = buttons->addButton(tr("&Recover"), QDialogButtonBox::AcceptRole);
     recover->setObjectName("RecoverBtn");
     recover->setDefault(true);
-    auto* discard = buttons->addButton("&Discard", QDialogButtonBox::DestructiveRole);
+    auto* discard = buttons->addButton(tr("&Discard"), QDialogButtonBox::DestructiveRole);
     discard->setObjectName("DiscardBtn");
-    auto* later = buttons->addButton("&Later", QDialogButtonBox::RejectRole);
+    auto* later = buttons->addButton(tr("&Later"), QDialogButtonBox::RejectRole);
     later->setObjectName("LaterBtn");
-    buttons->addButton("&Help", QDialogButtonBox::HelpRole)->setObjectName("HelpBtn");
+    buttons->addButton(tr("&Help"), QDialogButtonBox::HelpRole)->setObjectName("HelpBtn");
     connect(recover, &QPushButton::clicked, this, [this] { choose(RecoveryChoice::Recover); });
     connect(discard, &QPushButton::clicked, this, [this] { choose(RecoveryChoice::Discard); });
     connect(later, &QPushButton::clicked, this, [this] { choose(RecoveryChoice::Later); });

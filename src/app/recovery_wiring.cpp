@@ -32,7 +32,7 @@ std::function<QByteArray()> bytesOf(DocumentWindow& doc) {
     if (auto* b = dynamic_cast<TBattleWindow*>(doc.widget()))
         return [b] {
             if (!b->hasBattle())
-                throw Error("no battle");
+                throw Error(TRecoveryDlg::tr("no battle").toStdString());
             const std::string name = QFileInfo(b->documentPath()).fileName().toStdString();
             return asBytes(WriteBattleBytes(b->storedBattle(), BattleTextName(pathFromUtf8(name))));
         };
@@ -41,7 +41,7 @@ std::function<QByteArray()> bytesOf(DocumentWindow& doc) {
 
 QString nameOf(const RecoveryCopy& c) {
     const QString name = QFileInfo(c.info.path).fileName();
-    return name.isEmpty() ? "a document" : name; // a damaged note may not tell
+    return name.isEmpty() ? TRecoveryDlg::tr("a document") : name; // a damaged note may not tell
 }
 
 QString keptOn(const RecoveryCopy& c) {
@@ -49,9 +49,9 @@ QString keptOn(const RecoveryCopy& c) {
 }
 
 QString movedText(const RecoveryCopy& c, const QString& why, const QString& aside) {
-    return "The unsaved changes to " + nameOf(c) + " kept " + keptOn(c) +
-           " could not be read back (" + why + ").\nThe copy was moved to " +
-           QDir::toNativeSeparators(aside) + ", where it stays until you remove it.";
+    return TRecoveryDlg::tr("The unsaved changes to %1 kept %2 could not be read back (%3).\nThe "
+                            "copy was moved to %4, where it stays until you remove it.")
+        .arg(nameOf(c), keptOn(c), why, QDir::toNativeSeparators(aside));
 }
 
 void recover(TTIEMainWindow& main, RecoveryStore& store, const RecoveryCopy& c) {

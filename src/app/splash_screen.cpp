@@ -114,7 +114,7 @@ TSplashScreen::TSplashScreen(QWidget* parent)
     barStyle_.reset(QStyleFactory::create("Windows"));
     if (barStyle_)
         InitBar->setStyle(barStyle_.get());
-    Label = new QLabel("Program Initializing ...", this);
+    Label = new QLabel(tr("Program Initializing ..."), this);
     Label->setObjectName("Label1");
     Label->setAlignment(Qt::AlignCenter);
     // Placed by hand at sizes known in advance: a layout would ask each part for the size it

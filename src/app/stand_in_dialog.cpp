@@ -4,19 +4,43 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
+#include "korvane/core/file_io.h"
 #include "ui/dialog_buttons.h"
 #include "ui/help.h"
 #include "ui/modal.h"
 
 namespace korvane::ui {
 
+namespace {
+
+QString shown(const std::string& text) {
+    return QString::fromStdString(escapeControls(text));
+}
+
+// "Battle 1 "Imperial Tour", mission 1: B1M1FW.TIE "Patrol"", in the user's language.
+QString missionLine(const GameMission& m) {
+    const QString battle =
+        m.battleName.empty()
+            ? TStandInDlg::tr("Battle %1").arg(m.slot)
+            : TStandInDlg::tr("Battle %1 \"%2\"").arg(QString::number(m.slot), shown(m.battleName));
+    QString line = TStandInDlg::tr("%1, mission %2: %3")
+                       .arg(battle, QString::number(m.number), shown(m.fileName));
+    if (!m.title.empty())
+        line = TStandInDlg::tr("%1 \"%2\"", "a mission and its title").arg(line, shown(m.title));
+    if (!m.present)
+        line = TStandInDlg::tr("%1 (not in the mission folder)").arg(line);
+    return line;
+}
+
+} // namespace
+
 TStandInDlg::TStandInDlg(QWidget* parent) : QDialog(parent) {
     setObjectName("TStandInDlg");
-    setWindowTitle("Stand In For");
+    setWindowTitle(tr("Stand In For"));
     auto* layout = new QVBoxLayout(this);
-    auto* label = new QLabel("The mission is tried in the game in place of one of the game's own "
-                             "missions, which is put back, byte for byte, when the game ends. "
-                             "&Stand in for:",
+    auto* label = new QLabel(tr("The mission is tried in the game in place of one of the game's "
+                                "own missions, which is put back, byte for byte, when the game "
+                                "ends. &Stand in for:"),
                              this);
     label->setWordWrap(true);
     MissionList = new QListWidget(this);
@@ -32,7 +56,7 @@ TStandInDlg::TStandInDlg(QWidget* parent) : QDialog(parent) {
 void TStandInDlg::fill(const GameMissionList& list, int selected) {
     MissionList->clear();
     for (const auto& m : list.missions) {
-        auto* item = new QListWidgetItem(QString::fromStdString(gameMissionLine(m)), MissionList);
+        auto* item = new QListWidgetItem(missionLine(m), MissionList);
         // Only a mission whose file is there can stand in.
         if (!m.present)
             item->setFlags(item->flags() & ~Qt::ItemIsEnabled);

@@ -23,7 +23,7 @@ namespace korvane::ui {
 
 namespace {
 
-QRadioButton* radio(const char* name, const char* caption, QWidget* parent) {
+QRadioButton* radio(const char* name, const QString& caption, QWidget* parent) {
     auto* b = new QRadioButton(caption, parent);
     b->setObjectName(name);
     return b;
@@ -36,23 +36,23 @@ TestingPage::TestingPage(std::function<QString()> gameFolder, QWidget* parent)
     setObjectName("TestingPage");
     setHelpTopic(this, help_context::GameTest);
     auto* layout = new QVBoxLayout(this);
-    auto* intro = new QLabel("How Mission > Test in Game (F9) starts the game, once the mission "
-                             "stands in for one of the game's own:",
+    auto* intro = new QLabel(tr("How Mission > Test in Game (F9) starts the game, once the "
+                                "mission stands in for one of the game's own:"),
                              this);
     intro->setWordWrap(true);
     layout->addWidget(intro);
 
-    dosBoxStart = radio("dosBoxStart", "&DOS release in DOSBox", this);
-    windowsStart = radio("windowsStart", "&Windows release", this);
-    commandStart = radio("commandStart", "&Command", this);
+    dosBoxStart = radio("dosBoxStart", tr("&DOS release in DOSBox"), this);
+    windowsStart = radio("windowsStart", tr("&Windows release"), this);
+    commandStart = radio("commandStart", tr("&Command"), this);
     auto* group = new QButtonGroup(this);
     for (QRadioButton* b : {dosBoxStart, windowsStart, commandStart})
         group->addButton(b);
 
     dosBoxEdit = new QLineEdit(this);
     dosBoxEdit->setObjectName("dosBoxEdit");
-    dosBoxEdit->setPlaceholderText("dosbox (found on PATH)");
-    dosBoxBrowse = new QPushButton("&Browse...", this);
+    dosBoxEdit->setPlaceholderText(tr("dosbox (found on PATH)"));
+    dosBoxBrowse = new QPushButton(tr("&Browse..."), this);
     dosBoxBrowse->setObjectName("dosBoxBrowse");
     dosBoxBrowse->setAutoDefault(false);
     auto* dosRow = new QHBoxLayout;
@@ -63,34 +63,34 @@ TestingPage::TestingPage(std::function<QString()> gameFolder, QWidget* parent)
     programBox->setObjectName("programBox");
     commandEdit = new QLineEdit(this);
     commandEdit->setObjectName("commandEdit");
-    commandEdit->setPlaceholderText("program {game} {program} {mission}");
+    commandEdit->setPlaceholderText(tr("program {game} {program} {mission}"));
 
     auto* form = new QFormLayout;
     form->addRow(dosBoxStart);
-    auto* dosLabel = new QLabel("DOSBo&x program:", this);
+    auto* dosLabel = new QLabel(tr("DOSBo&x program:"), this);
     dosLabel->setBuddy(dosBoxEdit);
     form->addRow(dosLabel, dosRow);
     form->addRow(windowsStart);
     form->addRow(commandStart);
-    auto* commandLabel = new QLabel("Command &line:", this);
+    auto* commandLabel = new QLabel(tr("Command &line:"), this);
     commandLabel->setBuddy(commandEdit);
     form->addRow(commandLabel, commandEdit);
-    auto* programLabel = new QLabel("Game &program:", this);
+    auto* programLabel = new QLabel(tr("Game &program:"), this);
     programLabel->setBuddy(programBox);
     form->addRow(programLabel, programBox);
     layout->addLayout(form);
 
-    auto* note = new QLabel("DOSBox starts with the game folder mounted as C: and runs the game "
-                            "program. The Windows release runs the game program itself (on "
-                            "Linux through wine). A command runs without a shell; {game}, "
-                            "{program} and {mission} are put into its words.",
+    auto* note = new QLabel(tr("DOSBox starts with the game folder mounted as C: and runs the "
+                               "game program. The Windows release runs the game program itself "
+                               "(on Linux through wine). A command runs without a shell; {game}, "
+                               "{program} and {mission} are put into its words."),
                             this);
     note->setWordWrap(true);
     layout->addWidget(note);
-    tryButton = new QPushButton("T&ry", this);
+    tryButton = new QPushButton(tr("T&ry"), this);
     tryButton->setObjectName("tryButton");
     tryButton->setAutoDefault(false);
-    tryButton->setToolTip("Starts the game once this way, touching no file.");
+    tryButton->setToolTip(tr("Starts the game once this way, touching no file."));
     auto* tryRow = new QHBoxLayout;
     tryRow->addWidget(tryButton);
     tryRow->addStretch();
@@ -100,8 +100,8 @@ TestingPage::TestingPage(std::function<QString()> gameFolder, QWidget* parent)
     connect(group, &QButtonGroup::buttonToggled, this, [this] { updateEnabled(); });
     connect(tryButton, &QPushButton::clicked, this, &TestingPage::tryClick);
     connect(dosBoxBrowse, &QPushButton::clicked, this, [this] {
-        const QString file =
-            prompt().openFileName(this, "DOSBox Program", dosBoxEdit->text(), "All files (*)");
+        const QString file = prompt().openFileName(this, tr("DOSBox Program"), dosBoxEdit->text(),
+                                                   tr("All files (*)"));
         if (!file.isEmpty())
             dosBoxEdit->setText(QDir::toNativeSeparators(file));
     });
@@ -173,12 +173,12 @@ void TestingPage::tryClick() {
         p.setArguments(l.arguments);
         p.setWorkingDirectory(l.workingDirectory);
         if (!p.startDetached())
-            problem = QString("%1 could not be started: %2").arg(l.program, p.errorString());
+            problem = tr("%1 could not be started: %2").arg(l.program, p.errorString());
     }
     if (!problem.isEmpty())
         prompt().error(this, problem);
     else
-        prompt().info(this, QString("Started %1; no file was changed.").arg(l.program), "Try");
+        prompt().info(this, tr("Started %1; no file was changed.").arg(l.program), tr("Try"));
 }
 
 } // namespace korvane::ui

@@ -104,7 +104,7 @@ TBattleDlg::TBattleDlg(QWidget* parent) : QDialog(parent) {
         BattleBox->setObjectName("BattleBox");
         (new QVBoxLayout(battles))->addWidget(BattleBox);
 
-        auto* info = new QGroupBox("InfoBox", this);
+        auto* info = new QGroupBox(tr("InfoBox"), this);
         info->setObjectName("InfoBox");
         auto* infoLayout = new QVBoxLayout(info);
         infoLayout->addWidget(wrapped(libraryText(Warning1), info));

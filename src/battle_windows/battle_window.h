@@ -124,6 +124,9 @@ private:
     // the list and the memo show the editor's state afterwards, and the change is
     // one step named text.
     template <class Change> void editMissions(const QString& text, Change change);
+    // The bitmap dialogs' filters, in the language installed.
+    static QString bitmapFiles();
+    static QString bitmapFilter();
     // The battle decoded and filled in; the window then holds it unmodified.
     void showBattle(TBattleFile battle);
     void fillMissionList();

@@ -17,15 +17,21 @@ namespace korvane::ui {
 
 namespace {
 
-const QString kBitmapFilter = "All files (*.*);;Bitmap files (*.bmp)";
-const QString kBitmapFiles = "Bitmap files (*.bmp)";
-const QString kMissionFilter = "TIE missions (*.tie)";
-
 std::filesystem::path toPath(const QString& path) {
     return std::filesystem::path(path.toStdU16String());
 }
 
 } // namespace
+
+// Built where used, so that they are in the language installed; the chosen filter is
+// one of the list's own.
+QString TBattleWindow::bitmapFiles() {
+    return tr("Bitmap files (*.bmp)");
+}
+
+QString TBattleWindow::bitmapFilter() {
+    return tr("All files (*.*)") + ";;" + bitmapFiles();
+}
 
 template <class Change> void TBattleWindow::editMissions(const QString& text, Change change) {
     if (!editor_)
@@ -53,7 +59,7 @@ void TBattleWindow::MsnChange() {
         return;
     }
     ShowDescription();
-    commit("Edit Mission Description");
+    commit(tr("Edit Mission Description"));
 }
 
 void TBattleWindow::KeyHandle() {
@@ -65,29 +71,28 @@ void TBattleWindow::KeyHandle() {
 void TBattleWindow::AddBtnClick() {
     if (!editor_)
         return;
-    const QString file =
-        prompt().openFileName(this, "Add Mission", prefs_.missionDirectory, kMissionFilter);
+    const QString file = prompt().openFileName(this, tr("Add Mission"), prefs_.missionDirectory,
+                                               tr("TIE missions (*.tie)"));
     if (file.isEmpty())
         return;
     const std::string name = MissionNameFromFile(toPath(file));
     const QString shown = fromGameText(name);
-    editMissions(QString("Add Mission '%1'").arg(shown),
-                 [&](BattleMissionEditor& e) { e.add(name); });
+    editMissions(tr("Add Mission '%1'").arg(shown), [&](BattleMissionEditor& e) { e.add(name); });
 }
 
 void TBattleWindow::DelBtnClick() {
     if (!editor_ || editor_->selected() < 0)
         return;
-    editMissions(QString("Delete Mission %1").arg(editor_->selected()),
+    editMissions(tr("Delete Mission %1").arg(editor_->selected()),
                  [](BattleMissionEditor& e) { e.removeSelected(); });
 }
 
 void TBattleWindow::UpBtnClick() {
-    editMissions("Move Mission Up", [](BattleMissionEditor& e) { e.moveUp(); });
+    editMissions(tr("Move Mission Up"), [](BattleMissionEditor& e) { e.moveUp(); });
 }
 
 void TBattleWindow::DnBtnClick() {
-    editMissions("Move Mission Down", [](BattleMissionEditor& e) { e.moveDown(); });
+    editMissions(tr("Move Mission Down"), [](BattleMissionEditor& e) { e.moveDown(); });
 }
 
 void TBattleWindow::setPicture(const QString& text, Bytes delt, IndexedPicture shown) {
@@ -101,7 +106,7 @@ void TBattleWindow::LoadBtnClick() {
     if (!hasBattle())
         return;
     const QString file =
-        prompt().openFileName(this, "Open Bitmap File...", {}, kBitmapFilter, kBitmapFiles);
+        prompt().openFileName(this, tr("Open Bitmap File..."), {}, bitmapFilter(), bitmapFiles());
     if (file.isEmpty())
         return;
     // A file that does not read leaves the picture and the stored data as they were.
@@ -109,17 +114,21 @@ void TBattleWindow::LoadBtnClick() {
     Bytes delt = encodeWithProgress(loaded);
     // Shown from what is stored, so the window shows what the game will get.
     IndexedPicture shown = decodeWithProgress(delt);
-    setPicture("Load Picture", std::move(delt), std::move(shown));
+    setPicture(tr("Load Picture"), std::move(delt), std::move(shown));
     // Colours far from the game's palette are stored as white; say how many were.
     if (const int forced = CountForcedWhite(loaded); forced > 0)
-        prompt().info(this, QString::fromStdString(ForcedWhiteMessage(forced)), "Warning");
+        prompt().info(this,
+                      tr("%n pixel(s) of the picture had no colour near the game's palette "
+                         "and became white.",
+                         nullptr, forced),
+                      tr("Warning"));
 }
 
 void TBattleWindow::SaveBtnClick() {
     if (!hasBattle())
         return;
     const QString file =
-        prompt().saveFileName(this, "Save Bitmap As...", {}, kBitmapFilter, kBitmapFiles);
+        prompt().saveFileName(this, tr("Save Bitmap As..."), {}, bitmapFilter(), bitmapFiles());
     if (file.isEmpty())
         return;
     WriteBmpFile(picture_, toPath(file));
@@ -127,13 +136,13 @@ void TBattleWindow::SaveBtnClick() {
 }
 
 void TBattleWindow::ClearBtnClick() {
-    if (!hasBattle() || !prompt().askYesNo(this, "Are you sure you want to clear the bitmap?"))
+    if (!hasBattle() || !prompt().askYesNo(this, tr("Are you sure you want to clear the bitmap?")))
         return;
     Bytes delt = encodeWithProgress(IndexedPicture{});
     // The cleared picture is shown as stored (all white), so that Save... writes a
     // picture that can be edited and loaded back.
     IndexedPicture shown = decodeWithProgress(delt);
-    setPicture("Clear Picture", std::move(delt), std::move(shown));
+    setPicture(tr("Clear Picture"), std::move(delt), std::move(shown));
 }
 
 } // namespace korvane::ui

@@ -218,7 +218,9 @@ CommandRegistrar roundtrip{{"roundtrip", "roundtrip IN.tie OUT.tie | IN.tie... F
                             "comes back byte for byte. Given several missions, each is saved "
                             "under its own name in FOLDER; one that fails is told and the "
                             "others are still saved. They are put in place together once all "
-                            "are written, so a break leaves each file old or new, whole.",
+                            "are written, so a break leaves each file old or new, whole. An output "
+                            "that is an input (the same file, or a link to it) is refused: "
+                            "nothing is written over a mission being read.",
                             runRoundtrip}};
 CommandRegistrar newMission{{"new", "new OUT.tie",
                              "Save the mission File New makes: no flight groups, no messages, "

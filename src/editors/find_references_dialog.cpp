@@ -19,7 +19,8 @@ namespace korvane::ui {
 namespace {
 
 // What the window shows when the group it looked at is gone.
-constexpr const char* kNoShipSelected = "Select a flight group first.";
+constexpr const char* kNoShipSelected =
+    QT_TRANSLATE_NOOP("korvane::ui::TFindReferencesDlg", "Select a flight group first.");
 
 } // namespace
 
@@ -27,26 +28,26 @@ TFindReferencesDlg::TFindReferencesDlg(MissionDocument& doc, QWidget* parent)
     : QDialog(parent), doc_(doc) {
     setObjectName("TFindReferencesDlg");
     setModal(false);
-    setWindowTitle("Find References");
+    setWindowTitle(tr("Find References"));
     auto* layout = new QVBoxLayout(this);
     caption_ = new QLabel(this);
     caption_->setObjectName("Caption");
     caption_->setWordWrap(true);
     list_ = new QTreeWidget(this);
     list_->setObjectName("References");
-    list_->setHeaderLabels({"Where", "Field", "Reads"});
+    list_->setHeaderLabels({tr("Where"), tr("Field"), tr("Reads")});
     list_->setRootIsDecorated(false);
     list_->setAllColumnsShowFocus(true);
     list_->setMinimumSize(720, 260);
     list_->header()->setStretchLastSection(true);
     caption_->setBuddy(list_);
     auto* buttons = new QDialogButtonBox(this);
-    goTo_ = buttons->addButton("&Go To", QDialogButtonBox::ActionRole);
+    goTo_ = buttons->addButton(tr("&Go To"), QDialogButtonBox::ActionRole);
     goTo_->setObjectName("GoToBtn");
     goTo_->setDefault(true);
-    auto* close = buttons->addButton("Close", QDialogButtonBox::RejectRole);
+    auto* close = buttons->addButton(tr("Close"), QDialogButtonBox::RejectRole);
     close->setObjectName("CloseBtn");
-    auto* help = buttons->addButton("&Help", QDialogButtonBox::HelpRole);
+    auto* help = buttons->addButton(tr("&Help"), QDialogButtonBox::HelpRole);
     help->setObjectName("HelpBtn");
     layout->addWidget(caption_);
     layout->addWidget(list_);
@@ -77,15 +78,14 @@ void TFindReferencesDlg::refresh() {
         exists ? logic::findReferences(mission, index_) : std::vector<logic::ReferencePlace>{};
     list_->clear();
     if (!exists)
-        caption_->setText(kNoShipSelected);
+        caption_->setText(tr(kNoShipSelected));
     else if (places_.empty())
         caption_->setText(fromGameText(logic::noReferencesText(mission, index_)));
     else
-        caption_->setText(
-            "&Places that name " +
-            fromGameText(flightGroupLine(mission.flightGroups[static_cast<std::size_t>(index_)],
-                                         mission.header, true)) +
-            ":");
+        caption_->setText(tr("&Places that name %1:")
+                              .arg(fromGameText(flightGroupLine(
+                                  mission.flightGroups[static_cast<std::size_t>(index_)],
+                                  mission.header, true))));
     list_->setVisible(!places_.empty());
     for (const logic::ReferencePlace& p : places_)
         list_->addTopLevelItem(new QTreeWidgetItem(

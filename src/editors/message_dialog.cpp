@@ -28,16 +28,20 @@ namespace korvane::ui {
 
 namespace {
 const char* const kColourNames[4] = {"RedButton", "GreenButton", "BlueButton", "PurpleButton"};
-const char* const kColourCaptions[4] = {"Red", "Green", "Blue", "Purple"};
+const char* const kColourCaptions[4] = {
+    QT_TRANSLATE_NOOP("korvane::ui::TMessageEditDlg", "Red"),
+    QT_TRANSLATE_NOOP("korvane::ui::TMessageEditDlg", "Green"),
+    QT_TRANSLATE_NOOP("korvane::ui::TMessageEditDlg", "Blue"),
+    QT_TRANSLATE_NOOP("korvane::ui::TMessageEditDlg", "Purple")};
 } // namespace
 
 TMessageEditDlg::TMessageEditDlg(QWidget* parent) : QDialog(parent) {
     setObjectName(dialogName<TMessageEditDlg>());
-    setWindowTitle("Message Editor");
+    setWindowTitle(tr("Message Editor"));
     buildOnFirstUse(this, [this] {
         auto* layout = new QVBoxLayout(this);
 
-        auto* textBox = new QGroupBox("Message Text", this);
+        auto* textBox = new QGroupBox(tr("Message Text"), this);
         auto* textGrid = new QGridLayout(textBox);
         // Wide enough for a whole message of the game's length, capitals included.
         msg_ = makeEdit(textBox, "Msg", 0);
@@ -45,17 +49,17 @@ TMessageEditDlg::TMessageEditDlg(QWidget* parent) : QDialog(parent) {
             msg_->fontMetrics().horizontalAdvance(QString(kMessageTextChars, 'N')) + 16);
         shortMsg_ = makeEdit(textBox, "ShortMsg", 16);
         shortMsg_->setMaxLength(kShortTextChars);
-        textGrid->addWidget(new QLabel("Message", textBox), 0, 0);
+        textGrid->addWidget(new QLabel(tr("Message"), textBox), 0, 0);
         textGrid->addWidget(msg_, 0, 1);
-        textGrid->addWidget(new QLabel("Short Message", textBox), 1, 0);
+        textGrid->addWidget(new QLabel(tr("Short Message"), textBox), 1, 0);
         textGrid->addWidget(shortMsg_, 1, 1, Qt::AlignLeft);
         layout->addWidget(textBox);
 
-        auto* colourBox = new QGroupBox("Message Color", this);
+        auto* colourBox = new QGroupBox(tr("Message Color"), this);
         auto* colourRow = new QHBoxLayout(colourBox);
         auto* colourGroup = new QButtonGroup(this);
         for (int c = 0; c < 4; ++c) {
-            colours_[c] = new QRadioButton(kColourCaptions[c], colourBox);
+            colours_[c] = new QRadioButton(tr(kColourCaptions[c]), colourBox);
             colours_[c]->setObjectName(kColourNames[c]);
             colourGroup->addButton(colours_[c]);
             colourRow->addWidget(colours_[c]);
@@ -64,7 +68,7 @@ TMessageEditDlg::TMessageEditDlg(QWidget* parent) : QDialog(parent) {
         colours_[0]->setChecked(true);
         layout->addWidget(colourBox);
 
-        auto* condBox = new QGroupBox("Conditions", this);
+        auto* condBox = new QGroupBox(tr("Conditions"), this);
         auto* condLayout = new QVBoxLayout(condBox);
         // Made in the order they show, which is the order Tab visits them.
         cond1_ = new ConditionRowControls(condBox, ConditionRowStyle::messageEditor(1), &names_);
@@ -74,13 +78,13 @@ TMessageEditDlg::TMessageEditDlg(QWidget* parent) : QDialog(parent) {
         condLayout->addLayout(cond2_->makeLayout());
         layout->addWidget(condBox);
 
-        auto* delayBox = new QGroupBox("Time Delay", this);
+        auto* delayBox = new QGroupBox(tr("Time Delay"), this);
         auto* delayRow = new QHBoxLayout(delayBox);
-        delayRow->addWidget(new QLabel("Message appears ", delayBox));
+        delayRow->addWidget(new QLabel(tr("Message appears "), delayBox));
         QWidget* delayPair = editWithUpDown(delayBox, "Delay", "UpDown1", 0, 255, 5, 5);
         delay_ = delayPair->findChild<QLineEdit*>("Delay");
         delayRow->addWidget(delayPair);
-        delayRow->addWidget(new QLabel("seconds after conditions are met.", delayBox));
+        delayRow->addWidget(new QLabel(tr("seconds after conditions are met."), delayBox));
         delayRow->addStretch();
         layout->addWidget(delayBox);
 
@@ -102,7 +106,7 @@ void TMessageEditDlg::fill(const Mission& m, int index) {
     names_ = MissionNames::of(m);
     indices_ = {index};
     selection_.reset();
-    setWindowTitle("Message Editor");
+    setWindowTitle(tr("Message Editor"));
     applyForm(fillMessageForm(base_, names_));
 }
 
@@ -117,7 +121,8 @@ void TMessageEditDlg::fill(const Mission& m, const std::vector<int>& indices) {
     indices_ = selection.indices;
     results_ = selection.messages;
     selection_ = std::move(selection);
-    setWindowTitle(QString("Message Editor - %1 messages").arg(indices_.size()));
+    setWindowTitle(
+        tr("Message Editor - %n message(s)", nullptr, static_cast<int>(indices_.size())));
     applyForm(selection_->shown);
 }
 

@@ -16,7 +16,6 @@
 #include "korvane/forms/field_store.h"
 #include "korvane/forms/various.h"
 #include "ui/code_texts.h"
-#include "ui/counted.h"
 #include "ui/form_controls.h"
 #include "ui/prompt.h"
 #include "ui/record_clipboard.h"
@@ -223,6 +222,13 @@ QString pasteOrderQuestion(const OutsideReferences& outside) {
 
 } // namespace
 
+QString sameNameTargetsNews(int matched, int unmatched) {
+    return OrdersEditor::tr("%1; %2.").arg(
+        OrdersEditor::tr("%n target(s) now name(s) this mission's flight group of the same name",
+                         nullptr, matched),
+        OrdersEditor::tr("%n name(s) no flight group", nullptr, unmatched));
+}
+
 bool OrdersEditor::PasteOrderClick() {
     const std::optional<RecordBlock> block = recordsOnClipboard();
     if (!block || block->kind != RecordKind::Orders || shown_ < 0 || shown_ >= 3) {
@@ -261,7 +267,7 @@ bool OrdersEditor::PasteOrderClick() {
         news << tr("Targets that named the flight group the order was copied from now name this "
                    "flight group.");
     if (rule == OutsideRule::SameGroup)
-        news << sameNameNews(report.matched, report.unmatched, "target", "targets") + ".";
+        news << sameNameTargetsNews(report.matched, report.unmatched);
     if (!news.isEmpty())
         prompt().info(this, news.join("  "), tr("Paste Order"));
     return true;

@@ -94,4 +94,8 @@ private:
     std::array<QComboBox*, kTargetCount> targets_{};
 };
 
+// What a paste from another mission did with the targets it carried: "2 targets now name
+// this mission's flight group of the same name; 1 names no flight group."
+QString sameNameTargetsNews(int matched, int unmatched);
+
 } // namespace korvane::ui

@@ -40,7 +40,7 @@ char localDecimalSeparator() {
 
 TShipDlg::TShipDlg(QWidget* parent) : QDialog(parent) {
     setObjectName(dialogName<TShipDlg>());
-    setWindowTitle("Ship Editor");
+    setWindowTitle(tr("Ship Editor"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowContextHelpButtonHint | Qt::WindowCloseButtonHint);
@@ -67,25 +67,25 @@ TShipDlg* TShipDlg::built() const {
 std::span<const TShipDlg::PageRow> TShipDlg::pageTable() {
     using H = PageRow;
     static constexpr std::array<PageRow, 8> table{{
-        {General, "General", help_context::ShipGeneral,
+        {General, QT_TR_NOOP("General"), help_context::ShipGeneral,
          [](TShipDlg&, QWidget* p) { return ship_pages::general(p); }},
-        {WinConditions, "Win Conditions", help_context::ShipWinConditions,
+        {WinConditions, QT_TR_NOOP("Win Conditions"), help_context::ShipWinConditions,
          [](TShipDlg&, QWidget* p) { return ship_pages::winConditions(p); }},
-        {Arrival, "Arrival", help_context::ShipArrival,
+        {Arrival, QT_TR_NOOP("Arrival"), help_context::ShipArrival,
          [](TShipDlg& d, QWidget* p) {
              return ship_pages::arrival(p, &d.names_, d.arrival1_, d.arrival2_);
          }},
-        {Departure, "Departure", help_context::ShipDeparture,
+        {Departure, QT_TR_NOOP("Departure"), help_context::ShipDeparture,
          [](TShipDlg& d, QWidget* p) { return ship_pages::departure(p, &d.names_, d.departure_); }},
-        {ArrDepMethods, "Arr/Dep Methods", help_context::ShipArrDepMethods,
+        {ArrDepMethods, QT_TR_NOOP("Arr/Dep Methods"), help_context::ShipArrDepMethods,
          [](TShipDlg&, QWidget* p) { return ship_pages::methods(p); }},
-        {Orders, "Orders", help_context::ShipOrders,
+        {Orders, QT_TR_NOOP("Orders"), help_context::ShipOrders,
          [](TShipDlg& d, QWidget* p) -> QWidget* {
              return d.orders_ = new OrdersEditor(&d.names_, p);
          }},
-        {Navigation, "Navigation", help_context::ShipNavigation,
+        {Navigation, QT_TR_NOOP("Navigation"), help_context::ShipNavigation,
          [](TShipDlg& d, QWidget* p) -> QWidget* { return d.nav_ = new NavigationGrid(p); }},
-        {Unknown, "Unknown", H::kNoHelp,
+        {Unknown, QT_TR_NOOP("Unknown"), H::kNoHelp,
          [](TShipDlg&, QWidget* p) { return ship_pages::unknown(p); }},
     }};
     static_assert(
@@ -105,7 +105,7 @@ void TShipDlg::buildPages() {
     // Every page's tab stays in sight.
     pages_->setUsesScrollButtons(false);
     for (const PageRow& row : pageTable())
-        pages_->addTab(row.build(*this, pages_), row.caption);
+        pages_->addTab(row.build(*this, pages_), tr(row.caption));
 
     static_cast<QVBoxLayout*>(layout())->insertWidget(0, pages_, 1);
     // The buttons were made first; made again a child, they come after the pages for Tab.
@@ -128,8 +128,8 @@ void TShipDlg::fill(const Mission& mission, int index) {
     indices_ = {index};
     selection_.reset();
     // Named after the group it edits; a group without a name leaves the bare caption.
-    setWindowTitle(f.fgName.empty() ? QString("Ship Editor")
-                                    : "Ship Editor - " + fromGameText(f.fgName));
+    setWindowTitle(f.fgName.empty() ? tr("Ship Editor")
+                                    : tr("Ship Editor - %1").arg(fromGameText(f.fgName)));
     orders_->setMission(mission, index);
     names_ = f.names;
     flightGroupCount_ = f.flightGroupCount;
@@ -152,7 +152,8 @@ void TShipDlg::fill(const Mission& mission, const std::vector<int>& indices) {
     applyForm(selection_->shown);
     // Paste Order renumbers for the first group; the groups agree on a slot it can copy.
     orders_->setMission(mission, indices_.front());
-    setWindowTitle(QString("Ship Editor - %1 flight groups").arg(indices_.size()));
+    setWindowTitle(
+        tr("Ship Editor - %n flight group(s)", nullptr, static_cast<int>(indices_.size())));
     pages_->setCurrentIndex(General);
 }
 

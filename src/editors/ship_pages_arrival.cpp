@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "editors/condition_row.h"
+#include "editors/ship_dialog.h"
 #include "editors/ship_pages.h"
 #include "korvane/forms/ship_form.h"
 #include "korvane/mission/code_tables.h"
@@ -37,14 +38,14 @@ QWidget* arrival(QWidget* parent, const MissionNames* names, ConditionRowControl
     auto* page = new QWidget(parent);
     page->setObjectName("ArrivalPage");
 
-    auto* level = new QGroupBox("Difficulty Level", page);
+    auto* level = new QGroupBox(TShipDlg::tr("Difficulty Level"), page);
     auto* levelLayout = new QHBoxLayout(level);
     levelLayout->addWidget(
-        new QLabel("Flight Group Arrives Only in This Difficulty Level:", level));
+        new QLabel(TShipDlg::tr("Flight Group Arrives Only in This Difficulty Level:"), level));
     levelLayout->addWidget(
         fixedList(level, listControl(&ShipForm::level), codes::arrivalLevel.list()), 1);
 
-    auto* conditions = new QGroupBox("Arrival Conditions", page);
+    auto* conditions = new QGroupBox(TShipDlg::tr("Arrival Conditions"), page);
     auto* c = new QVBoxLayout(conditions);
     // Made in the order they show, which is the order Tab visits them.
     row1 = new ConditionRowControls(conditions, ConditionRowStyle::shipEditor(kArrival1Controls),
@@ -55,13 +56,13 @@ QWidget* arrival(QWidget* parent, const MissionNames* names, ConditionRowControl
                                     names);
     c->addLayout(row2->makeLayout());
 
-    auto* delay = new QGroupBox("Arrival Delay", page);
+    auto* delay = new QGroupBox(TShipDlg::tr("Arrival Delay"), page);
     auto* d = new QHBoxLayout(delay);
-    d->addWidget(new QLabel("Flight group will arrive", delay));
+    d->addWidget(new QLabel(TShipDlg::tr("Flight group will arrive"), delay));
     d->addWidget(editWithUpDown(delay, textControl(&ShipForm::min), "UpDown5", 0, 255, 1, 3));
-    d->addWidget(new QLabel("minutes,", delay));
+    d->addWidget(new QLabel(TShipDlg::tr("minutes,"), delay));
     d->addWidget(editWithUpDown(delay, textControl(&ShipForm::sec), "UpDown6", 0, 255, 1, 3));
-    d->addWidget(wrapped("seconds after the condition is met.", delay), 1);
+    d->addWidget(wrapped(TShipDlg::tr("seconds after the condition is met."), delay), 1);
 
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(level);
@@ -75,15 +76,16 @@ QWidget* departure(QWidget* parent, const MissionNames* names, ConditionRowContr
     auto* page = new QWidget(parent);
     page->setObjectName("DeparturePage");
 
-    auto* stop = new QGroupBox("Stop Condition", page);
+    auto* stop = new QGroupBox(TShipDlg::tr("Stop Condition"), page);
     auto* s = new QHBoxLayout(stop);
-    s->addWidget(new QLabel("Flight Group will stop its mission when", stop));
+    s->addWidget(new QLabel(TShipDlg::tr("Flight Group will stop its mission when"), stop));
     s->addWidget(fixedList(stop, listControl(&ShipForm::stop), codes::stopCondition.list()), 1);
 
-    auto* condition = new QGroupBox("Departure Condition", page);
+    auto* condition = new QGroupBox(TShipDlg::tr("Departure Condition"), page);
     auto* c = new QVBoxLayout(condition);
     c->addWidget(
-        wrapped("The flight group will leave the area when this condition is met.", condition));
+        wrapped(TShipDlg::tr("The flight group will leave the area when this condition is met."),
+                condition));
     row = new ConditionRowControls(condition, ConditionRowStyle::shipEditor(kDepartureControls),
                                    names);
     c->addLayout(row->makeLayout());
@@ -99,14 +101,17 @@ QWidget* methods(QWidget* parent) {
     auto* page = new QWidget(parent);
     page->setObjectName("MethodsPage");
     auto* layout = new QGridLayout(page);
-    const char* titles[] = {"Arrival Method", "Alternate Arrival Method", "Departure Method",
-                            "Alternate Departure Method"};
+    const char* titles[] = {
+        QT_TRANSLATE_NOOP("korvane::ui::TShipDlg", "Arrival Method"),
+        QT_TRANSLATE_NOOP("korvane::ui::TShipDlg", "Alternate Arrival Method"),
+        QT_TRANSLATE_NOOP("korvane::ui::TShipDlg", "Departure Method"),
+        QT_TRANSLATE_NOOP("korvane::ui::TShipDlg", "Alternate Departure Method")};
     for (std::size_t k = 0; k < 4; ++k) {
-        auto* box = new QGroupBox(titles[k], page);
+        auto* box = new QGroupBox(TShipDlg::tr(titles[k]), page);
         auto* g = new QGridLayout(box);
-        g->addWidget(radio(box, kMotherButtons[k][0], "Hyperspace"), 0, 0, 1, 2);
-        g->addWidget(radio(box, kMotherButtons[k][1], "Mothership"), 1, 0, 1, 2);
-        g->addWidget(new QLabel("Mothership", box), 2, 0);
+        g->addWidget(radio(box, kMotherButtons[k][0], TShipDlg::tr("Hyperspace")), 0, 0, 1, 2);
+        g->addWidget(radio(box, kMotherButtons[k][1], TShipDlg::tr("Mothership")), 1, 0, 1, 2);
+        g->addWidget(new QLabel(TShipDlg::tr("Mothership"), box), 2, 0);
         g->addWidget(fixedList(box, fromGameText(kMotherLists[k]), {}, 14), 2, 1);
         g->setColumnStretch(1, 1);
         g->setRowStretch(3, 1);
@@ -123,7 +128,7 @@ QWidget* unknown(QWidget* parent) {
     for (int k = 1; k <= kShipUnknownCount; ++k) {
         const int column = (k - 1) / rows * 2;
         const int row = (k - 1) % rows;
-        layout->addWidget(new QLabel(QString("Unknown %1").arg(k), page), row, column);
+        layout->addWidget(new QLabel(TShipDlg::tr("Unknown %1").arg(k), page), row, column);
         layout->addWidget(makeEdit(page, fromGameText(unknownControl(k)), 4), row, column + 1);
     }
     layout->setColumnStretch(6, 1);

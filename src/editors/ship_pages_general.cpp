@@ -9,6 +9,7 @@
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
+#include "editors/ship_dialog.h"
 #include "editors/ship_pages.h"
 #include "korvane/forms/ship_form.h"
 #include "korvane/mission/code_tables.h"
@@ -80,48 +81,50 @@ QWidget* general(QWidget* parent) {
     auto* page = new QWidget(parent);
     page->setObjectName("GeneralPage");
 
-    auto* names = new QGroupBox("&Names", page);
+    auto* names = new QGroupBox(TShipDlg::tr("&Names"), page);
     QGridLayout* g = formGroup(names);
-    addLine(g, "Flight Group", nameEdit(names, textControl(&ShipForm::fgName)));
-    addLine(g, "Pilot", nameEdit(names, textControl(&ShipForm::pilot)));
-    addLine(g, "Cargo", nameEdit(names, textControl(&ShipForm::cargo)));
+    addLine(g, TShipDlg::tr("Flight Group"), nameEdit(names, textControl(&ShipForm::fgName)));
+    addLine(g, TShipDlg::tr("Pilot"), nameEdit(names, textControl(&ShipForm::pilot)));
+    addLine(g, TShipDlg::tr("Cargo"), nameEdit(names, textControl(&ShipForm::cargo)));
 
-    auto* special = new QGroupBox("&Special Cargo", page);
+    auto* special = new QGroupBox(TShipDlg::tr("&Special Cargo"), page);
     g = formGroup(special);
-    addLine(g, "Cargo Name", nameEdit(special, textControl(&ShipForm::special)));
-    addLine(g, "Special Ship's Position",
+    addLine(g, TShipDlg::tr("Cargo Name"), nameEdit(special, textControl(&ShipForm::special)));
+    addLine(g, TShipDlg::tr("Special Ship's Position"),
             editWithUpDown(special, textControl(&ShipForm::specShip), "UpDown1", 0, 255));
-    g->addWidget(
-        check(special, checkControl(&ShipForm::randomSpShip), "Random Special Ship Position"),
-        g->rowCount(), 0, 1, 2);
+    g->addWidget(check(special, checkControl(&ShipForm::randomSpShip),
+                       TShipDlg::tr("Random Special Ship Position")),
+                 g->rowCount(), 0, 1, 2);
 
-    auto* numbers = new QGroupBox("&Numbers", page);
+    auto* numbers = new QGroupBox(TShipDlg::tr("&Numbers"), page);
     g = formGroup(numbers);
-    addLine(g, "Number of Ships in FG",
+    addLine(g, TShipDlg::tr("Number of Ships in FG"),
             editWithUpDown(numbers, textControl(&ShipForm::numShips), "UpDown2", 0, 255));
-    addLine(g, "Number of Waves",
+    addLine(g, TShipDlg::tr("Number of Waves"),
             editWithUpDown(numbers, textControl(&ShipForm::waves), "UpDown3", 0, 255));
 
-    auto* attributes = new QGroupBox("&Flight Group Attributes", page);
+    auto* attributes = new QGroupBox(TShipDlg::tr("&Flight Group Attributes"), page);
     g = formGroup(attributes);
-    addLine(g, "Ship Type", shipTypeList(attributes));
-    addLine(g, "Side/IFF", fixedList(attributes, listControl(&ShipForm::side), {}));
-    addLine(g, "Pilot Skill",
+    addLine(g, TShipDlg::tr("Ship Type"), shipTypeList(attributes));
+    addLine(g, TShipDlg::tr("Side/IFF"), fixedList(attributes, listControl(&ShipForm::side), {}));
+    addLine(g, TShipDlg::tr("Pilot Skill"),
             fixedList(attributes, listControl(&ShipForm::skill), codes::skill.list()));
-    addLine(g, "Formation",
+    addLine(g, TShipDlg::tr("Formation"),
             fixedList(attributes, listControl(&ShipForm::form), codes::formation.list()));
-    addLine(g, "Markings",
+    addLine(g, TShipDlg::tr("Markings"),
             fixedList(attributes, listControl(&ShipForm::markings), codes::markings.list()));
-    g->addWidget(
-        check(attributes, checkControl(&ShipForm::radio), "Group Obeys Player's Radio Orders"),
-        g->rowCount(), 0, 1, 2);
+    g->addWidget(check(attributes, checkControl(&ShipForm::radio),
+                       TShipDlg::tr("Group Obeys Player's Radio Orders")),
+                 g->rowCount(), 0, 1, 2);
 
-    auto* status = new QGroupBox("Ship S&tatus", page);
+    auto* status = new QGroupBox(TShipDlg::tr("Ship S&tatus"), page);
     g = formGroup(status);
-    addLine(g, "Status", fixedList(status, listControl(&ShipForm::status), codes::status.list()));
-    addLine(g, "Missile",
+    addLine(g, TShipDlg::tr("Status"),
+            fixedList(status, listControl(&ShipForm::status), codes::status.list()));
+    addLine(g, TShipDlg::tr("Missile"),
             fixedList(status, listControl(&ShipForm::missile), codes::missile.list()));
-    addLine(g, "Beam", fixedList(status, listControl(&ShipForm::beam), codes::beam.list()));
+    addLine(g, TShipDlg::tr("Beam"),
+            fixedList(status, listControl(&ShipForm::beam), codes::beam.list()));
 
     auto* layout = new QGridLayout(page);
     layout->addWidget(names, 0, 0);
@@ -137,17 +140,20 @@ QWidget* winConditions(QWidget* parent) {
     auto* page = new QWidget(parent);
     page->setObjectName("WinConditionsPage");
     auto* layout = new QGridLayout(page);
-    const char* titles[] = {"Primary Goal", "Secondary Goal", "Secret Goal", "Bonus Goal"};
+    const char* titles[] = {QT_TRANSLATE_NOOP("korvane::ui::TShipDlg", "Primary Goal"),
+                            QT_TRANSLATE_NOOP("korvane::ui::TShipDlg", "Secondary Goal"),
+                            QT_TRANSLATE_NOOP("korvane::ui::TShipDlg", "Secret Goal"),
+                            QT_TRANSLATE_NOOP("korvane::ui::TShipDlg", "Bonus Goal")};
     for (std::size_t k = 0; k < 4; ++k) {
-        auto* box = new QGroupBox(titles[k], page);
+        auto* box = new QGroupBox(TShipDlg::tr(titles[k]), page);
         auto* g = new QVBoxLayout(box);
         g->addWidget(
             fixedList(box, fromGameText(kGoalAmountLists[k]), codes::goalAmountEditor.list()));
-        g->addWidget(new QLabel("of this flight group must", box));
+        g->addWidget(new QLabel(TShipDlg::tr("of this flight group must"), box));
         g->addWidget(
             fixedList(box, fromGameText(kGoalConditionLists[k]), codes::actionGoal.list()));
         if (k == 3) {
-            g->addWidget(new QLabel("Points for Completing Bonus Goal", box));
+            g->addWidget(new QLabel(TShipDlg::tr("Points for Completing Bonus Goal"), box));
             g->addWidget(editWithUpDown(box, textControl(&ShipForm::bonusScore), "UpDown4", 0,
                                         32767, 50, 6));
         }

@@ -283,11 +283,15 @@ QString LogicMapView::edgeText(int edge) const {
     const auto name = [&](int node) {
         return QString::fromLatin1(graph_->nodes[static_cast<std::size_t>(node)].label.c_str());
     };
-    QString text = name(e.from) + " \u2192 " + name(e.to) + "\n" +
-                   QString::fromLatin1(e.field.c_str()) + ": " +
-                   QString::fromLatin1(e.words.c_str());
-    if (!e.join.empty())
-        text += " (" + QString::fromLatin1(e.join.c_str()) + " the other condition)";
+    // The field and the condition's words are the library's, as the editors show them.
+    QString text = tr("%1 \u2192 %2\n%3: %4")
+                       .arg(name(e.from), name(e.to), QString::fromLatin1(e.field.c_str()),
+                            QString::fromLatin1(e.words.c_str()));
+    // Whole phrases, so that a language words the join its own way.
+    if (e.join == "AND")
+        text += tr(" (AND the other condition)");
+    else if (e.join == "OR")
+        text += tr(" (OR the other condition)");
     // A label cut short on the map reads whole here.
     if (scene_->map.edges[static_cast<std::size_t>(edge)].labelShortened)
         text += "\n" + QString::fromLatin1(e.label.c_str());

@@ -32,7 +32,8 @@ class LogicLegend : public QWidget {
 public:
     explicit LogicLegend(QWidget* parent) : QWidget(parent) {
         setObjectName("Legend");
-        setFixedSize(render::logicLegendSize().toSize() + QSize(2, 2));
+        // As wide as its words in the language installed.
+        setFixedSize(render::logicLegendSize(font()).toSize() + QSize(2, 2));
     }
 
 protected:
@@ -62,10 +63,10 @@ TLogicMapWindow::TLogicMapWindow(MissionDocument& doc, NodeHook select, NodeHook
     // Two rows of controls, so that the window fits a small screen at 200 per cent.
     auto* top = new QHBoxLayout;
     auto* bar = new QHBoxLayout;
-    auto* show = new QLabel("&Show:", this);
+    auto* show = new QLabel(tr("&Show:"), this);
     filter_ = new QComboBox(this);
     filter_->setObjectName("Filter");
-    filter_->addItems({"Arrivals only", "All references"});
+    filter_->addItems({tr("Arrivals only"), tr("All references")});
     // Who arrives when and why first; the rest is a choice away.
     filter_->setCurrentIndex(0);
     show->setBuddy(filter_);
@@ -79,14 +80,15 @@ TLogicMapWindow::TLogicMapWindow(MissionDocument& doc, NodeHook select, NodeHook
     top->addWidget(show);
     top->addWidget(filter_);
     view_ = new LogicMapView(this);
-    button(bar, "ZoomInBtn", "Zoom &In", [this] { view_->setZoom(view_->zoom() * kZoomStep); });
-    button(bar, "ZoomOutBtn", "Zoom &Out", [this] { view_->setZoom(view_->zoom() / kZoomStep); });
-    button(bar, "FitBtn", "&Fit", [this] { view_->fitToWindow(); });
-    button(bar, "ExportBtn", "&Export as PNG...", [this] { ExportClick(); });
+    button(bar, "ZoomInBtn", tr("Zoom &In"), [this] { view_->setZoom(view_->zoom() * kZoomStep); });
+    button(bar, "ZoomOutBtn", tr("Zoom &Out"),
+           [this] { view_->setZoom(view_->zoom() / kZoomStep); });
+    button(bar, "FitBtn", tr("&Fit"), [this] { view_->fitToWindow(); });
+    button(bar, "ExportBtn", tr("&Export as PNG..."), [this] { ExportClick(); });
     // Undo and redo of the mission's edits, from here as from the mission window.
     QUndoStack& stack = doc_.undoStack();
-    undo_ = button(bar, "UndoBtn", "&Undo", [&stack] { stack.undo(); });
-    redo_ = button(bar, "RedoBtn", "&Redo", [&stack] { stack.redo(); });
+    undo_ = button(bar, "UndoBtn", tr("&Undo"), [&stack] { stack.undo(); });
+    redo_ = button(bar, "RedoBtn", tr("&Redo"), [&stack] { stack.redo(); });
     undo_->setEnabled(stack.canUndo());
     redo_->setEnabled(stack.canRedo());
     connect(&stack, &QUndoStack::canUndoChanged, undo_, &QWidget::setEnabled);
@@ -95,13 +97,13 @@ TLogicMapWindow::TLogicMapWindow(MissionDocument& doc, NodeHook select, NodeHook
             &QUndoStack::undo);
     connect(new QShortcut(QKeySequence::Redo, this), &QShortcut::activated, &stack,
             &QUndoStack::redo);
-    showLegend_ = new QCheckBox("Show &legend", this);
+    showLegend_ = new QCheckBox(tr("Show &legend"), this);
     showLegend_->setObjectName("ShowLegend");
     showLegend_->setChecked(true);
     top->addWidget(showLegend_);
     top->addStretch();
     const auto showTopic = [] { showHelp(help_context::LogicMap); };
-    button(top, "HelpBtn", "&Help", showTopic);
+    button(top, "HelpBtn", tr("&Help"), showTopic);
     bar->addStretch();
     setHelpTopic(this, help_context::LogicMap);
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
@@ -158,7 +160,8 @@ void TLogicMapWindow::resizeEvent(QResizeEvent* e) {
 
 void TLogicMapWindow::updateTitle() {
     const QString name = QFileInfo(doc_.path()).fileName();
-    setWindowTitle(name.isEmpty() ? QString("Logic Map") : "Logic Map - " + name);
+    // The file name as it is; only the words around it are translated.
+    setWindowTitle(name.isEmpty() ? tr("Logic Map") : tr("Logic Map - %1").arg(name));
 }
 
 void TLogicMapWindow::updateInfo() {
@@ -210,8 +213,8 @@ void TLogicMapWindow::ExportClick() {
         mission.completeBaseName().isEmpty() ? QString("mission") : mission.completeBaseName();
     const QString suggested =
         (mission.path().isEmpty() ? QString() : mission.path() + "/") + base + "-logic.png";
-    QString path = prompt().saveFileName(this, "Export Logic Map", suggested,
-                                         "PNG images (*.png);;PDF documents (*.pdf)");
+    QString path = prompt().saveFileName(this, tr("Export Logic Map"), suggested,
+                                         tr("PNG images (*.png);;PDF documents (*.pdf)"));
     if (path.isEmpty())
         return;
     const QString suffix = QFileInfo(path).suffix().toLower();
@@ -226,16 +229,15 @@ void TLogicMapWindow::ExportClick() {
     else if (written)
         written = render::renderLogicMap(graph_, scene_).save(&file, "PNG");
     if (!written || !file.commit()) {
-        prompt().error(this, "The Logic Map could not be written to " + path + ".",
+        prompt().error(this, tr("The Logic Map could not be written to %1.").arg(path),
                        kApplicationTitle);
         return;
     }
     if (const double scale = render::logicImageScale(scene_); !pdf && scale < 1)
         prompt().info(this,
-                      QString("The map is too large for one image at full size; %1 shows it at "
-                              "%2%. Export as PDF to keep it whole at full size.")
-                          .arg(path)
-                          .arg(qRound(scale * 100)),
+                      tr("The map is too large for one image at full size; %1 shows it at "
+                         "%2%. Export as PDF to keep it whole at full size.")
+                          .arg(path, QString::number(qRound(scale * 100))),
                       kApplicationTitle);
 }
 

@@ -1,5 +1,7 @@
 #include "render/logic_map_painter.h"
 
+#include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QPainterPath>
 #include <QPdfWriter>
 #include <array>
@@ -22,18 +24,29 @@ struct KindStyle {
     EdgeKind kind;
     QColor colour;
     double width;
-    const char* legend;
+    const char* legend; // translated where drawn
 };
+
+// The legend speaks the editor's language; korvane-cli installs none, so its maps keep
+// the English.
+constexpr const char* kLegendContext = "korvane::render::LogicMap";
 
 const std::array<KindStyle, 7>& edgeStyles() {
     static const std::array<KindStyle, 7> styles{{
-        {EdgeKind::Arrival, QColor(30, 70, 170), 1.8, "arrival condition"},
-        {EdgeKind::MessageCondition, QColor(0, 130, 130), 1.8, "message condition"},
-        {EdgeKind::Departure, QColor(200, 110, 0), 1.4, "departure condition"},
-        {EdgeKind::Mothership, QColor(40, 140, 40), 1.0, "mothership"},
-        {EdgeKind::OrderTarget, QColor(150, 90, 180), 1.0, "order target"},
-        {EdgeKind::GoalCondition, QColor(180, 30, 30), 1.4, "global goal condition"},
-        {EdgeKind::OwnGoal, QColor(210, 90, 140), 1.0, "flight group's own goal"},
+        {EdgeKind::Arrival, QColor(30, 70, 170), 1.8,
+         QT_TRANSLATE_NOOP("korvane::render::LogicMap", "arrival condition")},
+        {EdgeKind::MessageCondition, QColor(0, 130, 130), 1.8,
+         QT_TRANSLATE_NOOP("korvane::render::LogicMap", "message condition")},
+        {EdgeKind::Departure, QColor(200, 110, 0), 1.4,
+         QT_TRANSLATE_NOOP("korvane::render::LogicMap", "departure condition")},
+        {EdgeKind::Mothership, QColor(40, 140, 40), 1.0,
+         QT_TRANSLATE_NOOP("korvane::render::LogicMap", "mothership")},
+        {EdgeKind::OrderTarget, QColor(150, 90, 180), 1.0,
+         QT_TRANSLATE_NOOP("korvane::render::LogicMap", "order target")},
+        {EdgeKind::GoalCondition, QColor(180, 30, 30), 1.4,
+         QT_TRANSLATE_NOOP("korvane::render::LogicMap", "global goal condition")},
+        {EdgeKind::OwnGoal, QColor(210, 90, 140), 1.0,
+         QT_TRANSLATE_NOOP("korvane::render::LogicMap", "flight group's own goal")},
     }};
     return styles;
 }
@@ -416,25 +429,41 @@ void paintLogicMap(QPainter& p, const logic::Graph& graph, const LogicMapScene& 
             paintNode(p, graph, graph.nodes[i], scene.nodes[i], static_cast<int>(i) == selected);
 }
 
-QSizeF logicLegendSize() {
-    return {200, 22.0 * (edgeStyles().size() + 1) + 8};
+QStringList logicLegendTexts() {
+    QStringList texts{
+        QCoreApplication::translate("korvane::render::LogicMap", "Legend (cause \u2192 effect)")};
+    for (const KindStyle& s : edgeStyles())
+        texts << QCoreApplication::translate(kLegendContext, s.legend);
+    return texts;
+}
+
+QSizeF logicLegendSize(const QFont& font) {
+    // As wide as its longest words, and never narrower than the English legend's 200.
+    const QFontMetricsF fm(font);
+    const QStringList texts = logicLegendTexts();
+    double wide = fm.horizontalAdvance(texts.front()) + 16;
+    for (qsizetype i = 1; i < texts.size(); ++i)
+        wide = std::max(wide, fm.horizontalAdvance(texts[i]) + 64);
+    return {std::max(200.0, std::ceil(wide)), 22.0 * (edgeStyles().size() + 1) + 8};
 }
 
 void paintLogicLegend(QPainter& p, QPointF topLeft) {
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF box(topLeft, logicLegendSize());
+    const QRectF box(topLeft, logicLegendSize(p.font()));
+    const QStringList texts = logicLegendTexts();
     p.setPen(QColor(150, 150, 150));
     p.setBrush(QColor(255, 255, 255, 235));
     p.drawRect(box);
     double y = box.top() + 16;
     p.setPen(Qt::black);
-    p.drawText(QPointF(box.left() + 8, y), "Legend (cause \u2192 effect)");
+    p.drawText(QPointF(box.left() + 8, y), texts.front());
+    qsizetype k = 1;
     for (const KindStyle& s : edgeStyles()) {
         y += 22;
         p.setPen(QPen(s.colour, s.width + 1));
         p.drawLine(QPointF(box.left() + 8, y - 4), QPointF(box.left() + 48, y - 4));
         p.setPen(Qt::black);
-        p.drawText(QPointF(box.left() + 56, y), s.legend);
+        p.drawText(QPointF(box.left() + 56, y), texts[k++]);
     }
 }
 

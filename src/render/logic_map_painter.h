@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRectF>
+#include <QStringList>
 #include <array>
 #include <vector>
 
@@ -55,7 +56,10 @@ QFont logicLabelFont(const QFont& base);
 void drawFitted(QPainter& p, const QRectF& box, const QString& text);
 // The legend at its top left corner, in the painter's current units.
 void paintLogicLegend(QPainter& p, QPointF topLeft);
-QSizeF logicLegendSize();
+// Its size in that font (a painter's on an image has the application's font).
+QSizeF logicLegendSize(const QFont& font = QFont());
+// Its heading, then one text per kind of edge, in the language installed.
+QStringList logicLegendTexts();
 
 // An image side no viewer or PNG writer chokes on.
 inline constexpr double kMaxImageSide = 16384;

@@ -16,10 +16,16 @@
 #include <QTableWidget>
 #include <QToolButton>
 
+#include "app/document_kinds.h"
+#include "app/recovery_dialog.h"
+#include "app/stand_in_dialog.h"
 #include "app_fixture.h"
 #include "battle_windows/battle_window.h"
+#include "editors/find_references_dialog.h"
+#include "map_windows/logic_map_window.h"
 #include "ui/deferred_build.h"
 #include "ui/language.h"
+#include "ui/mission_document.h"
 
 namespace korvane::ui::test {
 namespace {
@@ -168,6 +174,86 @@ TEST_P(DialogsFit, TheBattleWindowsPagesFitItsFixedSize) {
     }
     cut.removeDuplicates();
     EXPECT_TRUE(cut.isEmpty()) << GetParam() << ":\n  " << cut.join("\n  ").toStdString();
+}
+
+// Find References is a window of its own, not a registered dialog: laid out here with a
+// reference in its list, and with none.
+TEST_P(DialogsFit, FindReferencesFits) {
+    Mission m = Mission::makeNew();
+    for (const char* name : {"Alpha", "Beta"}) {
+        TFlightGroup fg = TFlightGroup::makeDefault();
+        fg.setName(name);
+        m.flightGroups.push_back(fg);
+    }
+    m.flightGroups[1].setArrival1(TTrigger::make(2, 1, 0, 0));
+    m.syncCounts();
+    MissionDocument doc;
+    doc.edit("Fill", [&](Mission& into) { into = m; });
+    TFindReferencesDlg find(doc);
+    QStringList cut;
+    for (int group : {0, 1, 5}) {
+        find.showGroup(group);
+        find.show();
+        flushEvents();
+        cut << cutTexts(&find);
+    }
+    cut.removeDuplicates();
+    EXPECT_TRUE(cut.isEmpty()) << GetParam() << ":\n  " << cut.join("\n  ").toStdString();
+}
+
+// The shell's windows that are not in the registry: the mission window's pages, the
+// recovery question and the stand-in list.
+TEST_P(DialogsFit, TheShellsOwnWindowsFit) {
+    QStringList cut;
+    DocumentWindow* doc = main->newDocument(kMissionKind);
+    ASSERT_NE(doc, nullptr);
+    auto* mission = dynamic_cast<TTIEMissionWindow*>(doc->widget());
+    ASSERT_NE(mission, nullptr);
+    flushEvents();
+    for (int i = 0; i < mission->PageControl1->count(); ++i) {
+        mission->PageControl1->setCurrentIndex(i);
+        flushEvents();
+        cut << cutTexts(mission);
+    }
+    RecoveryCopy copy;
+    copy.info.path = "/missions/B1M1FW.TIE";
+    copy.info.kind = kMissionKind;
+    copy.info.kept = QDateTime::currentDateTimeUtc();
+    RecoveryCopy untitled = copy;
+    untitled.info.path = "NONAME1";
+    untitled.info.untitled = true;
+    TRecoveryDlg recovery(main.get(), {copy, untitled}, [](const RecoveryCopy&, RecoveryChoice) {});
+    recovery.show();
+    flushEvents();
+    cut << cutTexts(&recovery);
+    GameMissionList list;
+    GameMission m;
+    m.slot = m.number = 1;
+    m.battleName = "Imperial Tour";
+    m.fileName = "B1M1FW.TIE";
+    m.present = true;
+    list.missions = {m};
+    TStandInDlg standIn(main.get());
+    standIn.fill(list, 0);
+    standIn.show();
+    flushEvents();
+    cut << cutTexts(&standIn);
+    cut.removeDuplicates();
+    EXPECT_TRUE(cut.isEmpty()) << GetParam() << ":\n  " << cut.join("\n  ").toStdString();
+}
+
+// The Logic Map window at the size it opens at: its controls fit their words, and what
+// they need still fits a 1366 by 768 screen at 200 per cent (683 pixels, a tenth kept).
+TEST_P(DialogsFit, TheLogicMapWindowFits) {
+    main->openFiles({writeMission("fit.tie")});
+    TTIEMissionWindow* mission = activeMission();
+    ASSERT_NE(mission, nullptr);
+    TLogicMapWindow window(mission->document(), {}, {});
+    window.show();
+    flushEvents();
+    const QStringList cut = cutTexts(&window);
+    EXPECT_TRUE(cut.isEmpty()) << GetParam() << ":\n  " << cut.join("\n  ").toStdString();
+    EXPECT_LE(window.minimumSizeHint().width(), 683 * 0.9);
 }
 
 // The check itself finds a cut text: a button narrower than its caption, a label, a

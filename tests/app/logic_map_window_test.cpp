@@ -2,6 +2,7 @@
 // legend beside the map, its title, undo from it, its size on any screen, and Export.
 #include "app_fixture.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -18,6 +19,8 @@
 #include "korvane/logic/graph_export.h"
 #include "korvane/logic/logic_fixture.h"
 #include "map_windows/logic_map_window.h"
+#include "render/logic_map_painter.h"
+#include "ui/language.h"
 
 namespace korvane::ui::test {
 namespace {
@@ -260,6 +263,89 @@ TEST_F(LogicMapWindow, ExportSuggestsItsNameAddsPngAndWritesPdf) {
     const QRectF b = map->scene().bounds;
     const QByteArray box = QByteArray("/MediaBox [0 0 ") + QByteArray::number(qRound(b.width()));
     EXPECT_TRUE(bytes.contains(box)) << bytes.left(2000).toStdString();
+}
+
+// Opened in each language, the window speaks it: title (the file name as it is), the
+// filter's label, the legend's toggle and words, and the join of an edge's two
+// conditions read as one phrase; the legend is as wide as its words.
+TEST_F(LogicMapWindow, SpeaksTheEditorsLanguage) {
+    struct EnglishAfterwards {
+        ~EnglishAfterwards() { installTranslations("en"); }
+    } english;
+    TLogicMapWindow* opened = openMap(korvane::test::logicMission());
+    ASSERT_NE(opened, nullptr);
+    const struct {
+        const char* code;
+        const char* title;
+        const char* show;
+        const char* legendToggle;
+        const char* heading;
+        const char* andJoin;
+        const char* orJoin;
+    } cases[] = {
+        {"en", "Logic Map - logic.tie", "&Show:", "Show &legend", "Legend (cause \u2192 effect)",
+         " (AND the other condition)", " (OR the other condition)"},
+        {"de", "Logikkarte - logic.tie", "&Anzeigen:", "&Legende zeigen",
+         "Legende (Ursache \u2192 Wirkung)", " (UND die andere Bedingung)",
+         " (ODER die andere Bedingung)"},
+        {"fr", "Carte logique - logic.tie", "A&fficher :", "Afficher la &l\u00e9gende",
+         "L\u00e9gende (cause \u2192 effet)", " (ET l'autre condition)", " (OU l'autre condition)"},
+        {"es", "Mapa l\u00f3gico - logic.tie", "&Mostrar:", "Mostrar leye&nda",
+         "Leyenda (causa \u2192 efecto)", " (Y la otra condici\u00f3n)",
+         " (O la otra condici\u00f3n)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        ASSERT_TRUE(installTranslations(c.code));
+        TLogicMapWindow map(mission->document(), {}, {});
+        EXPECT_EQ(map.windowTitle(), QString::fromUtf8(c.title));
+        QString show;
+        for (const QLabel* l : map.findChildren<QLabel*>())
+            if (l->buddy() == map.filter())
+                show = l->text();
+        EXPECT_EQ(show, QString::fromUtf8(c.show));
+        // Each keyboard letter reaches one control.
+        QStringList marked;
+        for (const QAbstractButton* b : map.findChildren<QAbstractButton*>())
+            marked << b->text();
+        marked << show;
+        QMap<QChar, QString> letters;
+        for (const QString& t : marked) {
+            const qsizetype at = QString(t).replace("&&", "").indexOf('&');
+            if (at < 0 || at + 1 >= t.size())
+                continue;
+            const QChar letter = QString(t).replace("&&", "").at(at + 1).toLower();
+            EXPECT_FALSE(letters.contains(letter))
+                << letters.value(letter).toStdString() << " and " << t.toStdString();
+            letters[letter] = t;
+        }
+        EXPECT_GE(letters.size(), 9);
+        EXPECT_EQ(map.findChild<QCheckBox*>("ShowLegend")->text(),
+                  QString::fromUtf8(c.legendToggle));
+        const QStringList words = render::logicLegendTexts();
+        EXPECT_EQ(words.front(), QString::fromUtf8(c.heading));
+        const QFontMetrics fm(map.legend()->font());
+        // The heading starts 8 pixels in, each kind's words 56 (after its line).
+        for (qsizetype i = 0; i < words.size(); ++i)
+            EXPECT_LE((i == 0 ? 8 : 56) + fm.horizontalAdvance(words[i]), map.legend()->width())
+                << words[i].toStdString();
+        // The second flight group comes when Alpha is destroyed OR it is attacked; the
+        // first edge of each join says so.
+        map.filter()->setCurrentIndex(1);
+        for (const auto& [join, phrase] :
+             {std::pair{"AND", c.andJoin}, std::pair{"OR", c.orJoin}}) {
+            int edge = -1;
+            for (std::size_t i = 0; i < map.graph().edges.size() && edge < 0; ++i)
+                if (map.graph().edges[i].join == join && map.scene().edges[i])
+                    edge = static_cast<int>(i);
+            ASSERT_GE(edge, 0) << join;
+            map.view()->setSelectedEdge(edge);
+            const QString text = map.info()->text();
+            EXPECT_TRUE(text.endsWith(QString::fromUtf8(phrase)) ||
+                        text.contains(QString::fromUtf8(phrase) + "\n"))
+                << text.toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "korvane/battle/bmp.h"
 #include "korvane/battle/delt.h"
 #include "korvane/battle/galaxy.h"
+#include "ui/language.h"
 
 namespace korvane::ui::test {
 namespace {
@@ -112,6 +113,76 @@ TEST_F(BattlePictureTest, LoadSaysHowManyPixelsBecameWhiteThatWereNotWhite) {
     EXPECT_EQ(shownOfKind("info"), QStringList{QString::fromStdString(ForcedWhiteMessage(3))});
     for (int x = 0; x < 4; ++x)
         EXPECT_EQ(w->picture().index(x, 0), 255) << x;
+}
+
+// The warning counts in each language's own plural forms (French takes the singular for
+// 0 and 1); English reads as the library says it. No pixel made white: no warning.
+TEST_F(BattlePictureTest, TheWhiteningWarningCountsInEachLanguage) {
+    struct EnglishAfterwards {
+        ~EnglishAfterwards() { installTranslations("en"); }
+    } english;
+    const char* const one = "%1 pixel of the picture had no colour near the game's palette and "
+                            "became white.";
+    const char* const many = "%1 pixels of the picture had no colour near the game's palette "
+                             "and became white.";
+    const struct {
+        const char* code;
+        const char* caption;
+        const char* singular;
+        const char* plural;
+        bool zeroIsSingular;
+    } cases[] = {
+        {"en", "Warning", one, many, false},
+        {"de", "Warnung",
+         "%1 Pixel des Bildes hatte keine Farbe nahe der Palette des Spiels und wurde wei\u00df.",
+         "%1 Pixel des Bildes hatten keine Farbe nahe der Palette des Spiels und wurden "
+         "wei\u00df.",
+         false},
+        {"fr", "Avertissement",
+         "%1 pixel de l'image n'avait aucune couleur proche de la palette du jeu et est devenu "
+         "blanc.",
+         "%1 pixels de l'image n'avaient aucune couleur proche de la palette du jeu et sont "
+         "devenus blancs.",
+         true},
+        {"es", "Advertencia",
+         "%1 p\u00edxel de la imagen no ten\u00eda ning\u00fan color cercano a la paleta del "
+         "juego y qued\u00f3 en blanco.",
+         "%1 p\u00edxeles de la imagen no ten\u00edan ning\u00fan color cercano a la paleta "
+         "del juego y quedaron en blanco.",
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        ASSERT_TRUE(installTranslations(c.code));
+        for (const int n : {0, 1, 2, 5}) {
+            SCOPED_TRACE(n);
+            auto w = newWindow();
+            IndexedPicture odd = patterned(91, 75);
+            odd.palette[0] = {255, 0, 255}; // near no palette entry
+            for (int x = 0; x < n; ++x)
+                odd.setIndex(x, 0, 0);
+            prompts.shown.clear();
+            loadPicture(*w, bmp("odd.bmp", odd));
+            const QStringList shown = shownOfKind("info");
+            if (n == 0) {
+                EXPECT_TRUE(shown.isEmpty()) << shown.join("|").toStdString();
+                // Never shown, but a form of its own where the language has one.
+                EXPECT_EQ(QCoreApplication::translate(
+                              "korvane::ui::TBattleWindow",
+                              "%n pixel(s) of the picture had no colour near the game's palette "
+                              "and became white.",
+                              nullptr, 0),
+                          QString::fromUtf8(c.zeroIsSingular ? c.singular : c.plural).arg(0));
+                continue;
+            }
+            const QString expected = QString::fromUtf8(n == 1 ? c.singular : c.plural).arg(n);
+            ASSERT_EQ(shown, QStringList{expected});
+            EXPECT_EQ(prompts.shown.last().caption, QString::fromUtf8(c.caption));
+            if (QString(c.code) == "en") {
+                EXPECT_EQ(expected.toStdString(), ForcedWhiteMessage(n));
+            }
+        }
+    }
 }
 
 TEST_F(BattlePictureTest, APictureOfAnotherSizeKeepsItsTopLeftCornerAndTheRestIsWhite) {

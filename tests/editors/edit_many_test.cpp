@@ -277,6 +277,36 @@ TEST_F(EditMany, PasteOrderFromAnotherMissionAsksAboutTheOtherTargets) {
     }
 }
 
+// After Yes the paste says what became of the targets, counted in the user's language.
+TEST_F(EditMany, PasteOrderFromAnotherMissionTellsWhatTheTargetsNameNow) {
+    Mission m = orderedShips();
+    TOrder o = m.flightGroups[0].order(0);
+    o.setTargetDepend(3, depend::FlightGroup);
+    o.setTargetParam(3, 2); // Gamma, which the other mission lacks
+    m.flightGroups[0].setOrder(0, o);
+    Mission other = threeShipMission();
+    other.flightGroups[0].setName("Beta");
+    other.flightGroups[0].setCraftType(m.flightGroups[1].CraftType());
+    other.flightGroups[1].setName("Zeta");
+    other.flightGroups[2].setName("Eta");
+    TShipDlg from;
+    from.ordersEditor()->setMissionId(MissionId{1});
+    from.fill(m, 0);
+    ASSERT_TRUE(from.ordersEditor()->CopyOrderClick());
+    TShipDlg dlg;
+    dlg.ordersEditor()->setMissionId(MissionId{2});
+    dlg.fill(other, 2);
+    ScopedScriptedPrompt prompt;
+    prompt.yesNoCancelAnswers = {Prompt::Answer::Yes};
+    ASSERT_TRUE(dlg.ordersEditor()->PasteOrderClick());
+    ASSERT_EQ(prompt.shown.size(), 2);
+    EXPECT_EQ(prompt.shown[1].kind, "info");
+    EXPECT_EQ(prompt.shown[1].text,
+              "Targets that named the flight group the order was copied from now name this "
+              "flight group.  1 target now names this mission's flight group of the same name; "
+              "1 names no flight group.");
+}
+
 TEST_F(EditMany, PasteOrderWithoutAnOrderAndCopyOfADifferingOrderSaySo) {
     Mission m = differingShips();
     copyToClipboard(copyFlightGroups(m, {0}), {"Alpha"});
