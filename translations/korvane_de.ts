@@ -1348,7 +1348,7 @@
     </message>
     <message>
         <source>%1 is read-only, so it was left as it was. Save under another name, or make the file writable first.</source>
-        <translation>%1 ist schreibgeschützt und blieb daher unverändert. Sichern Sie unter einem anderen Namen, oder heben Sie zuerst den Schreibschutz der Datei auf.</translation>
+        <translation>%1 ist schreibgeschützt und blieb daher unverändert. Speichern Sie unter einem anderen Namen, oder heben Sie zuerst den Schreibschutz der Datei auf.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
@@ -1385,6 +1385,22 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the event runs past the end of the briefing section</source>
+        <translation>das Ereignis reicht über das Ende des Besprechungsabschnitts hinaus</translation>
+    </message>
+    <message>
+        <source>the table holds at most 200 events</source>
+        <translation>die Tabelle fasst höchstens 200 Ereignisse</translation>
+    </message>
+    <message>
+        <source>The briefing was cut at event %1 (word %2): %3. The events before it are shown; the section is saved as it was read until the briefing&apos;s events are edited.</source>
+        <translation>Die Einsatzbesprechung wurde bei Ereignis %1 (Wort %2) abgeschnitten: %3. Die Ereignisse davor werden gezeigt; der Abschnitt wird so gespeichert, wie er gelesen wurde, bis die Ereignisse der Besprechung bearbeitet werden.</translation>
+    </message>
+    <message>
+        <source>event code %1 is not a valid event</source>
+        <translation>der Ereigniscode %1 ist kein gültiges Ereignis</translation>
     </message>
 </context>
 <context>

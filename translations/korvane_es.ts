@@ -1386,6 +1386,22 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>the event runs past the end of the briefing section</source>
+        <translation>el evento sobrepasa el final de la sección del informe</translation>
+    </message>
+    <message>
+        <source>the table holds at most 200 events</source>
+        <translation>la tabla admite como máximo 200 eventos</translation>
+    </message>
+    <message>
+        <source>The briefing was cut at event %1 (word %2): %3. The events before it are shown; the section is saved as it was read until the briefing&apos;s events are edited.</source>
+        <translation>El informe se cortó en el evento %1 (palabra %2): %3. Se muestran los eventos anteriores; la sección se guarda tal como se leyó hasta que se editen los eventos del informe.</translation>
+    </message>
+    <message>
+        <source>event code %1 is not a valid event</source>
+        <translation>el código de evento %1 no es un evento válido</translation>
+    </message>
 </context>
 <context>
     <name>korvane::render::Briefing</name>

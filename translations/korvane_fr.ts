@@ -1386,6 +1386,22 @@
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
     </message>
+    <message>
+        <source>the event runs past the end of the briefing section</source>
+        <translation>l&apos;événement dépasse la fin de la section du briefing</translation>
+    </message>
+    <message>
+        <source>the table holds at most 200 events</source>
+        <translation>la table contient au plus 200 événements</translation>
+    </message>
+    <message>
+        <source>The briefing was cut at event %1 (word %2): %3. The events before it are shown; the section is saved as it was read until the briefing&apos;s events are edited.</source>
+        <translation>Le briefing a été coupé à l&apos;événement %1 (mot %2) : %3. Les événements qui le précèdent sont affichés ; la section est enregistrée telle qu&apos;elle a été lue tant que les événements du briefing ne sont pas modifiés.</translation>
+    </message>
+    <message>
+        <source>event code %1 is not a valid event</source>
+        <translation>le code d&apos;événement %1 n&apos;est pas un événement valide</translation>
+    </message>
 </context>
 <context>
     <name>korvane::render::Briefing</name>

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
-#include <string_view>
 #include <vector>
 
 namespace korvane::ui {
@@ -70,6 +69,9 @@ constexpr const char* kContext = "korvane::Library";
                       "before its text must follow. The file is damaged."),
     QT_TRANSLATE_NOOP("korvane::Library",
                       "A post-mission question entry has the length 1 and cannot be written."),
+    // korvane/mission/event_table.cpp: why a briefing was cut short
+    QT_TRANSLATE_NOOP("korvane::Library", "the event runs past the end of the briefing section"),
+    QT_TRANSLATE_NOOP("korvane::Library", "the table holds at most 200 events"),
     // korvane/battle: lfd_file, bmp, battle_slots
     QT_TRANSLATE_NOOP("korvane::Library", "Error reading LFD file!"),
     QT_TRANSLATE_NOOP("korvane::Library",
@@ -85,34 +87,49 @@ constexpr const char* kContext = "korvane::Library";
                       "The TIE resource directory is not set. Set it in File > Preferences."),
 };
 
-// Texts the library composes around a name (a file, a typed value): translated whole,
-// the names filled in. "%1: %2" is a file's name and one of the fixed texts above.
-const char* const kPatterns[] = {
-    QT_TRANSLATE_NOOP("korvane::Library", "%1 is read-only, so it was left as it was. Save under "
-                                          "another name, or make the file writable first."),
-    QT_TRANSLATE_NOOP("korvane::Library", "'%1' is not a valid floating point value"),
-    QT_TRANSLATE_NOOP("korvane::Library",
-                      "%1 is not a regular file: the system makes its contents as it is read"),
-    QT_TRANSLATE_NOOP("korvane::Library", "%1: not a folder, so it holds no %2"),
-    QT_TRANSLATE_NOOP("korvane::Library", "%1: a folder is not a file"),
-    QT_TRANSLATE_NOOP("korvane::Library", "%1: a named pipe is not a file"),
-    QT_TRANSLATE_NOOP("korvane::Library", "%1: a device is not a file"),
-    QT_TRANSLATE_NOOP("korvane::Library", "%1: a socket is not a file"),
-    QT_TRANSLATE_NOOP("korvane::Library", "%1: this is not a file"),
-    QT_TRANSLATE_NOOP("korvane::Library", "%1: %2"),
+// Texts the library composes around a name (a file, a typed value, a number): translated
+// whole, the names filled in. A pattern with a text part applies only where that part is
+// itself one of the library's texts, translated in its turn; "%1: %2" is a file's name and
+// such a text.
+struct PatternText {
+    const char* english;
+    int textPart; // the part that is a library text, 0 for none
+};
+const PatternText kPatterns[] = {
+    {QT_TRANSLATE_NOOP("korvane::Library", "%1 is read-only, so it was left as it was. Save under "
+                                           "another name, or make the file writable first."),
+     0},
+    {QT_TRANSLATE_NOOP("korvane::Library", "'%1' is not a valid floating point value"), 0},
+    {QT_TRANSLATE_NOOP("korvane::Library",
+                       "%1 is not a regular file: the system makes its contents as it is read"),
+     0},
+    {QT_TRANSLATE_NOOP("korvane::Library", "%1: not a folder, so it holds no %2"), 0},
+    {QT_TRANSLATE_NOOP("korvane::Library", "%1: a folder is not a file"), 0},
+    {QT_TRANSLATE_NOOP("korvane::Library", "%1: a named pipe is not a file"), 0},
+    {QT_TRANSLATE_NOOP("korvane::Library", "%1: a device is not a file"), 0},
+    {QT_TRANSLATE_NOOP("korvane::Library", "%1: a socket is not a file"), 0},
+    {QT_TRANSLATE_NOOP("korvane::Library", "%1: this is not a file"), 0},
+    // korvane/mission/event_table.cpp: a briefing read as far as it goes
+    {QT_TRANSLATE_NOOP("korvane::Library",
+                       "The briefing was cut at event %1 (word %2): %3. The events before it are "
+                       "shown; the section is saved as it was read until the briefing's events "
+                       "are edited."),
+     3},
+    {QT_TRANSLATE_NOOP("korvane::Library", "event code %1 is not a valid event"), 0},
+    {QT_TRANSLATE_NOOP("korvane::Library", "%1: %2"), 2},
 };
 
 struct Pattern {
-    const char* english;
+    PatternText text;
     QRegularExpression match; // the parts as (.+), in order
 };
 
 const std::vector<Pattern>& patterns() {
     static const std::vector<Pattern> all = [] {
         std::vector<Pattern> out;
-        static const QRegularExpression part("%[12]");
-        for (const char* english : kPatterns) {
-            const QString p = QString::fromUtf8(english);
+        static const QRegularExpression part("%[1-3]");
+        for (const PatternText& t : kPatterns) {
+            const QString p = QString::fromUtf8(t.english);
             QString re = "^";
             qsizetype at = 0;
             for (auto m = part.globalMatch(p); m.hasNext();) {
@@ -121,7 +138,7 @@ const std::vector<Pattern>& patterns() {
                 at = hit.capturedEnd();
             }
             out.push_back(
-                {english, QRegularExpression(re + QRegularExpression::escape(p.mid(at)) + "$")});
+                {t, QRegularExpression(re + QRegularExpression::escape(p.mid(at)) + "$")});
         }
         return out;
     }();
@@ -144,18 +161,23 @@ QString libraryText(const QString& text) {
         const QRegularExpressionMatch m = p.match.match(text);
         if (!m.hasMatch())
             continue;
-        const QString pattern = QCoreApplication::translate(kContext, p.english);
-        if (std::string_view(p.english) == "%1: %2") {
-            // Only a fixed text after the name: anything else stays as the library wrote it.
-            const qsizetype split = text.lastIndexOf(": ");
-            const QString message = translated(text.mid(split + 2));
-            if (message.isEmpty())
+        QStringList parts;
+        for (int i = 1; i <= m.lastCapturedIndex(); ++i)
+            parts << m.captured(i);
+        if (const int t = p.text.textPart; t > 0) {
+            // Only a library text there: anything else stays as the library wrote it.
+            const QString inner = libraryText(parts[t - 1]);
+            if (inner == parts[t - 1])
                 continue;
-            return pattern.arg(text.left(split), message);
+            parts[t - 1] = inner;
         }
         // One pass of arg(), so a name holding "%2" stays as it is.
-        return m.lastCapturedIndex() == 1 ? pattern.arg(m.captured(1))
-                                          : pattern.arg(m.captured(1), m.captured(2));
+        const QString pattern = QCoreApplication::translate(kContext, p.text.english);
+        switch (parts.size()) {
+        case 1: return pattern.arg(parts[0]);
+        case 2: return pattern.arg(parts[0], parts[1]);
+        default: return pattern.arg(parts[0], parts[1], parts[2]);
+        }
     }
     return text;
 }

@@ -11,6 +11,7 @@
 #include "korvane/battle/lfd_file.h"
 #include "korvane/core/error.h"
 #include "korvane/core/file_io.h"
+#include "korvane/mission/event_table.h"
 #include "korvane/mission/mission.h"
 #include "korvane/mission/tie_file.h"
 #include "ui/language.h"
@@ -77,6 +78,36 @@ TEST(LibraryTexts, ComposedTextsAreTranslatedAroundTheirNames) {
         installTranslations("fr");
         EXPECT_EQ(libraryText(c.english), QString::fromUtf8(c.fr));
     }
+}
+
+// A briefing read as far as it goes: the warning the mission's reader gives, its reason
+// translated with it.
+TEST(LibraryTexts, ABriefingCutShortIsToldWithItsReason) {
+    EnglishAfterwards english;
+    TBriefing stored;
+    stored.setEventWordCount(6);
+    stored.setEventWord(0, 10); // time
+    stored.setEventWord(1, 3);  // a stop point, no arguments
+    stored.setEventWord(2, 20);
+    stored.setEventWord(3, 99); // no such event
+    TBriefingEventTable table;
+    const std::optional<std::string> cut = UnpackBriefing(stored, table);
+    ASSERT_TRUE(cut.has_value());
+    ASSERT_EQ(*cut, "The briefing was cut at event 2 (word 2): event code 99 is not a valid "
+                    "event. The events before it are shown; the section is saved as it was "
+                    "read until the briefing's events are edited.");
+    installTranslations("de");
+    EXPECT_EQ(libraryText(*cut),
+              QString::fromUtf8("Die Einsatzbesprechung wurde bei Ereignis 2 (Wort 2) "
+                                "abgeschnitten: der Ereigniscode 99 ist kein gültiges Ereignis. "
+                                "Die Ereignisse davor werden gezeigt; der Abschnitt wird so "
+                                "gespeichert, wie er gelesen wurde, bis die Ereignisse der "
+                                "Besprechung bearbeitet werden."));
+    // A reason the list does not hold leaves the whole warning as it was.
+    const std::string other = "The briefing was cut at event 2 (word 2): a new reason. The "
+                              "events before it are shown; the section is saved as it was read "
+                              "until the briefing's events are edited.";
+    EXPECT_EQ(libraryText(other), QString::fromStdString(other));
 }
 
 // The messages as the file readers throw them, shown the way every failed command shows
