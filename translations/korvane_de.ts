@@ -1402,6 +1402,26 @@
         <source>event code %1 is not a valid event</source>
         <translation>der Ereigniscode %1 ist kein gültiges Ereignis</translation>
     </message>
+    <message>
+        <source>the picture is too large</source>
+        <translation>das Bild ist zu groß</translation>
+    </message>
+    <message>
+        <source>Unsupported bitmap format: %1</source>
+        <translation>Nicht unterstütztes Bildformat: %1</translation>
+    </message>
+    <message>
+        <source>header of %1 bytes</source>
+        <translation>Kopf von %1 Bytes</translation>
+    </message>
+    <message>
+        <source>%1 bits per pixel</source>
+        <translation>%1 Bit pro Pixel</translation>
+    </message>
+    <message>
+        <source>compression %1</source>
+        <translation>Kompression %1</translation>
+    </message>
 </context>
 <context>
     <name>korvane::render::Briefing</name>

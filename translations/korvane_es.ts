@@ -1402,6 +1402,26 @@
         <source>event code %1 is not a valid event</source>
         <translation>el código de evento %1 no es un evento válido</translation>
     </message>
+    <message>
+        <source>the picture is too large</source>
+        <translation>la imagen es demasiado grande</translation>
+    </message>
+    <message>
+        <source>Unsupported bitmap format: %1</source>
+        <translation>Formato de imagen no admitido: %1</translation>
+    </message>
+    <message>
+        <source>header of %1 bytes</source>
+        <translation>cabecera de %1 bytes</translation>
+    </message>
+    <message>
+        <source>%1 bits per pixel</source>
+        <translation>%1 bits por píxel</translation>
+    </message>
+    <message>
+        <source>compression %1</source>
+        <translation>compresión %1</translation>
+    </message>
 </context>
 <context>
     <name>korvane::render::Briefing</name>

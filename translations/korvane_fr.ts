@@ -1402,6 +1402,26 @@
         <source>event code %1 is not a valid event</source>
         <translation>le code d&apos;événement %1 n&apos;est pas un événement valide</translation>
     </message>
+    <message>
+        <source>the picture is too large</source>
+        <translation>l&apos;image est trop grande</translation>
+    </message>
+    <message>
+        <source>Unsupported bitmap format: %1</source>
+        <translation>Format d&apos;image non pris en charge : %1</translation>
+    </message>
+    <message>
+        <source>header of %1 bytes</source>
+        <translation>en-tête de %1 octets</translation>
+    </message>
+    <message>
+        <source>%1 bits per pixel</source>
+        <translation>%1 bits par pixel</translation>
+    </message>
+    <message>
+        <source>compression %1</source>
+        <translation>compression %1</translation>
+    </message>
 </context>
 <context>
     <name>korvane::render::Briefing</name>

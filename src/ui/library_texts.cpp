@@ -69,9 +69,6 @@ constexpr const char* kContext = "korvane::Library";
                       "before its text must follow. The file is damaged."),
     QT_TRANSLATE_NOOP("korvane::Library",
                       "A post-mission question entry has the length 1 and cannot be written."),
-    // korvane/mission/event_table.cpp: why a briefing was cut short
-    QT_TRANSLATE_NOOP("korvane::Library", "the event runs past the end of the briefing section"),
-    QT_TRANSLATE_NOOP("korvane::Library", "the table holds at most 200 events"),
     // korvane/battle: lfd_file, bmp, battle_slots
     QT_TRANSLATE_NOOP("korvane::Library", "Error reading LFD file!"),
     QT_TRANSLATE_NOOP("korvane::Library",
@@ -91,9 +88,19 @@ constexpr const char* kContext = "korvane::Library";
 // whole, the names filled in. A pattern with a text part applies only where that part is
 // itself one of the library's texts, translated in its turn; "%1: %2" is a file's name and
 // such a text.
+// Parts of the messages below, never a message of their own.
+const char* const kParts[] = {
+    // korvane/mission/event_table.cpp: why a briefing was cut short
+    QT_TRANSLATE_NOOP("korvane::Library", "the event runs past the end of the briefing section"),
+    QT_TRANSLATE_NOOP("korvane::Library", "the table holds at most 200 events"),
+    // korvane/battle/bmp.cpp: why a bitmap is not read
+    QT_TRANSLATE_NOOP("korvane::Library", "the picture is too large"),
+};
+
 struct PatternText {
     const char* english;
-    int textPart; // the part that is a library text, 0 for none
+    int textPart;          // the part that is a library text, 0 for none
+    bool partOnly = false; // only as the text part of another message
 };
 const PatternText kPatterns[] = {
     {QT_TRANSLATE_NOOP("korvane::Library", "%1 is read-only, so it was left as it was. Save under "
@@ -115,7 +122,11 @@ const PatternText kPatterns[] = {
                        "shown; the section is saved as it was read until the briefing's events "
                        "are edited."),
      3},
-    {QT_TRANSLATE_NOOP("korvane::Library", "event code %1 is not a valid event"), 0},
+    {QT_TRANSLATE_NOOP("korvane::Library", "event code %1 is not a valid event"), 0, true},
+    {QT_TRANSLATE_NOOP("korvane::Library", "Unsupported bitmap format: %1"), 1},
+    {QT_TRANSLATE_NOOP("korvane::Library", "header of %1 bytes"), 0, true},
+    {QT_TRANSLATE_NOOP("korvane::Library", "%1 bits per pixel"), 0, true},
+    {QT_TRANSLATE_NOOP("korvane::Library", "compression %1"), 0, true},
     {QT_TRANSLATE_NOOP("korvane::Library", "%1: %2"), 2},
 };
 
@@ -145,19 +156,35 @@ const std::vector<Pattern>& patterns() {
     return all;
 }
 
-QString translated(const QString& text) {
+QString fixedText(const QString& text, bool asPart) {
     for (const char* english : kListed)
         if (text == QString::fromUtf8(english))
             return QCoreApplication::translate(kContext, english);
+    if (asPart)
+        for (const char* english : kParts)
+            if (text == QString::fromUtf8(english))
+                return QCoreApplication::translate(kContext, english);
     return {};
 }
 
-} // namespace
-
-QString libraryText(const QString& text) {
-    if (QString fixed = translated(text); !fixed.isEmpty())
+// The translation of a library text, or an empty string for a text the lists do not hold.
+QString translated(const QString& text, bool asPart) {
+    if (QString fixed = fixedText(text, asPart); !fixed.isEmpty())
         return fixed;
     for (const Pattern& p : patterns()) {
+        if (p.text.partOnly && !asPart)
+            continue;
+        const QString pattern = QCoreApplication::translate(kContext, p.text.english);
+        if (std::string_view(p.text.english) == "%1: %2") {
+            // A file's name and a whole message: the last split that leaves one, so a name
+            // may hold ": " and a message's own parts stay with it.
+            for (qsizetype at = text.lastIndexOf(": "); at > 0;
+                 at = text.lastIndexOf(": ", at - 1)) {
+                if (QString message = translated(text.mid(at + 2), false); !message.isEmpty())
+                    return pattern.arg(text.left(at), message);
+            }
+            continue;
+        }
         const QRegularExpressionMatch m = p.match.match(text);
         if (!m.hasMatch())
             continue;
@@ -166,20 +193,26 @@ QString libraryText(const QString& text) {
             parts << m.captured(i);
         if (const int t = p.text.textPart; t > 0) {
             // Only a library text there: anything else stays as the library wrote it.
-            const QString inner = libraryText(parts[t - 1]);
-            if (inner == parts[t - 1])
+            QString inner = translated(parts[t - 1], true);
+            if (inner.isEmpty())
                 continue;
             parts[t - 1] = inner;
         }
         // One pass of arg(), so a name holding "%2" stays as it is.
-        const QString pattern = QCoreApplication::translate(kContext, p.text.english);
         switch (parts.size()) {
         case 1: return pattern.arg(parts[0]);
         case 2: return pattern.arg(parts[0], parts[1]);
         default: return pattern.arg(parts[0], parts[1], parts[2]);
         }
     }
-    return text;
+    return {};
+}
+
+} // namespace
+
+QString libraryText(const QString& text) {
+    const QString shown = translated(text, false);
+    return shown.isEmpty() ? text : shown;
 }
 
 QString libraryText(const char* english) {

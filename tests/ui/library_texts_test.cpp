@@ -62,6 +62,14 @@ TEST(LibraryTexts, ComposedTextsAreTranslatedAroundTheirNames) {
          "\u00ab 1,5 \u00bb n'est pas un nombre décimal valide"},
         {"B1M1.TIE: a folder is not a file", "B1M1.TIE: Ein Ordner ist keine Datei",
          "B1M1.TIE : un dossier n'est pas un fichier"},
+        // A message with a part of its own, after the file's name.
+        {"pic.bmp: Unsupported bitmap format: 8 bits per pixel",
+         "pic.bmp: Nicht unterstütztes Bildformat: 8 Bit pro Pixel",
+         "pic.bmp : Format d'image non pris en charge : 8 bits par pixel"},
+        {"pic.bmp: Unsupported bitmap format: 16 colours",
+         "pic.bmp: Unsupported bitmap format: 16 colours",
+         "pic.bmp: Unsupported bitmap format: 16 colours"},
+        {"8 bits per pixel", "8 bits per pixel", "8 bits per pixel"},
         // What the list does not hold stays as the library wrote it.
         {"Range check error: Skill (General page)", "Range check error: Skill (General page)",
          "Range check error: Skill (General page)"},
@@ -150,6 +158,39 @@ TEST(LibraryTexts, AFailedReadIsToldInTheEditorsLanguage) {
         scripted.shown.clear();
     }
     setPrompt(old);
+}
+
+// A bitmap of a kind the reader does not take, as Load Picture is told of it.
+TEST(LibraryTexts, AnUnsupportedBitmapIsToldWithItsReason) {
+    EnglishAfterwards english;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QByteArray bmp(14 + 40 + 8, '\0');
+    auto put = [&](int at, std::uint32_t v, int size) {
+        for (int i = 0; i < size; ++i)
+            bmp[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    bmp[0] = 'B', bmp[1] = 'M';
+    put(2, static_cast<std::uint32_t>(bmp.size()), 4);
+    put(10, 14 + 40, 4);
+    put(14, 40, 4); // info header
+    put(18, 1, 4);  // width
+    put(22, 1, 4);  // height
+    put(26, 1, 2);  // planes
+    put(28, 2, 2);  // bits per pixel: none the game or Windows writes
+    QFile file(dir.filePath("odd.bmp"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bmp);
+    file.close();
+    try {
+        ReadBmpFile(dir.filePath("odd.bmp").toStdString());
+        FAIL() << "read";
+    } catch (const Error& e) {
+        EXPECT_STREQ(e.what(), "odd.bmp: Unsupported bitmap format: 2 bits per pixel");
+        installTranslations("es");
+        EXPECT_EQ(libraryText(QString::fromUtf8(e.what())),
+                  QString::fromUtf8("odd.bmp: Formato de imagen no admitido: 2 bits por píxel"));
+    }
 }
 
 } // namespace
