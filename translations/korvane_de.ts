@@ -1422,6 +1422,29 @@
         <source>compression %1</source>
         <translation>Kompression %1</translation>
     </message>
+    <message>
+        <source>more than %1 bytes</source>
+        <translation>mehr als %1 Bytes</translation>
+    </message>
+    <message>
+        <source>more than %1 bytes, larger than any mission can be</source>
+        <translation>mehr als %1 Bytes, größer, als eine Mission sein kann</translation>
+    </message>
+    <message>
+        <source>more than %1 bytes, larger than any battle can be</source>
+        <translation>mehr als %1 Bytes, größer, als eine Schlacht sein kann</translation>
+    </message>
+    <message>
+        <source>more than %1 bytes, larger than any battle picture can be</source>
+        <translation>mehr als %1 Bytes, größer, als ein Schlachtbild sein kann</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file has %n other name(s) (hard links), which saving would part from it; save it under another name</source>
+        <translation>
+            <numerusform>die Datei hat %n weiteren Namen (harte Verknüpfung), von dem das Speichern sie trennen würde; speichern Sie sie unter einem anderen Namen</numerusform>
+            <numerusform>die Datei hat %n weitere Namen (harte Verknüpfungen), von denen das Speichern sie trennen würde; speichern Sie sie unter einem anderen Namen</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>korvane::render::Briefing</name>

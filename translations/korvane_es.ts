@@ -1422,6 +1422,29 @@
         <source>compression %1</source>
         <translation>compresión %1</translation>
     </message>
+    <message>
+        <source>more than %1 bytes</source>
+        <translation>más de %1 bytes</translation>
+    </message>
+    <message>
+        <source>more than %1 bytes, larger than any mission can be</source>
+        <translation>más de %1 bytes, más de lo que puede ocupar una misión</translation>
+    </message>
+    <message>
+        <source>more than %1 bytes, larger than any battle can be</source>
+        <translation>más de %1 bytes, más de lo que puede ocupar una batalla</translation>
+    </message>
+    <message>
+        <source>more than %1 bytes, larger than any battle picture can be</source>
+        <translation>más de %1 bytes, más de lo que puede ocupar una imagen de batalla</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file has %n other name(s) (hard links), which saving would part from it; save it under another name</source>
+        <translation>
+            <numerusform>el archivo tiene %n nombre más (enlace duro), del que guardarlo lo separaría; guárdelo con otro nombre</numerusform>
+            <numerusform>el archivo tiene %n nombres más (enlaces duros), de los que guardarlo lo separaría; guárdelo con otro nombre</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>korvane::render::Briefing</name>

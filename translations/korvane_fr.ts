@@ -1422,6 +1422,29 @@
         <source>compression %1</source>
         <translation>compression %1</translation>
     </message>
+    <message>
+        <source>more than %1 bytes</source>
+        <translation>plus de %1 octets</translation>
+    </message>
+    <message>
+        <source>more than %1 bytes, larger than any mission can be</source>
+        <translation>plus de %1 octets, plus qu&apos;une mission ne peut en avoir</translation>
+    </message>
+    <message>
+        <source>more than %1 bytes, larger than any battle can be</source>
+        <translation>plus de %1 octets, plus qu&apos;une bataille ne peut en avoir</translation>
+    </message>
+    <message>
+        <source>more than %1 bytes, larger than any battle picture can be</source>
+        <translation>plus de %1 octets, plus qu&apos;une image de bataille ne peut en avoir</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file has %n other name(s) (hard links), which saving would part from it; save it under another name</source>
+        <translation>
+            <numerusform>le fichier a %n autre nom (lien physique), dont l&apos;enregistrement le séparerait ; enregistrez-le sous un autre nom</numerusform>
+            <numerusform>le fichier a %n autres noms (liens physiques), dont l&apos;enregistrement le séparerait ; enregistrez-le sous un autre nom</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>korvane::render::Briefing</name>

@@ -116,6 +116,13 @@ const PatternText kPatterns[] = {
     {QT_TRANSLATE_NOOP("korvane::Library", "%1: a device is not a file"), 0},
     {QT_TRANSLATE_NOOP("korvane::Library", "%1: a socket is not a file"), 0},
     {QT_TRANSLATE_NOOP("korvane::Library", "%1: this is not a file"), 0},
+    {QT_TRANSLATE_NOOP("korvane::Library", "more than %1 bytes"), 0},
+    {QT_TRANSLATE_NOOP("korvane::Library", "more than %1 bytes, larger than any mission can be"),
+     0},
+    {QT_TRANSLATE_NOOP("korvane::Library", "more than %1 bytes, larger than any battle can be"), 0},
+    {QT_TRANSLATE_NOOP("korvane::Library",
+                       "more than %1 bytes, larger than any battle picture can be"),
+     0},
     // korvane/mission/event_table.cpp: a briefing read as far as it goes
     {QT_TRANSLATE_NOOP("korvane::Library",
                        "The briefing was cut at event %1 (word %2): %3. The events before it are "
@@ -128,6 +135,20 @@ const PatternText kPatterns[] = {
     {QT_TRANSLATE_NOOP("korvane::Library", "%1 bits per pixel"), 0, true},
     {QT_TRANSLATE_NOOP("korvane::Library", "compression %1"), 0, true},
     {QT_TRANSLATE_NOOP("korvane::Library", "%1: %2"), 2},
+};
+
+// A count the library writes in words of its own ("1 other name", "2 other names"): one
+// numerus form, the count read back from the text.
+struct CountedText {
+    const char* english; // with %n
+    const char* match;   // the library's text, the count as a group of digits
+};
+const CountedText kCounted[] = {
+    {QT_TRANSLATE_N_NOOP("korvane::Library",
+                         "the file has %n other name(s) (hard links), which saving would part from "
+                         "it; save it under another name"),
+     "^the file has (\\d+) other names? \\(hard links\\), which saving would part from it; "
+     "save it under another name$"},
 };
 
 struct Pattern {
@@ -171,6 +192,12 @@ QString fixedText(const QString& text, bool asPart) {
 QString translated(const QString& text, bool asPart) {
     if (QString fixed = fixedText(text, asPart); !fixed.isEmpty())
         return fixed;
+    for (const CountedText& c : kCounted) {
+        const QRegularExpressionMatch m =
+            QRegularExpression(QString::fromUtf8(c.match)).match(text);
+        if (m.hasMatch())
+            return QCoreApplication::translate(kContext, c.english, nullptr, m.captured(1).toInt());
+    }
     for (const Pattern& p : patterns()) {
         if (p.text.partOnly && !asPart)
             continue;

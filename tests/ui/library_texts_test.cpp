@@ -70,6 +70,9 @@ TEST(LibraryTexts, ComposedTextsAreTranslatedAroundTheirNames) {
          "pic.bmp: Unsupported bitmap format: 16 colours",
          "pic.bmp: Unsupported bitmap format: 16 colours"},
         {"8 bits per pixel", "8 bits per pixel", "8 bits per pixel"},
+        {"big.tie: more than 1048576 bytes, larger than any mission can be",
+         "big.tie: mehr als 1048576 Bytes, größer, als eine Mission sein kann",
+         "big.tie : plus de 1048576 octets, plus qu'une mission ne peut en avoir"},
         // What the list does not hold stays as the library wrote it.
         {"Range check error: Skill (General page)", "Range check error: Skill (General page)",
          "Range check error: Skill (General page)"},
@@ -86,6 +89,44 @@ TEST(LibraryTexts, ComposedTextsAreTranslatedAroundTheirNames) {
         installTranslations("fr");
         EXPECT_EQ(libraryText(c.english), QString::fromUtf8(c.fr));
     }
+}
+
+// The library counts in words of its own; the translation takes each language's plural.
+TEST(LibraryTexts, ACountedMessageTakesTheLanguagesPluralForm) {
+    EnglishAfterwards english;
+    auto library = [](int n) {
+        return "b.tie: the file has " + std::to_string(n) + " other name" + (n == 1 ? "" : "s") +
+               " (hard links), which saving would part from it; save it under another name";
+    };
+    const struct {
+        const char* code;
+        const char* forms[4]; // 0, 1, 2, 5: the start of the message after the name
+    } cases[] = {
+        {"en",
+         {"the file has 0 other names (", "the file has 1 other name (",
+          "the file has 2 other names (", "the file has 5 other names ("}},
+        {"de",
+         {"die Datei hat 0 weitere Namen (", "die Datei hat 1 weiteren Namen (",
+          "die Datei hat 2 weitere Namen (", "die Datei hat 5 weitere Namen ("}},
+        {"fr",
+         {"le fichier a 0 autre nom (", "le fichier a 1 autre nom (",
+          "le fichier a 2 autres noms (", "le fichier a 5 autres noms ("}},
+        {"es",
+         {"el archivo tiene 0 nombres más (", "el archivo tiene 1 nombre más (",
+          "el archivo tiene 2 nombres más (", "el archivo tiene 5 nombres más ("}},
+    };
+    const int counts[] = {0, 1, 2, 5};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(installTranslations(c.code));
+        for (int i = 0; i < 4; ++i) {
+            const QString shown = libraryText(library(counts[i]));
+            const QString afterName = shown.mid(shown.indexOf(':') + 1).trimmed();
+            EXPECT_TRUE(afterName.startsWith(QString::fromUtf8(c.forms[i])))
+                << c.code << " " << counts[i] << ": " << shown.toStdString();
+        }
+    }
+    installTranslations("en");
+    EXPECT_EQ(libraryText(library(2)), QString::fromStdString(library(2)));
 }
 
 // A briefing read as far as it goes: the warning the mission's reader gives, its reason
