@@ -45,13 +45,13 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 T
 # tabletevent off: Debian's source leaves out the wintab header the tablet code needs.
 # opengl on: 6.4.2's windows platform plugin does not compile without it.
-# network on for its local sockets (the running editor takes the files a second start names).
+# network off: on Windows a second start reaches the running editor through a named pipe.
 # Every third-party library bundled (none of them exists for mingw in Debian).
 cmake -S qtbase-everywhere-src-6.4.2 -B build -G Ninja -DCMAKE_TOOLCHAIN_FILE="$work/mingw.cmake" \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
   -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$work/qt" \
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF \
-  -DFEATURE_sql=OFF -DFEATURE_network=ON -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF \
+  -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF \
   -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_tabletevent=OFF \
   -DFEATURE_openssl=OFF -DFEATURE_gssapi=OFF -DFEATURE_libproxy=OFF \
   -DFEATURE_opengl=ON -DFEATURE_opengl_desktop=ON \

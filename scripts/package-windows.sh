@@ -24,12 +24,6 @@ mkdir -p "$stage/platforms" "$stage/styles" "$stage/translations"
 cp "$build/korvane.exe" "$build/korvane-cli.exe" "$build/korvane-cli-render.exe" "$build/Qt6Core.dll" "$build/Qt6Gui.dll" \
    "$build/Qt6Widgets.dll" "$build/libstdc++-6.dll" "$build/libgcc_s_seh-1.dll" \
    "$build/libwinpthread-1.dll" "$stage/"
-# A Qt built with its network module: the editor hands a second start's files to the first.
-network=
-if [ -f "$build/Qt6Network.dll" ]; then
-  cp "$build/Qt6Network.dll" "$stage/"
-  network=Korvane/Qt6Network.dll
-fi
 # The editor draws with the windows platform and the Vista style; its pictures are BMP,
 # which Qt reads without a plugin. korvane-cli's render commands draw with the offscreen one.
 cp "$build/platforms/qwindows.dll" "$build/platforms/qoffscreen.dll" "$stage/platforms/"
@@ -44,8 +38,8 @@ crlf() { sed 's/\r$//; s/$/\r/'; }
 crlf <LICENSE >"$stage/LICENSE.txt"
 {
   cat <<'T'
-Korvane for Windows ships Qt 6.4.2 (Qt6Core.dll, Qt6Gui.dll, Qt6Widgets.dll, Qt6Network.dll,
-the plugins in platforms\ and styles\, and Qt's translations in translations\), used as
+Korvane for Windows ships Qt 6.4.2 (Qt6Core.dll, Qt6Gui.dll, Qt6Widgets.dll, the
+plugins in platforms\ and styles\, and Qt's translations in translations\), used as
 shared libraries under the GNU Lesser General Public License version 3, whose text follows
 (with the GNU General Public License version 3 it builds on). Qt is (c) The Qt Company Ltd
 and other contributors.
@@ -86,7 +80,7 @@ rm -rf "$package/stage"
 # Nothing but what a user needs: no test program or DLL, no import library.
 unzip -Z1 "$zip" | sort >"$package/contents"
 expected=$(printf '%s\n' Korvane/ Korvane/korvane.exe Korvane/korvane-cli.exe Korvane/korvane-cli-render.exe Korvane/Qt6Core.dll \
-  Korvane/Qt6Gui.dll Korvane/Qt6Widgets.dll $network Korvane/libstdc++-6.dll Korvane/libgcc_s_seh-1.dll \
+  Korvane/Qt6Gui.dll Korvane/Qt6Widgets.dll Korvane/libstdc++-6.dll Korvane/libgcc_s_seh-1.dll \
   Korvane/libwinpthread-1.dll Korvane/platforms/ Korvane/platforms/qoffscreen.dll \
   Korvane/platforms/qwindows.dll Korvane/styles/ \
   Korvane/styles/qwindowsvistastyle.dll Korvane/translations/ Korvane/translations/qtbase_de.qm \

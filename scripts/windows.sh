@@ -57,8 +57,6 @@ if [ -n "$qt" ]; then
   for dll in Qt6Core Qt6Gui Qt6Widgets Qt6Test; do
     cp -u "$qt/bin/$dll.dll" "$build/"
   done
-  # Only in a Qt built with its network module (the one editor per desktop needs it).
-  [ ! -f "$qt/bin/Qt6Network.dll" ] || cp -u "$qt/bin/Qt6Network.dll" "$build/"
   for dir in platforms styles imageformats; do
     mkdir -p "$build/$dir" && cp -u "$qt/plugins/$dir/"*.dll "$build/$dir/"
   done
@@ -129,12 +127,17 @@ if [ -n "$qt" ]; then
 
   # The real editor on an X server with Qt's windows platform opens a mission named on its
   # command line: its main window appears titled with the mission, and Recent Files in the registry names the file.
+  # A second start hands its mission to that editor through the pipe and ends at once;
+  # the editor shows it.
   run new "Editor Start.tie"
+  run new "Second Start.tie"
   wine reg delete 'HKCU\Software\Korvane' /f >/dev/null 2>&1 || true
   # A wine server started without the X server would keep the editor's windows off it.
   wineserver -w
   xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     wine "$1" "$2" >/dev/null 2>&1 &
+    # Killed below with the wine server: no word of it from this shell.
+    disown
     for _ in $(seq 90); do
       xdotool search --name "^Editor Start\.tie - Korvane$" >/dev/null 2>&1 && break
       sleep 1
@@ -142,9 +145,21 @@ if [ -n "$qt" ]; then
     title=$(xdotool search --name "^Editor Start\.tie - Korvane$" getwindowname 2>/dev/null | head -1)
     # The window is there; give the file a moment to be read and remembered.
     sleep 3
+    [ -n "$title" ] || { wineserver -k; echo "the editor showed no main window"; exit 1; }
+    echo "The editor under wine: $title"
+    start=$SECONDS
+    timeout 30 wine "$1" "$3" >/dev/null 2>&1 ||
+      { wineserver -k; echo "the second start did not end at once, or failed"; exit 1; }
+    echo "The second start ended after $((SECONDS - start)) s"
+    for _ in $(seq 30); do
+      xdotool search --name "^Second Start\.tie - Korvane$" >/dev/null 2>&1 && break
+      sleep 1
+    done
+    second=$(xdotool search --name "^Second Start\.tie - Korvane$" getwindowname 2>/dev/null | head -1)
     wineserver -k
-    [ -n "$title" ] || { echo "the editor showed no main window"; exit 1; }
-    echo "The editor under wine: $title"' _ "$build/korvane.exe" "Editor Start.tie"
+    [ -n "$second" ] || { echo "the running editor did not show the mission of the second start"; exit 1; }
+    echo "The running editor took it: $second"' _ "$build/korvane.exe" "Editor Start.tie" \
+    "Second Start.tie"
   wine reg query 'HKCU\Software\Korvane' /s | tr -d '\r' | grep -F 'Editor Start.tie' >/dev/null ||
     { echo "the editor did not open the mission, or keeps its settings elsewhere:";
       wine reg query 'HKCU\Software\Korvane' /s; exit 1; }

@@ -1703,6 +1703,485 @@
     </message>
 </context>
 <context>
+    <name>korvane::ui::Commands</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>File related commands</source>
+        <translation>Befehle für Dateien</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;Neu...</translation>
+    </message>
+    <message>
+        <source>Create a new file</source>
+        <translation>Eine neue Datei anlegen</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>Ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>Open an existing file</source>
+        <translation>Eine vorhandene Datei öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save current file</source>
+        <translation>Die aktuelle Datei speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>Save current file as...</source>
+        <translation>Die aktuelle Datei speichern unter...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>Close current file</source>
+        <translation>Die aktuelle Datei schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Battle Manager...</source>
+        <translation>Sch&amp;lachtenverwaltung...</translation>
+    </message>
+    <message>
+        <source>Manage the battles in the game&apos;s twenty battle slots</source>
+        <translation>Die Schlachten auf den zwanzig Plätzen des Spiels verwalten</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences...</source>
+        <translation>&amp;Einstellungen...</translation>
+    </message>
+    <message>
+        <source>Set the game&apos;s folders and the editor&apos;s options</source>
+        <translation>Die Ordner des Spiels und die Optionen des Editors festlegen</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Files</source>
+        <translation>&amp;Zuletzt geöffnete Dateien</translation>
+    </message>
+    <message>
+        <source>Open one of the files opened or saved last</source>
+        <translation>Eine der zuletzt geöffneten oder gespeicherten Dateien öffnen</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Exit the application</source>
+        <translation>Das Programm beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Undo the last change</source>
+        <translation>Die letzte Änderung rückgängig machen</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>Redo the last change undone</source>
+        <translation>Die zuletzt rückgängig gemachte Änderung wiederholen</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Cut to clipboard</source>
+        <translation>In die Zwischenablage ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>In die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>Paste from clipboard</source>
+        <translation>Aus der Zwischenablage einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>&amp;Fenster</translation>
+    </message>
+    <message>
+        <source>Window related commands such as Tile and Cascade</source>
+        <translation>Befehle für Fenster, etwa Nebeneinander und Überlappend</translation>
+    </message>
+    <message>
+        <source>&amp;Cascade</source>
+        <translation>Ü&amp;berlappend</translation>
+    </message>
+    <message>
+        <source>Arrange windows to overlap</source>
+        <translation>Fenster überlappend anordnen</translation>
+    </message>
+    <message>
+        <source>&amp;Tile</source>
+        <translation>&amp;Nebeneinander</translation>
+    </message>
+    <message>
+        <source>Arrange windows without overlap</source>
+        <translation>Fenster ohne Überlappung anordnen</translation>
+    </message>
+    <message>
+        <source>&amp;Arrange Icons</source>
+        <translation>Symbole &amp;anordnen</translation>
+    </message>
+    <message>
+        <source>Arrange window icons at bottom of main window</source>
+        <translation>Fenstersymbole am unteren Rand des Hauptfensters anordnen</translation>
+    </message>
+    <message>
+        <source>&amp;Minimize All</source>
+        <translation>Alle &amp;minimieren</translation>
+    </message>
+    <message>
+        <source>Minimize all windows</source>
+        <translation>Alle Fenster minimieren</translation>
+    </message>
+    <message>
+        <source>&amp;Next Window</source>
+        <translation>Nä&amp;chstes Fenster</translation>
+    </message>
+    <message>
+        <source>Activate the next window</source>
+        <translation>Das nächste Fenster aktivieren</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Window</source>
+        <translation>&amp;Vorheriges Fenster</translation>
+    </message>
+    <message>
+        <source>Activate the previous window</source>
+        <translation>Das vorherige Fenster aktivieren</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Help topics</source>
+        <translation>Hilfethemen</translation>
+    </message>
+    <message>
+        <source>Help &amp;Contents...</source>
+        <translation>Hilfe&amp;inhalt...</translation>
+    </message>
+    <message>
+        <source>Open the manual</source>
+        <translation>Das Handbuch öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;License Information...</source>
+        <translation>&amp;Lizenzinformationen...</translation>
+    </message>
+    <message>
+        <source>Show the terms under which Korvane may be used and shared</source>
+        <translation>Die Bedingungen zeigen, unter denen Korvane genutzt und weitergegeben werden darf</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>Ü&amp;ber...</translation>
+    </message>
+    <message>
+        <source>Show Korvane&apos;s version</source>
+        <translation>Die Version von Korvane zeigen</translation>
+    </message>
+    <message>
+        <source>M&amp;ission</source>
+        <translation>M&amp;ission</translation>
+    </message>
+    <message>
+        <source>Commands relating to the mission.</source>
+        <translation>Befehle zur Mission.</translation>
+    </message>
+    <message>
+        <source>&amp;End of Mission Messages...</source>
+        <translation>Meldungen am &amp;Missionsende...</translation>
+    </message>
+    <message>
+        <source>Edits the messages displayed at the end of a mission.</source>
+        <translation>Bearbeitet die Meldungen, die am Ende einer Mission erscheinen.</translation>
+    </message>
+    <message>
+        <source>&amp;IFF Codes...</source>
+        <translation>&amp;IFF-Codes...</translation>
+    </message>
+    <message>
+        <source>Edits the IFF codes used for pirate/neutral groups in the mission.</source>
+        <translation>Bearbeitet die IFF-Codes der Piraten- und neutralen Gruppen der Mission.</translation>
+    </message>
+    <message>
+        <source>&amp;Global Goals...</source>
+        <translation>&amp;Globale Ziele...</translation>
+    </message>
+    <message>
+        <source>Edits global goals (50% of X-Wings destroyed) for the mission.</source>
+        <translation>Bearbeitet die globalen Ziele der Mission (50 % der X-Wings zerstört).</translation>
+    </message>
+    <message>
+        <source>&amp;Player&apos;s Flight Group...</source>
+        <translation>&amp;Fluggruppe des Spielers...</translation>
+    </message>
+    <message>
+        <source>Changes which flight group the player flies with.</source>
+        <translation>Legt fest, mit welcher Fluggruppe der Spieler fliegt.</translation>
+    </message>
+    <message>
+        <source>&amp;View Mission Goals...</source>
+        <translation>Missionsziele an&amp;zeigen...</translation>
+    </message>
+    <message>
+        <source>Displays a listing of mission goals.</source>
+        <translation>Zeigt eine Liste der Missionsziele.</translation>
+    </message>
+    <message>
+        <source>Mission &amp;Map...</source>
+        <translation>Missions&amp;karte...</translation>
+    </message>
+    <message>
+        <source>Displays the map of all flight groups.</source>
+        <translation>Zeigt die Karte aller Fluggruppen.</translation>
+    </message>
+    <message>
+        <source>&amp;Logic Map...</source>
+        <translation>&amp;Logikkarte...</translation>
+    </message>
+    <message>
+        <source>Shows who arrives when and why: every condition, mothership and target.</source>
+        <translation>Zeigt, wer wann und warum ankommt: jede Bedingung, jedes Mutterschiff und jedes Ziel.</translation>
+    </message>
+    <message>
+        <source>Ve&amp;rify Mission...</source>
+        <translation>Mission &amp;prüfen...</translation>
+    </message>
+    <message>
+        <source>Checks the mission, and lists every reference that names nothing.</source>
+        <translation>Prüft die Mission und listet jeden Verweis auf, der nichts nennt.</translation>
+    </message>
+    <message>
+        <source>&amp;Test in Game...</source>
+        <translation>Im Spiel &amp;testen...</translation>
+    </message>
+    <message>
+        <source>Tries the mission in the game in place of one of its own missions, which is put back when the game ends.</source>
+        <translation>Testet die Mission im Spiel an Stelle einer der Missionen des Spiels, die wiederhergestellt wird, wenn das Spiel endet.</translation>
+    </message>
+    <message>
+        <source>&amp;Ships</source>
+        <translation>&amp;Schiffe</translation>
+    </message>
+    <message>
+        <source>Commands on the mission&apos;s flight groups.</source>
+        <translation>Befehle für die Fluggruppen der Mission.</translation>
+    </message>
+    <message>
+        <source>&amp;New Ship</source>
+        <translation>&amp;Neues Schiff</translation>
+    </message>
+    <message>
+        <source>Adds a flight group to the mission.</source>
+        <translation>Fügt der Mission eine Fluggruppe hinzu.</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Ship...</source>
+        <translation>Schiff &amp;bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Edits the selected flight groups in the Ship Editor.</source>
+        <translation>Bearbeitet die gewählten Fluggruppen im Schiffseditor.</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Ship</source>
+        <translation>Schiff &amp;löschen</translation>
+    </message>
+    <message>
+        <source>Deletes the selected flight groups.</source>
+        <translation>Löscht die gewählten Fluggruppen.</translation>
+    </message>
+    <message>
+        <source>&amp;Find References...</source>
+        <translation>&amp;Verweise suchen...</translation>
+    </message>
+    <message>
+        <source>Lists every place that names the selected flight group.</source>
+        <translation>Listet jede Stelle auf, die die gewählte Fluggruppe nennt.</translation>
+    </message>
+    <message>
+        <source>&amp;Messages</source>
+        <translation>&amp;Meldungen</translation>
+    </message>
+    <message>
+        <source>Commands on the mission&apos;s messages.</source>
+        <translation>Befehle für die Meldungen der Mission.</translation>
+    </message>
+    <message>
+        <source>&amp;New Message</source>
+        <translation>&amp;Neue Meldung</translation>
+    </message>
+    <message>
+        <source>Adds an in-flight message to the mission.</source>
+        <translation>Fügt der Mission eine Meldung im Flug hinzu.</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Message...</source>
+        <translation>Meldung &amp;bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Edits the selected messages in the Message Editor.</source>
+        <translation>Bearbeitet die gewählten Meldungen im Meldungseditor.</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Message</source>
+        <translation>Meldung &amp;löschen</translation>
+    </message>
+    <message>
+        <source>Deletes the selected messages.</source>
+        <translation>Löscht die gewählten Meldungen.</translation>
+    </message>
+    <message>
+        <source>&amp;Briefing</source>
+        <translation>&amp;Einsatzbesprechung</translation>
+    </message>
+    <message>
+        <source>Commands on the mission&apos;s briefing.</source>
+        <translation>Befehle für die Einsatzbesprechung der Mission.</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>&amp;Optionen...</translation>
+    </message>
+    <message>
+        <source>Edits the briefing&apos;s length and the player&apos;s view of it.</source>
+        <translation>Bearbeitet die Länge der Besprechung und was der Spieler davon sieht.</translation>
+    </message>
+    <message>
+        <source>Briefing &amp;Questions...</source>
+        <translation>Besprechungs&amp;fragen...</translation>
+    </message>
+    <message>
+        <source>Edits the questions the player may ask before and after the mission.</source>
+        <translation>Bearbeitet die Fragen, die der Spieler vor und nach der Mission stellen kann.</translation>
+    </message>
+    <message>
+        <source>Edit &amp;Tags...</source>
+        <translation>&amp;Markierungen bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Edits the briefing&apos;s tags.</source>
+        <translation>Bearbeitet die Markierungen der Besprechung.</translation>
+    </message>
+    <message>
+        <source>Edit &amp;Strings...</source>
+        <translation>&amp;Texte bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Edits the briefing&apos;s strings.</source>
+        <translation>Bearbeitet die Texte der Besprechung.</translation>
+    </message>
+    <message>
+        <source>Briefing &amp;Map...</source>
+        <translation>Besprechungs&amp;karte...</translation>
+    </message>
+    <message>
+        <source>Places the flight groups on the briefing&apos;s map.</source>
+        <translation>Setzt die Fluggruppen auf die Besprechungskarte.</translation>
+    </message>
+    <message>
+        <source>&amp;Event Editor...</source>
+        <translation>&amp;Ereigniseditor...</translation>
+    </message>
+    <message>
+        <source>Lists the briefing&apos;s events and edits them.</source>
+        <translation>Listet die Ereignisse der Besprechung auf und bearbeitet sie.</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Moves the selected mission up the list.</source>
+        <translation>Schiebt die gewählte Mission in der Liste nach oben.</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Moves the selected mission down the list.</source>
+        <translation>Schiebt die gewählte Mission in der Liste nach unten.</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Adds a mission file to the battle.</source>
+        <translation>Fügt der Schlacht eine Missionsdatei hinzu.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Takes the selected mission out of the battle.</source>
+        <translation>Nimmt die gewählte Mission aus der Schlacht.</translation>
+    </message>
+    <message>
+        <source>Load...</source>
+        <translation>Laden...</translation>
+    </message>
+    <message>
+        <source>Loads the battle&apos;s picture from a bitmap.</source>
+        <translation>Lädt das Bild der Schlacht aus einer Bilddatei.</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Sichern...</translation>
+    </message>
+    <message>
+        <source>Saves the battle&apos;s picture as a bitmap.</source>
+        <translation>Sichert das Bild der Schlacht als Bilddatei.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Clears the battle&apos;s picture.</source>
+        <translation>Entfernt das Bild der Schlacht.</translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::ConditionRowControls</name>
     <message>
         <source>Depends On</source>
@@ -1714,10 +2193,86 @@
     </message>
 </context>
 <context>
+    <name>korvane::ui::Counted</name>
+    <message numerus="yes">
+        <source>%n reference(s)</source>
+        <translation>
+            <numerusform>%n Verweis</numerusform>
+            <numerusform>%n Verweise</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reference(s) now name(s) this mission&apos;s flight group of the same name</source>
+        <translation>
+            <numerusform>%n Verweis nennt jetzt die gleichnamige Fluggruppe dieser Mission</numerusform>
+            <numerusform>%n Verweise nennen jetzt die gleichnamige Fluggruppe dieser Mission</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n target(s)</source>
+        <translation>
+            <numerusform>%n Ziel</numerusform>
+            <numerusform>%n Ziele</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n target(s) now name(s) this mission&apos;s flight group of the same name</source>
+        <translation>
+            <numerusform>%n Ziel nennt jetzt die gleichnamige Fluggruppe dieser Mission</numerusform>
+            <numerusform>%n Ziele nennen jetzt die gleichnamige Fluggruppe dieser Mission</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n flight group(s)</source>
+        <translation>
+            <numerusform>%n Fluggruppe</numerusform>
+            <numerusform>%n Fluggruppen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>The two halves of what a paste did with the numbers it carried.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n name(s) no flight group</source>
+        <translation>
+            <numerusform>%n nennt keine Fluggruppe</numerusform>
+            <numerusform>%n nennen keine Fluggruppe</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::DialogButtons</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::DialogRegistry</name>
     <message>
         <source>Export To</source>
         <translation>Exportieren nach</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::FormControls</name>
+    <message>
+        <source>AND</source>
+        <translation>UND</translation>
+    </message>
+    <message>
+        <source>OR</source>
+        <translation>ODER</translation>
     </message>
 </context>
 <context>
@@ -1864,6 +2419,26 @@ Die Schlachtenverwaltung öffnet sich, sobald der Test beendet ist („Beenden u
         <source>The manual is in English for now.</source>
         <translation>Das Handbuch gibt es vorerst nur auf Englisch.</translation>
     </message>
+    <message>
+        <source>Korvane Help</source>
+        <translation>Korvane-Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Vor</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui::Language</name>
@@ -1918,6 +2493,264 @@ Die Schlachtenverwaltung öffnet sich, sobald der Test beendet ist („Beenden u
     <message>
         <source>Show %1</source>
         <translation>%1 zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::MissionDocument</name>
+    <message>
+        <source>Edit Ship</source>
+        <translation>Schiff bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit Ship &apos;%1&apos;</source>
+        <translation>Schiff „%1“ bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit Message %1</source>
+        <translation>Meldung %1 bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete Ship</source>
+        <translation>Schiff löschen</translation>
+    </message>
+    <message>
+        <source>Delete Ship &apos;%1&apos;</source>
+        <translation>Schiff „%1“ löschen</translation>
+    </message>
+    <message>
+        <source>Delete Message %1</source>
+        <translation>Meldung %1 löschen</translation>
+    </message>
+    <message>
+        <source>Duplicate Ship</source>
+        <translation>Schiff duplizieren</translation>
+    </message>
+    <message>
+        <source>Duplicate Ship &apos;%1&apos;</source>
+        <translation>Schiff „%1“ duplizieren</translation>
+    </message>
+    <message>
+        <source>Duplicate Message %1</source>
+        <translation>Meldung %1 duplizieren</translation>
+    </message>
+    <message>
+        <source>Cut Ship</source>
+        <translation>Schiff ausschneiden</translation>
+    </message>
+    <message>
+        <source>Cut Ship &apos;%1&apos;</source>
+        <translation>Schiff „%1“ ausschneiden</translation>
+    </message>
+    <message>
+        <source>Cut Message %1</source>
+        <translation>Meldung %1 ausschneiden</translation>
+    </message>
+    <message>
+        <source>New Ship</source>
+        <translation>Neues Schiff</translation>
+    </message>
+    <message>
+        <source>New Message</source>
+        <translation>Neue Meldung</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::MissionReport</name>
+    <message>
+        <source>WARNING: %1</source>
+        <translation>WARNUNG: %1</translation>
+    </message>
+    <message>
+        <source>ERROR: %1</source>
+        <translation>FEHLER: %1</translation>
+    </message>
+    <message>
+        <source>Number of ships may exceed maximum (28).  Only 28 ships can be in the mission arena
+concurrently.  However, more ships can be created and used, as long as they do not
+cause the number of ships in the arena to go over 28.  Attempting to have more ships
+in the arena will cause the last ships to be created to be absent.</source>
+        <extracomment>A line break is where the English report breaks its line; a translation is one paragraph (the window wraps it).</extracomment>
+        <translation>Die Zahl der Schiffe kann das Maximum (28) überschreiten. Nur 28 Schiffe können gleichzeitig im Einsatzgebiet sein. Es können aber mehr Schiffe erzeugt und eingesetzt werden, solange dadurch nie mehr als 28 Schiffe zugleich im Einsatzgebiet sind. Sollen mehr Schiffe im Einsatzgebiet sein, fehlen die zuletzt erzeugten.</translation>
+    </message>
+    <message>
+        <source>The flight group %1 &quot;%2&quot; has more than 9 ships.  The additional ships
+will not be numbered properly in the CMD.</source>
+        <extracomment>A line break is where the English report breaks its line; a translation is one paragraph (the window wraps it).</extracomment>
+        <translation>Die Fluggruppe %1 „%2“ hat mehr als 9 Schiffe. Die weiteren Schiffe werden im CMD nicht richtig nummeriert.</translation>
+    </message>
+    <message>
+        <source>No flight group/position is specified for the player.</source>
+        <translation>Für den Spieler ist keine Fluggruppe/Position angegeben.</translation>
+    </message>
+    <message>
+        <source>More than one flight group/position specified for the player.</source>
+        <translation>Für den Spieler ist mehr als eine Fluggruppe/Position angegeben.</translation>
+    </message>
+    <message>
+        <source>%1 names flight group %2, which does not exist.</source>
+        <translation>%1 nennt Fluggruppe %2, die es nicht gibt.</translation>
+    </message>
+    <message>
+        <source>Flight group %1 &quot;%2&quot; waits for flight group %3 &quot;%4&quot;, which never arrives.</source>
+        <translation>Fluggruppe %1 „%2“ wartet auf Fluggruppe %3 „%4“, die nie ankommt.</translation>
+    </message>
+    <message>
+        <source>Briefing event %1 (%2 at time %3) names tag %4, which does not exist.</source>
+        <translation>Besprechungsereignis %1 (%2 zur Zeit %3) nennt Markierung %4, die es nicht gibt.</translation>
+    </message>
+    <message>
+        <source>Briefing event %1 (%2 at time %3) names string %4, which does not exist.</source>
+        <translation>Besprechungsereignis %1 (%2 zur Zeit %3) nennt Text %4, den es nicht gibt.</translation>
+    </message>
+    <message>
+        <source>Briefing event %1 (%2 at time %3) names tag %4, whose text is empty.</source>
+        <translation>Besprechungsereignis %1 (%2 zur Zeit %3) nennt Markierung %4, deren Text leer ist.</translation>
+    </message>
+    <message>
+        <source>Briefing event %1 (%2 at time %3) names string %4, whose text is empty.</source>
+        <translation>Besprechungsereignis %1 (%2 zur Zeit %3) nennt Text %4, der leer ist.</translation>
+    </message>
+    <message>
+        <source>Flight group %1 &quot;%2&quot;, %3</source>
+        <translation>%3 der Fluggruppe %1 „%2“</translation>
+    </message>
+    <message>
+        <source>Message %1 &quot;%2&quot;, %3</source>
+        <translation>%3 der Meldung %1 „%2“</translation>
+    </message>
+    <message>
+        <source>Global goals, %1</source>
+        <translation>%1 der globalen Ziele</translation>
+    </message>
+    <message>
+        <source>Briefing event %1 (%2 at time %3)</source>
+        <translation>Besprechungsereignis %1 (%2 zur Zeit %3)</translation>
+    </message>
+    <message>
+        <source>arrival condition 1</source>
+        <translation>Ankunftsbedingung 1</translation>
+    </message>
+    <message>
+        <source>arrival condition 2</source>
+        <translation>Ankunftsbedingung 2</translation>
+    </message>
+    <message>
+        <source>departure condition</source>
+        <translation>Abflugbedingung</translation>
+    </message>
+    <message>
+        <source>arrival mothership</source>
+        <translation>Ankunfts-Mutterschiff</translation>
+    </message>
+    <message>
+        <source>departure mothership</source>
+        <translation>Abflug-Mutterschiff</translation>
+    </message>
+    <message>
+        <source>alternate arrival mothership</source>
+        <translation>Alternatives Ankunfts-Mutterschiff</translation>
+    </message>
+    <message>
+        <source>alternate departure mothership</source>
+        <translation>Alternatives Abflug-Mutterschiff</translation>
+    </message>
+    <message>
+        <source>order 1, target 1</source>
+        <translation>Ziel 1 des Befehls 1</translation>
+    </message>
+    <message>
+        <source>order 1, target 2</source>
+        <translation>Ziel 2 des Befehls 1</translation>
+    </message>
+    <message>
+        <source>order 1, target 3</source>
+        <translation>Ziel 3 des Befehls 1</translation>
+    </message>
+    <message>
+        <source>order 1, target 4</source>
+        <translation>Ziel 4 des Befehls 1</translation>
+    </message>
+    <message>
+        <source>order 2, target 1</source>
+        <translation>Ziel 1 des Befehls 2</translation>
+    </message>
+    <message>
+        <source>order 2, target 2</source>
+        <translation>Ziel 2 des Befehls 2</translation>
+    </message>
+    <message>
+        <source>order 2, target 3</source>
+        <translation>Ziel 3 des Befehls 2</translation>
+    </message>
+    <message>
+        <source>order 2, target 4</source>
+        <translation>Ziel 4 des Befehls 2</translation>
+    </message>
+    <message>
+        <source>order 3, target 1</source>
+        <translation>Ziel 1 des Befehls 3</translation>
+    </message>
+    <message>
+        <source>order 3, target 2</source>
+        <translation>Ziel 2 des Befehls 3</translation>
+    </message>
+    <message>
+        <source>order 3, target 3</source>
+        <translation>Ziel 3 des Befehls 3</translation>
+    </message>
+    <message>
+        <source>order 3, target 4</source>
+        <translation>Ziel 4 des Befehls 3</translation>
+    </message>
+    <message>
+        <source>condition 1</source>
+        <translation>Bedingung 1</translation>
+    </message>
+    <message>
+        <source>condition 2</source>
+        <translation>Bedingung 2</translation>
+    </message>
+    <message>
+        <source>primary condition 1</source>
+        <translation>Primärzielbedingung 1</translation>
+    </message>
+    <message>
+        <source>primary condition 2</source>
+        <translation>Primärzielbedingung 2</translation>
+    </message>
+    <message>
+        <source>secondary condition 1</source>
+        <translation>Sekundärzielbedingung 1</translation>
+    </message>
+    <message>
+        <source>secondary condition 2</source>
+        <translation>Sekundärzielbedingung 2</translation>
+    </message>
+    <message>
+        <source>bonus condition 1</source>
+        <translation>Bonuszielbedingung 1</translation>
+    </message>
+    <message>
+        <source>bonus condition 2</source>
+        <translation>Bonuszielbedingung 2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The mission has %n flight groups.  The game corrupts its memory with more than 48;
+keep to 48 flight groups or fewer.</source>
+        <extracomment>A line break is where the English report breaks its line; a translation is one paragraph (the window wraps it).</extracomment>
+        <translation>
+            <numerusform>Die Mission hat %n Fluggruppe. Das Spiel beschädigt bei mehr als 48 seinen Speicher; verwenden Sie höchstens 48 Fluggruppen.</numerusform>
+            <numerusform>Die Mission hat %n Fluggruppen. Das Spiel beschädigt bei mehr als 48 seinen Speicher; verwenden Sie höchstens 48 Fluggruppen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The mission has %n messages.  The DOS releases of the game crash with more than 16;
+keep to 16 messages or fewer.</source>
+        <extracomment>A line break is where the English report breaks its line; a translation is one paragraph (the window wraps it).</extracomment>
+        <translation>
+            <numerusform>Die Mission hat %n Meldung. Die DOS-Fassungen des Spiels stürzen bei mehr als 16 ab; verwenden Sie höchstens 16 Meldungen.</numerusform>
+            <numerusform>Die Mission hat %n Meldungen. Die DOS-Fassungen des Spiels stürzen bei mehr als 16 ab; verwenden Sie höchstens 16 Meldungen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2056,6 +2889,55 @@ Abbrechen: Nichts wird eingefügt.</translation>
             <numerusform>%n nennt keine Fluggruppe</numerusform>
             <numerusform>%n nennen keine Fluggruppe</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::Preferences</name>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Ungültiger Datentyp für „%1“</translation>
+    </message>
+    <message>
+        <source>Failed to create key Software\Korvane</source>
+        <translation>Der Schlüssel Software\Korvane konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>Die Daten für „%1“ konnten nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::Prompt</name>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>%1
+This file does not exist.
+Create the file?</source>
+        <translation>%1
+Diese Datei gibt es nicht.
+Datei anlegen?</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::RecoveryStore</name>
+    <message>
+        <source>the note cannot be read</source>
+        <translation>die Notiz lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>its note is damaged</source>
+        <translation>ihre Notiz ist beschädigt</translation>
+    </message>
+    <message>
+        <source>the copy itself is missing</source>
+        <translation>die Kopie selbst fehlt</translation>
+    </message>
+    <message>
+        <source>its note is missing</source>
+        <translation>ihre Notiz fehlt</translation>
     </message>
 </context>
 <context>

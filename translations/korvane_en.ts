@@ -12,6 +12,76 @@
     </message>
 </context>
 <context>
+    <name>korvane::ui::Counted</name>
+    <message numerus="yes">
+        <source>%n reference(s)</source>
+        <translation>
+            <numerusform>%n reference</numerusform>
+            <numerusform>%n references</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reference(s) now name(s) this mission&apos;s flight group of the same name</source>
+        <translation>
+            <numerusform>%n reference now names this mission&apos;s flight group of the same name</numerusform>
+            <numerusform>%n references now name this mission&apos;s flight group of the same name</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n target(s)</source>
+        <translation>
+            <numerusform>%n target</numerusform>
+            <numerusform>%n targets</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n target(s) now name(s) this mission&apos;s flight group of the same name</source>
+        <translation>
+            <numerusform>%n target now names this mission&apos;s flight group of the same name</numerusform>
+            <numerusform>%n targets now name this mission&apos;s flight group of the same name</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n flight group(s)</source>
+        <translation>
+            <numerusform>%n flight group</numerusform>
+            <numerusform>%n flight groups</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n name(s) no flight group</source>
+        <translation>
+            <numerusform>%n names no flight group</numerusform>
+            <numerusform>%n name no flight group</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::MissionReport</name>
+    <message numerus="yes">
+        <source>The mission has %n flight groups.  The game corrupts its memory with more than 48;
+keep to 48 flight groups or fewer.</source>
+        <extracomment>A line break is where the English report breaks its line; a translation is one paragraph (the window wraps it).</extracomment>
+        <translation>
+            <numerusform>The mission has %n flight group.  The game corrupts its memory with more than 48;
+keep to 48 flight groups or fewer.</numerusform>
+            <numerusform>The mission has %n flight groups.  The game corrupts its memory with more than 48;
+keep to 48 flight groups or fewer.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The mission has %n messages.  The DOS releases of the game crash with more than 16;
+keep to 16 messages or fewer.</source>
+        <extracomment>A line break is where the English report breaks its line; a translation is one paragraph (the window wraps it).</extracomment>
+        <translation>
+            <numerusform>The mission has %n message.  The DOS releases of the game crash with more than 16;
+keep to 16 messages or fewer.</numerusform>
+            <numerusform>The mission has %n messages.  The DOS releases of the game crash with more than 16;
+keep to 16 messages or fewer.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::OrdersEditor</name>
     <message numerus="yes">
         <source>%n target(s)</source>

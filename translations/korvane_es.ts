@@ -1703,6 +1703,485 @@
     </message>
 </context>
 <context>
+    <name>korvane::ui::Commands</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>File related commands</source>
+        <translation>Comandos de archivo</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;Nuevo...</translation>
+    </message>
+    <message>
+        <source>Create a new file</source>
+        <translation>Crear un archivo nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Abrir...</translation>
+    </message>
+    <message>
+        <source>Open an existing file</source>
+        <translation>Abrir un archivo existente</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Save current file</source>
+        <translation>Guardar el archivo actual</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Guardar &amp;como...</translation>
+    </message>
+    <message>
+        <source>Save current file as...</source>
+        <translation>Guardar el archivo actual como...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>C&amp;errar</translation>
+    </message>
+    <message>
+        <source>Close current file</source>
+        <translation>Cerrar el archivo actual</translation>
+    </message>
+    <message>
+        <source>&amp;Battle Manager...</source>
+        <translation>Gestor de &amp;batallas...</translation>
+    </message>
+    <message>
+        <source>Manage the battles in the game&apos;s twenty battle slots</source>
+        <translation>Gestionar las batallas de las veinte ranuras del juego</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences...</source>
+        <translation>&amp;Preferencias...</translation>
+    </message>
+    <message>
+        <source>Set the game&apos;s folders and the editor&apos;s options</source>
+        <translation>Establecer las carpetas del juego y las opciones del editor</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Files</source>
+        <translation>Archivos &amp;recientes</translation>
+    </message>
+    <message>
+        <source>Open one of the files opened or saved last</source>
+        <translation>Abrir uno de los últimos archivos abiertos o guardados</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Exit the application</source>
+        <translation>Salir del programa</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edición</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>Undo the last change</source>
+        <translation>Deshacer el último cambio</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>Redo the last change undone</source>
+        <translation>Rehacer el último cambio deshecho</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cor&amp;tar</translation>
+    </message>
+    <message>
+        <source>Cut to clipboard</source>
+        <translation>Cortar al portapapeles</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Copiar al portapapeles</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <source>Paste from clipboard</source>
+        <translation>Pegar desde el portapapeles</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>&amp;Ventana</translation>
+    </message>
+    <message>
+        <source>Window related commands such as Tile and Cascade</source>
+        <translation>Comandos de ventanas, como Mosaico y Cascada</translation>
+    </message>
+    <message>
+        <source>&amp;Cascade</source>
+        <translation>&amp;Cascada</translation>
+    </message>
+    <message>
+        <source>Arrange windows to overlap</source>
+        <translation>Organizar las ventanas superpuestas</translation>
+    </message>
+    <message>
+        <source>&amp;Tile</source>
+        <translation>&amp;Mosaico</translation>
+    </message>
+    <message>
+        <source>Arrange windows without overlap</source>
+        <translation>Organizar las ventanas sin superponerlas</translation>
+    </message>
+    <message>
+        <source>&amp;Arrange Icons</source>
+        <translation>Organizar &amp;iconos</translation>
+    </message>
+    <message>
+        <source>Arrange window icons at bottom of main window</source>
+        <translation>Organizar los iconos de las ventanas en la parte inferior de la ventana principal</translation>
+    </message>
+    <message>
+        <source>&amp;Minimize All</source>
+        <translation>Minimizar &amp;todo</translation>
+    </message>
+    <message>
+        <source>Minimize all windows</source>
+        <translation>Minimizar todas las ventanas</translation>
+    </message>
+    <message>
+        <source>&amp;Next Window</source>
+        <translation>Ventana &amp;siguiente</translation>
+    </message>
+    <message>
+        <source>Activate the next window</source>
+        <translation>Activar la ventana siguiente</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Window</source>
+        <translation>Ventana &amp;anterior</translation>
+    </message>
+    <message>
+        <source>Activate the previous window</source>
+        <translation>Activar la ventana anterior</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>Help topics</source>
+        <translation>Temas de ayuda</translation>
+    </message>
+    <message>
+        <source>Help &amp;Contents...</source>
+        <translation>&amp;Contenido de la ayuda...</translation>
+    </message>
+    <message>
+        <source>Open the manual</source>
+        <translation>Abrir el manual</translation>
+    </message>
+    <message>
+        <source>&amp;License Information...</source>
+        <translation>Información de &amp;licencia...</translation>
+    </message>
+    <message>
+        <source>Show the terms under which Korvane may be used and shared</source>
+        <translation>Mostrar las condiciones en las que Korvane puede usarse y compartirse</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Acerca de...</translation>
+    </message>
+    <message>
+        <source>Show Korvane&apos;s version</source>
+        <translation>Mostrar la versión de Korvane</translation>
+    </message>
+    <message>
+        <source>M&amp;ission</source>
+        <translation>&amp;Misión</translation>
+    </message>
+    <message>
+        <source>Commands relating to the mission.</source>
+        <translation>Comandos de la misión.</translation>
+    </message>
+    <message>
+        <source>&amp;End of Mission Messages...</source>
+        <translation>Mensajes de &amp;fin de misión...</translation>
+    </message>
+    <message>
+        <source>Edits the messages displayed at the end of a mission.</source>
+        <translation>Edita los mensajes que se muestran al final de una misión.</translation>
+    </message>
+    <message>
+        <source>&amp;IFF Codes...</source>
+        <translation>Códigos &amp;IFF...</translation>
+    </message>
+    <message>
+        <source>Edits the IFF codes used for pirate/neutral groups in the mission.</source>
+        <translation>Edita los códigos IFF de los grupos piratas/neutrales de la misión.</translation>
+    </message>
+    <message>
+        <source>&amp;Global Goals...</source>
+        <translation>Objetivos &amp;globales...</translation>
+    </message>
+    <message>
+        <source>Edits global goals (50% of X-Wings destroyed) for the mission.</source>
+        <translation>Edita los objetivos globales de la misión (50 % de los X-Wing destruidos).</translation>
+    </message>
+    <message>
+        <source>&amp;Player&apos;s Flight Group...</source>
+        <translation>Grupo de vuelo del &amp;jugador...</translation>
+    </message>
+    <message>
+        <source>Changes which flight group the player flies with.</source>
+        <translation>Cambia el grupo de vuelo con el que vuela el jugador.</translation>
+    </message>
+    <message>
+        <source>&amp;View Mission Goals...</source>
+        <translation>&amp;Ver objetivos de la misión...</translation>
+    </message>
+    <message>
+        <source>Displays a listing of mission goals.</source>
+        <translation>Muestra una lista de los objetivos de la misión.</translation>
+    </message>
+    <message>
+        <source>Mission &amp;Map...</source>
+        <translation>&amp;Mapa de la misión...</translation>
+    </message>
+    <message>
+        <source>Displays the map of all flight groups.</source>
+        <translation>Muestra el mapa de todos los grupos de vuelo.</translation>
+    </message>
+    <message>
+        <source>&amp;Logic Map...</source>
+        <translation>Mapa &amp;lógico...</translation>
+    </message>
+    <message>
+        <source>Shows who arrives when and why: every condition, mothership and target.</source>
+        <translation>Muestra quién llega, cuándo y por qué: cada condición, nave nodriza y blanco.</translation>
+    </message>
+    <message>
+        <source>Ve&amp;rify Mission...</source>
+        <translation>Ve&amp;rificar misión...</translation>
+    </message>
+    <message>
+        <source>Checks the mission, and lists every reference that names nothing.</source>
+        <translation>Verifica la misión y enumera cada referencia que no nombra nada.</translation>
+    </message>
+    <message>
+        <source>&amp;Test in Game...</source>
+        <translation>&amp;Probar en el juego...</translation>
+    </message>
+    <message>
+        <source>Tries the mission in the game in place of one of its own missions, which is put back when the game ends.</source>
+        <translation>Prueba la misión en el juego en lugar de una de sus propias misiones, que se restaura al terminar el juego.</translation>
+    </message>
+    <message>
+        <source>&amp;Ships</source>
+        <translation>&amp;Naves</translation>
+    </message>
+    <message>
+        <source>Commands on the mission&apos;s flight groups.</source>
+        <translation>Comandos de los grupos de vuelo de la misión.</translation>
+    </message>
+    <message>
+        <source>&amp;New Ship</source>
+        <translation>&amp;Nueva nave</translation>
+    </message>
+    <message>
+        <source>Adds a flight group to the mission.</source>
+        <translation>Añade un grupo de vuelo a la misión.</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Ship...</source>
+        <translation>&amp;Editar nave...</translation>
+    </message>
+    <message>
+        <source>Edits the selected flight groups in the Ship Editor.</source>
+        <translation>Edita los grupos de vuelo seleccionados en el editor de naves.</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Ship</source>
+        <translation>&amp;Borrar nave</translation>
+    </message>
+    <message>
+        <source>Deletes the selected flight groups.</source>
+        <translation>Borra los grupos de vuelo seleccionados.</translation>
+    </message>
+    <message>
+        <source>&amp;Find References...</source>
+        <translation>Buscar &amp;referencias...</translation>
+    </message>
+    <message>
+        <source>Lists every place that names the selected flight group.</source>
+        <translation>Enumera cada lugar que nombra el grupo de vuelo seleccionado.</translation>
+    </message>
+    <message>
+        <source>&amp;Messages</source>
+        <translation>Men&amp;sajes</translation>
+    </message>
+    <message>
+        <source>Commands on the mission&apos;s messages.</source>
+        <translation>Comandos de los mensajes de la misión.</translation>
+    </message>
+    <message>
+        <source>&amp;New Message</source>
+        <translation>&amp;Nuevo mensaje</translation>
+    </message>
+    <message>
+        <source>Adds an in-flight message to the mission.</source>
+        <translation>Añade un mensaje en vuelo a la misión.</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Message...</source>
+        <translation>&amp;Editar mensaje...</translation>
+    </message>
+    <message>
+        <source>Edits the selected messages in the Message Editor.</source>
+        <translation>Edita los mensajes seleccionados en el editor de mensajes.</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Message</source>
+        <translation>&amp;Borrar mensaje</translation>
+    </message>
+    <message>
+        <source>Deletes the selected messages.</source>
+        <translation>Borra los mensajes seleccionados.</translation>
+    </message>
+    <message>
+        <source>&amp;Briefing</source>
+        <translation>&amp;Informe</translation>
+    </message>
+    <message>
+        <source>Commands on the mission&apos;s briefing.</source>
+        <translation>Comandos del informe de la misión.</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>&amp;Opciones...</translation>
+    </message>
+    <message>
+        <source>Edits the briefing&apos;s length and the player&apos;s view of it.</source>
+        <translation>Edita la duración del informe y lo que el jugador ve de él.</translation>
+    </message>
+    <message>
+        <source>Briefing &amp;Questions...</source>
+        <translation>&amp;Preguntas del informe...</translation>
+    </message>
+    <message>
+        <source>Edits the questions the player may ask before and after the mission.</source>
+        <translation>Edita las preguntas que el jugador puede hacer antes y después de la misión.</translation>
+    </message>
+    <message>
+        <source>Edit &amp;Tags...</source>
+        <translation>Editar &amp;marcas...</translation>
+    </message>
+    <message>
+        <source>Edits the briefing&apos;s tags.</source>
+        <translation>Edita las marcas del informe.</translation>
+    </message>
+    <message>
+        <source>Edit &amp;Strings...</source>
+        <translation>Editar &amp;textos...</translation>
+    </message>
+    <message>
+        <source>Edits the briefing&apos;s strings.</source>
+        <translation>Edita los textos del informe.</translation>
+    </message>
+    <message>
+        <source>Briefing &amp;Map...</source>
+        <translation>M&amp;apa del informe...</translation>
+    </message>
+    <message>
+        <source>Places the flight groups on the briefing&apos;s map.</source>
+        <translation>Coloca los grupos de vuelo en el mapa del informe.</translation>
+    </message>
+    <message>
+        <source>&amp;Event Editor...</source>
+        <translation>Editor de &amp;eventos...</translation>
+    </message>
+    <message>
+        <source>Lists the briefing&apos;s events and edits them.</source>
+        <translation>Enumera los eventos del informe y los edita.</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Moves the selected mission up the list.</source>
+        <translation>Sube la misión seleccionada en la lista.</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Bajar</translation>
+    </message>
+    <message>
+        <source>Moves the selected mission down the list.</source>
+        <translation>Baja la misión seleccionada en la lista.</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Añadir...</translation>
+    </message>
+    <message>
+        <source>Adds a mission file to the battle.</source>
+        <translation>Añade un archivo de misión a la batalla.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Takes the selected mission out of the battle.</source>
+        <translation>Quita la misión seleccionada de la batalla.</translation>
+    </message>
+    <message>
+        <source>Load...</source>
+        <translation>Cargar...</translation>
+    </message>
+    <message>
+        <source>Loads the battle&apos;s picture from a bitmap.</source>
+        <translation>Carga la imagen de la batalla desde un archivo de imagen.</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Guardar...</translation>
+    </message>
+    <message>
+        <source>Saves the battle&apos;s picture as a bitmap.</source>
+        <translation>Guarda la imagen de la batalla como archivo de imagen.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Vaciar</translation>
+    </message>
+    <message>
+        <source>Clears the battle&apos;s picture.</source>
+        <translation>Vacía la imagen de la batalla.</translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::ConditionRowControls</name>
     <message>
         <source>Depends On</source>
@@ -1714,10 +2193,86 @@
     </message>
 </context>
 <context>
+    <name>korvane::ui::Counted</name>
+    <message numerus="yes">
+        <source>%n reference(s)</source>
+        <translation>
+            <numerusform>%n referencia</numerusform>
+            <numerusform>%n referencias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reference(s) now name(s) this mission&apos;s flight group of the same name</source>
+        <translation>
+            <numerusform>%n referencia nombra ahora el grupo de vuelo del mismo nombre de esta misión</numerusform>
+            <numerusform>%n referencias nombran ahora el grupo de vuelo del mismo nombre de esta misión</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n target(s)</source>
+        <translation>
+            <numerusform>%n blanco</numerusform>
+            <numerusform>%n blancos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n target(s) now name(s) this mission&apos;s flight group of the same name</source>
+        <translation>
+            <numerusform>%n blanco nombra ahora el grupo de vuelo del mismo nombre de esta misión</numerusform>
+            <numerusform>%n blancos nombran ahora el grupo de vuelo del mismo nombre de esta misión</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n flight group(s)</source>
+        <translation>
+            <numerusform>%n grupo de vuelo</numerusform>
+            <numerusform>%n grupos de vuelo</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>The two halves of what a paste did with the numbers it carried.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n name(s) no flight group</source>
+        <translation>
+            <numerusform>%n no nombra ningún grupo de vuelo</numerusform>
+            <numerusform>%n no nombran ningún grupo de vuelo</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::DialogButtons</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::DialogRegistry</name>
     <message>
         <source>Export To</source>
         <translation>Exportar a</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::FormControls</name>
+    <message>
+        <source>AND</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>OR</source>
+        <translation>O</translation>
     </message>
 </context>
 <context>
@@ -1864,6 +2419,26 @@ El gestor de batallas se abre cuando la prueba haya terminado («Detener y resta
         <source>The manual is in English for now.</source>
         <translation>Por ahora el manual solo está en inglés.</translation>
     </message>
+    <message>
+        <source>Korvane Help</source>
+        <translation>Ayuda de Korvane</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Contenido</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Atrás</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>A&amp;delante</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Ce&amp;rrar</translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui::Language</name>
@@ -1918,6 +2493,264 @@ El gestor de batallas se abre cuando la prueba haya terminado («Detener y resta
     <message>
         <source>Show %1</source>
         <translation>Mostrar %1</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::MissionDocument</name>
+    <message>
+        <source>Edit Ship</source>
+        <translation>Editar nave</translation>
+    </message>
+    <message>
+        <source>Edit Ship &apos;%1&apos;</source>
+        <translation>Editar nave «%1»</translation>
+    </message>
+    <message>
+        <source>Edit Message %1</source>
+        <translation>Editar mensaje %1</translation>
+    </message>
+    <message>
+        <source>Delete Ship</source>
+        <translation>Borrar nave</translation>
+    </message>
+    <message>
+        <source>Delete Ship &apos;%1&apos;</source>
+        <translation>Borrar nave «%1»</translation>
+    </message>
+    <message>
+        <source>Delete Message %1</source>
+        <translation>Borrar mensaje %1</translation>
+    </message>
+    <message>
+        <source>Duplicate Ship</source>
+        <translation>Duplicar nave</translation>
+    </message>
+    <message>
+        <source>Duplicate Ship &apos;%1&apos;</source>
+        <translation>Duplicar nave «%1»</translation>
+    </message>
+    <message>
+        <source>Duplicate Message %1</source>
+        <translation>Duplicar mensaje %1</translation>
+    </message>
+    <message>
+        <source>Cut Ship</source>
+        <translation>Cortar nave</translation>
+    </message>
+    <message>
+        <source>Cut Ship &apos;%1&apos;</source>
+        <translation>Cortar nave «%1»</translation>
+    </message>
+    <message>
+        <source>Cut Message %1</source>
+        <translation>Cortar mensaje %1</translation>
+    </message>
+    <message>
+        <source>New Ship</source>
+        <translation>Nueva nave</translation>
+    </message>
+    <message>
+        <source>New Message</source>
+        <translation>Nuevo mensaje</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::MissionReport</name>
+    <message>
+        <source>WARNING: %1</source>
+        <translation>ADVERTENCIA: %1</translation>
+    </message>
+    <message>
+        <source>ERROR: %1</source>
+        <translation>ERROR: %1</translation>
+    </message>
+    <message>
+        <source>Number of ships may exceed maximum (28).  Only 28 ships can be in the mission arena
+concurrently.  However, more ships can be created and used, as long as they do not
+cause the number of ships in the arena to go over 28.  Attempting to have more ships
+in the arena will cause the last ships to be created to be absent.</source>
+        <extracomment>A line break is where the English report breaks its line; a translation is one paragraph (the window wraps it).</extracomment>
+        <translation>El número de naves puede superar el máximo (28). Solo puede haber 28 naves a la vez en la zona de la misión. Se pueden crear y usar más naves, siempre que con ellas no haya más de 28 naves en la zona. Si se intenta tener más naves en la zona, faltarán las últimas naves creadas.</translation>
+    </message>
+    <message>
+        <source>The flight group %1 &quot;%2&quot; has more than 9 ships.  The additional ships
+will not be numbered properly in the CMD.</source>
+        <extracomment>A line break is where the English report breaks its line; a translation is one paragraph (the window wraps it).</extracomment>
+        <translation>El grupo de vuelo %1 «%2» tiene más de 9 naves. Las naves adicionales no se numerarán correctamente en el CMD.</translation>
+    </message>
+    <message>
+        <source>No flight group/position is specified for the player.</source>
+        <translation>No se ha indicado ningún grupo de vuelo/posición para el jugador.</translation>
+    </message>
+    <message>
+        <source>More than one flight group/position specified for the player.</source>
+        <translation>Se ha indicado más de un grupo de vuelo/posición para el jugador.</translation>
+    </message>
+    <message>
+        <source>%1 names flight group %2, which does not exist.</source>
+        <translation>%1 nombra el grupo de vuelo %2, que no existe.</translation>
+    </message>
+    <message>
+        <source>Flight group %1 &quot;%2&quot; waits for flight group %3 &quot;%4&quot;, which never arrives.</source>
+        <translation>El grupo de vuelo %1 «%2» espera al grupo de vuelo %3 «%4», que nunca llega.</translation>
+    </message>
+    <message>
+        <source>Briefing event %1 (%2 at time %3) names tag %4, which does not exist.</source>
+        <translation>El evento del informe %1 (%2 en el tiempo %3) nombra la marca %4, que no existe.</translation>
+    </message>
+    <message>
+        <source>Briefing event %1 (%2 at time %3) names string %4, which does not exist.</source>
+        <translation>El evento del informe %1 (%2 en el tiempo %3) nombra el texto %4, que no existe.</translation>
+    </message>
+    <message>
+        <source>Briefing event %1 (%2 at time %3) names tag %4, whose text is empty.</source>
+        <translation>El evento del informe %1 (%2 en el tiempo %3) nombra la marca %4, cuyo texto está vacío.</translation>
+    </message>
+    <message>
+        <source>Briefing event %1 (%2 at time %3) names string %4, whose text is empty.</source>
+        <translation>El evento del informe %1 (%2 en el tiempo %3) nombra el texto %4, que está vacío.</translation>
+    </message>
+    <message>
+        <source>Flight group %1 &quot;%2&quot;, %3</source>
+        <translation>%3 del grupo de vuelo %1 «%2»</translation>
+    </message>
+    <message>
+        <source>Message %1 &quot;%2&quot;, %3</source>
+        <translation>%3 del mensaje %1 «%2»</translation>
+    </message>
+    <message>
+        <source>Global goals, %1</source>
+        <translation>%1 de los objetivos globales</translation>
+    </message>
+    <message>
+        <source>Briefing event %1 (%2 at time %3)</source>
+        <translation>El evento del informe %1 (%2 en el tiempo %3)</translation>
+    </message>
+    <message>
+        <source>arrival condition 1</source>
+        <translation>La condición de llegada 1</translation>
+    </message>
+    <message>
+        <source>arrival condition 2</source>
+        <translation>La condición de llegada 2</translation>
+    </message>
+    <message>
+        <source>departure condition</source>
+        <translation>La condición de salida</translation>
+    </message>
+    <message>
+        <source>arrival mothership</source>
+        <translation>La nave nodriza de llegada</translation>
+    </message>
+    <message>
+        <source>departure mothership</source>
+        <translation>La nave nodriza de salida</translation>
+    </message>
+    <message>
+        <source>alternate arrival mothership</source>
+        <translation>La nave nodriza de llegada alternativa</translation>
+    </message>
+    <message>
+        <source>alternate departure mothership</source>
+        <translation>La nave nodriza de salida alternativa</translation>
+    </message>
+    <message>
+        <source>order 1, target 1</source>
+        <translation>El blanco 1 de la orden 1</translation>
+    </message>
+    <message>
+        <source>order 1, target 2</source>
+        <translation>El blanco 2 de la orden 1</translation>
+    </message>
+    <message>
+        <source>order 1, target 3</source>
+        <translation>El blanco 3 de la orden 1</translation>
+    </message>
+    <message>
+        <source>order 1, target 4</source>
+        <translation>El blanco 4 de la orden 1</translation>
+    </message>
+    <message>
+        <source>order 2, target 1</source>
+        <translation>El blanco 1 de la orden 2</translation>
+    </message>
+    <message>
+        <source>order 2, target 2</source>
+        <translation>El blanco 2 de la orden 2</translation>
+    </message>
+    <message>
+        <source>order 2, target 3</source>
+        <translation>El blanco 3 de la orden 2</translation>
+    </message>
+    <message>
+        <source>order 2, target 4</source>
+        <translation>El blanco 4 de la orden 2</translation>
+    </message>
+    <message>
+        <source>order 3, target 1</source>
+        <translation>El blanco 1 de la orden 3</translation>
+    </message>
+    <message>
+        <source>order 3, target 2</source>
+        <translation>El blanco 2 de la orden 3</translation>
+    </message>
+    <message>
+        <source>order 3, target 3</source>
+        <translation>El blanco 3 de la orden 3</translation>
+    </message>
+    <message>
+        <source>order 3, target 4</source>
+        <translation>El blanco 4 de la orden 3</translation>
+    </message>
+    <message>
+        <source>condition 1</source>
+        <translation>La condición 1</translation>
+    </message>
+    <message>
+        <source>condition 2</source>
+        <translation>La condición 2</translation>
+    </message>
+    <message>
+        <source>primary condition 1</source>
+        <translation>La condición primaria 1</translation>
+    </message>
+    <message>
+        <source>primary condition 2</source>
+        <translation>La condición primaria 2</translation>
+    </message>
+    <message>
+        <source>secondary condition 1</source>
+        <translation>La condición secundaria 1</translation>
+    </message>
+    <message>
+        <source>secondary condition 2</source>
+        <translation>La condición secundaria 2</translation>
+    </message>
+    <message>
+        <source>bonus condition 1</source>
+        <translation>La condición de bonificación 1</translation>
+    </message>
+    <message>
+        <source>bonus condition 2</source>
+        <translation>La condición de bonificación 2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The mission has %n flight groups.  The game corrupts its memory with more than 48;
+keep to 48 flight groups or fewer.</source>
+        <extracomment>A line break is where the English report breaks its line; a translation is one paragraph (the window wraps it).</extracomment>
+        <translation>
+            <numerusform>La misión tiene %n grupo de vuelo. El juego corrompe su memoria con más de 48; use 48 grupos de vuelo como máximo.</numerusform>
+            <numerusform>La misión tiene %n grupos de vuelo. El juego corrompe su memoria con más de 48; use 48 grupos de vuelo como máximo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The mission has %n messages.  The DOS releases of the game crash with more than 16;
+keep to 16 messages or fewer.</source>
+        <extracomment>A line break is where the English report breaks its line; a translation is one paragraph (the window wraps it).</extracomment>
+        <translation>
+            <numerusform>La misión tiene %n mensaje. Las versiones para DOS del juego fallan con más de 16; use 16 mensajes como máximo.</numerusform>
+            <numerusform>La misión tiene %n mensajes. Las versiones para DOS del juego fallan con más de 16; use 16 mensajes como máximo.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2056,6 +2889,55 @@ Cancelar: no se pega nada.</translation>
             <numerusform>%n no nombra ningún grupo de vuelo</numerusform>
             <numerusform>%n no nombran ningún grupo de vuelo</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::Preferences</name>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Tipo de datos no válido para «%1»</translation>
+    </message>
+    <message>
+        <source>Failed to create key Software\Korvane</source>
+        <translation>No se pudo crear la clave Software\Korvane</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>No se pudieron escribir los datos de «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::Prompt</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>%1
+This file does not exist.
+Create the file?</source>
+        <translation>%1
+Este archivo no existe.
+¿Crear el archivo?</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::RecoveryStore</name>
+    <message>
+        <source>the note cannot be read</source>
+        <translation>la nota no se puede leer</translation>
+    </message>
+    <message>
+        <source>its note is damaged</source>
+        <translation>su nota está dañada</translation>
+    </message>
+    <message>
+        <source>the copy itself is missing</source>
+        <translation>falta la propia copia</translation>
+    </message>
+    <message>
+        <source>its note is missing</source>
+        <translation>falta su nota</translation>
     </message>
 </context>
 <context>

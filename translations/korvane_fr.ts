@@ -1703,6 +1703,485 @@
     </message>
 </context>
 <context>
+    <name>korvane::ui::Commands</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>File related commands</source>
+        <translation>Commandes des fichiers</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;Nouveau...</translation>
+    </message>
+    <message>
+        <source>Create a new file</source>
+        <translation>Créer un nouveau fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Ouvrir...</translation>
+    </message>
+    <message>
+        <source>Open an existing file</source>
+        <translation>Ouvrir un fichier existant</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save current file</source>
+        <translation>Enregistrer le fichier actuel</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Enregistrer &amp;sous...</translation>
+    </message>
+    <message>
+        <source>Save current file as...</source>
+        <translation>Enregistrer le fichier actuel sous...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Close current file</source>
+        <translation>Fermer le fichier actuel</translation>
+    </message>
+    <message>
+        <source>&amp;Battle Manager...</source>
+        <translation>&amp;Gestionnaire de batailles...</translation>
+    </message>
+    <message>
+        <source>Manage the battles in the game&apos;s twenty battle slots</source>
+        <translation>Gérer les batailles des vingt emplacements du jeu</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences...</source>
+        <translation>&amp;Préférences...</translation>
+    </message>
+    <message>
+        <source>Set the game&apos;s folders and the editor&apos;s options</source>
+        <translation>Définir les dossiers du jeu et les options de l&apos;éditeur</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Files</source>
+        <translation>Fichiers &amp;récents</translation>
+    </message>
+    <message>
+        <source>Open one of the files opened or saved last</source>
+        <translation>Ouvrir un des derniers fichiers ouverts ou enregistrés</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Exit the application</source>
+        <translation>Quitter le programme</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Undo the last change</source>
+        <translation>Annuler la dernière modification</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Redo the last change undone</source>
+        <translation>Rétablir la dernière modification annulée</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cou&amp;per</translation>
+    </message>
+    <message>
+        <source>Cut to clipboard</source>
+        <translation>Couper vers le presse-papiers</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Copier dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>Paste from clipboard</source>
+        <translation>Coller depuis le presse-papiers</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>Fe&amp;nêtre</translation>
+    </message>
+    <message>
+        <source>Window related commands such as Tile and Cascade</source>
+        <translation>Commandes des fenêtres, comme Mosaïque et Cascade</translation>
+    </message>
+    <message>
+        <source>&amp;Cascade</source>
+        <translation>&amp;Cascade</translation>
+    </message>
+    <message>
+        <source>Arrange windows to overlap</source>
+        <translation>Disposer les fenêtres en cascade</translation>
+    </message>
+    <message>
+        <source>&amp;Tile</source>
+        <translation>&amp;Mosaïque</translation>
+    </message>
+    <message>
+        <source>Arrange windows without overlap</source>
+        <translation>Disposer les fenêtres sans chevauchement</translation>
+    </message>
+    <message>
+        <source>&amp;Arrange Icons</source>
+        <translation>&amp;Réorganiser les icônes</translation>
+    </message>
+    <message>
+        <source>Arrange window icons at bottom of main window</source>
+        <translation>Réorganiser les icônes des fenêtres au bas de la fenêtre principale</translation>
+    </message>
+    <message>
+        <source>&amp;Minimize All</source>
+        <translation>Tout ré&amp;duire</translation>
+    </message>
+    <message>
+        <source>Minimize all windows</source>
+        <translation>Réduire toutes les fenêtres</translation>
+    </message>
+    <message>
+        <source>&amp;Next Window</source>
+        <translation>Fenêtre &amp;suivante</translation>
+    </message>
+    <message>
+        <source>Activate the next window</source>
+        <translation>Activer la fenêtre suivante</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Window</source>
+        <translation>Fenêtre &amp;précédente</translation>
+    </message>
+    <message>
+        <source>Activate the previous window</source>
+        <translation>Activer la fenêtre précédente</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Help topics</source>
+        <translation>Rubriques d&apos;aide</translation>
+    </message>
+    <message>
+        <source>Help &amp;Contents...</source>
+        <translation>&amp;Sommaire de l&apos;aide...</translation>
+    </message>
+    <message>
+        <source>Open the manual</source>
+        <translation>Ouvrir le manuel</translation>
+    </message>
+    <message>
+        <source>&amp;License Information...</source>
+        <translation>Informations de &amp;licence...</translation>
+    </message>
+    <message>
+        <source>Show the terms under which Korvane may be used and shared</source>
+        <translation>Afficher les conditions d&apos;utilisation et de partage de Korvane</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>À &amp;propos...</translation>
+    </message>
+    <message>
+        <source>Show Korvane&apos;s version</source>
+        <translation>Afficher la version de Korvane</translation>
+    </message>
+    <message>
+        <source>M&amp;ission</source>
+        <translation>&amp;Mission</translation>
+    </message>
+    <message>
+        <source>Commands relating to the mission.</source>
+        <translation>Commandes de la mission.</translation>
+    </message>
+    <message>
+        <source>&amp;End of Mission Messages...</source>
+        <translation>Messages de &amp;fin de mission...</translation>
+    </message>
+    <message>
+        <source>Edits the messages displayed at the end of a mission.</source>
+        <translation>Modifie les messages affichés à la fin d&apos;une mission.</translation>
+    </message>
+    <message>
+        <source>&amp;IFF Codes...</source>
+        <translation>Codes &amp;IFF...</translation>
+    </message>
+    <message>
+        <source>Edits the IFF codes used for pirate/neutral groups in the mission.</source>
+        <translation>Modifie les codes IFF des groupes pirates/neutres de la mission.</translation>
+    </message>
+    <message>
+        <source>&amp;Global Goals...</source>
+        <translation>Objectifs &amp;globaux...</translation>
+    </message>
+    <message>
+        <source>Edits global goals (50% of X-Wings destroyed) for the mission.</source>
+        <translation>Modifie les objectifs globaux de la mission (50 % des X-Wing détruits).</translation>
+    </message>
+    <message>
+        <source>&amp;Player&apos;s Flight Group...</source>
+        <translation>Groupe de vol du &amp;joueur...</translation>
+    </message>
+    <message>
+        <source>Changes which flight group the player flies with.</source>
+        <translation>Change le groupe de vol avec lequel vole le joueur.</translation>
+    </message>
+    <message>
+        <source>&amp;View Mission Goals...</source>
+        <translation>&amp;Voir les objectifs de la mission...</translation>
+    </message>
+    <message>
+        <source>Displays a listing of mission goals.</source>
+        <translation>Affiche la liste des objectifs de la mission.</translation>
+    </message>
+    <message>
+        <source>Mission &amp;Map...</source>
+        <translation>&amp;Carte de la mission...</translation>
+    </message>
+    <message>
+        <source>Displays the map of all flight groups.</source>
+        <translation>Affiche la carte de tous les groupes de vol.</translation>
+    </message>
+    <message>
+        <source>&amp;Logic Map...</source>
+        <translation>Carte &amp;logique...</translation>
+    </message>
+    <message>
+        <source>Shows who arrives when and why: every condition, mothership and target.</source>
+        <translation>Montre qui arrive, quand et pourquoi : chaque condition, vaisseau-mère et cible.</translation>
+    </message>
+    <message>
+        <source>Ve&amp;rify Mission...</source>
+        <translation>Vé&amp;rifier la mission...</translation>
+    </message>
+    <message>
+        <source>Checks the mission, and lists every reference that names nothing.</source>
+        <translation>Vérifie la mission et liste chaque référence qui ne désigne rien.</translation>
+    </message>
+    <message>
+        <source>&amp;Test in Game...</source>
+        <translation>&amp;Tester dans le jeu...</translation>
+    </message>
+    <message>
+        <source>Tries the mission in the game in place of one of its own missions, which is put back when the game ends.</source>
+        <translation>Essaie la mission dans le jeu à la place d&apos;une de ses propres missions, qui est restaurée à la fin du jeu.</translation>
+    </message>
+    <message>
+        <source>&amp;Ships</source>
+        <translation>&amp;Vaisseaux</translation>
+    </message>
+    <message>
+        <source>Commands on the mission&apos;s flight groups.</source>
+        <translation>Commandes des groupes de vol de la mission.</translation>
+    </message>
+    <message>
+        <source>&amp;New Ship</source>
+        <translation>&amp;Nouveau vaisseau</translation>
+    </message>
+    <message>
+        <source>Adds a flight group to the mission.</source>
+        <translation>Ajoute un groupe de vol à la mission.</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Ship...</source>
+        <translation>&amp;Modifier le vaisseau...</translation>
+    </message>
+    <message>
+        <source>Edits the selected flight groups in the Ship Editor.</source>
+        <translation>Modifie les groupes de vol sélectionnés dans l&apos;éditeur de vaisseaux.</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Ship</source>
+        <translation>&amp;Supprimer le vaisseau</translation>
+    </message>
+    <message>
+        <source>Deletes the selected flight groups.</source>
+        <translation>Supprime les groupes de vol sélectionnés.</translation>
+    </message>
+    <message>
+        <source>&amp;Find References...</source>
+        <translation>&amp;Rechercher les références...</translation>
+    </message>
+    <message>
+        <source>Lists every place that names the selected flight group.</source>
+        <translation>Liste chaque endroit qui désigne le groupe de vol sélectionné.</translation>
+    </message>
+    <message>
+        <source>&amp;Messages</source>
+        <translation>M&amp;essages</translation>
+    </message>
+    <message>
+        <source>Commands on the mission&apos;s messages.</source>
+        <translation>Commandes des messages de la mission.</translation>
+    </message>
+    <message>
+        <source>&amp;New Message</source>
+        <translation>&amp;Nouveau message</translation>
+    </message>
+    <message>
+        <source>Adds an in-flight message to the mission.</source>
+        <translation>Ajoute un message en vol à la mission.</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Message...</source>
+        <translation>&amp;Modifier le message...</translation>
+    </message>
+    <message>
+        <source>Edits the selected messages in the Message Editor.</source>
+        <translation>Modifie les messages sélectionnés dans l&apos;éditeur de messages.</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Message</source>
+        <translation>&amp;Supprimer le message</translation>
+    </message>
+    <message>
+        <source>Deletes the selected messages.</source>
+        <translation>Supprime les messages sélectionnés.</translation>
+    </message>
+    <message>
+        <source>&amp;Briefing</source>
+        <translation>&amp;Briefing</translation>
+    </message>
+    <message>
+        <source>Commands on the mission&apos;s briefing.</source>
+        <translation>Commandes du briefing de la mission.</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>&amp;Options...</translation>
+    </message>
+    <message>
+        <source>Edits the briefing&apos;s length and the player&apos;s view of it.</source>
+        <translation>Modifie la durée du briefing et ce que le joueur en voit.</translation>
+    </message>
+    <message>
+        <source>Briefing &amp;Questions...</source>
+        <translation>&amp;Questions du briefing...</translation>
+    </message>
+    <message>
+        <source>Edits the questions the player may ask before and after the mission.</source>
+        <translation>Modifie les questions que le joueur peut poser avant et après la mission.</translation>
+    </message>
+    <message>
+        <source>Edit &amp;Tags...</source>
+        <translation>Modifier les &amp;marqueurs...</translation>
+    </message>
+    <message>
+        <source>Edits the briefing&apos;s tags.</source>
+        <translation>Modifie les marqueurs du briefing.</translation>
+    </message>
+    <message>
+        <source>Edit &amp;Strings...</source>
+        <translation>Modifier les &amp;textes...</translation>
+    </message>
+    <message>
+        <source>Edits the briefing&apos;s strings.</source>
+        <translation>Modifie les textes du briefing.</translation>
+    </message>
+    <message>
+        <source>Briefing &amp;Map...</source>
+        <translation>&amp;Carte du briefing...</translation>
+    </message>
+    <message>
+        <source>Places the flight groups on the briefing&apos;s map.</source>
+        <translation>Place les groupes de vol sur la carte du briefing.</translation>
+    </message>
+    <message>
+        <source>&amp;Event Editor...</source>
+        <translation>Éditeur d&apos;é&amp;vénements...</translation>
+    </message>
+    <message>
+        <source>Lists the briefing&apos;s events and edits them.</source>
+        <translation>Liste les événements du briefing et les modifie.</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Moves the selected mission up the list.</source>
+        <translation>Monte la mission sélectionnée dans la liste.</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Moves the selected mission down the list.</source>
+        <translation>Descend la mission sélectionnée dans la liste.</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Ajouter...</translation>
+    </message>
+    <message>
+        <source>Adds a mission file to the battle.</source>
+        <translation>Ajoute un fichier de mission à la bataille.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Takes the selected mission out of the battle.</source>
+        <translation>Retire la mission sélectionnée de la bataille.</translation>
+    </message>
+    <message>
+        <source>Load...</source>
+        <translation>Importer...</translation>
+    </message>
+    <message>
+        <source>Loads the battle&apos;s picture from a bitmap.</source>
+        <translation>Importe l&apos;image de la bataille depuis un fichier image.</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Exporter...</translation>
+    </message>
+    <message>
+        <source>Saves the battle&apos;s picture as a bitmap.</source>
+        <translation>Exporte l&apos;image de la bataille dans un fichier image.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Clears the battle&apos;s picture.</source>
+        <translation>Efface l&apos;image de la bataille.</translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::ConditionRowControls</name>
     <message>
         <source>Depends On</source>
@@ -1714,10 +2193,86 @@
     </message>
 </context>
 <context>
+    <name>korvane::ui::Counted</name>
+    <message numerus="yes">
+        <source>%n reference(s)</source>
+        <translation>
+            <numerusform>%n référence</numerusform>
+            <numerusform>%n références</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reference(s) now name(s) this mission&apos;s flight group of the same name</source>
+        <translation>
+            <numerusform>%n référence désigne maintenant le groupe de vol du même nom de cette mission</numerusform>
+            <numerusform>%n références désignent maintenant le groupe de vol du même nom de cette mission</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n target(s)</source>
+        <translation>
+            <numerusform>%n cible</numerusform>
+            <numerusform>%n cibles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n target(s) now name(s) this mission&apos;s flight group of the same name</source>
+        <translation>
+            <numerusform>%n cible désigne maintenant le groupe de vol du même nom de cette mission</numerusform>
+            <numerusform>%n cibles désignent maintenant le groupe de vol du même nom de cette mission</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n flight group(s)</source>
+        <translation>
+            <numerusform>%n groupe de vol</numerusform>
+            <numerusform>%n groupes de vol</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>The two halves of what a paste did with the numbers it carried.</extracomment>
+        <translation>%1 ; %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n name(s) no flight group</source>
+        <translation>
+            <numerusform>%n ne désigne aucun groupe de vol</numerusform>
+            <numerusform>%n ne désignent aucun groupe de vol</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::DialogButtons</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::DialogRegistry</name>
     <message>
         <source>Export To</source>
         <translation>Exporter vers</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::FormControls</name>
+    <message>
+        <source>AND</source>
+        <translation>ET</translation>
+    </message>
+    <message>
+        <source>OR</source>
+        <translation>OU</translation>
     </message>
 </context>
 <context>
@@ -1864,6 +2419,26 @@ Le gestionnaire de batailles s&apos;ouvre une fois le test terminé (« Arrêter
         <source>The manual is in English for now.</source>
         <translation>Le manuel n&apos;existe pour l&apos;instant qu&apos;en anglais.</translation>
     </message>
+    <message>
+        <source>Korvane Help</source>
+        <translation>Aide de Korvane</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Précédent</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>Sui&amp;vant</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui::Language</name>
@@ -1918,6 +2493,264 @@ Le gestionnaire de batailles s&apos;ouvre une fois le test terminé (« Arrêter
     <message>
         <source>Show %1</source>
         <translation>Afficher %1</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::MissionDocument</name>
+    <message>
+        <source>Edit Ship</source>
+        <translation>Modifier le vaisseau</translation>
+    </message>
+    <message>
+        <source>Edit Ship &apos;%1&apos;</source>
+        <translation>Modifier le vaisseau « %1 »</translation>
+    </message>
+    <message>
+        <source>Edit Message %1</source>
+        <translation>Modifier le message %1</translation>
+    </message>
+    <message>
+        <source>Delete Ship</source>
+        <translation>Supprimer le vaisseau</translation>
+    </message>
+    <message>
+        <source>Delete Ship &apos;%1&apos;</source>
+        <translation>Supprimer le vaisseau « %1 »</translation>
+    </message>
+    <message>
+        <source>Delete Message %1</source>
+        <translation>Supprimer le message %1</translation>
+    </message>
+    <message>
+        <source>Duplicate Ship</source>
+        <translation>Dupliquer le vaisseau</translation>
+    </message>
+    <message>
+        <source>Duplicate Ship &apos;%1&apos;</source>
+        <translation>Dupliquer le vaisseau « %1 »</translation>
+    </message>
+    <message>
+        <source>Duplicate Message %1</source>
+        <translation>Dupliquer le message %1</translation>
+    </message>
+    <message>
+        <source>Cut Ship</source>
+        <translation>Couper le vaisseau</translation>
+    </message>
+    <message>
+        <source>Cut Ship &apos;%1&apos;</source>
+        <translation>Couper le vaisseau « %1 »</translation>
+    </message>
+    <message>
+        <source>Cut Message %1</source>
+        <translation>Couper le message %1</translation>
+    </message>
+    <message>
+        <source>New Ship</source>
+        <translation>Nouveau vaisseau</translation>
+    </message>
+    <message>
+        <source>New Message</source>
+        <translation>Nouveau message</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::MissionReport</name>
+    <message>
+        <source>WARNING: %1</source>
+        <translation>AVERTISSEMENT : %1</translation>
+    </message>
+    <message>
+        <source>ERROR: %1</source>
+        <translation>ERREUR : %1</translation>
+    </message>
+    <message>
+        <source>Number of ships may exceed maximum (28).  Only 28 ships can be in the mission arena
+concurrently.  However, more ships can be created and used, as long as they do not
+cause the number of ships in the arena to go over 28.  Attempting to have more ships
+in the arena will cause the last ships to be created to be absent.</source>
+        <extracomment>A line break is where the English report breaks its line; a translation is one paragraph (the window wraps it).</extracomment>
+        <translation>Le nombre de vaisseaux peut dépasser le maximum (28). Seuls 28 vaisseaux peuvent se trouver en même temps dans la zone de mission. D&apos;autres vaisseaux peuvent être créés et utilisés, tant qu&apos;ils ne portent pas à plus de 28 le nombre de vaisseaux présents dans la zone. Si l&apos;on tente d&apos;en avoir davantage dans la zone, les derniers vaisseaux créés seront absents.</translation>
+    </message>
+    <message>
+        <source>The flight group %1 &quot;%2&quot; has more than 9 ships.  The additional ships
+will not be numbered properly in the CMD.</source>
+        <extracomment>A line break is where the English report breaks its line; a translation is one paragraph (the window wraps it).</extracomment>
+        <translation>Le groupe de vol %1 « %2 » compte plus de 9 vaisseaux. Les vaisseaux supplémentaires ne seront pas numérotés correctement dans le CMD.</translation>
+    </message>
+    <message>
+        <source>No flight group/position is specified for the player.</source>
+        <translation>Aucun groupe de vol/position n&apos;est indiqué pour le joueur.</translation>
+    </message>
+    <message>
+        <source>More than one flight group/position specified for the player.</source>
+        <translation>Plus d&apos;un groupe de vol/position est indiqué pour le joueur.</translation>
+    </message>
+    <message>
+        <source>%1 names flight group %2, which does not exist.</source>
+        <translation>%1 désigne le groupe de vol %2, qui n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Flight group %1 &quot;%2&quot; waits for flight group %3 &quot;%4&quot;, which never arrives.</source>
+        <translation>Le groupe de vol %1 « %2 » attend le groupe de vol %3 « %4 », qui n&apos;arrive jamais.</translation>
+    </message>
+    <message>
+        <source>Briefing event %1 (%2 at time %3) names tag %4, which does not exist.</source>
+        <translation>L&apos;événement de briefing %1 (%2 au temps %3) désigne le marqueur %4, qui n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Briefing event %1 (%2 at time %3) names string %4, which does not exist.</source>
+        <translation>L&apos;événement de briefing %1 (%2 au temps %3) désigne le texte %4, qui n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Briefing event %1 (%2 at time %3) names tag %4, whose text is empty.</source>
+        <translation>L&apos;événement de briefing %1 (%2 au temps %3) désigne le marqueur %4, dont le texte est vide.</translation>
+    </message>
+    <message>
+        <source>Briefing event %1 (%2 at time %3) names string %4, whose text is empty.</source>
+        <translation>L&apos;événement de briefing %1 (%2 au temps %3) désigne le texte %4, qui est vide.</translation>
+    </message>
+    <message>
+        <source>Flight group %1 &quot;%2&quot;, %3</source>
+        <translation>%3 du groupe de vol %1 « %2 »</translation>
+    </message>
+    <message>
+        <source>Message %1 &quot;%2&quot;, %3</source>
+        <translation>%3 du message %1 « %2 »</translation>
+    </message>
+    <message>
+        <source>Global goals, %1</source>
+        <translation>%1 des objectifs globaux</translation>
+    </message>
+    <message>
+        <source>Briefing event %1 (%2 at time %3)</source>
+        <translation>L&apos;événement de briefing %1 (%2 au temps %3)</translation>
+    </message>
+    <message>
+        <source>arrival condition 1</source>
+        <translation>La condition d&apos;arrivée 1</translation>
+    </message>
+    <message>
+        <source>arrival condition 2</source>
+        <translation>La condition d&apos;arrivée 2</translation>
+    </message>
+    <message>
+        <source>departure condition</source>
+        <translation>La condition de départ</translation>
+    </message>
+    <message>
+        <source>arrival mothership</source>
+        <translation>Le vaisseau-mère d&apos;arrivée</translation>
+    </message>
+    <message>
+        <source>departure mothership</source>
+        <translation>Le vaisseau-mère de départ</translation>
+    </message>
+    <message>
+        <source>alternate arrival mothership</source>
+        <translation>L&apos;autre vaisseau-mère d&apos;arrivée</translation>
+    </message>
+    <message>
+        <source>alternate departure mothership</source>
+        <translation>L&apos;autre vaisseau-mère de départ</translation>
+    </message>
+    <message>
+        <source>order 1, target 1</source>
+        <translation>La cible 1 de l&apos;ordre 1</translation>
+    </message>
+    <message>
+        <source>order 1, target 2</source>
+        <translation>La cible 2 de l&apos;ordre 1</translation>
+    </message>
+    <message>
+        <source>order 1, target 3</source>
+        <translation>La cible 3 de l&apos;ordre 1</translation>
+    </message>
+    <message>
+        <source>order 1, target 4</source>
+        <translation>La cible 4 de l&apos;ordre 1</translation>
+    </message>
+    <message>
+        <source>order 2, target 1</source>
+        <translation>La cible 1 de l&apos;ordre 2</translation>
+    </message>
+    <message>
+        <source>order 2, target 2</source>
+        <translation>La cible 2 de l&apos;ordre 2</translation>
+    </message>
+    <message>
+        <source>order 2, target 3</source>
+        <translation>La cible 3 de l&apos;ordre 2</translation>
+    </message>
+    <message>
+        <source>order 2, target 4</source>
+        <translation>La cible 4 de l&apos;ordre 2</translation>
+    </message>
+    <message>
+        <source>order 3, target 1</source>
+        <translation>La cible 1 de l&apos;ordre 3</translation>
+    </message>
+    <message>
+        <source>order 3, target 2</source>
+        <translation>La cible 2 de l&apos;ordre 3</translation>
+    </message>
+    <message>
+        <source>order 3, target 3</source>
+        <translation>La cible 3 de l&apos;ordre 3</translation>
+    </message>
+    <message>
+        <source>order 3, target 4</source>
+        <translation>La cible 4 de l&apos;ordre 3</translation>
+    </message>
+    <message>
+        <source>condition 1</source>
+        <translation>La condition 1</translation>
+    </message>
+    <message>
+        <source>condition 2</source>
+        <translation>La condition 2</translation>
+    </message>
+    <message>
+        <source>primary condition 1</source>
+        <translation>La condition principale 1</translation>
+    </message>
+    <message>
+        <source>primary condition 2</source>
+        <translation>La condition principale 2</translation>
+    </message>
+    <message>
+        <source>secondary condition 1</source>
+        <translation>La condition secondaire 1</translation>
+    </message>
+    <message>
+        <source>secondary condition 2</source>
+        <translation>La condition secondaire 2</translation>
+    </message>
+    <message>
+        <source>bonus condition 1</source>
+        <translation>La condition bonus 1</translation>
+    </message>
+    <message>
+        <source>bonus condition 2</source>
+        <translation>La condition bonus 2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The mission has %n flight groups.  The game corrupts its memory with more than 48;
+keep to 48 flight groups or fewer.</source>
+        <extracomment>A line break is where the English report breaks its line; a translation is one paragraph (the window wraps it).</extracomment>
+        <translation>
+            <numerusform>La mission compte %n groupe de vol. Le jeu corrompt sa mémoire au-delà de 48 ; n&apos;utilisez pas plus de 48 groupes de vol.</numerusform>
+            <numerusform>La mission compte %n groupes de vol. Le jeu corrompt sa mémoire au-delà de 48 ; n&apos;utilisez pas plus de 48 groupes de vol.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The mission has %n messages.  The DOS releases of the game crash with more than 16;
+keep to 16 messages or fewer.</source>
+        <extracomment>A line break is where the English report breaks its line; a translation is one paragraph (the window wraps it).</extracomment>
+        <translation>
+            <numerusform>La mission compte %n message. Les versions DOS du jeu plantent au-delà de 16 ; n&apos;utilisez pas plus de 16 messages.</numerusform>
+            <numerusform>La mission compte %n messages. Les versions DOS du jeu plantent au-delà de 16 ; n&apos;utilisez pas plus de 16 messages.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2056,6 +2889,55 @@ Annuler : rien n&apos;est collé.</translation>
             <numerusform>%n ne désigne aucun groupe de vol</numerusform>
             <numerusform>%n ne désignent aucun groupe de vol</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::Preferences</name>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Type de données non valide pour « %1 »</translation>
+    </message>
+    <message>
+        <source>Failed to create key Software\Korvane</source>
+        <translation>Impossible de créer la clé Software\Korvane</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>Impossible d&apos;écrire les données de « %1 »</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::Prompt</name>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>%1
+This file does not exist.
+Create the file?</source>
+        <translation>%1
+Ce fichier n&apos;existe pas.
+Créer le fichier ?</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::ui::RecoveryStore</name>
+    <message>
+        <source>the note cannot be read</source>
+        <translation>la note est illisible</translation>
+    </message>
+    <message>
+        <source>its note is damaged</source>
+        <translation>sa note est endommagée</translation>
+    </message>
+    <message>
+        <source>the copy itself is missing</source>
+        <translation>la copie elle-même manque</translation>
+    </message>
+    <message>
+        <source>its note is missing</source>
+        <translation>sa note manque</translation>
     </message>
 </context>
 <context>

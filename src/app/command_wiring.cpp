@@ -53,11 +53,13 @@ MissionCommand onTab(void (BriefingTab::*handler)()) {
 }
 
 void verifyMissionCommand(TTIEMissionWindow& w) {
-    std::vector<std::string> report = verifyMission(w.document().mission());
+    const std::vector<Finding> report = verifyMissionFindings(w.document().mission());
     if (report.empty())
-        report.push_back(
-            toGameText(TTIEMissionWindow::tr("Verify Mission found nothing to report.")));
-    showReport(TTIEMissionWindow::tr("Verify Mission"), report);
+        showReport(TTIEMissionWindow::tr("Verify Mission"),
+                   std::vector<std::string>{toGameText(
+                       TTIEMissionWindow::tr("Verify Mission found nothing to report."))});
+    else
+        showReport(TTIEMissionWindow::tr("Verify Mission"), report);
 }
 
 using R = CommandRoom;

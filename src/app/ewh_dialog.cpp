@@ -1,5 +1,6 @@
 #include "app/ewh_dialog.h"
 
+#include "app/report_texts.h"
 #include "ui/deferred_build.h"
 #include "ui/game_text.h"
 #include "ui/help.h"
@@ -69,14 +70,26 @@ void TEWHDlg::setLines(const QStringList& lines) {
         resize(want, height());
 }
 
-void TEWHDlg::setReport(const QString& caption, const QStringList& lines) {
+void TEWHDlg::setReport(const QString& caption, const QStringList& lines, bool wrapped) {
     setWindowTitle(caption);
-    setLines(lines);
+    if (!wrapped) {
+        QFont mono("Monospace");
+        mono.setStyleHint(QFont::TypeWriter);
+        Data->setFont(mono);
+        Data->setLineWrapMode(QPlainTextEdit::NoWrap);
+        setLines(lines);
+        return;
+    }
+    // Paragraphs need no columns: the dialog's own font, wrapped to its width, a blank
+    // line between two.
+    Data->setFont(font());
+    Data->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Data->setPlainText(lines.join("\n\n"));
 }
 
 QStringList TEWHDlg::lines() const {
     const QString text = Data->toPlainText();
-    return text.isEmpty() ? QStringList() : text.split('\n');
+    return text.split('\n', Qt::SkipEmptyParts);
 }
 
 void showReport(const QString& caption, const std::vector<std::string>& lines) {
@@ -87,6 +100,15 @@ void showReport(const QString& caption, const std::vector<std::string>& lines) {
     for (const std::string& line : lines)
         shown << fromGameText(line);
     dlg->setReport(caption, shown);
+    execDialog(*dlg);
+}
+
+void showReport(const QString& caption, const std::vector<Finding>& findings) {
+    auto* dlg = dialogs().get<TEWHDlg>();
+    if (!dlg)
+        return;
+    const ShownReport shown = shownReport(findings);
+    dlg->setReport(caption, shown.lines, shown.wrapped);
     execDialog(*dlg);
 }
 

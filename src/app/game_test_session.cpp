@@ -12,6 +12,7 @@
 #include "app/game_test_settings.h"
 #include "app/main_window.h"
 #include "app/mission_window.h"
+#include "app/report_texts.h"
 #include "app/stand_in_dialog.h"
 #include "korvane/checks/verify_mission.h"
 #include "korvane/core/file_io.h"
@@ -52,11 +53,9 @@ GameFolders foldersOf(const TPreferences& p) {
     return f;
 }
 
-bool hasErrors(const std::vector<std::string>& report) {
-    for (const auto& line : report)
-        if (line.rfind("ERROR:", 0) == 0)
-            return true;
-    return false;
+// A finding as the question before the test shows it, in the editor's language.
+QString text(const Finding& finding) {
+    return shownFinding(finding);
 }
 
 } // namespace
@@ -122,7 +121,7 @@ void GameTestSession::start(TTIEMissionWindow& w) {
             stop();
         return;
     }
-    const std::vector<std::string> report = verifyMission(w.document().mission());
+    const std::vector<Finding> report = verifyMissionFindings(w.document().mission());
     if (hasErrors(report)) {
         showReport(tr("Verify Mission"), report);
         return;

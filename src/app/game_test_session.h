@@ -55,7 +55,7 @@ private:
 
     TTIEMainWindow& main_;
     std::optional<GameTest> test_;
-    std::optional<StandInJournal> journal_;
+    std::optional<StandInJournal> journal_; // holds the test's lock while the game runs
     QPointer<QProcess> process_;
     QWidget* status_ = nullptr;
     QLabel* statusLabel_ = nullptr;

@@ -263,7 +263,7 @@ void TTIEMissionWindow::save(const QString& path) {
     doc_->save(path);
     if (!prefs_.checkMissionAtSave)
         return;
-    const std::vector<std::string> report = checkMission(doc_->mission());
+    const std::vector<Finding> report = checkMissionFindings(doc_->mission());
     if (report.empty())
         return;
     showReport(tr("Save Mission Results"), report);

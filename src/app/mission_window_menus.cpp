@@ -45,7 +45,7 @@ void TTIEMissionWindow::runMissionCommand(CommandId id) {
         command(*this);
         return;
     }
-    const QString caption = QString(commandRegistry().row(id).caption).remove('&').remove("...");
+    const QString caption = captionOf(commandRegistry().row(id)).remove('&').remove("...");
     prompt().info(this, tr("\"%1\" is not available yet.").arg(caption), "Korvane");
 }
 

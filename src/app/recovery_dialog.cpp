@@ -5,20 +5,20 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "ui/help.h"
 #include "ui/keyboard.h"
+#include "ui/language.h"
 
 namespace korvane::ui {
 
 namespace {
 
 QString keptText(const QDateTime& kept) {
-    return QLocale().toString(kept.toLocalTime(), QLocale::ShortFormat);
+    return wordsLocale().toString(kept.toLocalTime(), QLocale::ShortFormat);
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 
 #include "app/document_kinds.h"
 #include "app/main_window.h"
@@ -11,6 +10,7 @@
 #include "battle_windows/battle_window.h"
 #include "korvane/battle/lfd_file.h"
 #include "korvane/mission/tie_file.h"
+#include "ui/language.h"
 #include "ui/library_texts.h"
 #include "ui/modal.h"
 #include "ui/prompt.h"
@@ -46,7 +46,7 @@ QString nameOf(const RecoveryCopy& c) {
 }
 
 QString keptOn(const RecoveryCopy& c) {
-    return QLocale().toString(c.info.kept.toLocalTime(), QLocale::ShortFormat);
+    return wordsLocale().toString(c.info.kept.toLocalTime(), QLocale::ShortFormat);
 }
 
 QString movedText(const RecoveryCopy& c, const QString& why, const QString& aside) {

@@ -6,7 +6,7 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFileInfo>
-#if KORVANE_LOCAL_SOCKETS
+#ifndef Q_OS_WIN
 #include <QLocalServer>
 #include <QLocalSocket>
 #endif
@@ -122,7 +122,8 @@ std::optional<QStringList> decodeHandover(const QByteArray& message) {
     return paths;
 }
 
-#if KORVANE_LOCAL_SOCKETS
+// On Windows a named pipe instead: single_instance_pipe.cpp.
+#ifndef Q_OS_WIN
 bool handOver(const QString& name, const QStringList& paths, int timeoutMs) {
     QLocalSocket socket;
     socket.connectToServer(name);
@@ -134,11 +135,6 @@ bool handOver(const QString& name, const QStringList& paths, int timeoutMs) {
     const QByteArray message = encodeHandover(absolute);
     if (message.size() - 4 > kHandoverLimit)
         return false;
-#ifdef Q_OS_WIN
-    // Windows lets only the program in front bring another to the front: this one was just
-    // started by the user, so it passes that on.
-    AllowSetForegroundWindow(ASFW_ANY);
-#endif
     socket.write(message);
     if (!socket.waitForBytesWritten(timeoutMs))
         return false;
@@ -149,35 +145,15 @@ bool handOver(const QString& name, const QStringList& paths, int timeoutMs) {
     return socket.read(1) == "1";
 }
 
-InstanceServer::InstanceServer(QObject* parent) : QObject(parent), server_(new QLocalServer(this)) {
-    // The socket only for this user (Unix: its permissions; Windows: the pipe's ACL).
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(server_, &QLocalServer::newConnection, this, &InstanceServer::accept);
-}
+namespace {
 
-InstanceServer::~InstanceServer() = default;
-
-bool InstanceServer::listen(const QString& name) {
-    if (server_->listen(name))
-        return true;
-    if (server_->serverError() != QAbstractSocket::AddressInUseError)
-        return false;
-    // Someone answers there: a running editor. Nobody: a crashed one left the socket.
-    QLocalSocket probe;
-    probe.connectToServer(name);
-    if (probe.waitForConnected(500))
-        return false;
-    QLocalServer::removeServer(name);
-    return server_->listen(name);
-}
-
-void InstanceServer::accept() {
-    while (QLocalSocket* raw = server_->nextPendingConnection()) {
+void acceptConnections(InstanceServer& self, QLocalServer& server) {
+    while (QLocalSocket* raw = server.nextPendingConnection()) {
         auto* buffer = new QByteArray;
-        connect(raw, &QObject::destroyed, this, [buffer] { delete buffer; });
-        connect(raw, &QLocalSocket::disconnected, raw, &QObject::deleteLater);
+        QObject::connect(raw, &QObject::destroyed, &self, [buffer] { delete buffer; });
+        QObject::connect(raw, &QLocalSocket::disconnected, raw, &QObject::deleteLater);
         QTimer::singleShot(kServerWaitMs, raw, [raw] { raw->abort(); });
-        connect(raw, &QLocalSocket::readyRead, this, [this, raw, buffer] {
+        QObject::connect(raw, &QLocalSocket::readyRead, &self, [&self, raw, buffer] {
             buffer->append(raw->readAll());
             QStringList paths;
             switch (readHandover(*buffer, &paths)) {
@@ -188,24 +164,41 @@ void InstanceServer::accept() {
                 raw->flush();
                 raw->disconnectFromServer();
                 // Out of the socket's own signal: opening may show messages for a while.
-                QTimer::singleShot(0, this, [this, paths] { emit filesReceived(paths); });
+                QTimer::singleShot(0, &self, [&self, paths] { emit self.filesReceived(paths); });
                 return;
             }
         });
     }
 }
 
-#else
-// A Qt without local sockets: every start is an editor of its own.
-bool handOver(const QString&, const QStringList&, int) {
-    return false;
+} // namespace
+
+struct InstanceServer::Listener {
+    QLocalServer* server;
+};
+
+InstanceServer::InstanceServer(QObject* parent)
+    : QObject(parent), listener_(new Listener{new QLocalServer(this)}) {
+    // The socket only for this user (its permissions).
+    listener_->server->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(listener_->server, &QLocalServer::newConnection, this,
+            [this] { acceptConnections(*this, *listener_->server); });
 }
-InstanceServer::InstanceServer(QObject* parent) : QObject(parent), server_(nullptr) {}
+
 InstanceServer::~InstanceServer() = default;
-bool InstanceServer::listen(const QString&) {
-    return false;
+
+bool InstanceServer::listen(const QString& name) {
+    // Someone answers there: a running editor. Asked first, as Qt's listen with access
+    // options binds beside the name and renames onto it, taking it from a running one.
+    QLocalSocket probe;
+    probe.connectToServer(name);
+    if (probe.waitForConnected(500))
+        return false;
+    // Nobody: no socket, or one a crashed editor left.
+    QLocalServer::removeServer(name);
+    return listener_->server->listen(name);
 }
-void InstanceServer::accept() {}
+
 #endif
 
 void openHandedFiles(TTIEMainWindow& window, const QStringList& paths) {

@@ -1,12 +1,11 @@
 #pragma once
 // One editor per user and desktop session: a second start hands its files to the running
-// editor through a local socket, and ends.
+// editor through a local socket (on Windows a named pipe), and ends.
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
-
-class QLocalServer;
 
 namespace korvane::ui {
 
@@ -15,7 +14,7 @@ using InstanceEnvironment = QString (*)(const char* name);
 
 // The socket's name for this user and session: on Linux the user id, the login session
 // and the display, in the user's runtime folder (the temporary folder without one); on
-// Windows the user's name and the session's id.
+// Windows the user's name and the session's id (a pipe's name, under \\.\pipe\).
 QString instanceServerName(InstanceEnvironment env = nullptr);
 
 // What a second start sends: the files to open, each an absolute path.
@@ -32,7 +31,7 @@ inline constexpr int kHandoverLimit = 1 << 20;
 bool handOver(const QString& name, const QStringList& paths, int timeoutMs = 3000);
 
 // The running editor's end: listens at name, for the same user only, taking over a
-// socket left by an editor that crashed.
+// socket left by an editor that crashed (a pipe goes with its last handle: nothing is left).
 class InstanceServer : public QObject {
     Q_OBJECT
 public:
@@ -46,8 +45,9 @@ signals:
     void filesReceived(const QStringList& paths);
 
 private:
-    void accept();
-    QLocalServer* server_;
+    // The platform's end: a local server on the GUI thread, or a pipe served by a thread.
+    struct Listener;
+    std::unique_ptr<Listener> listener_;
 };
 
 class TTIEMainWindow;

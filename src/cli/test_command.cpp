@@ -106,6 +106,7 @@ int runTest(const Args& args, std::ostream& out, std::ostream& err) {
     GameTest game(defaultTestFolder());
     if (!tellLeftOver(game.restoreLeft(t.game), err, err))
         return 2;
+    // Holds the test's lock until the restore below: a kill lets go of it, for the next start.
     const StandInJournal journal = game.begin(t.game, *target, bytes, label);
     err << "Testing in the game: " << escapeControls(t.mission) << " stands in for " << label
         << ".\n";

@@ -1,6 +1,7 @@
 #include "ui/command_registry.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QPushButton>
 #include <cstdio>
@@ -77,7 +78,22 @@ const MenuRow* menuOf(const CommandTable& table, MenuId id) {
     return nullptr;
 }
 
-void checkMenus(const CommandTable& table, QStringList& out) {
+// The words a caption shows: the table's own, or their translation.
+using Words = QString (*)(const char*);
+
+QString english(const char* text) {
+    return QString(text);
+}
+
+QString translated(const char* text) {
+    return *text ? QCoreApplication::translate(kCommandTextContext, text) : QString();
+}
+
+void checkMenus(const CommandTable& table, QStringList& out, Words words = english) {
+    const auto who = [words](const auto& row) {
+        return QString("%1 (\"%2\")").arg(row.name, words(row.caption));
+    };
+    const auto letter = [words](const auto& row) { return mnemonicOf(words(row.caption)); };
     for (const MenuRow& menu : table.menus) {
         std::vector<Lettered> items;
         for (const MenuEntry& e : menu.entries) {
@@ -85,17 +101,17 @@ void checkMenus(const CommandTable& table, QStringList& out) {
                 const CommandRow* row = rowOf(table, e.command);
                 if (!row) {
                     out << QString("%1 lists command %2, which has no row")
-                               .arg(describe(menu))
+                               .arg(who(menu))
                                .arg(int(e.command));
                     continue;
                 }
-                items.push_back({describe(*row), mnemonicOf(row->caption)});
+                items.push_back({who(*row), letter(*row)});
             } else if (e.kind == MenuEntry::Submenu) {
                 if (const MenuRow* sub = menuOf(table, e.submenu))
-                    items.push_back({describe(*sub), mnemonicOf(sub->caption)});
+                    items.push_back({who(*sub), letter(*sub)});
             }
         }
-        checkLetters(describe(menu), items, out);
+        checkLetters(who(menu), items, out);
     }
     // Menus that share a menu bar: the main window's and those of a document window.
     const auto& menus = table.menus;
@@ -103,12 +119,11 @@ void checkMenus(const CommandTable& table, QStringList& out) {
     for (std::size_t i = 0; i < menus.size(); ++i)
         for (std::size_t j = i + 1; j < menus.size(); ++j)
             if (menus[i].parent == MenuId::None && menus[j].parent == MenuId::None &&
-                activeTogether(menus[i].context, menus[j].context) &&
-                !mnemonicOf(menus[i].caption).isNull() &&
-                mnemonicOf(menus[i].caption) == mnemonicOf(menus[j].caption))
+                activeTogether(menus[i].context, menus[j].context) && !letter(menus[i]).isNull() &&
+                letter(menus[i]) == letter(menus[j]))
                 out << QString("On the menu bar, %1 and %2 share the underlined letter %3")
-                           .arg(describe(menus[i]), describe(menus[j]))
-                           .arg(mnemonicOf(menus[i].caption));
+                           .arg(who(menus[i]), who(menus[j]))
+                           .arg(letter(menus[i]));
 }
 
 void checkRows(const CommandTable& table, QStringList& out) {
@@ -212,6 +227,28 @@ QStringList commandClashes(const CommandTable& table) {
     return out;
 }
 
+QStringList translatedLetterClashes(const CommandTable& table) {
+    QStringList out;
+    checkMenus(table, out, translated);
+    return out;
+}
+
+QString captionOf(const CommandRow& row) {
+    return translated(row.caption);
+}
+
+QString hintOf(const CommandRow& row) {
+    return translated(row.hint);
+}
+
+QString captionOf(const MenuRow& menu) {
+    return translated(menu.caption);
+}
+
+QString hintOf(const MenuRow& menu) {
+    return translated(menu.hint);
+}
+
 CommandRegistry::CommandRegistry(CommandTable table) : table_(std::move(table)) {
     if (const QStringList clashes = commandClashes(table_); !clashes.isEmpty()) {
         // On the terminal too: on Windows qFatal writes to the debugger alone.
@@ -259,7 +296,7 @@ void fillMenu(QMenu& menu, const MenuRow& def, QWidget* owner,
     const CommandRegistry& registry = commandRegistry();
     menu.setObjectName(def.name);
     menu.menuAction()->setObjectName(def.name);
-    menu.menuAction()->setStatusTip(def.hint);
+    menu.menuAction()->setStatusTip(hintOf(def));
     out.menus[def.id] = &menu;
     // F1 on a highlighted item opens that command's topic.
     setHelpTopic(&menu, [m = &menu] {
@@ -272,7 +309,7 @@ void fillMenu(QMenu& menu, const MenuRow& def, QWidget* owner,
         case MenuEntry::Separator: menu.addSeparator(); break;
         case MenuEntry::Submenu: {
             const MenuRow& sub = registry.menu(e.submenu);
-            fillMenu(*menu.addMenu(sub.caption), sub, owner, run, out);
+            fillMenu(*menu.addMenu(captionOf(sub)), sub, owner, run, out);
             break;
         }
         case MenuEntry::Command: {
@@ -292,9 +329,9 @@ void fillMenu(QMenu& menu, const MenuRow& def, QWidget* owner,
 QAction* makeCommandAction(CommandId id, QWidget* owner,
                            const std::function<void(CommandId)>& run) {
     const CommandRow& row = commandRegistry().row(id);
-    auto* a = new QAction(row.caption, owner);
+    auto* a = new QAction(captionOf(row), owner);
     a->setObjectName(row.name);
-    a->setStatusTip(row.hint);
+    a->setStatusTip(hintOf(row));
     a->setProperty(kTopicProperty, row.helpTopic);
     a->setShortcuts(commandKeys(row));
     if (row.context != CommandContext::Main && !a->shortcuts().isEmpty()) {
@@ -312,7 +349,7 @@ CommandMenus buildCommandMenus(CommandContext context, QWidget* owner,
     for (const MenuRow& def : commandRegistry().menus()) {
         if (def.context != context || def.parent != MenuId::None)
             continue;
-        auto* menu = new QMenu(def.caption, owner);
+        auto* menu = new QMenu(captionOf(def), owner);
         fillMenu(*menu, def, owner, run, out);
         out.bar << menu;
     }
@@ -321,9 +358,9 @@ CommandMenus buildCommandMenus(CommandContext context, QWidget* owner,
 
 QPushButton* makeCommandButton(CommandId id, QWidget* parent) {
     const CommandRow& row = commandRegistry().row(id);
-    auto* b = new QPushButton(row.caption, parent);
+    auto* b = new QPushButton(captionOf(row), parent);
     b->setObjectName(row.name);
-    b->setStatusTip(row.hint);
+    b->setStatusTip(hintOf(row));
     if (const QList<QKeySequence> keys = commandKeys(row); !keys.isEmpty())
         b->setShortcut(keys.front());
     return b;

@@ -91,6 +91,14 @@ private:
 // The program's table.
 CommandTable programCommandTable();
 
+// The table's captions and hints are English; the windows show them in the language in
+// use, translated in this context.
+inline constexpr const char* kCommandTextContext = "korvane::ui::Commands";
+QString captionOf(const CommandRow& row);
+QString hintOf(const CommandRow& row);
+QString captionOf(const MenuRow& menu);
+QString hintOf(const MenuRow& menu);
+
 // The keys of row on this platform.
 QList<QKeySequence> commandKeys(const CommandRow& row);
 // The underlined letter of caption in upper case; a null QChar when it has none.
@@ -103,6 +111,10 @@ bool activeTogether(CommandContext a, CommandContext b);
 // on a key the pages of a window take, ui/keyboard.h), two items of one menu or two menus
 // of one bar on one underlined letter, a menu entry naming no row.
 QStringList commandClashes(const CommandTable& table);
+// The underlined letters of the menus as the language in use shows them: two items of one
+// menu, or two menus of one bar, on one letter; one line per clash, naming both rows.
+// A translation's clash leaves a letter that picks neither item, so tests check each.
+QStringList translatedLetterClashes(const CommandTable& table);
 
 class CommandRegistry {
 public:

@@ -1,5 +1,6 @@
 #include "ui/dialog_buttons.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QPushButton>
 
@@ -10,15 +11,22 @@ namespace korvane::ui {
 
 QDialogButtonBox* makeDialogButtons(QDialog* dlg, std::function<int()> helpContext) {
     auto* buttons = new QDialogButtonBox(dlg);
-    auto* ok = buttons->addButton("OK", QDialogButtonBox::AcceptRole);
+    auto* ok = buttons->addButton(QCoreApplication::translate("korvane::ui::DialogButtons", "OK"),
+                                  QDialogButtonBox::AcceptRole);
     ok->setObjectName("OKBtn");
     ok->setDefault(true);
-    buttons->addButton("Cancel", QDialogButtonBox::RejectRole)->setObjectName("CancelBtn");
+    buttons
+        ->addButton(QCoreApplication::translate("korvane::ui::DialogButtons", "Cancel"),
+                    QDialogButtonBox::RejectRole)
+        ->setObjectName("CancelBtn");
     // Through the virtual slots, so a dialog's own accept() can refuse to close.
     QObject::connect(buttons, &QDialogButtonBox::accepted, dlg, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dlg, &QDialog::reject);
     if (helpContext) {
-        buttons->addButton("&Help", QDialogButtonBox::HelpRole)->setObjectName("HelpBtn");
+        buttons
+            ->addButton(QCoreApplication::translate("korvane::ui::DialogButtons", "&Help"),
+                        QDialogButtonBox::HelpRole)
+            ->setObjectName("HelpBtn");
         QObject::connect(buttons, &QDialogButtonBox::helpRequested, dlg, [helpContext] {
             if (const int c = helpContext(); c >= 0)
                 showHelp(c);

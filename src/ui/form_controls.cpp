@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -93,9 +94,11 @@ QLineEdit* makeEdit(QWidget* parent, const QString& name, int widthChars) {
 QHBoxLayout* makeAndOrRow(QWidget* parent, QRadioButton** andButton, QRadioButton** orButton) {
     auto* row = new QHBoxLayout;
     auto* group = new QButtonGroup(parent);
-    auto* andRadio = new QRadioButton("AND", parent);
+    auto* andRadio =
+        new QRadioButton(QCoreApplication::translate("korvane::ui::FormControls", "AND"), parent);
     andRadio->setObjectName("AndButton");
-    auto* orRadio = new QRadioButton("OR", parent);
+    auto* orRadio =
+        new QRadioButton(QCoreApplication::translate("korvane::ui::FormControls", "OR"), parent);
     orRadio->setObjectName("OrButton");
     group->addButton(andRadio);
     group->addButton(orRadio);

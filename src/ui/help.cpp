@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -22,34 +23,36 @@ namespace {
 const QUrl kManual("qrc:/help/manual.html");
 
 class THelpWindow : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(korvane::ui::Help)
+
 public:
     THelpWindow() {
         setObjectName("THelpWindow");
-        setWindowTitle("Korvane Help");
         resize(720, 600);
         browser = new QTextBrowser(this);
         browser->setObjectName("HelpBrowser");
         browser->setOpenExternalLinks(true);
-        auto* contents = new QPushButton("&Contents", this);
-        auto* back = new QPushButton("&Back", this);
-        auto* forward = new QPushButton("&Forward", this);
-        auto* close = new QPushButton("&Close", this);
-        connect(contents, &QPushButton::clicked, this, [this] { browser->setSource(kManual); });
-        connect(back, &QPushButton::clicked, browser, &QTextBrowser::backward);
-        connect(forward, &QPushButton::clicked, browser, &QTextBrowser::forward);
-        connect(close, &QPushButton::clicked, this, &QWidget::close);
+        contentsButton = new QPushButton(this);
+        backButton = new QPushButton(this);
+        forwardButton = new QPushButton(this);
+        closeButton = new QPushButton(this);
+        connect(contentsButton, &QPushButton::clicked, this,
+                [this] { browser->setSource(kManual); });
+        connect(backButton, &QPushButton::clicked, browser, &QTextBrowser::backward);
+        connect(forwardButton, &QPushButton::clicked, browser, &QTextBrowser::forward);
+        connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
         connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
                 &QWidget::close);
-        connect(browser, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
-        connect(browser, &QTextBrowser::forwardAvailable, forward, &QPushButton::setEnabled);
-        back->setEnabled(false);
-        forward->setEnabled(false);
+        connect(browser, &QTextBrowser::backwardAvailable, backButton, &QPushButton::setEnabled);
+        connect(browser, &QTextBrowser::forwardAvailable, forwardButton, &QPushButton::setEnabled);
+        backButton->setEnabled(false);
+        forwardButton->setEnabled(false);
         auto* buttons = new QHBoxLayout;
-        buttons->addWidget(contents);
-        buttons->addWidget(back);
-        buttons->addWidget(forward);
+        buttons->addWidget(contentsButton);
+        buttons->addWidget(backButton);
+        buttons->addWidget(forwardButton);
         buttons->addStretch();
-        buttons->addWidget(close);
+        buttons->addWidget(closeButton);
         // Translated, the editor says once above the manual that the manual is not.
         englishNote = new QLabel(this);
         englishNote->setObjectName("ManualLanguageNote");
@@ -59,12 +62,18 @@ public:
         layout->addWidget(englishNote);
         layout->addWidget(browser);
     }
-    void showLanguageNote() {
-        englishNote->setText(
-            QCoreApplication::translate("korvane::ui::Help", "The manual is in English for now."));
+    // Its words in the language installed now; with them the note that the manual is not.
+    void showWords() {
+        setWindowTitle(tr("Korvane Help"));
+        contentsButton->setText(tr("&Contents"));
+        backButton->setText(tr("&Back"));
+        forwardButton->setText(tr("&Forward"));
+        closeButton->setText(tr("&Close"));
+        englishNote->setText(tr("The manual is in English for now."));
         englishNote->setVisible(installedLanguage() != "en");
     }
     QTextBrowser* browser;
+    QPushButton *contentsButton, *backButton, *forwardButton, *closeButton;
     QLabel* englishNote;
     // Where the keys were when help was asked for: they go back there when it closes, so
     // Return on a list works at once, without a click to bring the window back.
@@ -141,7 +150,7 @@ void showHelp(int context) {
     if (QWidget* focus = QApplication::focusWidget(); focus && focus->window() != &w)
         w.returnTo = focus;
     attachToModal(w);
-    w.showLanguageNote();
+    w.showWords();
     const QUrl url = helpUrl(context);
     w.browser->setSource(url);
     // Asking for the page already shown does not move it; go to the topic anyway.

@@ -109,4 +109,10 @@ QString installedLanguage() {
     return installed();
 }
 
+QLocale wordsLocale() {
+    const QLocale system = QLocale::system();
+    const QLocale chosen(installed());
+    return system.language() == chosen.language() ? system : chosen;
+}
+
 } // namespace korvane::ui

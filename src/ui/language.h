@@ -2,6 +2,7 @@
 // The editor's language: the system's (LANGUAGE, then the locale, on Linux) or the one
 // chosen under File > Preferences, taken at start-up. The editor's own translations are
 // compiled in (:/i18n/); Qt's, for its own dialogs and buttons, are read where present.
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -34,5 +35,8 @@ QString effectiveLanguage(const QString& stored);
 bool installTranslations(const QString& code);
 // The language installed last ("en" before any).
 QString installedLanguage();
+// Dates and times in the installed language: the system's own format where it speaks that
+// language, else the language's usual one. Numbers keep the system's format.
+QLocale wordsLocale();
 
 } // namespace korvane::ui

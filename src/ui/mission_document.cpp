@@ -1,9 +1,11 @@
 #include "ui/mission_document.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QUndoStack>
 #include <QUuid>
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "korvane/core/error.h"
@@ -46,17 +48,56 @@ std::size_t missionBytes(const Mission& m) {
            m.trailing.capacity();
 }
 
+constexpr const char* kContext = "korvane::ui::MissionDocument";
+
+// A step's whole text for each verb the windows use, so a translation puts the verb
+// where its language wants it ("Schiff „Alpha“ bearbeiten").
+struct StepTexts {
+    const char* verb;
+    const char* ship;      // no such flight group
+    const char* namedShip; // %1: the flight group's name
+    const char* message;   // %1: the message's number
+};
+const StepTexts kSteps[] = {
+    {"Edit", QT_TRANSLATE_NOOP("korvane::ui::MissionDocument", "Edit Ship"),
+     QT_TRANSLATE_NOOP("korvane::ui::MissionDocument", "Edit Ship '%1'"),
+     QT_TRANSLATE_NOOP("korvane::ui::MissionDocument", "Edit Message %1")},
+    {"Delete", QT_TRANSLATE_NOOP("korvane::ui::MissionDocument", "Delete Ship"),
+     QT_TRANSLATE_NOOP("korvane::ui::MissionDocument", "Delete Ship '%1'"),
+     QT_TRANSLATE_NOOP("korvane::ui::MissionDocument", "Delete Message %1")},
+    {"Duplicate", QT_TRANSLATE_NOOP("korvane::ui::MissionDocument", "Duplicate Ship"),
+     QT_TRANSLATE_NOOP("korvane::ui::MissionDocument", "Duplicate Ship '%1'"),
+     QT_TRANSLATE_NOOP("korvane::ui::MissionDocument", "Duplicate Message %1")},
+    {"Cut", QT_TRANSLATE_NOOP("korvane::ui::MissionDocument", "Cut Ship"),
+     QT_TRANSLATE_NOOP("korvane::ui::MissionDocument", "Cut Ship '%1'"),
+     QT_TRANSLATE_NOOP("korvane::ui::MissionDocument", "Cut Message %1")},
+};
+
+const StepTexts* stepsOf(const char* verb) {
+    for (const StepTexts& s : kSteps)
+        if (std::strcmp(s.verb, verb) == 0)
+            return &s;
+    return nullptr;
+}
+
+QString translated(const char* english) {
+    return QCoreApplication::translate(kContext, english);
+}
+
 } // namespace
 
 QString flightGroupStepText(const char* verb, const Mission& m, int index) {
+    const StepTexts* steps = stepsOf(verb);
     if (index < 0 || index >= m.flightGroupCount())
-        return QString("%1 Ship").arg(verb);
-    const std::string name = m.flightGroups[static_cast<std::size_t>(index)].Name();
-    return QString("%1 Ship '%2'").arg(verb, fromGameText(name));
+        return steps ? translated(steps->ship) : QString("%1 Ship").arg(verb);
+    const QString name = fromGameText(m.flightGroups[static_cast<std::size_t>(index)].Name());
+    return steps ? translated(steps->namedShip).arg(name) : QString("%1 Ship '%2'").arg(verb, name);
 }
 
 QString messageStepText(const char* verb, int index) {
-    return QString("%1 Message %2").arg(verb).arg(index);
+    const StepTexts* steps = stepsOf(verb);
+    return steps ? translated(steps->message).arg(index)
+                 : QString("%1 Message %2").arg(verb).arg(index);
 }
 
 MissionDocument::MissionDocument(QObject* parent, HistoryLimits limits)
@@ -195,7 +236,7 @@ MissionSelection MissionDocument::selectingMessage(int index) const {
 bool MissionDocument::addFlightGroup() {
     bool added = false;
     edit(
-        "New Ship",
+        tr("New Ship"),
         [&](Mission& m) { added = appendRecord(m.flightGroups, TFlightGroup::makeDefault()); },
         selectingShip(mission().flightGroupCount()));
     return added;
@@ -223,7 +264,7 @@ void MissionDocument::deleteFlightGroup(int index) {
 bool MissionDocument::addMessage() {
     bool added = false;
     edit(
-        "New Message",
+        tr("New Message"),
         [&](Mission& m) { added = appendRecord(m.messages, TMissionMessage::makeDefault()); },
         selectingMessage(mission().messageCount()));
     return added;

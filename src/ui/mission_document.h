@@ -105,7 +105,8 @@ private:
     MissionId id_{};
 };
 
-// The texts of the steps, one place for all: "Edit Ship 'Alpha'", "Delete Message 3".
+// The texts of the steps, one place for all: "Edit Ship 'Alpha'", "Delete Message 3", in
+// the language in use for the verbs Edit, Delete, Duplicate and Cut (others in English).
 QString flightGroupStepText(const char* verb, const Mission& m, int index);
 QString messageStepText(const char* verb, int index);
 

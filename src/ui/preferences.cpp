@@ -1,5 +1,6 @@
 #include "ui/preferences.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -54,12 +55,21 @@ std::unique_ptr<QSettings> openDefaultSettings() {
     return s;
 }
 
+// The library's errors carry UTF-8: showError reads them so.
+Error settingsError(const char* english, const char* name = nullptr) {
+    QString text = QCoreApplication::translate("korvane::ui::Preferences", english);
+    if (name)
+        text = text.arg(QString::fromUtf8(name));
+    return Error(text.toUtf8().toStdString());
+}
+
 QString readText(const QSettings& s, const char* name) {
     const QVariant v = s.value(name);
     if (!v.isValid())
         return {};
     if (v.typeId() != QMetaType::QString)
-        throw Error(std::string("Invalid data type for '") + name + "'");
+        throw settingsError(
+            QT_TRANSLATE_NOOP("korvane::ui::Preferences", "Invalid data type for '%1'"), name);
     return v.toString();
 }
 
@@ -106,7 +116,8 @@ TPreferences PreferencesStore::load() const {
     const TPreferences defaults;
     const QSettings& s = *settings_;
     if (s.status() != QSettings::NoError)
-        throw Error("Failed to create key Software\\Korvane");
+        throw settingsError(QT_TRANSLATE_NOOP("korvane::ui::Preferences",
+                                              "Failed to create key Software\\Korvane"));
     TPreferences p;
     p.tieDirectory = expandHome(readText(s, TIEDirectory));
     p.resourceDirectory = expandHome(readText(s, ResourceDirectory));
@@ -134,7 +145,9 @@ void PreferencesStore::save(const TPreferences& p) {
     s.setValue(CheckMission, flag(p.checkMissionAtSave));
     s.sync();
     if (s.status() != QSettings::NoError)
-        throw Error(std::string("Failed to set data for '") + TIEDirectory + "'");
+        throw settingsError(
+            QT_TRANSLATE_NOOP("korvane::ui::Preferences", "Failed to set data for '%1'"),
+            TIEDirectory);
 }
 
 void PreferencesStore::remove() {

@@ -1,5 +1,6 @@
 #include "ui/prompt.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -16,6 +17,10 @@
 #include "ui/library_texts.h"
 
 namespace korvane::ui {
+
+QString errorCaption() {
+    return QCoreApplication::translate("korvane::ui::Prompt", "Error");
+}
 
 QString shownPath(const QString& path) {
     const QByteArray utf8 = path.toUtf8();
@@ -93,7 +98,9 @@ public:
         if (QFileInfo::exists(name))
             return name;
         const QString text =
-            QDir::toNativeSeparators(name) + "\nThis file does not exist.\nCreate the file?";
+            QCoreApplication::translate("korvane::ui::Prompt",
+                                        "%1\nThis file does not exist.\nCreate the file?")
+                .arg(QDir::toNativeSeparators(name));
         return askYesNo(parent, text, caption) ? name : QString();
     }
 

@@ -13,6 +13,9 @@ namespace korvane::ui {
 // The caption of the application as a whole (message boxes, the error box).
 inline constexpr const char* kApplicationTitle = "Korvane";
 
+// The caption of an error box when the caller gives none: "Error" in the language in use.
+QString errorCaption();
+
 // A path as messages, captions and menus show it: control characters written out
 // ("\x1b", "\n"), so a file's name cannot break a line or a caption.
 QString shownPath(const QString& path);
@@ -23,7 +26,8 @@ public:
     virtual ~Prompt() = default;
 
     // A box with an OK button.
-    virtual void error(QWidget* parent, const QString& text, const QString& caption = "Error") = 0;
+    virtual void error(QWidget* parent, const QString& text,
+                       const QString& caption = errorCaption()) = 0;
     virtual void info(QWidget* parent, const QString& text, const QString& caption) = 0;
     // Yes and No; captioned "Korvane" unless the caller says otherwise.
     virtual bool askYesNo(QWidget* parent, const QString& text,

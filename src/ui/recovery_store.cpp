@@ -1,5 +1,6 @@
 #include "ui/recovery_store.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -35,13 +36,13 @@ QJsonObject noteJson(const RecoveryNote& n) {
 QString readNote(const QString& file, RecoveryNote& n) {
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly))
-        return "the note cannot be read";
+        return QCoreApplication::translate("korvane::ui::RecoveryStore", "the note cannot be read");
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &error);
     const QJsonObject o = doc.object();
     if (error.error != QJsonParseError::NoError || !o["path"].isString() || !o["kind"].isString() ||
         !o["kept"].isString())
-        return "its note is damaged";
+        return QCoreApplication::translate("korvane::ui::RecoveryStore", "its note is damaged");
     n.path = o["path"].toString();
     n.kind = o["kind"].toString();
     n.untitled = o["untitled"].toBool();
@@ -51,7 +52,9 @@ QString readNote(const QString& file, RecoveryNote& n) {
     n.seen.size = static_cast<qint64>(s["size"].toDouble(-1));
     n.seen.modified = QDateTime::fromString(s["modified"].toString(), Qt::ISODateWithMs);
     n.seen.digest = QByteArray::fromHex(s["digest"].toString().toLatin1());
-    return n.kept.isValid() ? QString() : "its note is damaged";
+    return n.kept.isValid()
+               ? QString()
+               : QCoreApplication::translate("korvane::ui::RecoveryStore", "its note is damaged");
 }
 
 } // namespace
@@ -152,7 +155,8 @@ QList<RecoveryCopy> RecoveryStore::claimLeftovers() {
             c.copy = c.note.chopped(5) + ".copy";
             c.problem = readNote(c.note, c.info);
             if (c.problem.isEmpty() && !QFileInfo(c.copy).isFile())
-                c.problem = "the copy itself is missing";
+                c.problem = QCoreApplication::translate("korvane::ui::RecoveryStore",
+                                                        "the copy itself is missing");
             if (!c.info.kept.isValid())
                 c.info.kept = QFileInfo(c.note).lastModified().toUTC();
             found.append(c);
@@ -164,7 +168,8 @@ QList<RecoveryCopy> RecoveryStore::claimLeftovers() {
             c.note = c.copy.chopped(5) + ".json";
             if (QFileInfo::exists(c.note))
                 continue;
-            c.problem = "its note is missing";
+            c.problem =
+                QCoreApplication::translate("korvane::ui::RecoveryStore", "its note is missing");
             c.info.kept = QFileInfo(c.copy).lastModified().toUTC();
             found.append(c);
         }

@@ -373,7 +373,7 @@ TEST_F(TestInGame, WhatAKilledTestLeftIsPutBackAtTheNextStartAndSaid) {
         const auto j =
             t.begin(utf8Path(game), game / "MISSION" / "B1M1FW.TIE",
                     korvane::test::missionFile("under test"), "B1M1FW.TIE (battle 1, mission 1)");
-        // As a killed program leaves it: its owner gone.
+        // As a killed program leaves it: its owner gone (and its lock, with j).
         auto json = nlohmann::json::parse(readFile(j.folder / "journal.json"));
         json["owner"] = korvane::test::goneProcessId();
         const std::string text = json.dump();
@@ -400,6 +400,8 @@ TEST_F(TestInGame, TheBattleManagerFirstPutsBackWhatAKilledTestLeft) {
     const auto j =
         t.begin(utf8Path(game), game / "MISSION" / "B1M2FW.TIE",
                 korvane::test::missionFile("under test"), "B1M2FW.TIE (battle 1, mission 2)");
+    // As a killed program leaves it: its lock let go, its process gone.
+    j.lock->release();
     auto json = nlohmann::json::parse(readFile(j.folder / "journal.json"));
     json["owner"] = korvane::test::goneProcessId();
     const std::string text = json.dump();

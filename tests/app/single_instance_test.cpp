@@ -7,9 +7,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#if KORVANE_LOCAL_SOCKETS
-#include <QLocalSocket>
-#endif
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -19,9 +16,12 @@
 
 #include "app/single_instance.h"
 #include "case_name.h"
+#include "instance_client.h"
 #include "korvane/mission/tie_file.h"
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include "ui/preferences.h"
+#else
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -30,14 +30,6 @@
 
 namespace korvane::ui::test {
 namespace {
-
-#if !KORVANE_LOCAL_SOCKETS
-// A Qt built without its network module has no local sockets: every start is an editor
-// of its own, and there is nothing of this to test.
-TEST(Handover, NeedsQtsNetworkModule) {
-    GTEST_SKIP() << "this Qt has no network module: each start of korvane is its own editor";
-}
-#else
 
 #ifdef _WIN32
 const QString kRoot = "C:/missions/";
@@ -98,15 +90,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"LengthBeyondTheLimit", framed(QByteArray(kHandoverLimit + 1, 'x'))}),
     [](const auto& info) { return std::string(info.param.name); });
 
-#ifndef _WIN32
-struct NameCase {
-    const char* name;
-    QStringList env; // NAME=value
-    QString expectedName;
-};
-
-class InstanceName : public ::testing::TestWithParam<NameCase> {};
-
 QStringList* currentEnv = nullptr;
 QString lookup(const char* name) {
     for (const QString& e : *currentEnv)
@@ -114,6 +97,35 @@ QString lookup(const char* name) {
             return e.section('=', 1);
     return {};
 }
+
+#ifdef _WIN32
+// A pipe's name: the user's and the session's, nothing of them that could leave the
+// pipe folder or name another's.
+TEST(InstanceName, NamesTheUserAndTheSession) {
+    DWORD session = 0;
+    ASSERT_TRUE(ProcessIdToSessionId(GetCurrentProcessId(), &session));
+    const QString id = "-" + QString::number(session);
+    const struct {
+        const char* user;
+        QString expected;
+    } cases[] = {{"pilot", "korvane-pilot" + id},
+                 {"CORP\\Jean Dupont", "korvane-CORP_Jean_Dupont" + id},
+                 {"..\\..\\x", "korvane-.._.._x" + id},
+                 {"", "korvane-" + id}};
+    for (const auto& c : cases) {
+        QStringList env{QString("USERNAME=") + c.user};
+        currentEnv = &env;
+        EXPECT_EQ(instanceServerName(lookup), c.expected) << c.user;
+    }
+}
+#else
+struct NameCase {
+    const char* name;
+    QStringList env; // NAME=value
+    QString expectedName;
+};
+
+class InstanceName : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(InstanceName, NamesTheUserAndTheSessionInTheRuntimeFolder) {
     QTemporaryDir runtime;
@@ -147,23 +159,36 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 #endif
 
-#if defined(KORVANE_APP_PROGRAM) && !defined(_WIN32)
-// Real editors on the offscreen platform, with settings and a runtime folder of their own.
+#ifdef KORVANE_APP_PROGRAM
+// Real editors on the offscreen platform, with settings and a runtime folder of their own
+// (on Windows a user name of their own, which names their pipe, and the registry's
+// settings put back as they were).
 class TwoEditors : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
+        env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+#ifdef _WIN32
+        env.insert("USERNAME", "korvane-test-" + QString::number(GetCurrentProcessId()));
+        QSettings settings(kRegistryKey, QSettings::NativeFormat);
+        for (const QString& key : settings.allKeys())
+            savedSettings.insert(key, settings.value(key));
+        hadSettings = !savedSettings.isEmpty() ||
+                      QSettings("HKEY_CURRENT_USER\\Software", QSettings::NativeFormat)
+                          .childGroups()
+                          .contains("Korvane");
+#else
         QDir(dir.path()).mkpath("config");
         QDir(dir.path()).mkpath("runtime");
         QFile::setPermissions(dir.filePath("runtime"),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
         env.insert("XDG_RUNTIME_DIR", dir.filePath("runtime"));
         env.insert("HOME", dir.path());
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_ID"})
             env.remove(name);
+#endif
     }
     void TearDown() override {
         for (QProcess* p : started) {
@@ -173,10 +198,25 @@ protected:
             }
             delete p;
         }
+#ifdef _WIN32
+        QSettings settings(kRegistryKey, QSettings::NativeFormat);
+        settings.clear();
+        for (auto it = savedSettings.cbegin(); it != savedSettings.cend(); ++it)
+            settings.setValue(it.key(), it.value());
+        settings.sync();
+        if (!hadSettings)
+            QSettings("HKEY_CURRENT_USER\\Software", QSettings::NativeFormat).remove("Korvane");
+#endif
     }
 
-    QString socketPath() const {
+    QString serverName() const {
+#ifdef _WIN32
+        QStringList vars{"USERNAME=" + env.value("USERNAME")};
+        currentEnv = &vars;
+        return instanceServerName(lookup);
+#else
         return dir.filePath("runtime/korvane-" + QString::number(getuid()));
+#endif
     }
 
     QProcess* start(const QStringList& args) {
@@ -195,9 +235,7 @@ protected:
         return p;
     }
     bool answers() const {
-        QLocalSocket s;
-        s.connectToServer(socketPath());
-        return s.waitForConnected(200);
+        return listensAt(serverName());
     }
     static bool waitFor(const std::function<bool()>& done, int ms = 15000) {
         QElapsedTimer t;
@@ -211,8 +249,15 @@ protected:
     }
     // The files the running editor has opened, by its Recent Files.
     QStringList recentFiles() const {
+#ifdef _WIN32
+        QSettings s(kRegistryKey, QSettings::NativeFormat);
+#else
         QSettings s(dir.filePath("config/Korvane/Korvane.conf"), QSettings::IniFormat);
+#endif
         return s.value("Recent Files").toStringList();
+    }
+    bool opened(const QString& file) const {
+        return recentFiles().contains(QDir::toNativeSeparators(file));
     }
     QString mission(const QString& name) {
         Mission m = Mission::makeNew();
@@ -230,6 +275,10 @@ protected:
     QTemporaryDir dir;
     QProcessEnvironment env;
     QList<QProcess*> started;
+#ifdef _WIN32
+    QMap<QString, QVariant> savedSettings;
+    bool hadSettings = false;
+#endif
 };
 
 TEST_F(TwoEditors, ASecondStartOpensItsFileInTheRunningEditorAndEnds) {
@@ -238,8 +287,7 @@ TEST_F(TwoEditors, ASecondStartOpensItsFileInTheRunningEditorAndEnds) {
     // Named relative to the second start's folder: the running editor gets the full path.
     QProcess* second = start({"B2M1FW.TIE"});
     expectEndsAtOnce(*second);
-    EXPECT_TRUE(waitFor([&] { return recentFiles().contains(QDir::toNativeSeparators(file)); }))
-        << recentFiles().join(", ").toStdString();
+    EXPECT_TRUE(waitFor([&] { return opened(file); })) << recentFiles().join(", ").toStdString();
     // A start without files only brings it to the front, and ends too.
     expectEndsAtOnce(*start({}));
 }
@@ -257,6 +305,21 @@ TEST_F(TwoEditors, NewInstanceStartsAnEditorOfItsOwnThatServesNoOne) {
     EXPECT_EQ(own->state(), QProcess::Running);
 }
 
+#ifdef _WIN32
+// A pipe goes with its editor: after a kill the next editor simply makes it anew.
+TEST_F(TwoEditors, AnEditorKilledLeavesThePipeToTheNext) {
+    QProcess* crashed = startFirst();
+    crashed->kill();
+    ASSERT_TRUE(crashed->waitForFinished(5000));
+    ASSERT_FALSE(answers());
+    QProcess* next = startFirst();
+    const QString file = mission("AFTER1.TIE");
+    expectEndsAtOnce(*start({file}));
+    EXPECT_TRUE(waitFor([&] { return opened(file); }));
+    next->kill();
+    next->waitForFinished(5000);
+}
+#else
 // A socket file nobody listens at, as an editor that was killed leaves it.
 void leaveStaleSocket(const QString& path) {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
@@ -278,10 +341,10 @@ TEST_F(TwoEditors, ASocketLeftByACrashIsTakenOver) {
             ::kill(static_cast<pid_t>(crashed->processId()), SIGKILL);
             crashed->waitForFinished(5000);
         } else {
-            QFile::remove(socketPath());
-            leaveStaleSocket(socketPath());
+            QFile::remove(serverName());
+            leaveStaleSocket(serverName());
         }
-        ASSERT_TRUE(QFileInfo::exists(socketPath()));
+        ASSERT_TRUE(QFileInfo::exists(serverName()));
         ASSERT_FALSE(answers());
         QProcess* next = startFirst();
         const QString file = mission(killed ? "AFTER1.TIE" : "AFTER2.TIE");
@@ -292,8 +355,7 @@ TEST_F(TwoEditors, ASocketLeftByACrashIsTakenOver) {
     }
 }
 #endif
-
-#endif // KORVANE_LOCAL_SOCKETS
+#endif
 
 } // namespace
 } // namespace korvane::ui::test

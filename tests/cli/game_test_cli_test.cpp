@@ -2,17 +2,23 @@
 // whatever the program does, and what a killed run left is put back by --restore.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <future>
 #include <thread>
 
 #include "case_name.h"
+#include "cli/child_process.h"
 #include "cli_run.h"
 #include "korvane/mission/tie_file.h"
 #include "korvane/testing/game_fixture.h"
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,9 +29,8 @@ namespace {
 using namespace test;
 namespace fs = std::filesystem;
 
-// The stand-in game's path as the system runs it: under wine a Unix path is on drive Z:.
-std::string standInGame() {
-    std::string path = KORVANE_STAND_IN_GAME;
+// A program's path as the system runs it: under wine a Unix path is on drive Z:.
+std::string runnable(std::string path) {
 #ifdef _WIN32
     if (!path.empty() && path[0] == '/') {
         std::replace(path.begin(), path.end(), '/', '\\');
@@ -33,6 +38,37 @@ std::string standInGame() {
     }
 #endif
     return path;
+}
+
+std::string standInGame() {
+    return runnable(KORVANE_STAND_IN_GAME);
+}
+
+void waitFor(const fs::path& file) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!fileExists(file) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+}
+
+// Ends a process at once, as a kill does: nothing of it runs to put anything back.
+void killNow(std::uint64_t pid) {
+#ifdef _WIN32
+    if (HANDLE h = ::OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, static_cast<DWORD>(pid))) {
+        ::TerminateProcess(h, 128 + 9);
+        ::WaitForSingleObject(h, 10000);
+        ::CloseHandle(h);
+    }
+#else
+    ::kill(static_cast<pid_t>(pid), SIGKILL);
+#endif
+}
+
+std::uint64_t thisProcess() {
+#ifdef _WIN32
+    return ::GetCurrentProcessId();
+#else
+    return static_cast<std::uint64_t>(::getpid());
+#endif
 }
 
 void setDataHome(const fs::path& dir) {
@@ -185,6 +221,115 @@ TEST_F(GameTestCli, TheCommandsHelpIsItsOwnAfterTheSeparator) {
               0u);
 }
 
+// korvane-cli test run as a process of its own (from a thread of this one) with a game
+// that hangs until killed.
+class LiveCli : public GameTestCli {
+protected:
+    void start() {
+        std::vector<std::string> words{runnable(KORVANE_CLI_PROGRAM)};
+        const auto args = testArgs({standInGame(), "hang", utf8Path(record), "{mission}"});
+        words.insert(words.end(), args.begin(), args.end());
+        run_ = std::async(std::launch::async, [words] { return cli::runAndWait(words); });
+        waitFor(record);
+        ASSERT_TRUE(fileExists(record));
+        ASSERT_EQ(GameTest(testFolder).journals().size(), 1u);
+    }
+    std::uint64_t gameProcess() const {
+        const Bytes text = readFile(pathFromUtf8(utf8Path(record) + ".pid"));
+        return std::strtoull(std::string(text.begin(), text.end()).c_str(), nullptr, 10);
+    }
+    // The running test's journal, as another program (or a hand) may have left it.
+    nlohmann::json editJournal(const std::string& key, const nlohmann::json& value) const {
+        const fs::path file = GameTest(testFolder).journals().at(0).folder / "journal.json";
+        auto json = nlohmann::json::parse(readFile(file));
+        json[key] = value;
+        const std::string text = json.dump();
+        writeFileAtomic(file, Bytes(text.begin(), text.end()));
+        return json;
+    }
+    void TearDown() override {
+        // Whatever failed, the game ends, and with it the run.
+        if (run_.valid()) {
+            if (fileExists(pathFromUtf8(utf8Path(record) + ".pid")))
+                killNow(gameProcess());
+            run_.wait();
+        }
+        GameTestCli::TearDown();
+    }
+    std::future<cli::ChildResult> run_;
+};
+
+struct JournalSays {
+    const char* name;
+    const char* key;
+    bool goneProcess; // else another host's name
+};
+
+class ARunInAnotherProcess : public LiveCli, public ::testing::WithParamInterface<JournalSays> {};
+
+// The journal's process id and host name are words for the user only: a run whose process
+// holds the test's lock is left alone though its id is gone here or its host is another
+// (a container sharing the folder, another PID namespace), and puts back itself.
+TEST_P(ARunInAnotherProcess, IsLeftAloneWhateverItsJournalSaysOfItsProcess) {
+    const auto before = snapshot(game);
+    ASSERT_NO_FATAL_FAILURE(start());
+    const auto json =
+        editJournal(GetParam().key, GetParam().goneProcess ? nlohmann::json(goneProcessId())
+                                                           : nlohmann::json("elsewhere"));
+    const auto left = GameTest(testFolder).restoreLeft();
+    EXPECT_TRUE(left.restored.empty());
+    EXPECT_TRUE(left.errors.empty());
+    ASSERT_EQ(left.running.size(), 1u);
+    EXPECT_NE(left.running[0].find("(process " +
+                                   std::to_string(json["owner"].get<std::uint64_t>()) + " on " +
+                                   json["host"].get<std::string>() + "); left as it is."),
+              std::string::npos)
+        << left.running[0];
+    EXPECT_EQ(readFile(mission / "B1M1FW.TIE"), written());
+    const auto second =
+        runCliArgs(testArgs({standInGame(), "exit", utf8Path(dir_ / "second"), "{mission}"}));
+    EXPECT_EQ(second.status, 2);
+    EXPECT_NE(second.err.find("B1M1FW.TIE stands in for a test of Korvane's"), std::string::npos)
+        << second.err;
+    EXPECT_FALSE(fs::exists(dir_ / "second"));
+    EXPECT_EQ(readFile(mission / "B1M1FW.TIE"), written());
+
+    killNow(gameProcess());
+    const auto run = run_.get();
+    EXPECT_TRUE(run.started) << run.error;
+    EXPECT_EQ(run.status, 128 + 9);
+    EXPECT_EQ(snapshot(game), before);
+    EXPECT_TRUE(GameTest(testFolder).journals().empty());
+    EXPECT_TRUE(entries(testFolder).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Journals, ARunInAnotherProcess,
+                         ::testing::Values(JournalSays{"ItsProcessGone", "owner", true},
+                                           JournalSays{"AnotherHost", "host", false}),
+                         namedBy([](const JournalSays& j, long long) {
+                             return std::string(j.name);
+                         }));
+
+// korvane-cli killed while the game runs, its process id then another's (as after a
+// restart of the machine): the original is put back all the same.
+TEST_F(LiveCli, AKilledRunIsPutBackThoughItsProcessIdLivesOn) {
+    const auto before = snapshot(game);
+    ASSERT_NO_FATAL_FAILURE(start());
+    killNow(GameTest(testFolder).journals().at(0).owner);
+    const auto run = run_.get();
+    EXPECT_EQ(run.status, 128 + 9);
+    killNow(gameProcess());
+    editJournal("owner", thisProcess());
+    EXPECT_EQ(readFile(mission / "B1M1FW.TIE"), written());
+
+    const auto left = GameTest(testFolder).restoreLeft(utf8Path(game));
+    EXPECT_TRUE(left.running.empty()) << left.running.at(0);
+    ASSERT_EQ(left.restored.size(), 1u);
+    EXPECT_EQ(left.restored[0].label, "B1M1FW.TIE (battle 1, mission 1)");
+    EXPECT_EQ(snapshot(game), before);
+    EXPECT_TRUE(entries(testFolder).empty());
+}
+
 #ifndef _WIN32
 // korvane-cli run as a process of its own; its pid.
 pid_t startCli(const cli::Args& args) {
@@ -200,12 +345,6 @@ pid_t startCli(const cli::Args& args) {
         ::_exit(127);
     }
     return pid;
-}
-
-void waitFor(const fs::path& file) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!fileExists(file) && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
 }
 
 // Two runs on one file: the second is refused while the first runs, --restore leaves the

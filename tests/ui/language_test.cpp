@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QFile>
 #include <QGroupBox>
 #include <QLibraryInfo>
@@ -13,6 +14,7 @@
 #include <QTranslator>
 
 #include "app/app_fixture.h"
+#include "app/document_kinds.h"
 #include "app/pref_dialog.h"
 #include "battle_windows/battle_dlg.h"
 #include "briefing_windows/briefing_options_dialog.h"
@@ -21,6 +23,7 @@
 #include "korvane/briefing/texts.h"
 #include "korvane/mission/event_table.h"
 #include "map_windows/map_dialog.h"
+#include "ui/command_registry.h"
 #include "ui/deferred_build.h"
 #include "ui/help.h"
 #include "ui/language.h"
@@ -77,6 +80,27 @@ TEST(Language, TheChoicesAreWrittenAsTheirSpeakersWriteThem) {
     EXPECT_EQ(names, (QStringList{"System", "English", "Deutsch", QString::fromUtf8("Français"),
                                   QString::fromUtf8("Español")}));
     EXPECT_EQ(codes, (QStringList{"", "en", "de", "fr", "es"}));
+}
+
+// A date shown beside translated words is in the same language, whatever the system's is;
+// the month's name is how a mixed "4 Jan 2027" in a French dialog would show.
+TEST(Language, DatesFollowTheInstalledLanguage) {
+    EnglishAfterwards english;
+    const QDate day(2027, 1, 4);
+    const struct {
+        const char* code;
+        QLocale::Language language;
+        const char* month;
+    } cases[] = {{"de", QLocale::German, "Januar"},
+                 {"fr", QLocale::French, "janvier"},
+                 {"es", QLocale::Spanish, "enero"},
+                 {"en", QLocale::English, "January"}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(installTranslations(c.code));
+        EXPECT_EQ(wordsLocale().language(), c.language) << c.code;
+        EXPECT_TRUE(wordsLocale().toString(day, QLocale::LongFormat).contains(c.month))
+            << c.code << ": " << wordsLocale().toString(day, QLocale::LongFormat).toStdString();
+    }
 }
 
 // The child half of the test below: run in a process of its own with LANGUAGE set.
@@ -294,6 +318,75 @@ TEST_P(EditorInLanguage, PreferencesStoreTheChoiceForTheNextStart) {
     };
     main->Preferences1Click();
     EXPECT_EQ(installedLanguage(), chosen);
+}
+
+// A few words of the menus and of the battle window's buttons in each language.
+struct MenuWords {
+    const char* code;
+    const char* fileMenu;
+    const char* shipsMenu; // merged into the bar while a mission window is active
+    const char* editShip;
+    const char* editShipHint;
+    const char* addMission; // a button of the battle window
+};
+const MenuWords kMenuWords[] = {
+    {"en", "&File", "&Ships", "&Edit Ship...",
+     "Edits the selected flight groups in the Ship Editor.", "Add..."},
+    {"de", "&Datei", "&Schiffe", "Schiff &bearbeiten...",
+     "Bearbeitet die gewählten Fluggruppen im Schiffseditor.", "Hinzufügen..."},
+    {"fr", "&Fichier", "&Vaisseaux", "&Modifier le vaisseau...",
+     "Modifie les groupes de vol sélectionnés dans l'éditeur de vaisseaux.", "Ajouter..."},
+    {"es", "&Archivo", "&Naves", "&Editar nave...",
+     "Edita los grupos de vuelo seleccionados en el editor de naves.", "Añadir..."},
+};
+
+// Two items of one menu, or two menus of the bar, on one underlined letter, as shown.
+QStringList sharedLetters(QMenuBar& bar) {
+    QStringList out;
+    const auto check = [&](const QList<QAction*>& actions, const QString& where) {
+        std::map<QChar, QString> taken;
+        for (QAction* a : actions) {
+            const QChar letter = mnemonicOf(a->text());
+            if (a->isSeparator() || !a->isVisible() || letter.isNull())
+                continue;
+            if (const auto [at, fresh] = taken.emplace(letter, a->text()); !fresh)
+                out << QString("%1: \"%2\" and \"%3\"").arg(where, at->second, a->text());
+        }
+    };
+    check(bar.actions(), "the menu bar");
+    for (QAction* top : bar.actions())
+        if (QMenu* menu = top->menu())
+            check(menu->actions(), top->text());
+    return out;
+}
+
+TEST_P(EditorInLanguage, ItsMenusSpeakItWithOneLetterPerItem) {
+    const auto* words =
+        std::find_if(std::begin(kMenuWords), std::end(kMenuWords),
+                     [](const MenuWords& w) { return w.code == std::string(GetParam().code); });
+    ASSERT_NE(words, std::end(kMenuWords));
+    main->FileNewItemClick();
+    ASSERT_NE(activeMission(), nullptr);
+    QStringList titles;
+    for (QAction* top : main->menuBar()->actions())
+        titles << top->text();
+    EXPECT_TRUE(titles.contains(QString::fromUtf8(words->fileMenu)))
+        << titles.join(' ').toStdString();
+    EXPECT_TRUE(titles.contains(QString::fromUtf8(words->shipsMenu)))
+        << titles.join(' ').toStdString();
+    QAction* editShip = menuItem(*main, "EditShip1");
+    ASSERT_NE(editShip, nullptr);
+    EXPECT_EQ(editShip->text(), QString::fromUtf8(words->editShip));
+    EXPECT_EQ(editShip->statusTip(), QString::fromUtf8(words->editShipHint));
+    // After an edit Undo names its step, in the same menu as Cut, Copy and Paste.
+    activeMission()->document().addFlightGroup();
+    flushEvents();
+    EXPECT_EQ(sharedLetters(*main->menuBar()).join('\n').toStdString(), "");
+    DocumentWindow* battle = main->newDocument(kBattleKind);
+    ASSERT_NE(battle, nullptr);
+    auto* add = battle->widget()->findChild<QPushButton*>("AddBtn");
+    ASSERT_NE(add, nullptr);
+    EXPECT_EQ(add->text(), QString::fromUtf8(words->addMission));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, EditorInLanguage, ::testing::ValuesIn(kSpoken),

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "korvane/checks/report_lines.h"
 #include "korvane/mission/mission.h"
 
 namespace korvane {
@@ -14,6 +15,7 @@ inline constexpr int kGameMaxFlightGroups = 48;
 inline constexpr int kGameMaxMessages = 16;
 
 // One two-line warning per limit the mission goes past.
+std::vector<Finding> checkGameLimitFindings(const Mission& mission);
 std::vector<std::string> checkGameLimits(const Mission& mission);
 
 } // namespace korvane

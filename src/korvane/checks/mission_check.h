@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "korvane/checks/report_lines.h"
 #include "korvane/mission/mission.h"
 
 namespace korvane {
@@ -10,8 +11,10 @@ namespace korvane {
 inline constexpr int kMaxArenaShips = 28;
 inline constexpr int kMaxNumberedCraft = 9;
 
-// The report's lines, empty when nothing was found. Only reports: the mission is
-// not changed, and a craft type the table does not hold is named by its code.
+// What the check finds, in report order, empty when nothing was found. Only reports: the
+// mission is not changed, and a craft type the table does not hold is named by its code.
+std::vector<Finding> checkMissionFindings(const Mission& mission);
+// The report's lines of those findings.
 std::vector<std::string> checkMission(const Mission& mission);
 
 } // namespace korvane

@@ -8,13 +8,16 @@
 
 namespace korvane {
 
-std::vector<std::string> verifyMission(const Mission& mission) {
-    std::vector<std::string> report = checkMission(mission);
-    for (auto& line : checkGameLimits(mission))
-        report.push_back(std::move(line));
-    for (auto& line : checkReferences(mission))
-        report.push_back(std::move(line));
+std::vector<Finding> verifyMissionFindings(const Mission& mission) {
+    std::vector<Finding> report = checkMissionFindings(mission);
+    for (auto* more : {&checkGameLimitFindings, &checkReferenceFindings})
+        for (Finding& f : more(mission))
+            report.push_back(std::move(f));
     return report;
+}
+
+std::vector<std::string> verifyMission(const Mission& mission) {
+    return reportLines(verifyMissionFindings(mission));
 }
 
 } // namespace korvane

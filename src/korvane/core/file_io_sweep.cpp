@@ -154,12 +154,19 @@ ProcessLock::~ProcessLock() = default;
 
 bool ProcessLock::take(const fs::path& path) {
     release();
-    auto file = std::make_unique<ProcessLockFile>();
-    bool created = false;
-    if (file->lock.open(path, created) != 0 || file->lock.tryLockExclusive() != 0)
-        return false;
-    file_ = std::move(file);
-    return true;
+    // A holder that removes its lock file as it lets go leaves whoever opened the file just
+    // before holding a name no longer there, which keeps nobody out: that one takes again.
+    for (int i = 0; i < detail::kLockTries; ++i) {
+        auto file = std::make_unique<ProcessLockFile>();
+        bool created = false;
+        if (file->lock.open(path, created) != 0 || file->lock.tryLockExclusive() != 0)
+            return false;
+        if (file->lock.names(path)) {
+            file_ = std::move(file);
+            return true;
+        }
+    }
+    return false;
 }
 
 void ProcessLock::release() {

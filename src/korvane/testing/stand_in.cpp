@@ -21,8 +21,13 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kJournalName = "journal.json";
+constexpr const char* kLockName = "running.lock";
 constexpr const char* kKeptFolder = "Kept";
+// Earlier versions made a test's folder under this name with their process id, then
+// renamed it.
 constexpr const char* kNewSuffix = ".new-";
+// Version 2 journals have a lock file beside them; version 1 ones have none.
+constexpr int kVersion = 2;
 // Larger than any mission or battle the game has; a game file past it is no mission.
 constexpr ReadLimit kGameFileLimit{64u << 20, "mission"};
 
@@ -37,7 +42,7 @@ std::string folderText(const fs::path& target) {
 }
 
 nlohmann::json toJson(const StandInJournal& j) {
-    return {{"version", 1},
+    return {{"version", kVersion},
             {"game", j.game},
             {"target", utf8Path(j.target)},
             {"label", j.label},
@@ -51,10 +56,12 @@ nlohmann::json toJson(const StandInJournal& j) {
 
 StandInJournal fromJson(const fs::path& folder, const Bytes& bytes) {
     const auto json = nlohmann::json::parse(bytes.begin(), bytes.end());
-    if (json.at("version").get<int>() != 1)
+    const int version = json.at("version").get<int>();
+    if (version != 1 && version != kVersion)
         throw Error("a journal of another version");
     StandInJournal j;
     j.folder = folder;
+    j.withLock = version >= 2;
     j.game = json.at("game").get<std::string>();
     j.target = pathFromUtf8(json.at("target").get<std::string>());
     j.label = json.at("label").get<std::string>();
@@ -85,15 +92,53 @@ std::optional<Bytes> readIfThere(const fs::path& path) {
     return readFile(path, kGameFileLimit);
 }
 
-// Removes a test's folder once its journal is gone: the journal first, so a kill part
+// Empties a test's folder whose lock this process holds, all but the lock file.
+void emptyFolder(const fs::path& folder) {
+    std::error_code ec;
+    std::vector<fs::path> found;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().filename() != kLockName)
+            found.push_back(it->path());
+    for (const auto& p : found)
+        fs::remove_all(p, ec);
+}
+
+// Removes a folder without a journal whose lock this process holds. The lock file goes
+// last, while still held, and the folder only when empty, so a begin that takes the
+// folder as soon as the lock is free keeps what it puts there.
+void dropFolder(const fs::path& folder, ProcessLock& lock) {
+    emptyFolder(folder);
+    std::error_code ec;
+    fs::remove(folder / kLockName, ec);
+    lock.release();
+    fs::remove(folder, ec);
+}
+
+// Removes a test's folder once its original is back: the journal first, so a kill part
 // way leaves a folder that no longer claims anything.
-void clearFolder(const fs::path& folder) {
+void clearFolder(const fs::path& folder, ProcessLock& lock) {
     std::error_code ec;
     fs::remove(folder / kJournalName, ec);
     if (ec)
         throw fileError(folder / kJournalName, ec.message());
     native::syncFolder(folder);
-    fs::remove_all(folder, ec);
+    dropFolder(folder, lock);
+}
+
+std::string runningText(const StandInJournal& j) {
+    return j.label + " stands in for a test still running (process " + std::to_string(j.owner) +
+           (j.host.empty() ? "" : " on " + j.host) + ")";
+}
+
+// Whether the process of an earlier version's journal, which has no lock, may still be
+// there: as those versions judged it, by its process id on this host. That errs where
+// another container shares the host name (a test there is taken for gone) or a restarted
+// machine gave the id to another process (a gone test is taken for running until that
+// process ends), but nothing better is known of such a journal.
+bool ownerMayRun(const StandInJournal& j) {
+    if (j.host != native::hostTag())
+        return true; // another machine's: we cannot tell, so it is not ours to undo
+    return !native::processGone(j.owner);
 }
 
 std::string stamp() {
@@ -141,9 +186,13 @@ std::string RestoreResult::message() const {
 }
 
 bool testStillRunning(const StandInJournal& journal) {
-    if (journal.host != native::hostTag())
-        return true; // another machine's: we cannot tell, so it is not ours to undo
-    return !native::processGone(journal.owner);
+    if (!journal.withLock)
+        return ownerMayRun(journal);
+    if (lockedByAnother(journal.folder / kLockName))
+        return true;
+    // Where locks may hold on one machine only (a network folder), a free lock proves
+    // nothing, and the process id and host decide as for an older journal.
+    return !native::locksProve(journal.folder) && ownerMayRun(journal);
 }
 
 GameTest::GameTest(fs::path testFolder) : root_(std::move(testFolder)) {}
@@ -191,6 +240,11 @@ void GameTest::checkCanStandIn(const fs::path& target) const {
         throw Error(name + " stands in for " + owner + " already; stop that test first" +
                     kNothingChanged);
     }
+    if (lockedByAnother(journal.parent_path() / kLockName))
+        throw Error(name +
+                    " is being put in the game by another test of Korvane's; stop that "
+                    "test first" +
+                    kNothingChanged);
 }
 
 StandInJournal GameTest::begin(const std::string& game, const fs::path& target,
@@ -209,27 +263,44 @@ StandInJournal GameTest::begin(const std::string& game, const fs::path& target,
     j.owner = native::processId();
     j.host = native::hostTag();
 
-    // The copy and the journal are made in a folder of their own and take the test's
-    // name in one rename, so a journal is never seen without its copy.
-    const fs::path fresh = root_ / (utf8Path(j.folder.filename()) + kNewSuffix + stamp());
+    // The test's lock comes first and is held until the original is back: while it is
+    // held, every other process leaves the folder and its journal alone.
+    auto lock = std::make_shared<ProcessLock>();
     std::error_code ec;
+    // A restore letting go of the folder just then may remove it under the first try.
+    for (int i = 0; i < 3 && !lock->held(); ++i) {
+        fs::create_directories(j.folder, ec);
+        if (!lock->take(j.folder / kLockName) && lockedByAnother(j.folder / kLockName))
+            break;
+    }
+    if (!lock->held()) {
+        if (lockedByAnother(j.folder / kLockName))
+            throw Error(fileLabel(target) +
+                        " is being put in the game by another test of Korvane's; stop that "
+                        "test first" +
+                        kNothingChanged);
+        throw Error(std::string("The test folder ") + shownPath(root_) +
+                    " could not keep the original (" + shownPath(j.folder / kLockName) +
+                    " cannot be locked)" + kNothingChanged);
+    }
+    if (fileExists(j.folder / kJournalName)) {
+        // Another test began and ended (or was killed) since the check: judge it again.
+        lock->release();
+        checkCanStandIn(target);
+        throw Error(fileLabel(target) + " stands in for another test already" + kNothingChanged);
+    }
+    // The journal is written last, in one rename, so it is never seen without its copy; a
+    // folder without one is what a begin or a restore killed part way left.
     try {
-        fs::create_directories(root_, ec);
-        // A folder without its journal is what a restore killed part way left.
-        if (!fileExists(j.folder / kJournalName))
-            fs::remove_all(j.folder, ec);
-        if (!fs::create_directory(fresh, ec))
-            throw fileError(fresh, ec ? ec.message() : "already there");
-        writeFileAtomic(originalCopy(fresh, target), original);
-        if (readFile(originalCopy(fresh, target)) != original)
-            throw fileError(originalCopy(fresh, target), "the copy differs from the original");
-        writeText(fresh / kJournalName, encode(toJson(j)));
-        fs::rename(fresh, j.folder, ec);
-        if (ec)
-            throw fileError(j.folder, ec.message());
+        emptyFolder(j.folder);
+        writeFileAtomic(originalCopy(j.folder, target), original);
+        if (readFile(originalCopy(j.folder, target)) != original)
+            throw fileError(originalCopy(j.folder, target), "the copy differs from the original");
+        writeText(j.folder / kJournalName, encode(toJson(j)));
         native::syncFolder(root_);
     } catch (const Error& e) {
-        fs::remove_all(fresh, ec);
+        fs::remove(j.folder / kJournalName, ec);
+        dropFolder(j.folder, *lock);
         throw Error(std::string("The test folder ") + shownPath(root_) +
                     " could not keep the original (" + e.what() + ")" + kNothingChanged);
     }
@@ -238,17 +309,27 @@ StandInJournal GameTest::begin(const std::string& game, const fs::path& target,
     } catch (const Error& e) {
         // The safe save leaves the old file whole when it fails.
         try {
-            clearFolder(j.folder);
+            clearFolder(j.folder, *lock);
         } catch (const Error&) {
             // The game's file is still the original; the journal left is cleared by the
             // first restore after this program ends.
         }
         throw Error(std::string(e.what()) + kNothingChanged);
     }
+    j.lock = std::move(lock);
     return j;
 }
 
 RestoreResult GameTest::restore(const StandInJournal& j) {
+    // The test's own lock, or, for a test whose process is gone, taken here, so that two
+    // processes never put one original back at once. A journal of an earlier version gets
+    // a lock file this way too; where none can be made, the restore goes on as it did.
+    std::shared_ptr<ProcessLock> lock = j.lock;
+    if (!lock || !lock->held()) {
+        lock = std::make_shared<ProcessLock>();
+        if (!lock->take(j.folder / kLockName) && lockedByAnother(j.folder / kLockName))
+            throw Error(runningText(j) + "; it was not put back.");
+    }
     RestoreResult result{j.target, j.label, std::nullopt};
     const fs::path copy = originalCopy(j.folder, j.target);
     const Bytes original = readFile(copy, kGameFileLimit);
@@ -279,7 +360,7 @@ RestoreResult GameTest::restore(const StandInJournal& j) {
                         "is kept in " +
                         shownPath(copy) + ".");
     }
-    clearFolder(j.folder);
+    clearFolder(j.folder, *lock);
     return result;
 }
 
@@ -311,19 +392,24 @@ GameTest::LeftOver GameTest::restoreLeft(const std::string& gameOnly) {
         if (!gameOnly.empty() && !isUnder(j.target, pathFromUtf8(gameOnly)))
             continue;
         if (testStillRunning(j)) {
-            left.running.push_back(j.label + " stands in for a test still running (process " +
-                                   std::to_string(j.owner) +
-                                   (j.host.empty() ? "" : " on " + j.host) + "); left as it is.");
+            left.running.push_back(runningText(j) + "; left as it is.");
             continue;
         }
         try {
             left.restored.push_back(restore(j));
         } catch (const Error& e) {
-            left.errors.push_back(e.what());
+            // Another program that put it back just before says so itself; one that took
+            // the lock meanwhile is at it now.
+            if (!fileExists(j.folder / kJournalName))
+                continue;
+            if (testStillRunning(j))
+                left.running.push_back(runningText(j) + "; left as it is.");
+            else
+                left.errors.push_back(e.what());
         }
     }
     // Folders a begin or a restore killed part way left: they claim nothing any more.
-    std::vector<fs::path> stale;
+    std::vector<fs::path> stale, staleEarlier;
     std::error_code ec;
     if (fs::is_directory(root_, ec))
         for (fs::directory_iterator it(root_, ec), end; !ec && it != end; it.increment(ec)) {
@@ -332,16 +418,24 @@ GameTest::LeftOver GameTest::restoreLeft(const std::string& gameOnly) {
             if (!it->is_directory(ec) || name == kKeptFolder ||
                 fileExists(it->path() / kJournalName))
                 continue;
-            if (at != std::string::npos) {
-                const auto pid = std::strtoull(
-                    name.c_str() + at + std::string_view(kNewSuffix).size(), nullptr, 10);
-                if (!native::processGone(pid))
-                    continue; // a begin under way
+            if (at == std::string::npos) {
+                stale.push_back(it->path());
+                continue;
             }
-            stale.push_back(it->path());
+            // An earlier version's begin, judged by its process id as that version did.
+            const auto pid =
+                std::strtoull(name.c_str() + at + std::string_view(kNewSuffix).size(), nullptr, 10);
+            if (native::processGone(pid))
+                staleEarlier.push_back(it->path());
         }
-    for (const auto& folder : stale)
+    for (const auto& folder : staleEarlier)
         fs::remove_all(folder, ec);
+    for (const auto& folder : stale) {
+        // One whose lock is held is a begin or a restore under way.
+        ProcessLock lock;
+        if (lock.take(folder / kLockName) && !fileExists(folder / kJournalName))
+            dropFolder(folder, lock);
+    }
     return left;
 }
 

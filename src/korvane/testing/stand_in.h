@@ -2,16 +2,22 @@
 // A mission tried in the game stands in for one of the game's own mission files. Before
 // the game's file is replaced, a copy of it and a journal (what was replaced, from where,
 // its size and hash) are written durably into a test folder of the user's; putting the
-// original back checks it byte for byte and clears the journal. A journal whose program
-// is gone (killed, or the machine stopped) is found by the next start and put back.
+// original back checks it byte for byte and clears the journal. The process running a
+// test holds a lock file in the test's folder from the start of its begin until its
+// restore; the system lets go of it when that process ends however it ends, so a journal
+// whose lock nobody holds (killed, or the machine stopped) is found by the next start and
+// put back, while one whose lock is held is left alone in any process, container or PID
+// namespace.
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 namespace korvane {
+class ProcessLock;
 
 // The user's data folder, as the editor's QStandardPaths::AppLocalDataLocation gives it:
 // $XDG_DATA_HOME/Korvane (else ~/.local/share/Korvane) on Linux, %LOCALAPPDATA%\Korvane
@@ -27,8 +33,12 @@ struct StandInJournal {
     std::string label;            // "B1M1FW.TIE (battle 1, mission 1)"
     std::uintmax_t originalSize = 0, writtenSize = 0;
     std::string originalSha256, writtenSha256;
-    std::uint64_t owner = 0; // the process running the test
-    std::string host;
+    std::uint64_t owner = 0; // the process running the test, and its machine: words for
+    std::string host;        // the user, and all that tells an older journal's test alive
+    bool withLock = true;    // false for a journal of an earlier version, made without one
+    // The test's lock, in the journal begin returns: whoever keeps that journal (or a copy)
+    // keeps the test running for every other process; restore lets go of it.
+    std::shared_ptr<ProcessLock> lock;
 };
 
 struct RestoreResult {
@@ -60,7 +70,8 @@ public:
 
     // Puts the original back byte for byte, checks it, and clears the journal. A file
     // the game changed is kept first. Throws Error (the journal kept, so a later restore
-    // can try again) when the original cannot be put back.
+    // can try again) when the original cannot be put back, or when another process holds
+    // the test's lock.
     RestoreResult restore(const StandInJournal& journal);
 
     // Every journal in the test folder; those that cannot be read are named in errors.
@@ -80,7 +91,8 @@ private:
     std::filesystem::path root_;
 };
 
-// Whether the test of that journal is run by a process that is still there.
+// Whether the test of that journal is run by a process that is still there: one that
+// holds its lock (this one too, when it has the journal begin gave).
 bool testStillRunning(const StandInJournal& journal);
 
 } // namespace korvane

@@ -85,6 +85,9 @@ INSTANTIATE_TEST_SUITE_P(
             "largeAndNoPlayer", {{12, 1, "Red", 0}}, concat({large("X-Wing", "Red"), {kNoPlayer}})},
         CheckCase{
             "twelveCharacterName", {{10, 1, "ABCDEFGHIJKL", 1}}, large("X-Wing", "ABCDEFGHIJKL")},
+        // A name is put in as it is, even one that looks like a part of the text or
+        // holds a line break.
+        CheckCase{"nameLikeAFormat", {{10, 1, "%2\n%n%1", 1}}, large("X-Wing", "%2\n%n%1")},
         CheckCase{"unknownCraftType",
                   {{10, 91, "Odd", 1}, {10, 255, "Odder", 0}},
                   concat({large("Craft 91", "Odd"), large("Craft 255", "Odder")})}),

@@ -226,5 +226,15 @@ TEST(VerifyMission, FindsWhatAPlainDeleteLeavesBehind) {
                                 "group 4, which does not exist.");
 }
 
+TEST(VerifyMission, WordsEveryPlaceAsFindReferencesDoes) {
+    // The parts the editor words in its language make, in English, the very text the
+    // other windows show for the place.
+    const Mission m = test::referenceMission();
+    const auto refs = flightGroupReferences(m);
+    ASSERT_GE(refs.size(), 16u);
+    for (const FlightGroupReference& ref : refs)
+        EXPECT_EQ(englishText(referenceWhereText(m, ref)), referenceWhere(m, ref));
+}
+
 } // namespace
 } // namespace korvane

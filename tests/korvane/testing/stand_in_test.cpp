@@ -19,8 +19,9 @@ protected:
     StandInJournal begin(GameTest& t) {
         return t.begin(utf8Path(game), target(), trial(), "B1M1FW.TIE (battle 1, mission 1)");
     }
-    // A journal as a killed program leaves it: its owner gone.
+    // A journal as a killed program leaves it: its lock let go, its owner gone.
     void orphan(const StandInJournal& j) {
+        j.lock->release();
         const fs::path file = j.folder / "journal.json";
         auto json = nlohmann::json::parse(readFile(file));
         json["owner"] = goneProcessId();
@@ -266,6 +267,147 @@ TEST_F(StandIn, FoldersLeftByAKilledBeginOrRestoreAreSweptAndKeptFilesStay) {
     GameTest(testFolder).restoreLeft();
     EXPECT_EQ(entries(testFolder), std::vector<std::string>{"Kept"});
     EXPECT_EQ(entries(testFolder / "Kept").size(), 1u);
+}
+
+// What a journal says of its process, edited by hand or by another program's view.
+struct OwnerEdit {
+    const char* name;
+    const char* key;
+    bool goneProcess; // else another host's name
+};
+
+class WhileTheLockIsHeld : public StandIn, public ::testing::WithParamInterface<OwnerEdit> {};
+
+// The lock decides, not the process id or host the journal names: held, the test is left
+// alone and its original not put back, even by an explicit restore; let go, it is.
+TEST_P(WhileTheLockIsHeld, TheTestRunsWhateverItsJournalSays) {
+    const auto before = snapshot(game);
+    GameTest t(testFolder);
+    const auto j = begin(t);
+    const fs::path file = j.folder / "journal.json";
+    auto json = nlohmann::json::parse(readFile(file));
+    json[GetParam().key] =
+        GetParam().goneProcess ? nlohmann::json(goneProcessId()) : nlohmann::json("elsewhere");
+    const std::string text = json.dump();
+    writeFileAtomic(file, Bytes(text.begin(), text.end()));
+
+    GameTest other(testFolder);
+    const auto seen = other.journals();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_TRUE(testStillRunning(seen[0]));
+    const auto left = other.restoreLeft();
+    EXPECT_TRUE(left.restored.empty());
+    ASSERT_EQ(left.running.size(), 1u);
+    EXPECT_NE(left.running[0].find("(process " + std::to_string(seen[0].owner)), std::string::npos);
+    try {
+        other.restore(seen[0]);
+        ADD_FAILURE() << "a running test's original was put back under it";
+    } catch (const Error& e) {
+        EXPECT_NE(std::string(e.what()).find("stands in for a test still running"),
+                  std::string::npos)
+            << e.what();
+    }
+    EXPECT_THROW(other.checkCanStandIn(target()), Error);
+    EXPECT_EQ(readFile(target()), trial());
+    EXPECT_EQ(other.journals().size(), 1u);
+
+    j.lock->release(); // as a kill lets go of it
+    EXPECT_FALSE(testStillRunning(seen[0]));
+    EXPECT_EQ(other.restoreLeft().restored.size(), 1u);
+    EXPECT_EQ(snapshot(game), before);
+    EXPECT_TRUE(entries(testFolder).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Journals, WhileTheLockIsHeld,
+                         ::testing::Values(OwnerEdit{"ItsProcessGone", "owner", true},
+                                           OwnerEdit{"AnotherHost", "host", false}),
+                         namedBy([](const OwnerEdit& e, long long) {
+                             return std::string(e.name);
+                         }));
+
+// A journal an earlier version wrote has no lock: its process id and host decide, as they
+// did then.
+struct EarlierJournal {
+    const char* name;
+    bool ownerGone, otherHost;
+    bool restored;
+};
+
+class AnEarlierVersionsJournal : public StandIn,
+                                 public ::testing::WithParamInterface<EarlierJournal> {};
+
+TEST_P(AnEarlierVersionsJournal, IsJudgedByItsProcessAndHost) {
+    const auto& c = GetParam();
+    const auto before = snapshot(game);
+    GameTest t(testFolder);
+    {
+        const auto j = begin(t);
+        j.lock->release();
+        fs::remove(j.folder / "running.lock");
+        const fs::path file = j.folder / "journal.json";
+        auto json = nlohmann::json::parse(readFile(file));
+        json["version"] = 1;
+        if (c.ownerGone)
+            json["owner"] = goneProcessId(); // else this process's, alive
+        if (c.otherHost)
+            json["host"] = "elsewhere";
+        const std::string text = json.dump();
+        writeFileAtomic(file, Bytes(text.begin(), text.end()));
+    }
+    const auto seen = t.journals();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_FALSE(seen[0].withLock);
+    EXPECT_EQ(testStillRunning(seen[0]), !c.restored);
+    const auto left = GameTest(testFolder).restoreLeft();
+    EXPECT_TRUE(left.errors.empty());
+    EXPECT_EQ(left.restored.size(), c.restored ? 1u : 0u);
+    EXPECT_EQ(left.running.size(), c.restored ? 0u : 1u);
+    if (c.restored) {
+        EXPECT_EQ(snapshot(game), before);
+        EXPECT_TRUE(entries(testFolder).empty());
+    } else {
+        EXPECT_EQ(readFile(target()), trial());
+        EXPECT_NE(left.running[0].find(" on " + seen[0].host + "); left as it is."),
+                  std::string::npos)
+            << left.running[0];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Owners, AnEarlierVersionsJournal,
+                         ::testing::Values(EarlierJournal{"OwnerGone", true, false, true},
+                                           EarlierJournal{"OwnerAlive", false, false, false},
+                                           EarlierJournal{"AnotherHost", true, true, false}),
+                         namedBy([](const EarlierJournal& e, long long) {
+                             return std::string(e.name);
+                         }));
+
+// A test's folder without a journal whose lock another holds is a begin under way: left
+// alone, and the game's file is not taken, until the lock is let go.
+TEST_F(StandIn, AFolderWhoseLockIsHeldIsABeginUnderWay) {
+    const auto before = snapshot(game);
+    GameTest t(testFolder);
+    const auto done = begin(t);
+    t.restore(done);
+    const fs::path folder = done.folder;
+    fs::create_directories(folder);
+    ProcessLock beginning;
+    ASSERT_TRUE(beginning.take(folder / "running.lock"));
+    writeFileAtomic(folder / "original-B1M1FW.TIE", textFile("half written"));
+    try {
+        begin(t);
+        ADD_FAILURE() << "a file being put in the game was taken twice";
+    } catch (const Error& e) {
+        EXPECT_NE(std::string(e.what()).find("is being put in the game by another test"),
+                  std::string::npos)
+            << e.what();
+    }
+    t.restoreLeft();
+    EXPECT_TRUE(fileExists(folder / "original-B1M1FW.TIE"));
+    EXPECT_EQ(snapshot(game), before);
+
+    beginning.release();
+    t.restoreLeft();
+    EXPECT_TRUE(entries(testFolder).empty());
 }
 
 TEST(UserDataFolder, FollowsTheSystemsDataHome) {
