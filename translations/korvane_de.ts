@@ -2,6 +2,1201 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>korvane::Codes</name>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>2X Missiles</source>
+        <translation>2x Raketen</translation>
+    </message>
+    <message>
+        <source>1/2 Missiles</source>
+        <translation>1/2 Raketen</translation>
+    </message>
+    <message>
+        <source>Shields Down</source>
+        <translation>Schilde unten</translation>
+    </message>
+    <message>
+        <source>1/2 Shields</source>
+        <translation>1/2 Schilde</translation>
+    </message>
+    <message>
+        <source>Lasers Out</source>
+        <translation>Laser ausgefallen</translation>
+    </message>
+    <message>
+        <source>Hyperdrive Off</source>
+        <translation>Hyperantrieb aus</translation>
+    </message>
+    <message>
+        <source>Shields Off, Recharging</source>
+        <translation>Schilde aus, laden auf</translation>
+    </message>
+    <message>
+        <source>Shields Added</source>
+        <translation>Zusätzliche Schilde</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Heavy Bomb</source>
+        <translation>Schwere Bombe</translation>
+    </message>
+    <message>
+        <source>Heavy Rocket</source>
+        <translation>Schwere Rakete</translation>
+    </message>
+    <message>
+        <source>Concussion Missile</source>
+        <translation>Erschütterungsrakete</translation>
+    </message>
+    <message>
+        <source>Torpedo</source>
+        <translation>Torpedo</translation>
+    </message>
+    <message>
+        <source>Adv. Concussion Missile</source>
+        <translation>Verb. Erschütterungsrakete</translation>
+    </message>
+    <message>
+        <source>Adv. Torpedo</source>
+        <translation>Verb. Torpedo</translation>
+    </message>
+    <message>
+        <source>Mag Pulse Torp</source>
+        <translation>Magnetpuls-Torpedo</translation>
+    </message>
+    <message>
+        <source>Tractor Beam</source>
+        <translation>Traktorstrahl</translation>
+    </message>
+    <message>
+        <source>Jammer Beam</source>
+        <translation>Störstrahl</translation>
+    </message>
+    <message>
+        <source>Decoy Beam</source>
+        <translation>Täuschstrahl</translation>
+    </message>
+    <message>
+        <source>Rookie</source>
+        <translation>Rekrut</translation>
+    </message>
+    <message>
+        <source>Novice</source>
+        <translation>Anfänger</translation>
+    </message>
+    <message>
+        <source>Veteran</source>
+        <translation>Veteran</translation>
+    </message>
+    <message>
+        <source>Officer</source>
+        <translation>Offizier</translation>
+    </message>
+    <message>
+        <source>Ace</source>
+        <translation>Ass</translation>
+    </message>
+    <message>
+        <source>Top Ace (Invincible)</source>
+        <translation>Spitzen-Ass (unbesiegbar)</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Gold</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Violett</translation>
+    </message>
+    <message>
+        <source>Light Red</source>
+        <translation>Hellrot</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Vic</source>
+        <translation>V-Formation</translation>
+    </message>
+    <message>
+        <source>Finger Four</source>
+        <translation>Vierfinger</translation>
+    </message>
+    <message>
+        <source>Line Astern</source>
+        <translation>Reihe hintereinander</translation>
+    </message>
+    <message>
+        <source>Line Abreast</source>
+        <translation>Reihe nebeneinander</translation>
+    </message>
+    <message>
+        <source>Echelon Right</source>
+        <translation>Staffel rechts</translation>
+    </message>
+    <message>
+        <source>Echelon Left</source>
+        <translation>Staffel links</translation>
+    </message>
+    <message>
+        <source>Double Astern</source>
+        <translation>Doppelreihe hintereinander</translation>
+    </message>
+    <message>
+        <source>Diamond</source>
+        <translation>Raute</translation>
+    </message>
+    <message>
+        <source>Stacked</source>
+        <translation>Gestaffelt</translation>
+    </message>
+    <message>
+        <source>High X</source>
+        <translation>Hohes X</translation>
+    </message>
+    <message>
+        <source>Vic Abreast</source>
+        <translation>V nebeneinander</translation>
+    </message>
+    <message>
+        <source>High Vic</source>
+        <translation>Hohes V</translation>
+    </message>
+    <message>
+        <source>Reverse High Vic</source>
+        <translation>Umgekehrtes hohes V</translation>
+    </message>
+    <message>
+        <source>All Levels</source>
+        <translation>Alle Stufen</translation>
+    </message>
+    <message>
+        <source>Easy Only</source>
+        <translation>Nur leicht</translation>
+    </message>
+    <message>
+        <source>Medium Only</source>
+        <translation>Nur mittel</translation>
+    </message>
+    <message>
+        <source>Hard Only</source>
+        <translation>Nur schwer</translation>
+    </message>
+    <message>
+        <source>Better Than Easy</source>
+        <translation>Höher als leicht</translation>
+    </message>
+    <message>
+        <source>Less Than Hard</source>
+        <translation>Niedriger als schwer</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source>its shields are down</source>
+        <translation>ihre Schilde unten sind</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>it is out of missiles</source>
+        <translation>sie keine Raketen mehr hat</translation>
+    </message>
+    <message>
+        <source>it&apos;s hull is at 50% strength</source>
+        <translation>ihre Hülle bei 50% ist</translation>
+    </message>
+    <message>
+        <source>it is attacked</source>
+        <translation>sie angegriffen wird</translation>
+    </message>
+    <message>
+        <source>100 percent</source>
+        <translation>100 Prozent</translation>
+    </message>
+    <message>
+        <source>50 percent</source>
+        <translation>50 Prozent</translation>
+    </message>
+    <message>
+        <source>At least one</source>
+        <translation>Mindestens einer</translation>
+    </message>
+    <message>
+        <source>All but one</source>
+        <translation>Alle bis auf einen</translation>
+    </message>
+    <message>
+        <source>The special craft in</source>
+        <translation>Der Spezialflugkörper in</translation>
+    </message>
+    <message>
+        <source>Start Point 1</source>
+        <translation>Startpunkt 1</translation>
+    </message>
+    <message>
+        <source>Start Point 2</source>
+        <translation>Startpunkt 2</translation>
+    </message>
+    <message>
+        <source>Start Point 3</source>
+        <translation>Startpunkt 3</translation>
+    </message>
+    <message>
+        <source>Start Point 4</source>
+        <translation>Startpunkt 4</translation>
+    </message>
+    <message>
+        <source>Waypoint 1</source>
+        <translation>Punkt 1</translation>
+    </message>
+    <message>
+        <source>Waypoint 2</source>
+        <translation>Punkt 2</translation>
+    </message>
+    <message>
+        <source>Waypoint 3</source>
+        <translation>Punkt 3</translation>
+    </message>
+    <message>
+        <source>Waypoint 4</source>
+        <translation>Punkt 4</translation>
+    </message>
+    <message>
+        <source>Waypoint 5</source>
+        <translation>Punkt 5</translation>
+    </message>
+    <message>
+        <source>Waypoint 6</source>
+        <translation>Punkt 6</translation>
+    </message>
+    <message>
+        <source>Waypoint 7</source>
+        <translation>Punkt 7</translation>
+    </message>
+    <message>
+        <source>Waypoint 8</source>
+        <translation>Punkt 8</translation>
+    </message>
+    <message>
+        <source>Rendezvous Point</source>
+        <translation>Rendezvouspunkt</translation>
+    </message>
+    <message>
+        <source>Hyperspace Point</source>
+        <translation>Hyperraumpunkt</translation>
+    </message>
+    <message>
+        <source>Briefing Point</source>
+        <translation>Besprechungspunkt</translation>
+    </message>
+    <message>
+        <source>Both Officers</source>
+        <translation>Beide Offiziere</translation>
+    </message>
+    <message>
+        <source>Flight Officer</source>
+        <translation>Flugoffizier</translation>
+    </message>
+    <message>
+        <source>Secret Order Officer</source>
+        <translation>Offizier des Geheimordens</translation>
+    </message>
+    <message>
+        <source>Flight Group</source>
+        <translation>Fluggruppe</translation>
+    </message>
+    <message>
+        <source>Ship Type</source>
+        <translation>Schiffstyp</translation>
+    </message>
+    <message>
+        <source>Ship Category</source>
+        <translation>Schiffskategorie</translation>
+    </message>
+    <message>
+        <source>Object Category</source>
+        <translation>Objektkategorie</translation>
+    </message>
+    <message>
+        <source>IFF Code</source>
+        <translation>IFF-Code</translation>
+    </message>
+    <message>
+        <source>Ship Orders</source>
+        <translation>Schiffsbefehle</translation>
+    </message>
+    <message>
+        <source>??-7-??</source>
+        <translation>??-7-??</translation>
+    </message>
+    <message>
+        <source>??-8-??</source>
+        <translation>??-8-??</translation>
+    </message>
+    <message>
+        <source>Miscellaneous</source>
+        <translation>Sonstiges</translation>
+    </message>
+    <message>
+        <source>Next Order</source>
+        <translation>Nächster Befehl</translation>
+    </message>
+    <message>
+        <source>Next Ship</source>
+        <translation>Nächstes Schiff</translation>
+    </message>
+    <message>
+        <source>Starfighters</source>
+        <translation>Sternjäger</translation>
+    </message>
+    <message>
+        <source>Transport Craft</source>
+        <translation>Transporter</translation>
+    </message>
+    <message>
+        <source>Freighter Craft</source>
+        <translation>Frachter</translation>
+    </message>
+    <message>
+        <source>Starships</source>
+        <translation>Sternenschiffe</translation>
+    </message>
+    <message>
+        <source>Utility Craft</source>
+        <translation>Hilfsflugkörper</translation>
+    </message>
+    <message>
+        <source>Platforms</source>
+        <translation>Plattformen</translation>
+    </message>
+    <message>
+        <source>Mines</source>
+        <translation>Minen</translation>
+    </message>
+    <message>
+        <source>Space Craft</source>
+        <translation>Raumfahrzeuge</translation>
+    </message>
+    <message>
+        <source>Weapons</source>
+        <translation>Waffen</translation>
+    </message>
+    <message>
+        <source>Satellites</source>
+        <translation>Satelliten</translation>
+    </message>
+    <message>
+        <source>Stationary Craft</source>
+        <translation>Stationäre Flugkörper</translation>
+    </message>
+    <message>
+        <source>Craft Returning to Base</source>
+        <translation>Zur Basis zurückkehrende Flugkörper</translation>
+    </message>
+    <message>
+        <source>Non-evading Craft</source>
+        <translation>Nicht ausweichende Flugkörper</translation>
+    </message>
+    <message>
+        <source>Craft Flying in Formation</source>
+        <translation>In Formation fliegende Flugkörper</translation>
+    </message>
+    <message>
+        <source>Rendezvousing Craft</source>
+        <translation>Flugkörper beim Rendezvous</translation>
+    </message>
+    <message>
+        <source>Disabled Craft</source>
+        <translation>Lahmgelegte Flugkörper</translation>
+    </message>
+    <message>
+        <source>Craft Awaiting Boarding</source>
+        <translation>Auf Entern wartende Flugkörper</translation>
+    </message>
+    <message>
+        <source>Craft on Free Patrol</source>
+        <translation>Flugkörper auf freier Patrouille</translation>
+    </message>
+    <message>
+        <source>Craft Attacking Escorts</source>
+        <translation>Eskorten angreifende Flugkörper</translation>
+    </message>
+    <message>
+        <source>Craft Attacking in Response</source>
+        <translation>Zurückschlagende Flugkörper</translation>
+    </message>
+    <message>
+        <source>Escorting Fighters</source>
+        <translation>Eskortierende Jäger</translation>
+    </message>
+    <message>
+        <source>Craft Attempting to Disable</source>
+        <translation>Flugkörper beim Lahmlegen</translation>
+    </message>
+    <message>
+        <source>Craft Delivering Cargo</source>
+        <translation>Fracht liefernde Flugkörper</translation>
+    </message>
+    <message>
+        <source>Craft Seizing Cargo</source>
+        <translation>Fracht erbeutende Flugkörper</translation>
+    </message>
+    <message>
+        <source>Craft Exchanging Cargo</source>
+        <translation>Fracht tauschende Flugkörper</translation>
+    </message>
+    <message>
+        <source>Capturing Craft</source>
+        <translation>Kapernde Flugkörper</translation>
+    </message>
+    <message>
+        <source>Craft Destroying Cargo</source>
+        <translation>Fracht zerstörende Flugkörper</translation>
+    </message>
+    <message>
+        <source>Craft Picking Up Cargo</source>
+        <translation>Fracht aufnehmende Flugkörper</translation>
+    </message>
+    <message>
+        <source>Waiting Fighters</source>
+        <translation>Wartende Jäger</translation>
+    </message>
+    <message>
+        <source>Waiting Starships</source>
+        <translation>Wartende Sternenschiffe</translation>
+    </message>
+    <message>
+        <source>Patrolling Starships</source>
+        <translation>Patrouillierende Sternenschiffe</translation>
+    </message>
+    <message>
+        <source>Starships Waiting for Returning Craft</source>
+        <translation>Sternenschiffe, die auf Rückkehrer warten</translation>
+    </message>
+    <message>
+        <source>Starships Waiting to Dispatch Craft</source>
+        <translation>Sternenschiffe, die Flugkörper aussenden</translation>
+    </message>
+    <message>
+        <source>Starships Waiting for Boarding Craft</source>
+        <translation>Sternenschiffe, die auf Enterer warten</translation>
+    </message>
+    <message>
+        <source>Starships Waiting for Boarding Craft to Appear</source>
+        <translation>Sternenschiffe, die auf Enterer-Ankunft warten</translation>
+    </message>
+    <message>
+        <source>Starships Returning to Base</source>
+        <translation>Zur Basis zurückkehrende Sternenschiffe</translation>
+    </message>
+    <message>
+        <source>Rookie Flown Craft</source>
+        <translation>Von Rekruten geflogene Flugkörper</translation>
+    </message>
+    <message>
+        <source>Novice Flown Craft</source>
+        <translation>Von Anfängern geflogene Flugkörper</translation>
+    </message>
+    <message>
+        <source>Veteran Flown Craft</source>
+        <translation>Von Veteranen geflogene Flugkörper</translation>
+    </message>
+    <message>
+        <source>Officer Flown Craft</source>
+        <translation>Von Offizieren geflogene Flugkörper</translation>
+    </message>
+    <message>
+        <source>Ace Flown Craft</source>
+        <translation>Von Assen geflogene Flugkörper</translation>
+    </message>
+    <message>
+        <source>Top Ace Flown Craft</source>
+        <translation>Von Spitzen-Assen geflogene Flugkörper</translation>
+    </message>
+    <message>
+        <source>Rebel Craft</source>
+        <translation>Rebellen-Flugkörper</translation>
+    </message>
+    <message>
+        <source>Imperial Craft</source>
+        <translation>Imperiale Flugkörper</translation>
+    </message>
+    <message>
+        <source>---</source>
+        <translation>---</translation>
+    </message>
+    <message>
+        <source>,---</source>
+        <translation>,---</translation>
+    </message>
+    <message>
+        <source>100% of all</source>
+        <translation>100% aller</translation>
+    </message>
+    <message>
+        <source>75% of all</source>
+        <translation>75% aller</translation>
+    </message>
+    <message>
+        <source>50% of all</source>
+        <translation>50% aller</translation>
+    </message>
+    <message>
+        <source>25% of all</source>
+        <translation>25% aller</translation>
+    </message>
+    <message>
+        <source>At least one of all</source>
+        <translation>Mindestens einer aller</translation>
+    </message>
+    <message>
+        <source>All but one of all</source>
+        <translation>Alle bis auf einen aller</translation>
+    </message>
+    <message>
+        <source>All non-special craft in</source>
+        <translation>Alle Nicht-Spezialflugkörper in</translation>
+    </message>
+    <message>
+        <source>All non-player craft in</source>
+        <translation>Alle Nicht-Spieler-Flugkörper in</translation>
+    </message>
+    <message>
+        <source>The player&apos;s craft in</source>
+        <translation>Der Flugkörper des Spielers in</translation>
+    </message>
+    <message>
+        <source>always</source>
+        <translation>immer</translation>
+    </message>
+    <message>
+        <source>Always</source>
+        <translation>Immer</translation>
+    </message>
+    <message>
+        <source>be created</source>
+        <translation>erzeugt werden</translation>
+    </message>
+    <message>
+        <source>arrive</source>
+        <translation>ankommen</translation>
+    </message>
+    <message>
+        <source>be destroyed</source>
+        <translation>zerstört werden</translation>
+    </message>
+    <message>
+        <source>be attacked</source>
+        <translation>angegriffen werden</translation>
+    </message>
+    <message>
+        <source>be captured</source>
+        <translation>gekapert werden</translation>
+    </message>
+    <message>
+        <source>be identified</source>
+        <translation>identifiziert werden</translation>
+    </message>
+    <message>
+        <source>be boarded</source>
+        <translation>geentert werden</translation>
+    </message>
+    <message>
+        <source>be docked with</source>
+        <translation>angedockt werden</translation>
+    </message>
+    <message>
+        <source>be disabled</source>
+        <translation>lahmgelegt werden</translation>
+    </message>
+    <message>
+        <source>have survived</source>
+        <translation>überlebt haben</translation>
+    </message>
+    <message>
+        <source>have completed its mission</source>
+        <translation>ihre Mission erfüllt haben</translation>
+    </message>
+    <message>
+        <source>have completed its primary mission</source>
+        <translation>ihre Primärmission erfüllt haben</translation>
+    </message>
+    <message>
+        <source>have failed its primary mission</source>
+        <translation>ihre Primärmission verfehlt haben</translation>
+    </message>
+    <message>
+        <source>have completed its secondary mission</source>
+        <translation>ihre Sekundärmission erfüllt haben</translation>
+    </message>
+    <message>
+        <source>have failed its secondary mission</source>
+        <translation>ihre Sekundärmission verfehlt haben</translation>
+    </message>
+    <message>
+        <source>have completed its bonus mission</source>
+        <translation>ihre Bonusmission erfüllt haben</translation>
+    </message>
+    <message>
+        <source>have failed its bonus mission</source>
+        <translation>ihre Bonusmission verfehlt haben</translation>
+    </message>
+    <message>
+        <source>have completed its Primary Mission</source>
+        <translation>ihre Primärmission erfüllt haben</translation>
+    </message>
+    <message>
+        <source>have failed its Primary Mission</source>
+        <translation>ihre Primärmission verfehlt haben</translation>
+    </message>
+    <message>
+        <source>have completed its Secondary Mission</source>
+        <translation>ihre Sekundärmission erfüllt haben</translation>
+    </message>
+    <message>
+        <source>have failed its Secondary Mission</source>
+        <translation>ihre Sekundärmission verfehlt haben</translation>
+    </message>
+    <message>
+        <source>have completed its Bonus Mission</source>
+        <translation>ihre Bonusmission erfüllt haben</translation>
+    </message>
+    <message>
+        <source>have failed its Bonus Mission</source>
+        <translation>ihre Bonusmission verfehlt haben</translation>
+    </message>
+    <message>
+        <source>be dropped off</source>
+        <translation>abgesetzt werden</translation>
+    </message>
+    <message>
+        <source>be reinforced</source>
+        <translation>verstärkt werden</translation>
+    </message>
+    <message>
+        <source>have started to be captured</source>
+        <translation>gerade gekapert werden</translation>
+    </message>
+    <message>
+        <source>be blasted to 50% hull strength</source>
+        <translation>auf 50% Hüllenstärke beschossen werden</translation>
+    </message>
+    <message>
+        <source>be blasted to 50% hull</source>
+        <translation>auf 50% Hülle beschossen werden</translation>
+    </message>
+    <message>
+        <source>run out of missiles</source>
+        <translation>keine Raketen mehr haben</translation>
+    </message>
+    <message>
+        <source>Hold Station</source>
+        <translation>Position halten</translation>
+    </message>
+    <message>
+        <source>Go Home</source>
+        <translation>Heimkehren</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Kreisen</translation>
+    </message>
+    <message>
+        <source>Circle and Evade</source>
+        <translation>Kreisen und ausweichen</translation>
+    </message>
+    <message>
+        <source>Rendezvous</source>
+        <translation>Rendezvous</translation>
+    </message>
+    <message>
+        <source>Await Boarding (Disabled)</source>
+        <translation>Auf Entern warten (lahmgelegt)</translation>
+    </message>
+    <message>
+        <source>Await Boarding (Disabled) 2</source>
+        <translation>Auf Entern warten (lahmgelegt) 2</translation>
+    </message>
+    <message>
+        <source>Attack Target</source>
+        <translation>Ziel angreifen</translation>
+    </message>
+    <message>
+        <source>Attack Escorters</source>
+        <translation>Eskorten angreifen</translation>
+    </message>
+    <message>
+        <source>Unknown ???</source>
+        <translation>Unbekannt ???</translation>
+    </message>
+    <message>
+        <source>Escort</source>
+        <translation>Eskortieren</translation>
+    </message>
+    <message>
+        <source>Disable Target</source>
+        <translation>Ziel lahmlegen</translation>
+    </message>
+    <message>
+        <source>Board and Give Cargo</source>
+        <translation>Entern und Fracht abgeben</translation>
+    </message>
+    <message>
+        <source>Board and Take Cargo</source>
+        <translation>Entern und Fracht nehmen</translation>
+    </message>
+    <message>
+        <source>Board and Exchange Cargo</source>
+        <translation>Entern und Fracht tauschen</translation>
+    </message>
+    <message>
+        <source>Board and Capture</source>
+        <translation>Entern und kapern</translation>
+    </message>
+    <message>
+        <source>Board and Contact</source>
+        <translation>Entern und Kontakt aufnehmen</translation>
+    </message>
+    <message>
+        <source>Pick Up Craft</source>
+        <translation>Flugkörper aufnehmen</translation>
+    </message>
+    <message>
+        <source>Drop Off Craft</source>
+        <translation>Flugkörper absetzen</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Warten</translation>
+    </message>
+    <message>
+        <source>Wait 2</source>
+        <translation>Warten 2</translation>
+    </message>
+    <message>
+        <source>Starship Circle</source>
+        <translation>Sternenschiff: Kreisen</translation>
+    </message>
+    <message>
+        <source>Starship Wait Return</source>
+        <translation>Sternenschiff: Auf Rückkehr warten</translation>
+    </message>
+    <message>
+        <source>Starship Wait Create</source>
+        <translation>Sternenschiff: Auf Ankunft warten</translation>
+    </message>
+    <message>
+        <source>Starship Protect</source>
+        <translation>Sternenschiff: Schützen</translation>
+    </message>
+    <message>
+        <source>Starship Protect II</source>
+        <translation>Sternenschiff: Schützen II</translation>
+    </message>
+    <message>
+        <source>Starship Attack</source>
+        <translation>Sternenschiff: Angreifen</translation>
+    </message>
+    <message>
+        <source>Starship Disable</source>
+        <translation>Sternenschiff: Lahmlegen</translation>
+    </message>
+    <message>
+        <source>Starship Wait</source>
+        <translation>Sternenschiff: Warten</translation>
+    </message>
+    <message>
+        <source>Starship Go Home</source>
+        <translation>Sternenschiff: Heimkehren</translation>
+    </message>
+    <message>
+        <source>Starship Wait 2</source>
+        <translation>Sternenschiff: Warten 2</translation>
+    </message>
+    <message>
+        <source>Starship Board</source>
+        <translation>Sternenschiff: Entern</translation>
+    </message>
+    <message>
+        <source>Starship Board and Repair</source>
+        <translation>Sternenschiff: Entern und reparieren</translation>
+    </message>
+    <message>
+        <source>Starship Hold Station</source>
+        <translation>Sternenschiff: Position halten</translation>
+    </message>
+    <message>
+        <source>Starship Hold Station 2</source>
+        <translation>Sternenschiff: Position halten 2</translation>
+    </message>
+    <message>
+        <source>Starship Fly Home</source>
+        <translation>Sternenschiff: Heimfliegen</translation>
+    </message>
+    <message>
+        <source>Starship Evade Waypoint</source>
+        <translation>Sternenschiff: Punkt umkreisen</translation>
+    </message>
+    <message>
+        <source>Starship Evade Waypoint II</source>
+        <translation>Sternenschiff: Punkt umkreisen II</translation>
+    </message>
+    <message>
+        <source>Starship Rendezvous</source>
+        <translation>Sternenschiff: Rendezvous</translation>
+    </message>
+    <message>
+        <source>Starship Disabled</source>
+        <translation>Sternenschiff: Lahmgelegt</translation>
+    </message>
+    <message>
+        <source>Meaningless</source>
+        <translation>Ohne Bedeutung</translation>
+    </message>
+    <message>
+        <source>Number of Loops</source>
+        <translation>Anzahl der Runden</translation>
+    </message>
+    <message>
+        <source>Number of dockings to wait for</source>
+        <translation>Abzuwartende Andockvorgänge</translation>
+    </message>
+    <message>
+        <source>Docking Time - (x5 seconds)</source>
+        <translation>Andockzeit - (x5 Sekunden)</translation>
+    </message>
+    <message>
+        <source>Number of docking ops to do</source>
+        <translation>Anzahl der Andockvorgänge</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Flight Group to Drop Off</source>
+        <translation>Abzusetzende Fluggruppe</translation>
+    </message>
+    <message>
+        <source>Time to Wait - (x5 seconds)</source>
+        <translation>Wartezeit - (x5 Sekunden)</translation>
+    </message>
+    <message>
+        <source>Num 1 Repeats - Unkown Function</source>
+        <translation>Wiederholungen 1 - Funktion unbekannt</translation>
+    </message>
+    <message>
+        <source>Num 2 Repeats - Unkown Function</source>
+        <translation>Wiederholungen 2 - Funktion unbekannt</translation>
+    </message>
+    <message>
+        <source>the special ship in</source>
+        <translation>das Spezialschiff in</translation>
+    </message>
+    <message>
+        <source>The flight group is stationary, but not disabled.</source>
+        <translation>Die Fluggruppe steht still, ist aber nicht lahmgelegt.</translation>
+    </message>
+    <message>
+        <source>The flight group returns to its mothership or enters hyperspace.</source>
+        <translation>Die Fluggruppe kehrt zu ihrem Mutterschiff zurück oder springt in den Hyperraum.</translation>
+    </message>
+    <message>
+        <source>The flight group circles through its waypoints and fires at its targets.</source>
+        <translation>Die Fluggruppe fliegt ihre Punkte im Kreis ab und feuert auf ihre Ziele.</translation>
+    </message>
+    <message>
+        <source>The flight group circles through its waypoints, fires at targets, and evades enemy fire.</source>
+        <translation>Die Fluggruppe fliegt ihre Punkte im Kreis ab, feuert auf Ziele und weicht feindlichem Feuer aus.</translation>
+    </message>
+    <message>
+        <source>The flight group flies to its rendezvous point and waits for X number of dockings.</source>
+        <translation>Die Fluggruppe fliegt zu ihrem Rendezvouspunkt und wartet auf X Andockvorgänge.</translation>
+    </message>
+    <message>
+        <source>The flight group is disabled.</source>
+        <translation>Die Fluggruppe ist lahmgelegt.</translation>
+    </message>
+    <message>
+        <source>The flight group attacks its targets.</source>
+        <translation>Die Fluggruppe greift ihre Ziele an.</translation>
+    </message>
+    <message>
+        <source>The flight group attacks flight groups with orders to escort.</source>
+        <translation>Die Fluggruppe greift Fluggruppen mit Eskortbefehl an.</translation>
+    </message>
+    <message>
+        <source>Unknown.</source>
+        <translation>Unbekannt.</translation>
+    </message>
+    <message>
+        <source>The flight group escorts its targets.</source>
+        <translation>Die Fluggruppe eskortiert ihre Ziele.</translation>
+    </message>
+    <message>
+        <source>The flight group disables its targets.</source>
+        <translation>Die Fluggruppe legt ihre Ziele lahm.</translation>
+    </message>
+    <message>
+        <source>The flight group boards its targets and gives its cargo.  Targets must be stationary.</source>
+        <translation>Die Fluggruppe entert ihre Ziele und gibt ihre Fracht ab.  Die Ziele müssen stillstehen.</translation>
+    </message>
+    <message>
+        <source>The flight group boards its targets and takes their cargo.  Targets must be stationary.</source>
+        <translation>Die Fluggruppe entert ihre Ziele und nimmt deren Fracht.  Die Ziele müssen stillstehen.</translation>
+    </message>
+    <message>
+        <source>The flight group boards its targets and exchanges cargo.  Targets must be stationary.</source>
+        <translation>Die Fluggruppe entert ihre Ziele und tauscht Fracht.  Die Ziele müssen stillstehen.</translation>
+    </message>
+    <message>
+        <source>The flight group boards its targets and captures them.  Targets must be disabled.</source>
+        <translation>Die Fluggruppe entert ihre Ziele und kapert sie.  Die Ziele müssen lahmgelegt sein.</translation>
+    </message>
+    <message>
+        <source>The flight group boards its target and contacts it.  Targets must be disabled.</source>
+        <translation>Die Fluggruppe entert ihr Ziel und nimmt Kontakt auf.  Die Ziele müssen lahmgelegt sein.</translation>
+    </message>
+    <message>
+        <source>The flight group picks up its target.  Targets must be stationary.</source>
+        <translation>Die Fluggruppe nimmt ihr Ziel auf.  Die Ziele müssen stillstehen.</translation>
+    </message>
+    <message>
+        <source>The flight group drops off the indicated flight group.  See help file for more info.</source>
+        <translation>Die Fluggruppe setzt die angegebene Fluggruppe ab.  Näheres steht in der Hilfe.</translation>
+    </message>
+    <message>
+        <source>The flight group waits for the specified amount of time.</source>
+        <translation>Die Fluggruppe wartet die angegebene Zeit.</translation>
+    </message>
+    <message>
+        <source>The starship circles through its waypoints and fires at its targets.</source>
+        <translation>Das Sternenschiff fliegt seine Punkte im Kreis ab und feuert auf seine Ziele.</translation>
+    </message>
+    <message>
+        <source>The starship waits for all flight groups with it specified as mothership to reboard itself.</source>
+        <translation>Das Sternenschiff wartet, bis alle Fluggruppen, deren Mutterschiff es ist, wieder an Bord sind.</translation>
+    </message>
+    <message>
+        <source>The starship waits until all flight groups with it designated mothership arrive.</source>
+        <translation>Das Sternenschiff wartet, bis alle Fluggruppen, deren Mutterschiff es ist, angekommen sind.</translation>
+    </message>
+    <message>
+        <source>The starship flies through its waypoints and fires at craft that have attacked its targets.</source>
+        <translation>Das Sternenschiff fliegt seine Punkte ab und feuert auf Flugkörper, die seine Ziele angegriffen haben.</translation>
+    </message>
+    <message>
+        <source>The starship flies through its waypoints and attacks its targets.</source>
+        <translation>Das Sternenschiff fliegt seine Punkte ab und greift seine Ziele an.</translation>
+    </message>
+    <message>
+        <source>The starship flies through its waypoints and disables its targets.</source>
+        <translation>Das Sternenschiff fliegt seine Punkte ab und legt seine Ziele lahm.</translation>
+    </message>
+    <message>
+        <source>The starship waits the specified amount of time.</source>
+        <translation>Das Sternenschiff wartet die angegebene Zeit.</translation>
+    </message>
+    <message>
+        <source>The starship enters hyperspace.</source>
+        <translation>Das Sternenschiff springt in den Hyperraum.</translation>
+    </message>
+    <message>
+        <source>The starship boards its targets.  Targets must be stopped.</source>
+        <translation>Das Sternenschiff entert seine Ziele.  Die Ziele müssen angehalten haben.</translation>
+    </message>
+    <message>
+        <source>The starship boards its targets and repairs their systems.  Targets must be stopped.</source>
+        <translation>Das Sternenschiff entert seine Ziele und repariert ihre Systeme.  Die Ziele müssen angehalten haben.</translation>
+    </message>
+    <message>
+        <source>The starship sits still and shoots at its targets.</source>
+        <translation>Das Sternenschiff bleibt stehen und schießt auf seine Ziele.</translation>
+    </message>
+    <message>
+        <source>The starship circles waypoint one.</source>
+        <translation>Das Sternenschiff umkreist Punkt 1.</translation>
+    </message>
+    <message>
+        <source>The starship flies to waypoint one and rendezvouses with other craft.</source>
+        <translation>Das Sternenschiff fliegt zu Punkt 1 und trifft sich dort mit anderen Flugkörpern.</translation>
+    </message>
+    <message>
+        <source>The starship is disabled.</source>
+        <translation>Das Sternenschiff ist lahmgelegt.</translation>
+    </message>
+    <message>
+        <source>Primary Goals</source>
+        <translation>Primärziele</translation>
+    </message>
+    <message>
+        <source>Secondary Goals</source>
+        <translation>Sekundärziele</translation>
+    </message>
+    <message>
+        <source>Bonus Goals</source>
+        <translation>Bonusziele</translation>
+    </message>
+    <message>
+        <source>Secret Goals</source>
+        <translation>Geheimziele</translation>
+    </message>
+    <message>
+        <source>(various)</source>
+        <translation>(verschieden)</translation>
+    </message>
+    <message>
+        <source>Stop Point</source>
+        <translation>Haltepunkt</translation>
+    </message>
+    <message>
+        <source>Title Text</source>
+        <translation>Titeltext</translation>
+    </message>
+    <message>
+        <source>Caption Text</source>
+        <translation>Untertitel</translation>
+    </message>
+    <message>
+        <source>Move Map</source>
+        <translation>Karte verschieben</translation>
+    </message>
+    <message>
+        <source>Zoom Map</source>
+        <translation>Karte zoomen</translation>
+    </message>
+    <message>
+        <source>Clear Boxes</source>
+        <translation>Rahmen löschen</translation>
+    </message>
+    <message>
+        <source>Flight Group Tag 1</source>
+        <translation>Fluggruppen-Markierung 1</translation>
+    </message>
+    <message>
+        <source>Flight Group Tag 2</source>
+        <translation>Fluggruppen-Markierung 2</translation>
+    </message>
+    <message>
+        <source>Flight Group Tag 3</source>
+        <translation>Fluggruppen-Markierung 3</translation>
+    </message>
+    <message>
+        <source>Flight Group Tag 4</source>
+        <translation>Fluggruppen-Markierung 4</translation>
+    </message>
+    <message>
+        <source>Flight Group Tag 5</source>
+        <translation>Fluggruppen-Markierung 5</translation>
+    </message>
+    <message>
+        <source>Flight Group Tag 6</source>
+        <translation>Fluggruppen-Markierung 6</translation>
+    </message>
+    <message>
+        <source>Flight Group Tag 7</source>
+        <translation>Fluggruppen-Markierung 7</translation>
+    </message>
+    <message>
+        <source>Flight Group Tag 8</source>
+        <translation>Fluggruppen-Markierung 8</translation>
+    </message>
+    <message>
+        <source>Text Tag 1</source>
+        <translation>Textmarkierung 1</translation>
+    </message>
+    <message>
+        <source>Text Tag 2</source>
+        <translation>Textmarkierung 2</translation>
+    </message>
+    <message>
+        <source>Text Tag 3</source>
+        <translation>Textmarkierung 3</translation>
+    </message>
+    <message>
+        <source>Text Tag 4</source>
+        <translation>Textmarkierung 4</translation>
+    </message>
+    <message>
+        <source>Text Tag 5</source>
+        <translation>Textmarkierung 5</translation>
+    </message>
+    <message>
+        <source>Text Tag 6</source>
+        <translation>Textmarkierung 6</translation>
+    </message>
+    <message>
+        <source>Text Tag 7</source>
+        <translation>Textmarkierung 7</translation>
+    </message>
+    <message>
+        <source>Text Tag 8</source>
+        <translation>Textmarkierung 8</translation>
+    </message>
+    <message>
+        <source>Clear Text Tags</source>
+        <translation>Textmarkierungen löschen</translation>
+    </message>
+    <message>
+        <source>Pre-Mission Officer Questions</source>
+        <translation>Fragen an den Offizier vor der Mission</translation>
+    </message>
+    <message>
+        <source>Pre-Mission Secret Order Questions</source>
+        <translation>Fragen an den Geheimorden vor der Mission</translation>
+    </message>
+    <message>
+        <source>Post-Mission Officer Questions</source>
+        <translation>Fragen an den Offizier nach der Mission</translation>
+    </message>
+    <message>
+        <source>Post-Mission Secret Order Questions</source>
+        <translation>Fragen an den Geheimorden nach der Mission</translation>
+    </message>
+    <message>
+        <source>successful</source>
+        <translation>erfüllt</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>verfehlt</translation>
+    </message>
+</context>
+<context>
     <name>korvane::Library</name>
     <message>
         <source>Too many events.</source>
@@ -70,6 +1265,185 @@
     <message>
         <source>The battle file could not be read, so its missions are unknown; its TIE files were not deleted.</source>
         <translation>Die Schlachtdatei ließ sich nicht lesen, ihre Missionen sind also unbekannt; ihre TIE-Dateien wurden nicht gelöscht.</translation>
+    </message>
+    <message>
+        <source>Range check error</source>
+        <translation>Wert außerhalb des zulässigen Bereichs</translation>
+    </message>
+    <message>
+        <source>Integer overflow</source>
+        <translation>Ganzzahlüberlauf</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Zugriff auf die Datei verweigert</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Lesen über das Dateiende hinaus</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Datenträger voll</translation>
+    </message>
+    <message>
+        <source>The file is in use by another program; close it there and try again</source>
+        <translation>Die Datei wird von einem anderen Programm verwendet; schließen Sie sie dort und versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Zu viele Ebenen symbolischer Verknüpfungen</translation>
+    </message>
+    <message>
+        <source>An empty file name names no file</source>
+        <translation>Ein leerer Dateiname bezeichnet keine Datei</translation>
+    </message>
+    <message>
+        <source>no such folder</source>
+        <translation>Ordner nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>A post-mission question entry has the length 1; at least the two bytes before its text must follow. The file is damaged.</source>
+        <translation>Ein Eintrag der Fragen nach der Mission hat die Länge 1; mindestens die zwei Bytes vor seinem Text müssen folgen. Die Datei ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>A post-mission question entry has the length 1 and cannot be written.</source>
+        <translation>Ein Eintrag der Fragen nach der Mission hat die Länge 1 und kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Error reading LFD file!</source>
+        <translation>Fehler beim Lesen der LFD-Datei!</translation>
+    </message>
+    <message>
+        <source>A battle text holds a zero byte, which would split it in two.</source>
+        <translation>Ein Text der Schlacht enthält ein Nullbyte, das ihn in zwei Teile teilen würde.</translation>
+    </message>
+    <message>
+        <source>A battle section&apos;s tail holds a zero byte, which would make it a text.</source>
+        <translation>Das Ende eines Abschnitts der Schlacht enthält ein Nullbyte, das es zu einem Text machen würde.</translation>
+    </message>
+    <message>
+        <source>The battle has no picture name (section 2 is empty).</source>
+        <translation>Die Schlacht hat keinen Bildnamen (Abschnitt 2 ist leer).</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>Das Bild ist ungültig</translation>
+    </message>
+    <message>
+        <source>A picture without pixels cannot be saved as a bitmap.</source>
+        <translation>Ein Bild ohne Pixel kann nicht als BMP-Datei gesichert werden.</translation>
+    </message>
+    <message>
+        <source>The TIE mission directory is not set. Set it in File &gt; Preferences.</source>
+        <translation>Der TIE-Missionsordner ist nicht festgelegt. Legen Sie ihn unter Datei &gt; Einstellungen fest.</translation>
+    </message>
+    <message>
+        <source>The TIE resource directory is not set. Set it in File &gt; Preferences.</source>
+        <translation>Der TIE-Ressourcenordner ist nicht festgelegt. Legen Sie ihn unter Datei &gt; Einstellungen fest.</translation>
+    </message>
+    <message>
+        <source>the event runs past the end of the briefing section</source>
+        <translation>das Ereignis reicht über das Ende des Besprechungsabschnitts hinaus</translation>
+    </message>
+    <message>
+        <source>the table holds at most 200 events</source>
+        <translation>die Tabelle fasst höchstens 200 Ereignisse</translation>
+    </message>
+    <message>
+        <source>the picture is too large</source>
+        <translation>das Bild ist zu groß</translation>
+    </message>
+    <message>
+        <source>%1 is read-only, so it was left as it was. Save under another name, or make the file writable first.</source>
+        <translation>%1 ist schreibgeschützt und blieb daher unverändert. Speichern Sie unter einem anderen Namen, oder heben Sie zuerst den Schreibschutz der Datei auf.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>„%1“ ist keine gültige Gleitkommazahl</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file: the system makes its contents as it is read</source>
+        <translation>%1 ist keine gewöhnliche Datei: Das System erzeugt ihren Inhalt beim Lesen</translation>
+    </message>
+    <message>
+        <source>%1: not a folder, so it holds no %2</source>
+        <translation>%1: kein Ordner, enthält also nicht %2</translation>
+    </message>
+    <message>
+        <source>%1: a folder is not a file</source>
+        <translation>%1: Ein Ordner ist keine Datei</translation>
+    </message>
+    <message>
+        <source>%1: a named pipe is not a file</source>
+        <translation>%1: Eine benannte Pipe ist keine Datei</translation>
+    </message>
+    <message>
+        <source>%1: a device is not a file</source>
+        <translation>%1: Ein Gerät ist keine Datei</translation>
+    </message>
+    <message>
+        <source>%1: a socket is not a file</source>
+        <translation>%1: Ein Socket ist keine Datei</translation>
+    </message>
+    <message>
+        <source>%1: this is not a file</source>
+        <translation>%1: Dies ist keine Datei</translation>
+    </message>
+    <message>
+        <source>more than %1 bytes</source>
+        <translation>mehr als %1 Bytes</translation>
+    </message>
+    <message>
+        <source>more than %1 bytes, larger than any mission can be</source>
+        <translation>mehr als %1 Bytes, größer, als eine Mission sein kann</translation>
+    </message>
+    <message>
+        <source>more than %1 bytes, larger than any battle can be</source>
+        <translation>mehr als %1 Bytes, größer, als eine Schlacht sein kann</translation>
+    </message>
+    <message>
+        <source>more than %1 bytes, larger than any battle picture can be</source>
+        <translation>mehr als %1 Bytes, größer, als ein Schlachtbild sein kann</translation>
+    </message>
+    <message>
+        <source>The briefing was cut at event %1 (word %2): %3. The events before it are shown; the section is saved as it was read until the briefing&apos;s events are edited.</source>
+        <translation>Die Einsatzbesprechung wurde bei Ereignis %1 (Wort %2) abgeschnitten: %3. Die Ereignisse davor werden gezeigt; der Abschnitt wird so gespeichert, wie er gelesen wurde, bis die Ereignisse der Besprechung bearbeitet werden.</translation>
+    </message>
+    <message>
+        <source>event code %1 is not a valid event</source>
+        <translation>der Ereigniscode %1 ist kein gültiges Ereignis</translation>
+    </message>
+    <message>
+        <source>Unsupported bitmap format: %1</source>
+        <translation>Nicht unterstütztes Bildformat: %1</translation>
+    </message>
+    <message>
+        <source>header of %1 bytes</source>
+        <translation>Kopf von %1 Bytes</translation>
+    </message>
+    <message>
+        <source>%1 bits per pixel</source>
+        <translation>%1 Bit pro Pixel</translation>
+    </message>
+    <message>
+        <source>compression %1</source>
+        <translation>Kompression %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file has %n other name(s) (hard links), which saving would part from it; save it under another name</source>
+        <translation>
+            <numerusform>die Datei hat %n weiteren Namen (harte Verknüpfung), von dem das Speichern sie trennen würde; speichern Sie sie unter einem anderen Namen</numerusform>
+            <numerusform>die Datei hat %n weitere Namen (harte Verknüpfungen), von denen das Speichern sie trennen würde; speichern Sie sie unter einem anderen Namen</numerusform>
+        </translation>
     </message>
 </context>
 <context>

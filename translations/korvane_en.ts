@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>korvane::Library</name>
+    <message numerus="yes">
+        <source>the file has %n other name(s) (hard links), which saving would part from it; save it under another name</source>
+        <translation>
+            <numerusform>the file has %n other name (hard links), which saving would part from it; save it under another name</numerusform>
+            <numerusform>the file has %n other names (hard links), which saving would part from it; save it under another name</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::Counted</name>
     <message numerus="yes">
         <source>%n reference(s)</source>

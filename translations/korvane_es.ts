@@ -2,6 +2,1201 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>korvane::Codes</name>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>2X Missiles</source>
+        <translation>Misiles x2</translation>
+    </message>
+    <message>
+        <source>1/2 Missiles</source>
+        <translation>1/2 misiles</translation>
+    </message>
+    <message>
+        <source>Shields Down</source>
+        <translation>Escudos bajados</translation>
+    </message>
+    <message>
+        <source>1/2 Shields</source>
+        <translation>1/2 escudos</translation>
+    </message>
+    <message>
+        <source>Lasers Out</source>
+        <translation>Láseres averiados</translation>
+    </message>
+    <message>
+        <source>Hyperdrive Off</source>
+        <translation>Hiperimpulsor apagado</translation>
+    </message>
+    <message>
+        <source>Shields Off, Recharging</source>
+        <translation>Escudos apagados, recargando</translation>
+    </message>
+    <message>
+        <source>Shields Added</source>
+        <translation>Escudos añadidos</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Heavy Bomb</source>
+        <translation>Bomba pesada</translation>
+    </message>
+    <message>
+        <source>Heavy Rocket</source>
+        <translation>Cohete pesado</translation>
+    </message>
+    <message>
+        <source>Concussion Missile</source>
+        <translation>Misil de impacto</translation>
+    </message>
+    <message>
+        <source>Torpedo</source>
+        <translation>Torpedo</translation>
+    </message>
+    <message>
+        <source>Adv. Concussion Missile</source>
+        <translation>Misil de impacto avanz.</translation>
+    </message>
+    <message>
+        <source>Adv. Torpedo</source>
+        <translation>Torpedo avanz.</translation>
+    </message>
+    <message>
+        <source>Mag Pulse Torp</source>
+        <translation>Torpedo de pulso magn.</translation>
+    </message>
+    <message>
+        <source>Tractor Beam</source>
+        <translation>Rayo tractor</translation>
+    </message>
+    <message>
+        <source>Jammer Beam</source>
+        <translation>Rayo inhibidor</translation>
+    </message>
+    <message>
+        <source>Decoy Beam</source>
+        <translation>Rayo señuelo</translation>
+    </message>
+    <message>
+        <source>Rookie</source>
+        <translation>Recluta</translation>
+    </message>
+    <message>
+        <source>Novice</source>
+        <translation>Novato</translation>
+    </message>
+    <message>
+        <source>Veteran</source>
+        <translation>Veterano</translation>
+    </message>
+    <message>
+        <source>Officer</source>
+        <translation>Oficial</translation>
+    </message>
+    <message>
+        <source>Ace</source>
+        <translation>As</translation>
+    </message>
+    <message>
+        <source>Top Ace (Invincible)</source>
+        <translation>As de élite (invencible)</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Oro</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Negro</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Púrpura</translation>
+    </message>
+    <message>
+        <source>Light Red</source>
+        <translation>Rojo claro</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanco</translation>
+    </message>
+    <message>
+        <source>Vic</source>
+        <translation>En V</translation>
+    </message>
+    <message>
+        <source>Finger Four</source>
+        <translation>Cuatro dedos</translation>
+    </message>
+    <message>
+        <source>Line Astern</source>
+        <translation>En columna</translation>
+    </message>
+    <message>
+        <source>Line Abreast</source>
+        <translation>En línea</translation>
+    </message>
+    <message>
+        <source>Echelon Right</source>
+        <translation>Escalón derecha</translation>
+    </message>
+    <message>
+        <source>Echelon Left</source>
+        <translation>Escalón izquierda</translation>
+    </message>
+    <message>
+        <source>Double Astern</source>
+        <translation>Doble columna</translation>
+    </message>
+    <message>
+        <source>Diamond</source>
+        <translation>Diamante</translation>
+    </message>
+    <message>
+        <source>Stacked</source>
+        <translation>Escalonada</translation>
+    </message>
+    <message>
+        <source>High X</source>
+        <translation>X alta</translation>
+    </message>
+    <message>
+        <source>Vic Abreast</source>
+        <translation>V en línea</translation>
+    </message>
+    <message>
+        <source>High Vic</source>
+        <translation>V alta</translation>
+    </message>
+    <message>
+        <source>Reverse High Vic</source>
+        <translation>V alta invertida</translation>
+    </message>
+    <message>
+        <source>All Levels</source>
+        <translation>Todos los niveles</translation>
+    </message>
+    <message>
+        <source>Easy Only</source>
+        <translation>Solo fácil</translation>
+    </message>
+    <message>
+        <source>Medium Only</source>
+        <translation>Solo medio</translation>
+    </message>
+    <message>
+        <source>Hard Only</source>
+        <translation>Solo difícil</translation>
+    </message>
+    <message>
+        <source>Better Than Easy</source>
+        <translation>Superior a fácil</translation>
+    </message>
+    <message>
+        <source>Less Than Hard</source>
+        <translation>Inferior a difícil</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nunca</translation>
+    </message>
+    <message>
+        <source>its shields are down</source>
+        <translation>sus escudos estén bajados</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconocido</translation>
+    </message>
+    <message>
+        <source>it is out of missiles</source>
+        <translation>se quede sin misiles</translation>
+    </message>
+    <message>
+        <source>it&apos;s hull is at 50% strength</source>
+        <translation>su casco esté al 50%</translation>
+    </message>
+    <message>
+        <source>it is attacked</source>
+        <translation>sea atacado</translation>
+    </message>
+    <message>
+        <source>100 percent</source>
+        <translation>100 por ciento</translation>
+    </message>
+    <message>
+        <source>50 percent</source>
+        <translation>50 por ciento</translation>
+    </message>
+    <message>
+        <source>At least one</source>
+        <translation>Al menos uno</translation>
+    </message>
+    <message>
+        <source>All but one</source>
+        <translation>Todos menos uno</translation>
+    </message>
+    <message>
+        <source>The special craft in</source>
+        <translation>La nave especial de</translation>
+    </message>
+    <message>
+        <source>Start Point 1</source>
+        <translation>Punto de inicio 1</translation>
+    </message>
+    <message>
+        <source>Start Point 2</source>
+        <translation>Punto de inicio 2</translation>
+    </message>
+    <message>
+        <source>Start Point 3</source>
+        <translation>Punto de inicio 3</translation>
+    </message>
+    <message>
+        <source>Start Point 4</source>
+        <translation>Punto de inicio 4</translation>
+    </message>
+    <message>
+        <source>Waypoint 1</source>
+        <translation>Punto 1</translation>
+    </message>
+    <message>
+        <source>Waypoint 2</source>
+        <translation>Punto 2</translation>
+    </message>
+    <message>
+        <source>Waypoint 3</source>
+        <translation>Punto 3</translation>
+    </message>
+    <message>
+        <source>Waypoint 4</source>
+        <translation>Punto 4</translation>
+    </message>
+    <message>
+        <source>Waypoint 5</source>
+        <translation>Punto 5</translation>
+    </message>
+    <message>
+        <source>Waypoint 6</source>
+        <translation>Punto 6</translation>
+    </message>
+    <message>
+        <source>Waypoint 7</source>
+        <translation>Punto 7</translation>
+    </message>
+    <message>
+        <source>Waypoint 8</source>
+        <translation>Punto 8</translation>
+    </message>
+    <message>
+        <source>Rendezvous Point</source>
+        <translation>Punto de encuentro</translation>
+    </message>
+    <message>
+        <source>Hyperspace Point</source>
+        <translation>Punto de hiperespacio</translation>
+    </message>
+    <message>
+        <source>Briefing Point</source>
+        <translation>Punto de informe</translation>
+    </message>
+    <message>
+        <source>Both Officers</source>
+        <translation>Ambos oficiales</translation>
+    </message>
+    <message>
+        <source>Flight Officer</source>
+        <translation>Oficial de vuelo</translation>
+    </message>
+    <message>
+        <source>Secret Order Officer</source>
+        <translation>Oficial de la Orden Secreta</translation>
+    </message>
+    <message>
+        <source>Flight Group</source>
+        <translation>Grupo de vuelo</translation>
+    </message>
+    <message>
+        <source>Ship Type</source>
+        <translation>Tipo de nave</translation>
+    </message>
+    <message>
+        <source>Ship Category</source>
+        <translation>Categoría de nave</translation>
+    </message>
+    <message>
+        <source>Object Category</source>
+        <translation>Categoría de objeto</translation>
+    </message>
+    <message>
+        <source>IFF Code</source>
+        <translation>Código IFF</translation>
+    </message>
+    <message>
+        <source>Ship Orders</source>
+        <translation>Órdenes de nave</translation>
+    </message>
+    <message>
+        <source>??-7-??</source>
+        <translation>??-7-??</translation>
+    </message>
+    <message>
+        <source>??-8-??</source>
+        <translation>??-8-??</translation>
+    </message>
+    <message>
+        <source>Miscellaneous</source>
+        <translation>Varios</translation>
+    </message>
+    <message>
+        <source>Next Order</source>
+        <translation>Orden siguiente</translation>
+    </message>
+    <message>
+        <source>Next Ship</source>
+        <translation>Nave siguiente</translation>
+    </message>
+    <message>
+        <source>Starfighters</source>
+        <translation>Cazas estelares</translation>
+    </message>
+    <message>
+        <source>Transport Craft</source>
+        <translation>Transportes</translation>
+    </message>
+    <message>
+        <source>Freighter Craft</source>
+        <translation>Cargueros</translation>
+    </message>
+    <message>
+        <source>Starships</source>
+        <translation>Naves estelares</translation>
+    </message>
+    <message>
+        <source>Utility Craft</source>
+        <translation>Naves auxiliares</translation>
+    </message>
+    <message>
+        <source>Platforms</source>
+        <translation>Plataformas</translation>
+    </message>
+    <message>
+        <source>Mines</source>
+        <translation>Minas</translation>
+    </message>
+    <message>
+        <source>Space Craft</source>
+        <translation>Naves espaciales</translation>
+    </message>
+    <message>
+        <source>Weapons</source>
+        <translation>Armas</translation>
+    </message>
+    <message>
+        <source>Satellites</source>
+        <translation>Satélites</translation>
+    </message>
+    <message>
+        <source>Stationary Craft</source>
+        <translation>Naves inmóviles</translation>
+    </message>
+    <message>
+        <source>Craft Returning to Base</source>
+        <translation>Naves que regresan a la base</translation>
+    </message>
+    <message>
+        <source>Non-evading Craft</source>
+        <translation>Naves que no esquivan</translation>
+    </message>
+    <message>
+        <source>Craft Flying in Formation</source>
+        <translation>Naves en formación</translation>
+    </message>
+    <message>
+        <source>Rendezvousing Craft</source>
+        <translation>Naves en encuentro</translation>
+    </message>
+    <message>
+        <source>Disabled Craft</source>
+        <translation>Naves inutilizadas</translation>
+    </message>
+    <message>
+        <source>Craft Awaiting Boarding</source>
+        <translation>Naves en espera de abordaje</translation>
+    </message>
+    <message>
+        <source>Craft on Free Patrol</source>
+        <translation>Naves en patrulla libre</translation>
+    </message>
+    <message>
+        <source>Craft Attacking Escorts</source>
+        <translation>Naves que atacan escoltas</translation>
+    </message>
+    <message>
+        <source>Craft Attacking in Response</source>
+        <translation>Naves que contraatacan</translation>
+    </message>
+    <message>
+        <source>Escorting Fighters</source>
+        <translation>Cazas de escolta</translation>
+    </message>
+    <message>
+        <source>Craft Attempting to Disable</source>
+        <translation>Naves que intentan inutilizar</translation>
+    </message>
+    <message>
+        <source>Craft Delivering Cargo</source>
+        <translation>Naves que entregan carga</translation>
+    </message>
+    <message>
+        <source>Craft Seizing Cargo</source>
+        <translation>Naves que capturan carga</translation>
+    </message>
+    <message>
+        <source>Craft Exchanging Cargo</source>
+        <translation>Naves que intercambian carga</translation>
+    </message>
+    <message>
+        <source>Capturing Craft</source>
+        <translation>Naves de captura</translation>
+    </message>
+    <message>
+        <source>Craft Destroying Cargo</source>
+        <translation>Naves que destruyen carga</translation>
+    </message>
+    <message>
+        <source>Craft Picking Up Cargo</source>
+        <translation>Naves que recogen carga</translation>
+    </message>
+    <message>
+        <source>Waiting Fighters</source>
+        <translation>Cazas en espera</translation>
+    </message>
+    <message>
+        <source>Waiting Starships</source>
+        <translation>Naves estelares en espera</translation>
+    </message>
+    <message>
+        <source>Patrolling Starships</source>
+        <translation>Naves estelares en patrulla</translation>
+    </message>
+    <message>
+        <source>Starships Waiting for Returning Craft</source>
+        <translation>Naves estelares que esperan regresos</translation>
+    </message>
+    <message>
+        <source>Starships Waiting to Dispatch Craft</source>
+        <translation>Naves estelares que esperan lanzar naves</translation>
+    </message>
+    <message>
+        <source>Starships Waiting for Boarding Craft</source>
+        <translation>Naves estelares que esperan abordajes</translation>
+    </message>
+    <message>
+        <source>Starships Waiting for Boarding Craft to Appear</source>
+        <translation>Naves que esperan la llegada de abordajes</translation>
+    </message>
+    <message>
+        <source>Starships Returning to Base</source>
+        <translation>Naves estelares que regresan a la base</translation>
+    </message>
+    <message>
+        <source>Rookie Flown Craft</source>
+        <translation>Naves pilotadas por reclutas</translation>
+    </message>
+    <message>
+        <source>Novice Flown Craft</source>
+        <translation>Naves pilotadas por novatos</translation>
+    </message>
+    <message>
+        <source>Veteran Flown Craft</source>
+        <translation>Naves pilotadas por veteranos</translation>
+    </message>
+    <message>
+        <source>Officer Flown Craft</source>
+        <translation>Naves pilotadas por oficiales</translation>
+    </message>
+    <message>
+        <source>Ace Flown Craft</source>
+        <translation>Naves pilotadas por ases</translation>
+    </message>
+    <message>
+        <source>Top Ace Flown Craft</source>
+        <translation>Naves pilotadas por ases de élite</translation>
+    </message>
+    <message>
+        <source>Rebel Craft</source>
+        <translation>Naves rebeldes</translation>
+    </message>
+    <message>
+        <source>Imperial Craft</source>
+        <translation>Naves imperiales</translation>
+    </message>
+    <message>
+        <source>---</source>
+        <translation>---</translation>
+    </message>
+    <message>
+        <source>,---</source>
+        <translation>,---</translation>
+    </message>
+    <message>
+        <source>100% of all</source>
+        <translation>100% de todos</translation>
+    </message>
+    <message>
+        <source>75% of all</source>
+        <translation>75% de todos</translation>
+    </message>
+    <message>
+        <source>50% of all</source>
+        <translation>50% de todos</translation>
+    </message>
+    <message>
+        <source>25% of all</source>
+        <translation>25% de todos</translation>
+    </message>
+    <message>
+        <source>At least one of all</source>
+        <translation>Al menos uno de todos</translation>
+    </message>
+    <message>
+        <source>All but one of all</source>
+        <translation>Todos menos uno de todos</translation>
+    </message>
+    <message>
+        <source>All non-special craft in</source>
+        <translation>Todas las naves no especiales de</translation>
+    </message>
+    <message>
+        <source>All non-player craft in</source>
+        <translation>Todas las naves no jugadoras de</translation>
+    </message>
+    <message>
+        <source>The player&apos;s craft in</source>
+        <translation>La nave del jugador de</translation>
+    </message>
+    <message>
+        <source>always</source>
+        <translation>siempre</translation>
+    </message>
+    <message>
+        <source>Always</source>
+        <translation>Siempre</translation>
+    </message>
+    <message>
+        <source>be created</source>
+        <translation>ser creado</translation>
+    </message>
+    <message>
+        <source>arrive</source>
+        <translation>llegar</translation>
+    </message>
+    <message>
+        <source>be destroyed</source>
+        <translation>ser destruido</translation>
+    </message>
+    <message>
+        <source>be attacked</source>
+        <translation>ser atacado</translation>
+    </message>
+    <message>
+        <source>be captured</source>
+        <translation>ser capturado</translation>
+    </message>
+    <message>
+        <source>be identified</source>
+        <translation>ser identificado</translation>
+    </message>
+    <message>
+        <source>be boarded</source>
+        <translation>ser abordado</translation>
+    </message>
+    <message>
+        <source>be docked with</source>
+        <translation>recibir un acoplamiento</translation>
+    </message>
+    <message>
+        <source>be disabled</source>
+        <translation>ser inutilizado</translation>
+    </message>
+    <message>
+        <source>have survived</source>
+        <translation>haber sobrevivido</translation>
+    </message>
+    <message>
+        <source>have completed its mission</source>
+        <translation>haber cumplido su misión</translation>
+    </message>
+    <message>
+        <source>have completed its primary mission</source>
+        <translation>haber cumplido su misión primaria</translation>
+    </message>
+    <message>
+        <source>have failed its primary mission</source>
+        <translation>haber fallado su misión primaria</translation>
+    </message>
+    <message>
+        <source>have completed its secondary mission</source>
+        <translation>haber cumplido su misión secundaria</translation>
+    </message>
+    <message>
+        <source>have failed its secondary mission</source>
+        <translation>haber fallado su misión secundaria</translation>
+    </message>
+    <message>
+        <source>have completed its bonus mission</source>
+        <translation>haber cumplido su misión de bonificación</translation>
+    </message>
+    <message>
+        <source>have failed its bonus mission</source>
+        <translation>haber fallado su misión de bonificación</translation>
+    </message>
+    <message>
+        <source>have completed its Primary Mission</source>
+        <translation>haber cumplido su misión primaria</translation>
+    </message>
+    <message>
+        <source>have failed its Primary Mission</source>
+        <translation>haber fallado su misión primaria</translation>
+    </message>
+    <message>
+        <source>have completed its Secondary Mission</source>
+        <translation>haber cumplido su misión secundaria</translation>
+    </message>
+    <message>
+        <source>have failed its Secondary Mission</source>
+        <translation>haber fallado su misión secundaria</translation>
+    </message>
+    <message>
+        <source>have completed its Bonus Mission</source>
+        <translation>haber cumplido su misión de bonificación</translation>
+    </message>
+    <message>
+        <source>have failed its Bonus Mission</source>
+        <translation>haber fallado su misión de bonificación</translation>
+    </message>
+    <message>
+        <source>be dropped off</source>
+        <translation>ser dejado</translation>
+    </message>
+    <message>
+        <source>be reinforced</source>
+        <translation>ser reforzado</translation>
+    </message>
+    <message>
+        <source>have started to be captured</source>
+        <translation>estar siendo capturado</translation>
+    </message>
+    <message>
+        <source>be blasted to 50% hull strength</source>
+        <translation>quedar con el casco al 50%</translation>
+    </message>
+    <message>
+        <source>be blasted to 50% hull</source>
+        <translation>quedar con el casco al 50%</translation>
+    </message>
+    <message>
+        <source>run out of missiles</source>
+        <translation>quedarse sin misiles</translation>
+    </message>
+    <message>
+        <source>Hold Station</source>
+        <translation>Mantener posición</translation>
+    </message>
+    <message>
+        <source>Go Home</source>
+        <translation>Regresar</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Dar vueltas</translation>
+    </message>
+    <message>
+        <source>Circle and Evade</source>
+        <translation>Dar vueltas y esquivar</translation>
+    </message>
+    <message>
+        <source>Rendezvous</source>
+        <translation>Encuentro</translation>
+    </message>
+    <message>
+        <source>Await Boarding (Disabled)</source>
+        <translation>Esperar abordaje (inutilizado)</translation>
+    </message>
+    <message>
+        <source>Await Boarding (Disabled) 2</source>
+        <translation>Esperar abordaje (inutilizado) 2</translation>
+    </message>
+    <message>
+        <source>Attack Target</source>
+        <translation>Atacar blanco</translation>
+    </message>
+    <message>
+        <source>Attack Escorters</source>
+        <translation>Atacar escoltas</translation>
+    </message>
+    <message>
+        <source>Unknown ???</source>
+        <translation>Desconocido ???</translation>
+    </message>
+    <message>
+        <source>Escort</source>
+        <translation>Escoltar</translation>
+    </message>
+    <message>
+        <source>Disable Target</source>
+        <translation>Inutilizar blanco</translation>
+    </message>
+    <message>
+        <source>Board and Give Cargo</source>
+        <translation>Abordar y entregar carga</translation>
+    </message>
+    <message>
+        <source>Board and Take Cargo</source>
+        <translation>Abordar y tomar carga</translation>
+    </message>
+    <message>
+        <source>Board and Exchange Cargo</source>
+        <translation>Abordar e intercambiar carga</translation>
+    </message>
+    <message>
+        <source>Board and Capture</source>
+        <translation>Abordar y capturar</translation>
+    </message>
+    <message>
+        <source>Board and Contact</source>
+        <translation>Abordar y contactar</translation>
+    </message>
+    <message>
+        <source>Pick Up Craft</source>
+        <translation>Recoger nave</translation>
+    </message>
+    <message>
+        <source>Drop Off Craft</source>
+        <translation>Dejar nave</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Esperar</translation>
+    </message>
+    <message>
+        <source>Wait 2</source>
+        <translation>Esperar 2</translation>
+    </message>
+    <message>
+        <source>Starship Circle</source>
+        <translation>Nave estelar: dar vueltas</translation>
+    </message>
+    <message>
+        <source>Starship Wait Return</source>
+        <translation>Nave estelar: esperar regreso</translation>
+    </message>
+    <message>
+        <source>Starship Wait Create</source>
+        <translation>Nave estelar: esperar llegada</translation>
+    </message>
+    <message>
+        <source>Starship Protect</source>
+        <translation>Nave estelar: proteger</translation>
+    </message>
+    <message>
+        <source>Starship Protect II</source>
+        <translation>Nave estelar: proteger II</translation>
+    </message>
+    <message>
+        <source>Starship Attack</source>
+        <translation>Nave estelar: atacar</translation>
+    </message>
+    <message>
+        <source>Starship Disable</source>
+        <translation>Nave estelar: inutilizar</translation>
+    </message>
+    <message>
+        <source>Starship Wait</source>
+        <translation>Nave estelar: esperar</translation>
+    </message>
+    <message>
+        <source>Starship Go Home</source>
+        <translation>Nave estelar: regresar</translation>
+    </message>
+    <message>
+        <source>Starship Wait 2</source>
+        <translation>Nave estelar: esperar 2</translation>
+    </message>
+    <message>
+        <source>Starship Board</source>
+        <translation>Nave estelar: abordar</translation>
+    </message>
+    <message>
+        <source>Starship Board and Repair</source>
+        <translation>Nave estelar: abordar y reparar</translation>
+    </message>
+    <message>
+        <source>Starship Hold Station</source>
+        <translation>Nave estelar: mantener posición</translation>
+    </message>
+    <message>
+        <source>Starship Hold Station 2</source>
+        <translation>Nave estelar: mantener posición 2</translation>
+    </message>
+    <message>
+        <source>Starship Fly Home</source>
+        <translation>Nave estelar: volver a la base</translation>
+    </message>
+    <message>
+        <source>Starship Evade Waypoint</source>
+        <translation>Nave estelar: evadir en punto</translation>
+    </message>
+    <message>
+        <source>Starship Evade Waypoint II</source>
+        <translation>Nave estelar: evadir en punto II</translation>
+    </message>
+    <message>
+        <source>Starship Rendezvous</source>
+        <translation>Nave estelar: encuentro</translation>
+    </message>
+    <message>
+        <source>Starship Disabled</source>
+        <translation>Nave estelar: inutilizada</translation>
+    </message>
+    <message>
+        <source>Meaningless</source>
+        <translation>Sin efecto</translation>
+    </message>
+    <message>
+        <source>Number of Loops</source>
+        <translation>Número de vueltas</translation>
+    </message>
+    <message>
+        <source>Number of dockings to wait for</source>
+        <translation>Acoplamientos a esperar</translation>
+    </message>
+    <message>
+        <source>Docking Time - (x5 seconds)</source>
+        <translation>Tiempo de acoplamiento - (x5 s)</translation>
+    </message>
+    <message>
+        <source>Number of docking ops to do</source>
+        <translation>Acoplamientos a realizar</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
+        <source>Flight Group to Drop Off</source>
+        <translation>Grupo de vuelo a dejar</translation>
+    </message>
+    <message>
+        <source>Time to Wait - (x5 seconds)</source>
+        <translation>Tiempo de espera - (x5 s)</translation>
+    </message>
+    <message>
+        <source>Num 1 Repeats - Unkown Function</source>
+        <translation>Repeticiones 1 - función desconocida</translation>
+    </message>
+    <message>
+        <source>Num 2 Repeats - Unkown Function</source>
+        <translation>Repeticiones 2 - función desconocida</translation>
+    </message>
+    <message>
+        <source>the special ship in</source>
+        <translation>la nave especial de</translation>
+    </message>
+    <message>
+        <source>The flight group is stationary, but not disabled.</source>
+        <translation>El grupo de vuelo está inmóvil, pero no inutilizado.</translation>
+    </message>
+    <message>
+        <source>The flight group returns to its mothership or enters hyperspace.</source>
+        <translation>El grupo de vuelo regresa a su nave nodriza o entra en el hiperespacio.</translation>
+    </message>
+    <message>
+        <source>The flight group circles through its waypoints and fires at its targets.</source>
+        <translation>El grupo de vuelo recorre sus puntos en círculo y dispara a sus blancos.</translation>
+    </message>
+    <message>
+        <source>The flight group circles through its waypoints, fires at targets, and evades enemy fire.</source>
+        <translation>El grupo de vuelo recorre sus puntos en círculo, dispara a los blancos y esquiva el fuego enemigo.</translation>
+    </message>
+    <message>
+        <source>The flight group flies to its rendezvous point and waits for X number of dockings.</source>
+        <translation>El grupo de vuelo vuela a su punto de encuentro y espera X acoplamientos.</translation>
+    </message>
+    <message>
+        <source>The flight group is disabled.</source>
+        <translation>El grupo de vuelo está inutilizado.</translation>
+    </message>
+    <message>
+        <source>The flight group attacks its targets.</source>
+        <translation>El grupo de vuelo ataca a sus blancos.</translation>
+    </message>
+    <message>
+        <source>The flight group attacks flight groups with orders to escort.</source>
+        <translation>El grupo de vuelo ataca a los grupos de vuelo con orden de escolta.</translation>
+    </message>
+    <message>
+        <source>Unknown.</source>
+        <translation>Desconocido.</translation>
+    </message>
+    <message>
+        <source>The flight group escorts its targets.</source>
+        <translation>El grupo de vuelo escolta a sus blancos.</translation>
+    </message>
+    <message>
+        <source>The flight group disables its targets.</source>
+        <translation>El grupo de vuelo inutiliza sus blancos.</translation>
+    </message>
+    <message>
+        <source>The flight group boards its targets and gives its cargo.  Targets must be stationary.</source>
+        <translation>El grupo de vuelo aborda sus blancos y les entrega su carga.  Los blancos deben estar inmóviles.</translation>
+    </message>
+    <message>
+        <source>The flight group boards its targets and takes their cargo.  Targets must be stationary.</source>
+        <translation>El grupo de vuelo aborda sus blancos y toma su carga.  Los blancos deben estar inmóviles.</translation>
+    </message>
+    <message>
+        <source>The flight group boards its targets and exchanges cargo.  Targets must be stationary.</source>
+        <translation>El grupo de vuelo aborda sus blancos e intercambia carga.  Los blancos deben estar inmóviles.</translation>
+    </message>
+    <message>
+        <source>The flight group boards its targets and captures them.  Targets must be disabled.</source>
+        <translation>El grupo de vuelo aborda sus blancos y los captura.  Los blancos deben estar inutilizados.</translation>
+    </message>
+    <message>
+        <source>The flight group boards its target and contacts it.  Targets must be disabled.</source>
+        <translation>El grupo de vuelo aborda su blanco y lo contacta.  Los blancos deben estar inutilizados.</translation>
+    </message>
+    <message>
+        <source>The flight group picks up its target.  Targets must be stationary.</source>
+        <translation>El grupo de vuelo recoge su blanco.  Los blancos deben estar inmóviles.</translation>
+    </message>
+    <message>
+        <source>The flight group drops off the indicated flight group.  See help file for more info.</source>
+        <translation>El grupo de vuelo deja el grupo de vuelo indicado.  Consulte la ayuda para más información.</translation>
+    </message>
+    <message>
+        <source>The flight group waits for the specified amount of time.</source>
+        <translation>El grupo de vuelo espera el tiempo indicado.</translation>
+    </message>
+    <message>
+        <source>The starship circles through its waypoints and fires at its targets.</source>
+        <translation>La nave estelar recorre sus puntos en círculo y dispara a sus blancos.</translation>
+    </message>
+    <message>
+        <source>The starship waits for all flight groups with it specified as mothership to reboard itself.</source>
+        <translation>La nave estelar espera a que todos los grupos de vuelo que la tienen como nave nodriza vuelvan a bordo.</translation>
+    </message>
+    <message>
+        <source>The starship waits until all flight groups with it designated mothership arrive.</source>
+        <translation>La nave estelar espera a que lleguen todos los grupos de vuelo que la tienen como nave nodriza.</translation>
+    </message>
+    <message>
+        <source>The starship flies through its waypoints and fires at craft that have attacked its targets.</source>
+        <translation>La nave estelar recorre sus puntos y dispara a las naves que han atacado a sus blancos.</translation>
+    </message>
+    <message>
+        <source>The starship flies through its waypoints and attacks its targets.</source>
+        <translation>La nave estelar recorre sus puntos y ataca a sus blancos.</translation>
+    </message>
+    <message>
+        <source>The starship flies through its waypoints and disables its targets.</source>
+        <translation>La nave estelar recorre sus puntos e inutiliza sus blancos.</translation>
+    </message>
+    <message>
+        <source>The starship waits the specified amount of time.</source>
+        <translation>La nave estelar espera el tiempo indicado.</translation>
+    </message>
+    <message>
+        <source>The starship enters hyperspace.</source>
+        <translation>La nave estelar entra en el hiperespacio.</translation>
+    </message>
+    <message>
+        <source>The starship boards its targets.  Targets must be stopped.</source>
+        <translation>La nave estelar aborda sus blancos.  Los blancos deben estar detenidos.</translation>
+    </message>
+    <message>
+        <source>The starship boards its targets and repairs their systems.  Targets must be stopped.</source>
+        <translation>La nave estelar aborda sus blancos y repara sus sistemas.  Los blancos deben estar detenidos.</translation>
+    </message>
+    <message>
+        <source>The starship sits still and shoots at its targets.</source>
+        <translation>La nave estelar permanece inmóvil y dispara a sus blancos.</translation>
+    </message>
+    <message>
+        <source>The starship circles waypoint one.</source>
+        <translation>La nave estelar da vueltas alrededor del punto 1.</translation>
+    </message>
+    <message>
+        <source>The starship flies to waypoint one and rendezvouses with other craft.</source>
+        <translation>La nave estelar vuela al punto 1 y se encuentra allí con otras naves.</translation>
+    </message>
+    <message>
+        <source>The starship is disabled.</source>
+        <translation>La nave estelar está inutilizada.</translation>
+    </message>
+    <message>
+        <source>Primary Goals</source>
+        <translation>Objetivos primarios</translation>
+    </message>
+    <message>
+        <source>Secondary Goals</source>
+        <translation>Objetivos secundarios</translation>
+    </message>
+    <message>
+        <source>Bonus Goals</source>
+        <translation>Objetivos de bonificación</translation>
+    </message>
+    <message>
+        <source>Secret Goals</source>
+        <translation>Objetivos secretos</translation>
+    </message>
+    <message>
+        <source>(various)</source>
+        <translation>(varios)</translation>
+    </message>
+    <message>
+        <source>Stop Point</source>
+        <translation>Punto de parada</translation>
+    </message>
+    <message>
+        <source>Title Text</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Caption Text</source>
+        <translation>Subtítulo</translation>
+    </message>
+    <message>
+        <source>Move Map</source>
+        <translation>Mover el mapa</translation>
+    </message>
+    <message>
+        <source>Zoom Map</source>
+        <translation>Zoom del mapa</translation>
+    </message>
+    <message>
+        <source>Clear Boxes</source>
+        <translation>Borrar recuadros</translation>
+    </message>
+    <message>
+        <source>Flight Group Tag 1</source>
+        <translation>Marca de grupo de vuelo 1</translation>
+    </message>
+    <message>
+        <source>Flight Group Tag 2</source>
+        <translation>Marca de grupo de vuelo 2</translation>
+    </message>
+    <message>
+        <source>Flight Group Tag 3</source>
+        <translation>Marca de grupo de vuelo 3</translation>
+    </message>
+    <message>
+        <source>Flight Group Tag 4</source>
+        <translation>Marca de grupo de vuelo 4</translation>
+    </message>
+    <message>
+        <source>Flight Group Tag 5</source>
+        <translation>Marca de grupo de vuelo 5</translation>
+    </message>
+    <message>
+        <source>Flight Group Tag 6</source>
+        <translation>Marca de grupo de vuelo 6</translation>
+    </message>
+    <message>
+        <source>Flight Group Tag 7</source>
+        <translation>Marca de grupo de vuelo 7</translation>
+    </message>
+    <message>
+        <source>Flight Group Tag 8</source>
+        <translation>Marca de grupo de vuelo 8</translation>
+    </message>
+    <message>
+        <source>Text Tag 1</source>
+        <translation>Marca de texto 1</translation>
+    </message>
+    <message>
+        <source>Text Tag 2</source>
+        <translation>Marca de texto 2</translation>
+    </message>
+    <message>
+        <source>Text Tag 3</source>
+        <translation>Marca de texto 3</translation>
+    </message>
+    <message>
+        <source>Text Tag 4</source>
+        <translation>Marca de texto 4</translation>
+    </message>
+    <message>
+        <source>Text Tag 5</source>
+        <translation>Marca de texto 5</translation>
+    </message>
+    <message>
+        <source>Text Tag 6</source>
+        <translation>Marca de texto 6</translation>
+    </message>
+    <message>
+        <source>Text Tag 7</source>
+        <translation>Marca de texto 7</translation>
+    </message>
+    <message>
+        <source>Text Tag 8</source>
+        <translation>Marca de texto 8</translation>
+    </message>
+    <message>
+        <source>Clear Text Tags</source>
+        <translation>Borrar marcas de texto</translation>
+    </message>
+    <message>
+        <source>Pre-Mission Officer Questions</source>
+        <translation>Preguntas al oficial antes de la misión</translation>
+    </message>
+    <message>
+        <source>Pre-Mission Secret Order Questions</source>
+        <translation>Preguntas a la Orden Secreta antes de la misión</translation>
+    </message>
+    <message>
+        <source>Post-Mission Officer Questions</source>
+        <translation>Preguntas al oficial después de la misión</translation>
+    </message>
+    <message>
+        <source>Post-Mission Secret Order Questions</source>
+        <translation>Preguntas a la Orden Secreta después de la misión</translation>
+    </message>
+    <message>
+        <source>successful</source>
+        <translation>cumplidos</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>fallidos</translation>
+    </message>
+</context>
+<context>
     <name>korvane::Library</name>
     <message>
         <source>Too many events.</source>
@@ -70,6 +1265,185 @@
     <message>
         <source>The battle file could not be read, so its missions are unknown; its TIE files were not deleted.</source>
         <translation>No se pudo leer el archivo de la batalla, así que sus misiones son desconocidas; sus archivos TIE no se borraron.</translation>
+    </message>
+    <message>
+        <source>Range check error</source>
+        <translation>Valor fuera de rango</translation>
+    </message>
+    <message>
+        <source>Integer overflow</source>
+        <translation>Desbordamiento de entero</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>No se encontró el archivo</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Acceso al archivo denegado</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Lectura más allá del final del archivo</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disco lleno</translation>
+    </message>
+    <message>
+        <source>The file is in use by another program; close it there and try again</source>
+        <translation>Otro programa está usando el archivo; ciérrelo allí y vuelva a intentarlo</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Demasiados niveles de enlaces simbólicos</translation>
+    </message>
+    <message>
+        <source>An empty file name names no file</source>
+        <translation>Un nombre de archivo vacío no designa ningún archivo</translation>
+    </message>
+    <message>
+        <source>no such folder</source>
+        <translation>la carpeta no existe</translation>
+    </message>
+    <message>
+        <source>A post-mission question entry has the length 1; at least the two bytes before its text must follow. The file is damaged.</source>
+        <translation>Una entrada de pregunta posterior a la misión tiene la longitud 1; deben seguir al menos los dos bytes anteriores a su texto. El archivo está dañado.</translation>
+    </message>
+    <message>
+        <source>A post-mission question entry has the length 1 and cannot be written.</source>
+        <translation>Una entrada de pregunta posterior a la misión tiene la longitud 1 y no se puede escribir.</translation>
+    </message>
+    <message>
+        <source>Error reading LFD file!</source>
+        <translation>¡Error al leer el archivo LFD!</translation>
+    </message>
+    <message>
+        <source>A battle text holds a zero byte, which would split it in two.</source>
+        <translation>Un texto de la batalla contiene un byte nulo, que lo dividiría en dos.</translation>
+    </message>
+    <message>
+        <source>A battle section&apos;s tail holds a zero byte, which would make it a text.</source>
+        <translation>El final de una sección de la batalla contiene un byte nulo, que lo convertiría en un texto.</translation>
+    </message>
+    <message>
+        <source>The battle has no picture name (section 2 is empty).</source>
+        <translation>La batalla no tiene nombre de imagen (la sección 2 está vacía).</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>La imagen no es válida</translation>
+    </message>
+    <message>
+        <source>A picture without pixels cannot be saved as a bitmap.</source>
+        <translation>Una imagen sin píxeles no se puede guardar como BMP.</translation>
+    </message>
+    <message>
+        <source>The TIE mission directory is not set. Set it in File &gt; Preferences.</source>
+        <translation>La carpeta de misiones de TIE no está definida. Defínala en Archivo &gt; Preferencias.</translation>
+    </message>
+    <message>
+        <source>The TIE resource directory is not set. Set it in File &gt; Preferences.</source>
+        <translation>La carpeta de recursos de TIE no está definida. Defínala en Archivo &gt; Preferencias.</translation>
+    </message>
+    <message>
+        <source>the event runs past the end of the briefing section</source>
+        <translation>el evento sobrepasa el final de la sección del informe</translation>
+    </message>
+    <message>
+        <source>the table holds at most 200 events</source>
+        <translation>la tabla admite como máximo 200 eventos</translation>
+    </message>
+    <message>
+        <source>the picture is too large</source>
+        <translation>la imagen es demasiado grande</translation>
+    </message>
+    <message>
+        <source>%1 is read-only, so it was left as it was. Save under another name, or make the file writable first.</source>
+        <translation>%1 es de solo lectura, así que se dejó como estaba. Guarde con otro nombre o permita primero escribir en el archivo.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>«%1» no es un número decimal válido</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file: the system makes its contents as it is read</source>
+        <translation>%1 no es un archivo normal: el sistema genera su contenido al leerlo</translation>
+    </message>
+    <message>
+        <source>%1: not a folder, so it holds no %2</source>
+        <translation>%1: no es una carpeta, así que no contiene %2</translation>
+    </message>
+    <message>
+        <source>%1: a folder is not a file</source>
+        <translation>%1: una carpeta no es un archivo</translation>
+    </message>
+    <message>
+        <source>%1: a named pipe is not a file</source>
+        <translation>%1: una tubería con nombre no es un archivo</translation>
+    </message>
+    <message>
+        <source>%1: a device is not a file</source>
+        <translation>%1: un dispositivo no es un archivo</translation>
+    </message>
+    <message>
+        <source>%1: a socket is not a file</source>
+        <translation>%1: un socket no es un archivo</translation>
+    </message>
+    <message>
+        <source>%1: this is not a file</source>
+        <translation>%1: esto no es un archivo</translation>
+    </message>
+    <message>
+        <source>more than %1 bytes</source>
+        <translation>más de %1 bytes</translation>
+    </message>
+    <message>
+        <source>more than %1 bytes, larger than any mission can be</source>
+        <translation>más de %1 bytes, más de lo que puede ocupar una misión</translation>
+    </message>
+    <message>
+        <source>more than %1 bytes, larger than any battle can be</source>
+        <translation>más de %1 bytes, más de lo que puede ocupar una batalla</translation>
+    </message>
+    <message>
+        <source>more than %1 bytes, larger than any battle picture can be</source>
+        <translation>más de %1 bytes, más de lo que puede ocupar una imagen de batalla</translation>
+    </message>
+    <message>
+        <source>The briefing was cut at event %1 (word %2): %3. The events before it are shown; the section is saved as it was read until the briefing&apos;s events are edited.</source>
+        <translation>El informe se cortó en el evento %1 (palabra %2): %3. Se muestran los eventos anteriores; la sección se guarda tal como se leyó hasta que se editen los eventos del informe.</translation>
+    </message>
+    <message>
+        <source>event code %1 is not a valid event</source>
+        <translation>el código de evento %1 no es un evento válido</translation>
+    </message>
+    <message>
+        <source>Unsupported bitmap format: %1</source>
+        <translation>Formato de imagen no admitido: %1</translation>
+    </message>
+    <message>
+        <source>header of %1 bytes</source>
+        <translation>cabecera de %1 bytes</translation>
+    </message>
+    <message>
+        <source>%1 bits per pixel</source>
+        <translation>%1 bits por píxel</translation>
+    </message>
+    <message>
+        <source>compression %1</source>
+        <translation>compresión %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file has %n other name(s) (hard links), which saving would part from it; save it under another name</source>
+        <translation>
+            <numerusform>el archivo tiene %n nombre más (enlace duro), del que guardarlo lo separaría; guárdelo con otro nombre</numerusform>
+            <numerusform>el archivo tiene %n nombres más (enlaces duros), de los que guardarlo lo separaría; guárdelo con otro nombre</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,1201 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>korvane::Codes</name>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>2X Missiles</source>
+        <translation>Missiles x2</translation>
+    </message>
+    <message>
+        <source>1/2 Missiles</source>
+        <translation>1/2 missiles</translation>
+    </message>
+    <message>
+        <source>Shields Down</source>
+        <translation>Boucliers baissés</translation>
+    </message>
+    <message>
+        <source>1/2 Shields</source>
+        <translation>1/2 boucliers</translation>
+    </message>
+    <message>
+        <source>Lasers Out</source>
+        <translation>Lasers hors service</translation>
+    </message>
+    <message>
+        <source>Hyperdrive Off</source>
+        <translation>Hyperpropulsion coupée</translation>
+    </message>
+    <message>
+        <source>Shields Off, Recharging</source>
+        <translation>Boucliers coupés, en recharge</translation>
+    </message>
+    <message>
+        <source>Shields Added</source>
+        <translation>Boucliers renforcés</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Heavy Bomb</source>
+        <translation>Bombe lourde</translation>
+    </message>
+    <message>
+        <source>Heavy Rocket</source>
+        <translation>Roquette lourde</translation>
+    </message>
+    <message>
+        <source>Concussion Missile</source>
+        <translation>Missile à concussion</translation>
+    </message>
+    <message>
+        <source>Torpedo</source>
+        <translation>Torpille</translation>
+    </message>
+    <message>
+        <source>Adv. Concussion Missile</source>
+        <translation>Missile à concussion amél.</translation>
+    </message>
+    <message>
+        <source>Adv. Torpedo</source>
+        <translation>Torpille amél.</translation>
+    </message>
+    <message>
+        <source>Mag Pulse Torp</source>
+        <translation>Torpille à impulsion magn.</translation>
+    </message>
+    <message>
+        <source>Tractor Beam</source>
+        <translation>Rayon tracteur</translation>
+    </message>
+    <message>
+        <source>Jammer Beam</source>
+        <translation>Rayon brouilleur</translation>
+    </message>
+    <message>
+        <source>Decoy Beam</source>
+        <translation>Rayon leurre</translation>
+    </message>
+    <message>
+        <source>Rookie</source>
+        <translation>Recrue</translation>
+    </message>
+    <message>
+        <source>Novice</source>
+        <translation>Novice</translation>
+    </message>
+    <message>
+        <source>Veteran</source>
+        <translation>Vétéran</translation>
+    </message>
+    <message>
+        <source>Officer</source>
+        <translation>Officier</translation>
+    </message>
+    <message>
+        <source>Ace</source>
+        <translation>As</translation>
+    </message>
+    <message>
+        <source>Top Ace (Invincible)</source>
+        <translation>As d&apos;élite (invincible)</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Or</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>Light Red</source>
+        <translation>Rouge clair</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <source>Vic</source>
+        <translation>En V</translation>
+    </message>
+    <message>
+        <source>Finger Four</source>
+        <translation>Quatre doigts</translation>
+    </message>
+    <message>
+        <source>Line Astern</source>
+        <translation>En file</translation>
+    </message>
+    <message>
+        <source>Line Abreast</source>
+        <translation>En ligne</translation>
+    </message>
+    <message>
+        <source>Echelon Right</source>
+        <translation>Échelon droite</translation>
+    </message>
+    <message>
+        <source>Echelon Left</source>
+        <translation>Échelon gauche</translation>
+    </message>
+    <message>
+        <source>Double Astern</source>
+        <translation>Double file</translation>
+    </message>
+    <message>
+        <source>Diamond</source>
+        <translation>Losange</translation>
+    </message>
+    <message>
+        <source>Stacked</source>
+        <translation>Étagée</translation>
+    </message>
+    <message>
+        <source>High X</source>
+        <translation>X haut</translation>
+    </message>
+    <message>
+        <source>Vic Abreast</source>
+        <translation>V en ligne</translation>
+    </message>
+    <message>
+        <source>High Vic</source>
+        <translation>V haut</translation>
+    </message>
+    <message>
+        <source>Reverse High Vic</source>
+        <translation>V haut inversé</translation>
+    </message>
+    <message>
+        <source>All Levels</source>
+        <translation>Tous niveaux</translation>
+    </message>
+    <message>
+        <source>Easy Only</source>
+        <translation>Facile seulement</translation>
+    </message>
+    <message>
+        <source>Medium Only</source>
+        <translation>Moyen seulement</translation>
+    </message>
+    <message>
+        <source>Hard Only</source>
+        <translation>Difficile seulement</translation>
+    </message>
+    <message>
+        <source>Better Than Easy</source>
+        <translation>Plus que facile</translation>
+    </message>
+    <message>
+        <source>Less Than Hard</source>
+        <translation>Moins que difficile</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>jamais</translation>
+    </message>
+    <message>
+        <source>its shields are down</source>
+        <translation>ses boucliers sont baissés</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>it is out of missiles</source>
+        <translation>il n&apos;a plus de missiles</translation>
+    </message>
+    <message>
+        <source>it&apos;s hull is at 50% strength</source>
+        <translation>sa coque est à 50%</translation>
+    </message>
+    <message>
+        <source>it is attacked</source>
+        <translation>il est attaqué</translation>
+    </message>
+    <message>
+        <source>100 percent</source>
+        <translation>100 pour cent</translation>
+    </message>
+    <message>
+        <source>50 percent</source>
+        <translation>50 pour cent</translation>
+    </message>
+    <message>
+        <source>At least one</source>
+        <translation>Au moins un</translation>
+    </message>
+    <message>
+        <source>All but one</source>
+        <translation>Tous sauf un</translation>
+    </message>
+    <message>
+        <source>The special craft in</source>
+        <translation>L&apos;appareil spécial de</translation>
+    </message>
+    <message>
+        <source>Start Point 1</source>
+        <translation>Point de départ 1</translation>
+    </message>
+    <message>
+        <source>Start Point 2</source>
+        <translation>Point de départ 2</translation>
+    </message>
+    <message>
+        <source>Start Point 3</source>
+        <translation>Point de départ 3</translation>
+    </message>
+    <message>
+        <source>Start Point 4</source>
+        <translation>Point de départ 4</translation>
+    </message>
+    <message>
+        <source>Waypoint 1</source>
+        <translation>Point 1</translation>
+    </message>
+    <message>
+        <source>Waypoint 2</source>
+        <translation>Point 2</translation>
+    </message>
+    <message>
+        <source>Waypoint 3</source>
+        <translation>Point 3</translation>
+    </message>
+    <message>
+        <source>Waypoint 4</source>
+        <translation>Point 4</translation>
+    </message>
+    <message>
+        <source>Waypoint 5</source>
+        <translation>Point 5</translation>
+    </message>
+    <message>
+        <source>Waypoint 6</source>
+        <translation>Point 6</translation>
+    </message>
+    <message>
+        <source>Waypoint 7</source>
+        <translation>Point 7</translation>
+    </message>
+    <message>
+        <source>Waypoint 8</source>
+        <translation>Point 8</translation>
+    </message>
+    <message>
+        <source>Rendezvous Point</source>
+        <translation>Point de rendez-vous</translation>
+    </message>
+    <message>
+        <source>Hyperspace Point</source>
+        <translation>Point d&apos;hyperespace</translation>
+    </message>
+    <message>
+        <source>Briefing Point</source>
+        <translation>Point de briefing</translation>
+    </message>
+    <message>
+        <source>Both Officers</source>
+        <translation>Les deux officiers</translation>
+    </message>
+    <message>
+        <source>Flight Officer</source>
+        <translation>Officier de vol</translation>
+    </message>
+    <message>
+        <source>Secret Order Officer</source>
+        <translation>Officier de l&apos;Ordre secret</translation>
+    </message>
+    <message>
+        <source>Flight Group</source>
+        <translation>Groupe de vol</translation>
+    </message>
+    <message>
+        <source>Ship Type</source>
+        <translation>Type de vaisseau</translation>
+    </message>
+    <message>
+        <source>Ship Category</source>
+        <translation>Catégorie de vaisseau</translation>
+    </message>
+    <message>
+        <source>Object Category</source>
+        <translation>Catégorie d&apos;objet</translation>
+    </message>
+    <message>
+        <source>IFF Code</source>
+        <translation>Code IFF</translation>
+    </message>
+    <message>
+        <source>Ship Orders</source>
+        <translation>Ordres de vaisseau</translation>
+    </message>
+    <message>
+        <source>??-7-??</source>
+        <translation>??-7-??</translation>
+    </message>
+    <message>
+        <source>??-8-??</source>
+        <translation>??-8-??</translation>
+    </message>
+    <message>
+        <source>Miscellaneous</source>
+        <translation>Divers</translation>
+    </message>
+    <message>
+        <source>Next Order</source>
+        <translation>Ordre suivant</translation>
+    </message>
+    <message>
+        <source>Next Ship</source>
+        <translation>Vaisseau suivant</translation>
+    </message>
+    <message>
+        <source>Starfighters</source>
+        <translation>Chasseurs stellaires</translation>
+    </message>
+    <message>
+        <source>Transport Craft</source>
+        <translation>Transports</translation>
+    </message>
+    <message>
+        <source>Freighter Craft</source>
+        <translation>Cargos</translation>
+    </message>
+    <message>
+        <source>Starships</source>
+        <translation>Vaisseaux stellaires</translation>
+    </message>
+    <message>
+        <source>Utility Craft</source>
+        <translation>Appareils utilitaires</translation>
+    </message>
+    <message>
+        <source>Platforms</source>
+        <translation>Plates-formes</translation>
+    </message>
+    <message>
+        <source>Mines</source>
+        <translation>Mines</translation>
+    </message>
+    <message>
+        <source>Space Craft</source>
+        <translation>Engins spatiaux</translation>
+    </message>
+    <message>
+        <source>Weapons</source>
+        <translation>Armes</translation>
+    </message>
+    <message>
+        <source>Satellites</source>
+        <translation>Satellites</translation>
+    </message>
+    <message>
+        <source>Stationary Craft</source>
+        <translation>Appareils immobiles</translation>
+    </message>
+    <message>
+        <source>Craft Returning to Base</source>
+        <translation>Appareils rentrant à la base</translation>
+    </message>
+    <message>
+        <source>Non-evading Craft</source>
+        <translation>Appareils sans esquive</translation>
+    </message>
+    <message>
+        <source>Craft Flying in Formation</source>
+        <translation>Appareils en formation</translation>
+    </message>
+    <message>
+        <source>Rendezvousing Craft</source>
+        <translation>Appareils en rendez-vous</translation>
+    </message>
+    <message>
+        <source>Disabled Craft</source>
+        <translation>Appareils neutralisés</translation>
+    </message>
+    <message>
+        <source>Craft Awaiting Boarding</source>
+        <translation>Appareils attendant l&apos;abordage</translation>
+    </message>
+    <message>
+        <source>Craft on Free Patrol</source>
+        <translation>Appareils en patrouille libre</translation>
+    </message>
+    <message>
+        <source>Craft Attacking Escorts</source>
+        <translation>Appareils attaquant les escortes</translation>
+    </message>
+    <message>
+        <source>Craft Attacking in Response</source>
+        <translation>Appareils en riposte</translation>
+    </message>
+    <message>
+        <source>Escorting Fighters</source>
+        <translation>Chasseurs d&apos;escorte</translation>
+    </message>
+    <message>
+        <source>Craft Attempting to Disable</source>
+        <translation>Appareils tentant de neutraliser</translation>
+    </message>
+    <message>
+        <source>Craft Delivering Cargo</source>
+        <translation>Appareils livrant une cargaison</translation>
+    </message>
+    <message>
+        <source>Craft Seizing Cargo</source>
+        <translation>Appareils saisissant une cargaison</translation>
+    </message>
+    <message>
+        <source>Craft Exchanging Cargo</source>
+        <translation>Appareils échangeant une cargaison</translation>
+    </message>
+    <message>
+        <source>Capturing Craft</source>
+        <translation>Appareils de capture</translation>
+    </message>
+    <message>
+        <source>Craft Destroying Cargo</source>
+        <translation>Appareils détruisant une cargaison</translation>
+    </message>
+    <message>
+        <source>Craft Picking Up Cargo</source>
+        <translation>Appareils ramassant une cargaison</translation>
+    </message>
+    <message>
+        <source>Waiting Fighters</source>
+        <translation>Chasseurs en attente</translation>
+    </message>
+    <message>
+        <source>Waiting Starships</source>
+        <translation>Vaisseaux stellaires en attente</translation>
+    </message>
+    <message>
+        <source>Patrolling Starships</source>
+        <translation>Vaisseaux stellaires en patrouille</translation>
+    </message>
+    <message>
+        <source>Starships Waiting for Returning Craft</source>
+        <translation>Vaisseaux attendant le retour d&apos;appareils</translation>
+    </message>
+    <message>
+        <source>Starships Waiting to Dispatch Craft</source>
+        <translation>Vaisseaux attendant de lancer des appareils</translation>
+    </message>
+    <message>
+        <source>Starships Waiting for Boarding Craft</source>
+        <translation>Vaisseaux attendant des appareils d&apos;abordage</translation>
+    </message>
+    <message>
+        <source>Starships Waiting for Boarding Craft to Appear</source>
+        <translation>Vaisseaux attendant l&apos;arrivée d&apos;abordeurs</translation>
+    </message>
+    <message>
+        <source>Starships Returning to Base</source>
+        <translation>Vaisseaux stellaires rentrant à la base</translation>
+    </message>
+    <message>
+        <source>Rookie Flown Craft</source>
+        <translation>Appareils pilotés par des recrues</translation>
+    </message>
+    <message>
+        <source>Novice Flown Craft</source>
+        <translation>Appareils pilotés par des novices</translation>
+    </message>
+    <message>
+        <source>Veteran Flown Craft</source>
+        <translation>Appareils pilotés par des vétérans</translation>
+    </message>
+    <message>
+        <source>Officer Flown Craft</source>
+        <translation>Appareils pilotés par des officiers</translation>
+    </message>
+    <message>
+        <source>Ace Flown Craft</source>
+        <translation>Appareils pilotés par des as</translation>
+    </message>
+    <message>
+        <source>Top Ace Flown Craft</source>
+        <translation>Appareils pilotés par des as d&apos;élite</translation>
+    </message>
+    <message>
+        <source>Rebel Craft</source>
+        <translation>Appareils rebelles</translation>
+    </message>
+    <message>
+        <source>Imperial Craft</source>
+        <translation>Appareils impériaux</translation>
+    </message>
+    <message>
+        <source>---</source>
+        <translation>---</translation>
+    </message>
+    <message>
+        <source>,---</source>
+        <translation>,---</translation>
+    </message>
+    <message>
+        <source>100% of all</source>
+        <translation>100% de tous</translation>
+    </message>
+    <message>
+        <source>75% of all</source>
+        <translation>75% de tous</translation>
+    </message>
+    <message>
+        <source>50% of all</source>
+        <translation>50% de tous</translation>
+    </message>
+    <message>
+        <source>25% of all</source>
+        <translation>25% de tous</translation>
+    </message>
+    <message>
+        <source>At least one of all</source>
+        <translation>Au moins un de tous</translation>
+    </message>
+    <message>
+        <source>All but one of all</source>
+        <translation>Tous sauf un de tous</translation>
+    </message>
+    <message>
+        <source>All non-special craft in</source>
+        <translation>Tous les appareils non spéciaux de</translation>
+    </message>
+    <message>
+        <source>All non-player craft in</source>
+        <translation>Tous les appareils non joueurs de</translation>
+    </message>
+    <message>
+        <source>The player&apos;s craft in</source>
+        <translation>L&apos;appareil du joueur de</translation>
+    </message>
+    <message>
+        <source>always</source>
+        <translation>toujours</translation>
+    </message>
+    <message>
+        <source>Always</source>
+        <translation>Toujours</translation>
+    </message>
+    <message>
+        <source>be created</source>
+        <translation>être créé</translation>
+    </message>
+    <message>
+        <source>arrive</source>
+        <translation>arriver</translation>
+    </message>
+    <message>
+        <source>be destroyed</source>
+        <translation>être détruit</translation>
+    </message>
+    <message>
+        <source>be attacked</source>
+        <translation>être attaqué</translation>
+    </message>
+    <message>
+        <source>be captured</source>
+        <translation>être capturé</translation>
+    </message>
+    <message>
+        <source>be identified</source>
+        <translation>être identifié</translation>
+    </message>
+    <message>
+        <source>be boarded</source>
+        <translation>être abordé</translation>
+    </message>
+    <message>
+        <source>be docked with</source>
+        <translation>recevoir un arrimage</translation>
+    </message>
+    <message>
+        <source>be disabled</source>
+        <translation>être neutralisé</translation>
+    </message>
+    <message>
+        <source>have survived</source>
+        <translation>avoir survécu</translation>
+    </message>
+    <message>
+        <source>have completed its mission</source>
+        <translation>avoir accompli sa mission</translation>
+    </message>
+    <message>
+        <source>have completed its primary mission</source>
+        <translation>avoir accompli sa mission principale</translation>
+    </message>
+    <message>
+        <source>have failed its primary mission</source>
+        <translation>avoir échoué sa mission principale</translation>
+    </message>
+    <message>
+        <source>have completed its secondary mission</source>
+        <translation>avoir accompli sa mission secondaire</translation>
+    </message>
+    <message>
+        <source>have failed its secondary mission</source>
+        <translation>avoir échoué sa mission secondaire</translation>
+    </message>
+    <message>
+        <source>have completed its bonus mission</source>
+        <translation>avoir accompli sa mission bonus</translation>
+    </message>
+    <message>
+        <source>have failed its bonus mission</source>
+        <translation>avoir échoué sa mission bonus</translation>
+    </message>
+    <message>
+        <source>have completed its Primary Mission</source>
+        <translation>avoir accompli sa mission principale</translation>
+    </message>
+    <message>
+        <source>have failed its Primary Mission</source>
+        <translation>avoir échoué sa mission principale</translation>
+    </message>
+    <message>
+        <source>have completed its Secondary Mission</source>
+        <translation>avoir accompli sa mission secondaire</translation>
+    </message>
+    <message>
+        <source>have failed its Secondary Mission</source>
+        <translation>avoir échoué sa mission secondaire</translation>
+    </message>
+    <message>
+        <source>have completed its Bonus Mission</source>
+        <translation>avoir accompli sa mission bonus</translation>
+    </message>
+    <message>
+        <source>have failed its Bonus Mission</source>
+        <translation>avoir échoué sa mission bonus</translation>
+    </message>
+    <message>
+        <source>be dropped off</source>
+        <translation>être déposé</translation>
+    </message>
+    <message>
+        <source>be reinforced</source>
+        <translation>être renforcé</translation>
+    </message>
+    <message>
+        <source>have started to be captured</source>
+        <translation>être en cours de capture</translation>
+    </message>
+    <message>
+        <source>be blasted to 50% hull strength</source>
+        <translation>voir sa coque réduite à 50%</translation>
+    </message>
+    <message>
+        <source>be blasted to 50% hull</source>
+        <translation>voir sa coque à 50%</translation>
+    </message>
+    <message>
+        <source>run out of missiles</source>
+        <translation>être à court de missiles</translation>
+    </message>
+    <message>
+        <source>Hold Station</source>
+        <translation>Tenir la position</translation>
+    </message>
+    <message>
+        <source>Go Home</source>
+        <translation>Rentrer</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Tourner</translation>
+    </message>
+    <message>
+        <source>Circle and Evade</source>
+        <translation>Tourner et esquiver</translation>
+    </message>
+    <message>
+        <source>Rendezvous</source>
+        <translation>Rendez-vous</translation>
+    </message>
+    <message>
+        <source>Await Boarding (Disabled)</source>
+        <translation>Attendre l&apos;abordage (neutralisé)</translation>
+    </message>
+    <message>
+        <source>Await Boarding (Disabled) 2</source>
+        <translation>Attendre l&apos;abordage (neutralisé) 2</translation>
+    </message>
+    <message>
+        <source>Attack Target</source>
+        <translation>Attaquer la cible</translation>
+    </message>
+    <message>
+        <source>Attack Escorters</source>
+        <translation>Attaquer les escortes</translation>
+    </message>
+    <message>
+        <source>Unknown ???</source>
+        <translation>Inconnu ???</translation>
+    </message>
+    <message>
+        <source>Escort</source>
+        <translation>Escorter</translation>
+    </message>
+    <message>
+        <source>Disable Target</source>
+        <translation>Neutraliser la cible</translation>
+    </message>
+    <message>
+        <source>Board and Give Cargo</source>
+        <translation>Aborder et livrer la cargaison</translation>
+    </message>
+    <message>
+        <source>Board and Take Cargo</source>
+        <translation>Aborder et prendre la cargaison</translation>
+    </message>
+    <message>
+        <source>Board and Exchange Cargo</source>
+        <translation>Aborder et échanger la cargaison</translation>
+    </message>
+    <message>
+        <source>Board and Capture</source>
+        <translation>Aborder et capturer</translation>
+    </message>
+    <message>
+        <source>Board and Contact</source>
+        <translation>Aborder et contacter</translation>
+    </message>
+    <message>
+        <source>Pick Up Craft</source>
+        <translation>Récupérer un appareil</translation>
+    </message>
+    <message>
+        <source>Drop Off Craft</source>
+        <translation>Déposer un appareil</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Attendre</translation>
+    </message>
+    <message>
+        <source>Wait 2</source>
+        <translation>Attendre 2</translation>
+    </message>
+    <message>
+        <source>Starship Circle</source>
+        <translation>Vaisseau : tourner</translation>
+    </message>
+    <message>
+        <source>Starship Wait Return</source>
+        <translation>Vaisseau : attendre le retour</translation>
+    </message>
+    <message>
+        <source>Starship Wait Create</source>
+        <translation>Vaisseau : attendre l&apos;arrivée</translation>
+    </message>
+    <message>
+        <source>Starship Protect</source>
+        <translation>Vaisseau : protéger</translation>
+    </message>
+    <message>
+        <source>Starship Protect II</source>
+        <translation>Vaisseau : protéger II</translation>
+    </message>
+    <message>
+        <source>Starship Attack</source>
+        <translation>Vaisseau : attaquer</translation>
+    </message>
+    <message>
+        <source>Starship Disable</source>
+        <translation>Vaisseau : neutraliser</translation>
+    </message>
+    <message>
+        <source>Starship Wait</source>
+        <translation>Vaisseau : attendre</translation>
+    </message>
+    <message>
+        <source>Starship Go Home</source>
+        <translation>Vaisseau : rentrer</translation>
+    </message>
+    <message>
+        <source>Starship Wait 2</source>
+        <translation>Vaisseau : attendre 2</translation>
+    </message>
+    <message>
+        <source>Starship Board</source>
+        <translation>Vaisseau : aborder</translation>
+    </message>
+    <message>
+        <source>Starship Board and Repair</source>
+        <translation>Vaisseau : aborder et réparer</translation>
+    </message>
+    <message>
+        <source>Starship Hold Station</source>
+        <translation>Vaisseau : tenir la position</translation>
+    </message>
+    <message>
+        <source>Starship Hold Station 2</source>
+        <translation>Vaisseau : tenir la position 2</translation>
+    </message>
+    <message>
+        <source>Starship Fly Home</source>
+        <translation>Vaisseau : rentrer à la base</translation>
+    </message>
+    <message>
+        <source>Starship Evade Waypoint</source>
+        <translation>Vaisseau : esquiver au point</translation>
+    </message>
+    <message>
+        <source>Starship Evade Waypoint II</source>
+        <translation>Vaisseau : esquiver au point II</translation>
+    </message>
+    <message>
+        <source>Starship Rendezvous</source>
+        <translation>Vaisseau : rendez-vous</translation>
+    </message>
+    <message>
+        <source>Starship Disabled</source>
+        <translation>Vaisseau : neutralisé</translation>
+    </message>
+    <message>
+        <source>Meaningless</source>
+        <translation>Sans effet</translation>
+    </message>
+    <message>
+        <source>Number of Loops</source>
+        <translation>Nombre de tours</translation>
+    </message>
+    <message>
+        <source>Number of dockings to wait for</source>
+        <translation>Arrimages à attendre</translation>
+    </message>
+    <message>
+        <source>Docking Time - (x5 seconds)</source>
+        <translation>Durée d&apos;arrimage - (x5 s)</translation>
+    </message>
+    <message>
+        <source>Number of docking ops to do</source>
+        <translation>Arrimages à effectuer</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>Flight Group to Drop Off</source>
+        <translation>Groupe de vol à déposer</translation>
+    </message>
+    <message>
+        <source>Time to Wait - (x5 seconds)</source>
+        <translation>Temps d&apos;attente - (x5 s)</translation>
+    </message>
+    <message>
+        <source>Num 1 Repeats - Unkown Function</source>
+        <translation>Répétitions 1 - fonction inconnue</translation>
+    </message>
+    <message>
+        <source>Num 2 Repeats - Unkown Function</source>
+        <translation>Répétitions 2 - fonction inconnue</translation>
+    </message>
+    <message>
+        <source>the special ship in</source>
+        <translation>le vaisseau spécial de</translation>
+    </message>
+    <message>
+        <source>The flight group is stationary, but not disabled.</source>
+        <translation>Le groupe de vol est immobile, mais pas neutralisé.</translation>
+    </message>
+    <message>
+        <source>The flight group returns to its mothership or enters hyperspace.</source>
+        <translation>Le groupe de vol regagne son vaisseau-mère ou passe en hyperespace.</translation>
+    </message>
+    <message>
+        <source>The flight group circles through its waypoints and fires at its targets.</source>
+        <translation>Le groupe de vol parcourt ses points en boucle et tire sur ses cibles.</translation>
+    </message>
+    <message>
+        <source>The flight group circles through its waypoints, fires at targets, and evades enemy fire.</source>
+        <translation>Le groupe de vol parcourt ses points en boucle, tire sur les cibles et esquive le feu ennemi.</translation>
+    </message>
+    <message>
+        <source>The flight group flies to its rendezvous point and waits for X number of dockings.</source>
+        <translation>Le groupe de vol rejoint son point de rendez-vous et attend X arrimages.</translation>
+    </message>
+    <message>
+        <source>The flight group is disabled.</source>
+        <translation>Le groupe de vol est neutralisé.</translation>
+    </message>
+    <message>
+        <source>The flight group attacks its targets.</source>
+        <translation>Le groupe de vol attaque ses cibles.</translation>
+    </message>
+    <message>
+        <source>The flight group attacks flight groups with orders to escort.</source>
+        <translation>Le groupe de vol attaque les groupes de vol ayant l&apos;ordre d&apos;escorter.</translation>
+    </message>
+    <message>
+        <source>Unknown.</source>
+        <translation>Inconnu.</translation>
+    </message>
+    <message>
+        <source>The flight group escorts its targets.</source>
+        <translation>Le groupe de vol escorte ses cibles.</translation>
+    </message>
+    <message>
+        <source>The flight group disables its targets.</source>
+        <translation>Le groupe de vol neutralise ses cibles.</translation>
+    </message>
+    <message>
+        <source>The flight group boards its targets and gives its cargo.  Targets must be stationary.</source>
+        <translation>Le groupe de vol aborde ses cibles et leur livre sa cargaison.  Les cibles doivent être immobiles.</translation>
+    </message>
+    <message>
+        <source>The flight group boards its targets and takes their cargo.  Targets must be stationary.</source>
+        <translation>Le groupe de vol aborde ses cibles et prend leur cargaison.  Les cibles doivent être immobiles.</translation>
+    </message>
+    <message>
+        <source>The flight group boards its targets and exchanges cargo.  Targets must be stationary.</source>
+        <translation>Le groupe de vol aborde ses cibles et échange des cargaisons.  Les cibles doivent être immobiles.</translation>
+    </message>
+    <message>
+        <source>The flight group boards its targets and captures them.  Targets must be disabled.</source>
+        <translation>Le groupe de vol aborde ses cibles et les capture.  Les cibles doivent être neutralisées.</translation>
+    </message>
+    <message>
+        <source>The flight group boards its target and contacts it.  Targets must be disabled.</source>
+        <translation>Le groupe de vol aborde sa cible et la contacte.  Les cibles doivent être neutralisées.</translation>
+    </message>
+    <message>
+        <source>The flight group picks up its target.  Targets must be stationary.</source>
+        <translation>Le groupe de vol récupère sa cible.  Les cibles doivent être immobiles.</translation>
+    </message>
+    <message>
+        <source>The flight group drops off the indicated flight group.  See help file for more info.</source>
+        <translation>Le groupe de vol dépose le groupe de vol indiqué.  Voir l&apos;aide pour en savoir plus.</translation>
+    </message>
+    <message>
+        <source>The flight group waits for the specified amount of time.</source>
+        <translation>Le groupe de vol attend le temps indiqué.</translation>
+    </message>
+    <message>
+        <source>The starship circles through its waypoints and fires at its targets.</source>
+        <translation>Le vaisseau stellaire parcourt ses points en boucle et tire sur ses cibles.</translation>
+    </message>
+    <message>
+        <source>The starship waits for all flight groups with it specified as mothership to reboard itself.</source>
+        <translation>Le vaisseau stellaire attend que tous les groupes de vol dont il est le vaisseau-mère soient revenus à bord.</translation>
+    </message>
+    <message>
+        <source>The starship waits until all flight groups with it designated mothership arrive.</source>
+        <translation>Le vaisseau stellaire attend l&apos;arrivée de tous les groupes de vol dont il est le vaisseau-mère.</translation>
+    </message>
+    <message>
+        <source>The starship flies through its waypoints and fires at craft that have attacked its targets.</source>
+        <translation>Le vaisseau stellaire parcourt ses points et tire sur les appareils qui ont attaqué ses cibles.</translation>
+    </message>
+    <message>
+        <source>The starship flies through its waypoints and attacks its targets.</source>
+        <translation>Le vaisseau stellaire parcourt ses points et attaque ses cibles.</translation>
+    </message>
+    <message>
+        <source>The starship flies through its waypoints and disables its targets.</source>
+        <translation>Le vaisseau stellaire parcourt ses points et neutralise ses cibles.</translation>
+    </message>
+    <message>
+        <source>The starship waits the specified amount of time.</source>
+        <translation>Le vaisseau stellaire attend le temps indiqué.</translation>
+    </message>
+    <message>
+        <source>The starship enters hyperspace.</source>
+        <translation>Le vaisseau stellaire passe en hyperespace.</translation>
+    </message>
+    <message>
+        <source>The starship boards its targets.  Targets must be stopped.</source>
+        <translation>Le vaisseau stellaire aborde ses cibles.  Les cibles doivent être arrêtées.</translation>
+    </message>
+    <message>
+        <source>The starship boards its targets and repairs their systems.  Targets must be stopped.</source>
+        <translation>Le vaisseau stellaire aborde ses cibles et répare leurs systèmes.  Les cibles doivent être arrêtées.</translation>
+    </message>
+    <message>
+        <source>The starship sits still and shoots at its targets.</source>
+        <translation>Le vaisseau stellaire reste immobile et tire sur ses cibles.</translation>
+    </message>
+    <message>
+        <source>The starship circles waypoint one.</source>
+        <translation>Le vaisseau stellaire tourne autour du point 1.</translation>
+    </message>
+    <message>
+        <source>The starship flies to waypoint one and rendezvouses with other craft.</source>
+        <translation>Le vaisseau stellaire rejoint le point 1 et y retrouve d&apos;autres appareils.</translation>
+    </message>
+    <message>
+        <source>The starship is disabled.</source>
+        <translation>Le vaisseau stellaire est neutralisé.</translation>
+    </message>
+    <message>
+        <source>Primary Goals</source>
+        <translation>Objectifs principaux</translation>
+    </message>
+    <message>
+        <source>Secondary Goals</source>
+        <translation>Objectifs secondaires</translation>
+    </message>
+    <message>
+        <source>Bonus Goals</source>
+        <translation>Objectifs bonus</translation>
+    </message>
+    <message>
+        <source>Secret Goals</source>
+        <translation>Objectifs secrets</translation>
+    </message>
+    <message>
+        <source>(various)</source>
+        <translation>(divers)</translation>
+    </message>
+    <message>
+        <source>Stop Point</source>
+        <translation>Point d&apos;arrêt</translation>
+    </message>
+    <message>
+        <source>Title Text</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Caption Text</source>
+        <translation>Légende</translation>
+    </message>
+    <message>
+        <source>Move Map</source>
+        <translation>Déplacer la carte</translation>
+    </message>
+    <message>
+        <source>Zoom Map</source>
+        <translation>Zoomer la carte</translation>
+    </message>
+    <message>
+        <source>Clear Boxes</source>
+        <translation>Effacer les cadres</translation>
+    </message>
+    <message>
+        <source>Flight Group Tag 1</source>
+        <translation>Marqueur de groupe de vol 1</translation>
+    </message>
+    <message>
+        <source>Flight Group Tag 2</source>
+        <translation>Marqueur de groupe de vol 2</translation>
+    </message>
+    <message>
+        <source>Flight Group Tag 3</source>
+        <translation>Marqueur de groupe de vol 3</translation>
+    </message>
+    <message>
+        <source>Flight Group Tag 4</source>
+        <translation>Marqueur de groupe de vol 4</translation>
+    </message>
+    <message>
+        <source>Flight Group Tag 5</source>
+        <translation>Marqueur de groupe de vol 5</translation>
+    </message>
+    <message>
+        <source>Flight Group Tag 6</source>
+        <translation>Marqueur de groupe de vol 6</translation>
+    </message>
+    <message>
+        <source>Flight Group Tag 7</source>
+        <translation>Marqueur de groupe de vol 7</translation>
+    </message>
+    <message>
+        <source>Flight Group Tag 8</source>
+        <translation>Marqueur de groupe de vol 8</translation>
+    </message>
+    <message>
+        <source>Text Tag 1</source>
+        <translation>Marqueur de texte 1</translation>
+    </message>
+    <message>
+        <source>Text Tag 2</source>
+        <translation>Marqueur de texte 2</translation>
+    </message>
+    <message>
+        <source>Text Tag 3</source>
+        <translation>Marqueur de texte 3</translation>
+    </message>
+    <message>
+        <source>Text Tag 4</source>
+        <translation>Marqueur de texte 4</translation>
+    </message>
+    <message>
+        <source>Text Tag 5</source>
+        <translation>Marqueur de texte 5</translation>
+    </message>
+    <message>
+        <source>Text Tag 6</source>
+        <translation>Marqueur de texte 6</translation>
+    </message>
+    <message>
+        <source>Text Tag 7</source>
+        <translation>Marqueur de texte 7</translation>
+    </message>
+    <message>
+        <source>Text Tag 8</source>
+        <translation>Marqueur de texte 8</translation>
+    </message>
+    <message>
+        <source>Clear Text Tags</source>
+        <translation>Effacer les marqueurs de texte</translation>
+    </message>
+    <message>
+        <source>Pre-Mission Officer Questions</source>
+        <translation>Questions à l&apos;officier avant la mission</translation>
+    </message>
+    <message>
+        <source>Pre-Mission Secret Order Questions</source>
+        <translation>Questions à l&apos;Ordre secret avant la mission</translation>
+    </message>
+    <message>
+        <source>Post-Mission Officer Questions</source>
+        <translation>Questions à l&apos;officier après la mission</translation>
+    </message>
+    <message>
+        <source>Post-Mission Secret Order Questions</source>
+        <translation>Questions à l&apos;Ordre secret après la mission</translation>
+    </message>
+    <message>
+        <source>successful</source>
+        <translation>réussis</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>échoués</translation>
+    </message>
+</context>
+<context>
     <name>korvane::Library</name>
     <message>
         <source>Too many events.</source>
@@ -70,6 +1265,185 @@
     <message>
         <source>The battle file could not be read, so its missions are unknown; its TIE files were not deleted.</source>
         <translation>Le fichier de la bataille est illisible, ses missions sont donc inconnues ; ses fichiers TIE n&apos;ont pas été supprimés.</translation>
+    </message>
+    <message>
+        <source>Range check error</source>
+        <translation>Valeur hors limites</translation>
+    </message>
+    <message>
+        <source>Integer overflow</source>
+        <translation>Dépassement d&apos;entier</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Accès au fichier refusé</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Lecture au-delà de la fin du fichier</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disque plein</translation>
+    </message>
+    <message>
+        <source>The file is in use by another program; close it there and try again</source>
+        <translation>Le fichier est utilisé par un autre programme ; fermez-le dans celui-ci et réessayez</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Trop de niveaux de liens symboliques</translation>
+    </message>
+    <message>
+        <source>An empty file name names no file</source>
+        <translation>Un nom de fichier vide ne désigne aucun fichier</translation>
+    </message>
+    <message>
+        <source>no such folder</source>
+        <translation>dossier inexistant</translation>
+    </message>
+    <message>
+        <source>A post-mission question entry has the length 1; at least the two bytes before its text must follow. The file is damaged.</source>
+        <translation>Une entrée de question d&apos;après-mission a la longueur 1 ; au moins les deux octets qui précèdent son texte doivent suivre. Le fichier est endommagé.</translation>
+    </message>
+    <message>
+        <source>A post-mission question entry has the length 1 and cannot be written.</source>
+        <translation>Une entrée de question d&apos;après-mission a la longueur 1 et ne peut pas être écrite.</translation>
+    </message>
+    <message>
+        <source>Error reading LFD file!</source>
+        <translation>Erreur de lecture du fichier LFD !</translation>
+    </message>
+    <message>
+        <source>A battle text holds a zero byte, which would split it in two.</source>
+        <translation>Un texte de la bataille contient un octet nul, qui le couperait en deux.</translation>
+    </message>
+    <message>
+        <source>A battle section&apos;s tail holds a zero byte, which would make it a text.</source>
+        <translation>La fin d&apos;une section de la bataille contient un octet nul, qui en ferait un texte.</translation>
+    </message>
+    <message>
+        <source>The battle has no picture name (section 2 is empty).</source>
+        <translation>La bataille n&apos;a pas de nom d&apos;image (la section 2 est vide).</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>L&apos;image n&apos;est pas valide</translation>
+    </message>
+    <message>
+        <source>A picture without pixels cannot be saved as a bitmap.</source>
+        <translation>Une image sans pixels ne peut pas être exportée en BMP.</translation>
+    </message>
+    <message>
+        <source>The TIE mission directory is not set. Set it in File &gt; Preferences.</source>
+        <translation>Le dossier des missions TIE n&apos;est pas défini. Définissez-le dans Fichier &gt; Préférences.</translation>
+    </message>
+    <message>
+        <source>The TIE resource directory is not set. Set it in File &gt; Preferences.</source>
+        <translation>Le dossier des ressources TIE n&apos;est pas défini. Définissez-le dans Fichier &gt; Préférences.</translation>
+    </message>
+    <message>
+        <source>the event runs past the end of the briefing section</source>
+        <translation>l&apos;événement dépasse la fin de la section du briefing</translation>
+    </message>
+    <message>
+        <source>the table holds at most 200 events</source>
+        <translation>la table contient au plus 200 événements</translation>
+    </message>
+    <message>
+        <source>the picture is too large</source>
+        <translation>l&apos;image est trop grande</translation>
+    </message>
+    <message>
+        <source>%1 is read-only, so it was left as it was. Save under another name, or make the file writable first.</source>
+        <translation>%1 est en lecture seule : il est donc resté tel quel. Enregistrez sous un autre nom, ou rendez d&apos;abord le fichier accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>« %1 » n&apos;est pas un nombre décimal valide</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file: the system makes its contents as it is read</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire : le système en produit le contenu à la lecture</translation>
+    </message>
+    <message>
+        <source>%1: not a folder, so it holds no %2</source>
+        <translation>%1 : pas un dossier, il ne contient donc pas %2</translation>
+    </message>
+    <message>
+        <source>%1: a folder is not a file</source>
+        <translation>%1 : un dossier n&apos;est pas un fichier</translation>
+    </message>
+    <message>
+        <source>%1: a named pipe is not a file</source>
+        <translation>%1 : un tube nommé n&apos;est pas un fichier</translation>
+    </message>
+    <message>
+        <source>%1: a device is not a file</source>
+        <translation>%1 : un périphérique n&apos;est pas un fichier</translation>
+    </message>
+    <message>
+        <source>%1: a socket is not a file</source>
+        <translation>%1 : un socket n&apos;est pas un fichier</translation>
+    </message>
+    <message>
+        <source>%1: this is not a file</source>
+        <translation>%1 : ceci n&apos;est pas un fichier</translation>
+    </message>
+    <message>
+        <source>more than %1 bytes</source>
+        <translation>plus de %1 octets</translation>
+    </message>
+    <message>
+        <source>more than %1 bytes, larger than any mission can be</source>
+        <translation>plus de %1 octets, plus qu&apos;une mission ne peut en avoir</translation>
+    </message>
+    <message>
+        <source>more than %1 bytes, larger than any battle can be</source>
+        <translation>plus de %1 octets, plus qu&apos;une bataille ne peut en avoir</translation>
+    </message>
+    <message>
+        <source>more than %1 bytes, larger than any battle picture can be</source>
+        <translation>plus de %1 octets, plus qu&apos;une image de bataille ne peut en avoir</translation>
+    </message>
+    <message>
+        <source>The briefing was cut at event %1 (word %2): %3. The events before it are shown; the section is saved as it was read until the briefing&apos;s events are edited.</source>
+        <translation>Le briefing a été coupé à l&apos;événement %1 (mot %2) : %3. Les événements qui le précèdent sont affichés ; la section est enregistrée telle qu&apos;elle a été lue tant que les événements du briefing ne sont pas modifiés.</translation>
+    </message>
+    <message>
+        <source>event code %1 is not a valid event</source>
+        <translation>le code d&apos;événement %1 n&apos;est pas un événement valide</translation>
+    </message>
+    <message>
+        <source>Unsupported bitmap format: %1</source>
+        <translation>Format d&apos;image non pris en charge : %1</translation>
+    </message>
+    <message>
+        <source>header of %1 bytes</source>
+        <translation>en-tête de %1 octets</translation>
+    </message>
+    <message>
+        <source>%1 bits per pixel</source>
+        <translation>%1 bits par pixel</translation>
+    </message>
+    <message>
+        <source>compression %1</source>
+        <translation>compression %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file has %n other name(s) (hard links), which saving would part from it; save it under another name</source>
+        <translation>
+            <numerusform>le fichier a %n autre nom (lien physique), dont l&apos;enregistrement le séparerait ; enregistrez-le sous un autre nom</numerusform>
+            <numerusform>le fichier a %n autres noms (liens physiques), dont l&apos;enregistrement le séparerait ; enregistrez-le sous un autre nom</numerusform>
+        </translation>
     </message>
 </context>
 <context>

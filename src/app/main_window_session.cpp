@@ -17,6 +17,7 @@
 #include "map_windows/briefing_map_dialog.h"
 #include "map_windows/map_dialog.h"
 #include "ui/command_guard.h"
+#include "ui/library_texts.h"
 #include "ui/prompt.h"
 #include "ui/services.h"
 
@@ -79,10 +80,10 @@ void TTIEMainWindow::openRecentFile(const QString& path) {
         try {
             openFile(path);
         } catch (const std::exception& e) {
-            prompt().error(
-                this,
-                tr("%1\nIt has been removed from Recent Files.").arg(QString::fromUtf8(e.what())),
-                kApplicationTitle);
+            prompt().error(this,
+                           tr("%1\nIt has been removed from Recent Files.")
+                               .arg(libraryText(QString::fromUtf8(e.what()))),
+                           kApplicationTitle);
         }
         return;
     }

@@ -25,6 +25,7 @@
 #include "ui/game_text.h"
 #include "ui/help.h"
 #include "ui/keyboard.h"
+#include "ui/library_texts.h"
 #include "ui/logic_words.h"
 #include "ui/modal.h"
 #include "ui/preferences.h"
@@ -254,7 +255,7 @@ void TTIEMissionWindow::newDocument() {
 QStringList TTIEMissionWindow::load(const QString& path) {
     QStringList out;
     for (const auto& w : doc_->load(path))
-        out << fromGameText(w);
+        out << libraryText(fromGameText(w));
     updateCaption();
     return out;
 }

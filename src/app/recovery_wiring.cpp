@@ -11,6 +11,7 @@
 #include "korvane/battle/lfd_file.h"
 #include "korvane/mission/tie_file.h"
 #include "ui/language.h"
+#include "ui/library_texts.h"
 #include "ui/modal.h"
 #include "ui/prompt.h"
 
@@ -66,7 +67,8 @@ void recover(TTIEMainWindow& main, RecoveryStore& store, const RecoveryCopy& c) 
         }
         RecoveryStore::remove(c);
     } catch (const std::exception& e) {
-        prompt().error(&main, movedText(c, QString::fromUtf8(e.what()), store.moveAside(c)),
+        prompt().error(&main,
+                       movedText(c, libraryText(QString::fromUtf8(e.what())), store.moveAside(c)),
                        kApplicationTitle);
     }
 }

@@ -5,15 +5,13 @@
 #include <array>
 #include <cstring>
 
+#include "ui/code_texts.h"
 #include "ui/game_text.h"
 #include "ui/language.h"
 
 namespace korvane::ui {
 
 namespace {
-
-// The code tables' words have one translation, shared with the windows that list them.
-constexpr const char* kCodesContext = "korvane::Codes";
 
 // The checks' texts exactly as the library words them in English. Each "\n" is where the
 // English report breaks its line; a translation is one paragraph, which the window wraps.
@@ -134,7 +132,8 @@ QString shownText(const ReportText& text) {
     switch (text.kind) {
     case ReportText::Kind::Name: return fromGameText(text.text);
     case ReportText::Kind::CodeWord:
-        return QCoreApplication::translate(kCodesContext, text.text.c_str());
+        // One translation, shared with the windows that list the tables' words.
+        return codeText(text.text);
     case ReportText::Kind::Format: break;
     }
     QString format =

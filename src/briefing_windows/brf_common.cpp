@@ -14,7 +14,9 @@
 #include "korvane/core/error.h"
 #include "korvane/mission/code_tables.h"
 #include "korvane/mission/conditions.h"
+#include "ui/code_texts.h"
 #include "ui/help.h"
+#include "ui/library_texts.h"
 #include "ui/prompt.h"
 
 namespace korvane::ui {
@@ -27,7 +29,7 @@ QStringList gameTextLines(const std::vector<std::string>& lines) {
 }
 
 QStringList briefingColorNames() {
-    return gameTextLines(codes::textTagColour.list());
+    return codeTexts(codes::textTagColour.list());
 }
 
 QStringList textEntryLines(const std::array<TBriefingTextEntry, 32>& entries) {
@@ -54,7 +56,7 @@ bool tryStore(QWidget* parent, const std::function<void()>& store, QWidget* focu
         store();
         return true;
     } catch (const Error& e) {
-        prompt().error(parent, QString::fromStdString(e.what()),
+        prompt().error(parent, libraryText(QString::fromStdString(e.what())),
                        QCoreApplication::translate("korvane::ui::Briefing", "Error"));
         if (focusOnError)
             focusOnError->setFocus();

@@ -18,6 +18,7 @@
 #include "korvane/briefing/texts.h"
 #include "korvane/forms/field_store.h"
 #include "korvane/mission/code_tables.h"
+#include "ui/code_texts.h"
 #include "ui/dialog_buttons.h"
 #include "ui/form_controls.h"
 #include "ui/help.h"
@@ -55,7 +56,7 @@ QHBoxLayout* boxRow(QLineEdit* box, UpDown* arrows, const QString& unit) {
 }
 
 QStringList officerNames() {
-    return gameTextLines(codes::briefingOfficers.list());
+    return codeTexts(codes::briefingOfficers.list());
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "briefing_windows/brf_common.h"
 #include "korvane/briefing/dialog_store.h"
 #include "korvane/core/error.h"
+#include "ui/code_texts.h"
 #include "ui/dialog_buttons.h"
 #include "ui/help.h"
 #include "ui/services.h"
@@ -31,7 +32,7 @@ QLineEdit* makeNumberBox(const char* name, QWidget* parent) {
 QStringList eventNames() {
     QStringList names;
     for (int type = kFirstEditableType; type <= kLastEditableType; ++type)
-        names << QString::fromStdString(eventTypeName(type));
+        names << codeText(eventTypeName(type));
     return names;
 }
 

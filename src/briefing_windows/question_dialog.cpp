@@ -15,6 +15,7 @@
 #include "briefing_windows/brf_common.h"
 #include "korvane/briefing/dialog_store.h"
 #include "korvane/briefing/questions.h"
+#include "ui/code_texts.h"
 #include "ui/dialog_buttons.h"
 #include "ui/help.h"
 #include "ui/services.h"
@@ -32,7 +33,7 @@ QComboBox* makeList(const char* name, QWidget* parent) {
 template <std::size_t N> QStringList namesOf(const std::array<const char*, N>& names) {
     QStringList out;
     for (const char* n : names)
-        out << fromGameText(n);
+        out << codeText(n);
     return out;
 }
 

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "korvane/forms/message_form.h"
+#include "ui/code_texts.h"
 #include "ui/form_controls.h"
 
 namespace korvane::ui {
@@ -37,10 +38,10 @@ ConditionRowControls::ConditionRowControls(QWidget* parent, const ConditionRowSt
     amount_ = makeDropDown(parent, QString::fromStdString(style.names.amount), 10);
     param_ = makeDropDown(parent, QString::fromStdString(style.names.param), 14);
     action_ = makeDropDown(parent, QString::fromStdString(style.names.action), 14);
-    setEntries(depend_, codes::category.list());
-    setEntries(amount_, style.amounts == AmountWording::Full ? codes::amount.list()
-                                                             : codes::amountEditor.list());
-    setEntries(action_, codes::actionCondition.list());
+    setCodeEntries(depend_, codes::category.list());
+    setCodeEntries(amount_, style.amounts == AmountWording::Full ? codes::amount.list()
+                                                                 : codes::amountEditor.list());
+    setCodeEntries(action_, codes::actionCondition.list());
     connect(depend_, &QComboBox::currentIndexChanged, this, [this] {
         rebuild();
         emit categoryChanged();
@@ -62,7 +63,7 @@ QGridLayout* ConditionRowControls::makeLayout(const QString& dependLabel) const 
 void ConditionRowControls::rebuild() {
     ConditionRow r;
     r.rebuild(depend_->currentIndex(), *names_);
-    setEntries(param_, r.parameters);
+    setParameterEntries(param_, r.depend, r.parameters);
     selectPosition(param_, r.param);
 }
 
@@ -79,16 +80,16 @@ ConditionRow ConditionRowControls::row() const {
     r.param = param_->currentIndex();
     r.action = action_->currentIndex();
     for (int i = 0; i < param_->count(); ++i)
-        r.parameters.push_back(toGameText(param_->itemText(i)));
+        r.parameters.push_back(codeEntry(param_, i));
     return r;
 }
 
 void ConditionRowControls::setRow(const ConditionRow& r) {
-    setExtraEntry(depend_, codes::category.size(), r.dependExtra);
-    setExtraEntry(amount_, codes::amount.size(), r.amountExtra);
-    setExtraEntry(action_, codes::actionCondition.size(), r.actionExtra);
+    setCodeExtraEntry(depend_, codes::category.size(), r.dependExtra);
+    setCodeExtraEntry(amount_, codes::amount.size(), r.amountExtra);
+    setCodeExtraEntry(action_, codes::actionCondition.size(), r.actionExtra);
     selectPosition(depend_, r.depend);
-    setEntries(param_, r.parameters);
+    setParameterEntries(param_, r.depend, r.parameters);
     selectPosition(amount_, r.amount);
     selectPosition(param_, r.param);
     selectPosition(action_, r.action);

@@ -10,6 +10,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "ui/code_texts.h"
 #include "ui/form_controls.h"
 #include "ui/help.h"
 #include "ui/keyboard.h"
@@ -27,7 +28,7 @@ TMissionGoalsDlg::TMissionGoalsDlg(QWidget* parent) : QDialog(parent) {
         showWhat_ = new QComboBox(this);
         showWhat_->setObjectName("ShowWhat");
         for (const char* name : kGoalListKindNames)
-            showWhat_->addItem(name);
+            showWhat_->addItem(codeText(name));
         goals_ = new QListWidget(this);
         goals_->setObjectName("Goals");
         // The combination line lines up by spaces, so the list uses a fixed-pitch font.

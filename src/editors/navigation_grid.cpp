@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "korvane/mission/code_tables.h"
+#include "ui/code_texts.h"
 #include "ui/form_controls.h"
 
 namespace korvane::ui {
@@ -21,7 +22,7 @@ NavigationGrid::NavigationGrid(QWidget* parent)
         {tr("Use This Point"), tr("X Coordinate"), tr("Y Coordinate"), tr("Z Coordinate")});
     QStringList points;
     for (int k = 0; k < TFlightGroup::PointCount; ++k)
-        points << fromGameText(codes::pointName.text(k));
+        points << codeText(codes::pointName.text(k));
     setVerticalHeaderLabels(points);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setDefaultSectionSize(kColumnWidth);

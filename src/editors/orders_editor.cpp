@@ -15,6 +15,7 @@
 #include "editors/various_controls.h"
 #include "korvane/forms/field_store.h"
 #include "korvane/forms/various.h"
+#include "ui/code_texts.h"
 #include "ui/form_controls.h"
 #include "ui/prompt.h"
 #include "ui/record_clipboard.h"
@@ -56,15 +57,15 @@ OrdersEditor::OrdersEditor(const MissionNames* names, QWidget* parent)
     auto* editorBox = new QGroupBox(tr("Order Editor"), this);
     auto* editor = new QGridLayout(editorBox);
     orderList_ = makeDropDown(editorBox, fromGameText(oc::Order), 16);
-    setEntries(orderList_, orderNameList());
+    setCodeEntries(orderList_, orderNameList());
     hint_ = new QLabel(editorBox);
     hint_->setObjectName("OrderHintText");
     hint_->setWordWrap(true);
     hint_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     hint_->setMinimumHeight(hint_->fontMetrics().lineSpacing() * 3);
-    rep1Label_ = new QLabel(fromGameText(kRep1DefaultLabel), editorBox);
+    rep1Label_ = new QLabel(codeText(kRep1DefaultLabel), editorBox);
     rep1Label_->setObjectName("Label41");
-    rep2Label_ = new QLabel(fromGameText(kRep2DefaultLabel), editorBox);
+    rep2Label_ = new QLabel(codeText(kRep2DefaultLabel), editorBox);
     rep2Label_->setObjectName("Label42");
     QWidget* speed = editWithUpDown(editorBox, fromGameText(oc::Speed), "UpDown7", 0, 100, 10);
     QWidget* rep1 = editWithUpDown(editorBox, fromGameText(oc::Rep1), "UpDown8", 0, 100);
@@ -90,7 +91,7 @@ OrdersEditor::OrdersEditor(const MissionNames* names, QWidget* parent)
         auto i = static_cast<std::size_t>(r - 1);
         depends_[i] = makeDropDown(targetsBox, QString::fromStdString(oc::depend(r)), 12);
         targets_[i] = makeDropDown(targetsBox, QString::fromStdString(oc::target(r)), 12);
-        setEntries(depends_[i], targetCategoryList(r));
+        setCodeEntries(depends_[i], targetCategoryList(r));
         const int line = (r - 1) * 2;
         targets->addWidget(new QLabel(tr("Depends On"), targetsBox), line, 0);
         targets->addWidget(depends_[i], line, 1);
@@ -139,7 +140,7 @@ OrderView OrdersEditor::view() const {
         v.rows[i].depend = depends_[i]->currentIndex();
         v.rows[i].target = targets_[i]->currentIndex();
         for (int k = 0; k < targets_[i]->count(); ++k)
-            v.rows[i].targets.push_back(toGameText(targets_[i]->itemText(k)));
+            v.rows[i].targets.push_back(codeEntry(targets_[i], k));
     }
     return v;
 }
@@ -290,17 +291,17 @@ void OrdersEditor::showSlot(int slot) {
         various ? *various : showOrder(working_[static_cast<std::size_t>(slot)], *names_);
     for (QLineEdit* edit : {speed_, rep1_, rep2_})
         showVarious(edit, various.has_value());
-    setExtraEntry(orderList_, kOrderCount, v.orderExtra);
+    setCodeExtraEntry(orderList_, kOrderCount, v.orderExtra);
     selectPosition(orderList_, v.order);
     speed_->setText(fromGameText(v.speed));
     rep1_->setText(fromGameText(v.rep1));
     rep2_->setText(fromGameText(v.rep2));
     for (std::size_t i = 0; i < v.rows.size(); ++i) {
-        setExtraEntry(depends_[i], codes::category.size(), v.rows[i].dependExtra);
+        setCodeExtraEntry(depends_[i], codes::category.size(), v.rows[i].dependExtra);
         selectPosition(depends_[i], v.rows[i].depend);
     }
     for (std::size_t i = 0; i < v.rows.size(); ++i)
-        setEntries(targets_[i], v.rows[i].targets);
+        setParameterEntries(targets_[i], v.rows[i].depend, v.rows[i].targets);
     for (std::size_t i = 0; i < v.rows.size(); ++i)
         selectPosition(targets_[i], v.rows[i].target);
     OrderChange();
@@ -309,15 +310,15 @@ void OrdersEditor::showSlot(int slot) {
 void OrdersEditor::OrdDependChange(int row) {
     TargetRow r;
     r.rebuild(dependList(row)->currentIndex(), *names_);
-    setEntries(targetList(row), r.targets);
+    setParameterEntries(targetList(row), r.depend, r.targets);
     selectPosition(targetList(row), r.target);
 }
 
 void OrdersEditor::OrderChange() {
     const int o = orderList_->currentIndex();
-    hint_->setText(fromGameText(orderHint(o)));
-    rep1Label_->setText(fromGameText(orderRep1Label(o)));
-    rep2Label_->setText(fromGameText(orderRep2Label(o)));
+    hint_->setText(codeText(orderHint(o)));
+    rep1Label_->setText(codeText(orderRep1Label(o)));
+    rep2Label_->setText(codeText(orderRep2Label(o)));
 }
 
 } // namespace korvane::ui

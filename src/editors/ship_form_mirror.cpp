@@ -11,6 +11,7 @@
 #include "editors/ship_pages.h"
 #include "editors/various_controls.h"
 #include "korvane/mission/code_tables.h"
+#include "ui/code_texts.h"
 #include "ui/form_controls.h"
 
 namespace korvane::ui {
@@ -58,7 +59,7 @@ const std::string& extraOf(const ShipForm& f, std::string_view control) {
 void selectWithExtra(const QObject* root, const ShipForm& f, std::string_view control, int ownCount,
                      int position) {
     auto* list = child<QComboBox>(root, control);
-    setExtraEntry(list, ownCount, extraOf(f, control));
+    setCodeExtraEntry(list, ownCount, extraOf(f, control));
     selectPosition(list, position);
 }
 

@@ -14,6 +14,7 @@
 #include "korvane/forms/ship_form.h"
 #include "korvane/mission/code_tables.h"
 #include "korvane/mission/conditions.h"
+#include "ui/code_texts.h"
 #include "ui/form_controls.h"
 
 namespace korvane::ui::ship_pages {
@@ -52,7 +53,7 @@ QCheckBox* check(QWidget* parent, const QString& objectName, const QString& capt
 QComboBox* fixedList(QWidget* parent, const QString& objectName,
                      const std::vector<std::string>& entries, int minimumChars) {
     QComboBox* list = makeDropDown(parent, objectName, minimumChars);
-    setEntries(list, entries);
+    setCodeEntries(list, entries);
     return list;
 }
 

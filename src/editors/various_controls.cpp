@@ -7,12 +7,13 @@
 #include <QRadioButton>
 
 #include "korvane/forms/various.h"
+#include "ui/code_texts.h"
 #include "ui/game_text.h"
 
 namespace korvane::ui {
 
 void showVarious(QLineEdit* edit, bool various) {
-    edit->setPlaceholderText(various ? fromGameText(kVarious) : QString());
+    edit->setPlaceholderText(various ? codeText(kVarious) : QString());
 }
 
 void setTick(QCheckBox* box, bool ticked, bool various) {

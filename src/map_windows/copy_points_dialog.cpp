@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "korvane/mission/code_tables.h"
+#include "ui/code_texts.h"
 #include "ui/dialog_buttons.h"
 #include "ui/help.h"
 #include "ui/services.h"
@@ -22,7 +23,7 @@ QComboBox* pointList(const char* name, QWidget* parent) {
     auto* list = new QComboBox(parent);
     list->setObjectName(name);
     for (const std::string& p : codes::pointName.list())
-        list->addItem(QString::fromStdString(p));
+        list->addItem(codeText(p));
     return list;
 }
 } // namespace

@@ -14,9 +14,11 @@
 
 #include "korvane/mission/code_tables.h"
 #include "map_windows/map_controls.h"
+#include "ui/code_texts.h"
 #include "ui/dialog_buttons.h"
 #include "ui/game_text.h"
 #include "ui/help.h"
+#include "ui/library_texts.h"
 #include "ui/prompt.h"
 #include "ui/services.h"
 
@@ -25,7 +27,7 @@ namespace korvane::ui {
 namespace {
 
 QString pointName(int k) {
-    return QString::fromStdString(codes::pointName.text(k));
+    return codeText(codes::pointName.text(k));
 }
 
 // CheckBox1 to CheckBox14, one row each.
@@ -133,7 +135,7 @@ void TVisiblePointsDialog::accept() {
         maps::storePointCells(scratch, cells());
     } catch (const maps::PointCellError& e) {
         // The error box of every failed store; the message quotes the cell's Latin-1 text.
-        prompt().error(this, fromGameText(e.what()), kApplicationTitle);
+        prompt().error(this, libraryText(fromGameText(e.what())), kApplicationTitle);
         Grid->setFocus();
         Grid->setCurrentCell(e.row(), e.column());
         return;

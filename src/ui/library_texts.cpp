@@ -1,6 +1,9 @@
 #include "ui/library_texts.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
+
+#include <vector>
 
 namespace korvane::ui {
 
@@ -48,12 +51,199 @@ constexpr const char* kContext = "korvane::Library";
     QT_TRANSLATE_NOOP("korvane::Library",
                       "The battle file could not be read, so its missions are unknown; its TIE "
                       "files were not deleted."),
+    // korvane/core/error.h, file_io
+    QT_TRANSLATE_NOOP("korvane::Library", "Range check error"),
+    QT_TRANSLATE_NOOP("korvane::Library", "Integer overflow"),
+    QT_TRANSLATE_NOOP("korvane::Library", "File not found"),
+    QT_TRANSLATE_NOOP("korvane::Library", "File access denied"),
+    QT_TRANSLATE_NOOP("korvane::Library", "Read beyond end of file"),
+    QT_TRANSLATE_NOOP("korvane::Library", "Disk full"),
+    QT_TRANSLATE_NOOP("korvane::Library",
+                      "The file is in use by another program; close it there and try again"),
+    QT_TRANSLATE_NOOP("korvane::Library", "Too many levels of symbolic links"),
+    QT_TRANSLATE_NOOP("korvane::Library", "An empty file name names no file"),
+    QT_TRANSLATE_NOOP("korvane::Library", "no such folder"),
+    // korvane/mission/tie_file.cpp
+    QT_TRANSLATE_NOOP("korvane::Library",
+                      "A post-mission question entry has the length 1; at least the two bytes "
+                      "before its text must follow. The file is damaged."),
+    QT_TRANSLATE_NOOP("korvane::Library",
+                      "A post-mission question entry has the length 1 and cannot be written."),
+    // korvane/battle: lfd_file, bmp, battle_slots
+    QT_TRANSLATE_NOOP("korvane::Library", "Error reading LFD file!"),
+    QT_TRANSLATE_NOOP("korvane::Library",
+                      "A battle text holds a zero byte, which would split it in two."),
+    QT_TRANSLATE_NOOP("korvane::Library",
+                      "A battle section's tail holds a zero byte, which would make it a text."),
+    QT_TRANSLATE_NOOP("korvane::Library", "The battle has no picture name (section 2 is empty)."),
+    QT_TRANSLATE_NOOP("korvane::Library", "Bitmap image is not valid"),
+    QT_TRANSLATE_NOOP("korvane::Library", "A picture without pixels cannot be saved as a bitmap."),
+    QT_TRANSLATE_NOOP("korvane::Library",
+                      "The TIE mission directory is not set. Set it in File > Preferences."),
+    QT_TRANSLATE_NOOP("korvane::Library",
+                      "The TIE resource directory is not set. Set it in File > Preferences."),
 };
+
+// Texts the library composes around a name (a file, a typed value, a number): translated
+// whole, the names filled in. A pattern with a text part applies only where that part is
+// itself one of the library's texts, translated in its turn; "%1: %2" is a file's name and
+// such a text.
+// Parts of the messages below, never a message of their own.
+const char* const kParts[] = {
+    // korvane/mission/event_table.cpp: why a briefing was cut short
+    QT_TRANSLATE_NOOP("korvane::Library", "the event runs past the end of the briefing section"),
+    QT_TRANSLATE_NOOP("korvane::Library", "the table holds at most 200 events"),
+    // korvane/battle/bmp.cpp: why a bitmap is not read
+    QT_TRANSLATE_NOOP("korvane::Library", "the picture is too large"),
+};
+
+struct PatternText {
+    const char* english;
+    int textPart;          // the part that is a library text, 0 for none
+    bool partOnly = false; // only as the text part of another message
+};
+const PatternText kPatterns[] = {
+    {QT_TRANSLATE_NOOP("korvane::Library", "%1 is read-only, so it was left as it was. Save under "
+                                           "another name, or make the file writable first."),
+     0},
+    {QT_TRANSLATE_NOOP("korvane::Library", "'%1' is not a valid floating point value"), 0},
+    {QT_TRANSLATE_NOOP("korvane::Library",
+                       "%1 is not a regular file: the system makes its contents as it is read"),
+     0},
+    {QT_TRANSLATE_NOOP("korvane::Library", "%1: not a folder, so it holds no %2"), 0},
+    {QT_TRANSLATE_NOOP("korvane::Library", "%1: a folder is not a file"), 0},
+    {QT_TRANSLATE_NOOP("korvane::Library", "%1: a named pipe is not a file"), 0},
+    {QT_TRANSLATE_NOOP("korvane::Library", "%1: a device is not a file"), 0},
+    {QT_TRANSLATE_NOOP("korvane::Library", "%1: a socket is not a file"), 0},
+    {QT_TRANSLATE_NOOP("korvane::Library", "%1: this is not a file"), 0},
+    {QT_TRANSLATE_NOOP("korvane::Library", "more than %1 bytes"), 0},
+    {QT_TRANSLATE_NOOP("korvane::Library", "more than %1 bytes, larger than any mission can be"),
+     0},
+    {QT_TRANSLATE_NOOP("korvane::Library", "more than %1 bytes, larger than any battle can be"), 0},
+    {QT_TRANSLATE_NOOP("korvane::Library",
+                       "more than %1 bytes, larger than any battle picture can be"),
+     0},
+    // korvane/mission/event_table.cpp: a briefing read as far as it goes
+    {QT_TRANSLATE_NOOP("korvane::Library",
+                       "The briefing was cut at event %1 (word %2): %3. The events before it are "
+                       "shown; the section is saved as it was read until the briefing's events "
+                       "are edited."),
+     3},
+    {QT_TRANSLATE_NOOP("korvane::Library", "event code %1 is not a valid event"), 0, true},
+    {QT_TRANSLATE_NOOP("korvane::Library", "Unsupported bitmap format: %1"), 1},
+    {QT_TRANSLATE_NOOP("korvane::Library", "header of %1 bytes"), 0, true},
+    {QT_TRANSLATE_NOOP("korvane::Library", "%1 bits per pixel"), 0, true},
+    {QT_TRANSLATE_NOOP("korvane::Library", "compression %1"), 0, true},
+    {QT_TRANSLATE_NOOP("korvane::Library", "%1: %2"), 2},
+};
+
+// A count the library writes in words of its own ("1 other name", "2 other names"): one
+// numerus form, the count read back from the text.
+struct CountedText {
+    const char* english; // with %n
+    const char* match;   // the library's text, the count as a group of digits
+};
+const CountedText kCounted[] = {
+    {QT_TRANSLATE_N_NOOP("korvane::Library",
+                         "the file has %n other name(s) (hard links), which saving would part from "
+                         "it; save it under another name"),
+     "^the file has (\\d+) other names? \\(hard links\\), which saving would part from it; "
+     "save it under another name$"},
+};
+
+struct Pattern {
+    PatternText text;
+    QRegularExpression match; // the parts as (.+), in order
+};
+
+const std::vector<Pattern>& patterns() {
+    static const std::vector<Pattern> all = [] {
+        std::vector<Pattern> out;
+        static const QRegularExpression part("%[1-3]");
+        for (const PatternText& t : kPatterns) {
+            const QString p = QString::fromUtf8(t.english);
+            QString re = "^";
+            qsizetype at = 0;
+            for (auto m = part.globalMatch(p); m.hasNext();) {
+                const QRegularExpressionMatch hit = m.next();
+                re += QRegularExpression::escape(p.mid(at, hit.capturedStart() - at)) + "(.+)";
+                at = hit.capturedEnd();
+            }
+            out.push_back(
+                {t, QRegularExpression(re + QRegularExpression::escape(p.mid(at)) + "$")});
+        }
+        return out;
+    }();
+    return all;
+}
+
+QString fixedText(const QString& text, bool asPart) {
+    for (const char* english : kListed)
+        if (text == QString::fromUtf8(english))
+            return QCoreApplication::translate(kContext, english);
+    if (asPart)
+        for (const char* english : kParts)
+            if (text == QString::fromUtf8(english))
+                return QCoreApplication::translate(kContext, english);
+    return {};
+}
+
+// The translation of a library text, or an empty string for a text the lists do not hold.
+QString translated(const QString& text, bool asPart) {
+    if (QString fixed = fixedText(text, asPart); !fixed.isEmpty())
+        return fixed;
+    for (const CountedText& c : kCounted) {
+        const QRegularExpressionMatch m =
+            QRegularExpression(QString::fromUtf8(c.match)).match(text);
+        if (m.hasMatch())
+            return QCoreApplication::translate(kContext, c.english, nullptr, m.captured(1).toInt());
+    }
+    for (const Pattern& p : patterns()) {
+        if (p.text.partOnly && !asPart)
+            continue;
+        const QString pattern = QCoreApplication::translate(kContext, p.text.english);
+        if (std::string_view(p.text.english) == "%1: %2") {
+            // A file's name and a whole message: the last split that leaves one, so a name
+            // may hold ": " and a message's own parts stay with it.
+            for (qsizetype at = text.lastIndexOf(": "); at > 0;
+                 at = text.lastIndexOf(": ", at - 1)) {
+                if (QString message = translated(text.mid(at + 2), false); !message.isEmpty())
+                    return pattern.arg(text.left(at), message);
+            }
+            continue;
+        }
+        const QRegularExpressionMatch m = p.match.match(text);
+        if (!m.hasMatch())
+            continue;
+        QStringList parts;
+        for (int i = 1; i <= m.lastCapturedIndex(); ++i)
+            parts << m.captured(i);
+        if (const int t = p.text.textPart; t > 0) {
+            // Only a library text there: anything else stays as the library wrote it.
+            QString inner = translated(parts[t - 1], true);
+            if (inner.isEmpty())
+                continue;
+            parts[t - 1] = inner;
+        }
+        // One pass of arg(), so a name holding "%2" stays as it is.
+        switch (parts.size()) {
+        case 1: return pattern.arg(parts[0]);
+        case 2: return pattern.arg(parts[0], parts[1]);
+        default: return pattern.arg(parts[0], parts[1], parts[2]);
+        }
+    }
+    return {};
+}
 
 } // namespace
 
+QString libraryText(const QString& text) {
+    const QString shown = translated(text, false);
+    return shown.isEmpty() ? text : shown;
+}
+
 QString libraryText(const char* english) {
-    return QCoreApplication::translate(kContext, english);
+    return libraryText(QString::fromUtf8(english));
 }
 
 QString libraryText(const std::string& english) {

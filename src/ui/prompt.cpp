@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "korvane/core/file_io.h"
+#include "ui/library_texts.h"
 
 namespace korvane::ui {
 
@@ -223,7 +224,7 @@ Prompt* setPrompt(Prompt* p) {
 
 void showError(QWidget* parent, const std::exception& e) {
     // The library's messages are UTF-8: file names in them may be any name.
-    prompt().error(parent, QString::fromUtf8(e.what()), kApplicationTitle);
+    prompt().error(parent, libraryText(QString::fromUtf8(e.what())), kApplicationTitle);
 }
 
 void ScriptedPrompt::error(QWidget*, const QString& text, const QString& caption) {
