@@ -218,6 +218,49 @@ void placeRows(std::vector<Item>& items, const Links& itemLinks,
             items[id].y = y[slot[id]];
 }
 
+// A loop is drawn out of its box's side and back, so a part that leaves the same column
+// above the box but runs below the loop in the label column (or the other way) crosses it
+// twice. Each loop to the row in its label column where the fewest parts do so.
+void placeLoops(const std::vector<Item>& items, const std::vector<int>& position,
+                std::vector<int>& list) {
+    std::vector<int> loops, parts;
+    for (int id : list)
+        (items[at(id)].ends[0] == items[at(id)].ends[1] ? loops : parts).push_back(id);
+    if (loops.empty())
+        return;
+    // Loops by their box's row, so those of one box stay together and in order.
+    std::stable_sort(loops.begin(), loops.end(), [&](int a, int b) {
+        return position[at(items[at(a)].ends[0])] < position[at(items[at(b)].ends[0])];
+    });
+    std::vector<int> out;
+    out.reserve(list.size());
+    std::vector<std::vector<int>> before(parts.size() + 1);
+    for (int loop : loops) {
+        const int row = position[at(items[at(loop)].ends[0])];
+        // cost at k: parts above k from below the box, and parts from k on from above it.
+        int cost = 0;
+        for (int id : parts)
+            cost += position[at(items[at(id)].ends[0])] < row;
+        int least = cost;
+        Index best = 0;
+        for (Index k = 0; k < parts.size(); ++k) {
+            const int from = position[at(items[at(parts[k])].ends[0])];
+            cost += (from > row) - (from < row);
+            if (cost < least) {
+                least = cost;
+                best = k + 1;
+            }
+        }
+        before[best].push_back(loop);
+    }
+    for (Index k = 0; k <= parts.size(); ++k) {
+        out.insert(out.end(), before[k].begin(), before[k].end());
+        if (k < parts.size())
+            out.push_back(parts[k]);
+    }
+    list.swap(out);
+}
+
 std::string shortened(const std::string& text, double room, bool& cut) {
     cut = labelTextWidth(text) > room;
     if (!cut)
@@ -332,6 +375,7 @@ MapLayout layoutMap(const Graph& graph, bool arrivalsOnly) {
         sortKeyed(list, 2, scratch, buckets);
         for (const auto& [_, id] : list)
             column[at(c)].push_back(id);
+        placeLoops(items, o.position, column[at(c)]);
     }
 
     // Fewer rounds where dummies are many: the densest mission still lays out at once.
