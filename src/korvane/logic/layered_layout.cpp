@@ -547,7 +547,13 @@ LayerOrder orderWith(int n, const std::vector<bool>& in, const std::vector<EdgeE
         ++idle;
         orderer.ties = round % 2 == 1;
         for (const bool downward : {false, true}) {
+            // On a big graph counted once a round, after the upward sweep (a count costs
+            // about as much as a sweep); the last downward sweep would not count.
+            if (!sifted && downward && round + 1 == rounds)
+                break;
             orderer.sweep(downward);
+            if (!sifted && downward)
+                continue;
             if (const int now = orderer.total(); now < fewest) {
                 fewest = now;
                 best = o.columns;

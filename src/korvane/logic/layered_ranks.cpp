@@ -57,10 +57,10 @@ public:
     }
 
 private:
-    int slack(int e) const {
-        return rank_[at(arcs_[at(e)].to)] - rank_[at(arcs_[at(e)].from)] - 1;
+    int slack(int e) const { return rank_[at(arcs_[at(e)].to)] - rank_[at(arcs_[at(e)].from)] - 1; }
+    int other(int e, int v) const {
+        return arcs_[at(e)].from == v ? arcs_[at(e)].to : arcs_[at(e)].from;
     }
-    int other(int e, int v) const { return arcs_[at(e)].from == v ? arcs_[at(e)].to : arcs_[at(e)].from; }
     bool within(int v, int w) const { // w in the subtree under v
         return low_[at(v)] <= lim_[at(w)] && lim_[at(w)] <= lim_[at(v)];
     }
@@ -236,7 +236,7 @@ private:
             const bool d = v == arcs_[at(e)].from ? forward : !forward;
             cut_[at(e)] += d ? cut : -cut;
             v = lim_[at(arcs_[at(e)].from)] > lim_[at(arcs_[at(e)].to)] ? arcs_[at(e)].from
-                                                                       : arcs_[at(e)].to;
+                                                                        : arcs_[at(e)].to;
         }
         return v;
     }

@@ -223,6 +223,9 @@ void placeRows(std::vector<Item>& items, const Links& itemLinks,
 // twice. Each loop to the row in its label column where the fewest parts do so.
 void placeLoops(const std::vector<Item>& items, const std::vector<int>& position,
                 std::vector<int>& list) {
+    if (std::none_of(list.begin(), list.end(),
+                     [&](int id) { return items[at(id)].ends[0] == items[at(id)].ends[1]; }))
+        return;
     std::vector<int> loops, parts;
     for (int id : list)
         (items[at(id)].ends[0] == items[at(id)].ends[1] ? loops : parts).push_back(id);
@@ -381,12 +384,15 @@ MapLayout layoutMap(const Graph& graph, bool arrivalsOnly) {
     // Fewer rounds where dummies are many: the densest mission still lays out at once.
     Links links;
     links.build(items.size(), linkPairs);
-    placeRows(items, links, column, items.size() > kManyItems ? 3 : kPlacementRounds);
+    placeRows(items, links, column, items.size() > kManyItems ? 2 : kPlacementRounds);
+    // Items in the order made (a node not shown stands in no column), not column by
+    // column: sixty thousand on the densest mission.
+    const auto placed = [&](Index id) { return id >= at(n) || o.layerOf[id] >= 0; };
     double top = 0;
     bool any = false;
-    for (const auto& list : column)
-        for (int id : list) {
-            const Item& it = items[at(id)];
+    for (Index id = 0; id < items.size(); ++id)
+        if (placed(id)) {
+            const Item& it = items[id];
             top = any ? std::min(top, it.y - it.height / 2) : it.y - it.height / 2;
             any = true;
         }
@@ -497,9 +503,9 @@ MapLayout layoutMap(const Graph& graph, bool arrivalsOnly) {
                           edge.tip.y - dy / length * kArrowLength};
     }
     double bottom = 0;
-    for (const auto& list : column)
-        for (int id : list)
-            bottom = std::max(bottom, items[at(id)].y + items[at(id)].height / 2);
+    for (Index id = 0; id < items.size(); ++id)
+        if (placed(id))
+            bottom = std::max(bottom, items[id].y + items[id].height / 2);
     map.bounds = {0, 0, left[at(columns) - 1] + width[at(columns) - 1] + kMargin, bottom + kMargin};
     return map;
 }
