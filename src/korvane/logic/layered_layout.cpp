@@ -16,7 +16,7 @@ namespace {
 // many as kSiftWork allows, stopping after kSiftPatience rounds that found nothing better.
 constexpr int kRounds = 24, kPatience = 6, kSiftRounds = 12, kSiftPatience = 4;
 constexpr std::size_t kWork = 60000;     // rounds times the edges between columns
-constexpr std::size_t kSweepWork = 4000; // the same, where sifting follows
+constexpr std::size_t kSweepWork = 2000; // the same, where sifting follows
 // Graphs up to this many edges get the layering with the fewest dummies.
 constexpr std::size_t kShortestBelow = 1000;
 // Edges shown up to which the other ways of cutting cycles are tried too: by breadth
