@@ -1,5 +1,7 @@
 #include "korvane/logic/map_layout.h"
 
+#include "korvane/logic/layout_threads.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -264,6 +266,20 @@ void placeLoops(const std::vector<Item>& items, const std::vector<int>& position
     list.swap(out);
 }
 
+// Edges 0 to count - 1 drawn by draw(edge, working space), on a few threads where there
+// are many (the densest mission's curves are a million points), in blocks taken by turns
+// so that the threads get about as much work.
+template <class Draw> void drawEdges(Index count, bool many, const Draw& draw) {
+    constexpr Index kBlock = 32;
+    const Index threads = layoutThreads(many);
+    onThreads(threads, [&](Index t) {
+        std::vector<int> lines;
+        for (Index b = t * kBlock; b < count; b += threads * kBlock)
+            for (Index e = b; e < std::min(count, b + kBlock); ++e)
+                draw(e, lines);
+    });
+}
+
 std::string shortened(const std::string& text, double room, bool& cut) {
     cut = labelTextWidth(text) > room;
     if (!cut)
@@ -446,18 +462,18 @@ MapLayout layoutMap(const Graph& graph, bool arrivalsOnly) {
 
     // Boxes, then each edge along its parts and dummies.
     map.nodes.assign(at(n), MapBox{});
-    std::vector<int> lines;
     for (int v = 0; v < n; ++v)
         if (items[at(v)].box && o.layerOf[at(v)] >= 0) {
             const Item& it = items[at(v)];
             map.nodes[at(v)] = {left[at(it.column)], it.y - kMapNodeHeight / 2, kMapNodeWidth,
                                 kMapNodeHeight};
         }
-    for (Index e = 0; e < graph.edges.size(); ++e) {
+    // Each edge writes only itself and its own parts.
+    const auto draw = [&](Index e, std::vector<int>& lines) {
         MapEdge& edge = map.edges[e];
         const auto [firstPart, partsOfEdge] = parts[e];
         if (partsOfEdge == 0)
-            continue;
+            return;
         auto& pieces = edge.pieces;
         pieces.reserve(4 * at(partsOfEdge));
         for (int k = 0; k < partsOfEdge; ++k) {
@@ -501,7 +517,8 @@ MapLayout layoutMap(const Graph& graph, bool arrivalsOnly) {
         const double length = std::max(std::hypot(dx, dy), 1e-6);
         edge.arrowFrom = {edge.tip.x - dx / length * kArrowLength,
                           edge.tip.y - dy / length * kArrowLength};
-    }
+    };
+    drawEdges(graph.edges.size(), items.size() > kManyItems, draw);
     double bottom = 0;
     for (Index id = 0; id < items.size(); ++id)
         if (placed(id))
