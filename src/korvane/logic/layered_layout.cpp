@@ -12,8 +12,8 @@ namespace korvane::logic {
 namespace {
 
 // Rounds of sweeps down and up; the search stops early after kPatience rounds that found
-// nothing better. Then, where columns are short, rounds of sifting on the order kept, as
-// many as kSiftWork allows, stopping after kSiftPatience rounds that found nothing better.
+// nothing better. Then, where columns are short, up to kSiftRounds rounds of sifting on
+// the order kept, stopping after kSiftPatience rounds that found nothing better.
 constexpr int kRounds = 24, kPatience = 6, kSiftRounds = 12, kSiftPatience = 4;
 constexpr std::size_t kWork = 60000;     // rounds times the edges between columns
 constexpr std::size_t kSweepWork = 2000; // the same, where sifting follows
@@ -87,8 +87,8 @@ std::vector<int> assignLayers(int n, const std::vector<bool>& included,
         if (!moved)
             break;
     }
-    // Fewest dummies: on the densest arrivals 4,744 crossings after the sweeps against
-    // 4,842 (924 columns passed by edges in all against 998).
+    // Fewest dummies, and so fewer crossings: on the densest arrivals the edges pass 924
+    // columns in all instead of 998.
     if (dag.size() <= kShortestBelow)
         layer = shortestLayers(n, dag, std::move(layer), 4 * n + 100);
     const int top = order.empty() ? 0 : *std::max_element(layer.begin(), layer.end());
@@ -387,7 +387,7 @@ Proper properOf(const LayerOrder& o) {
 }
 
 // The order kept, sifted on with ties, down and up by turns, until kSiftPatience rounds
-// find nothing better: on the densest arrivals 4,818 crossings become 4,533. Each round
+// find nothing better: on the densest arrivals 4,938 crossings become 4,525. Each round
 // costs about as much as a sweep, so only where columns are short.
 void refine(LayerOrder& o) {
     const Proper g = properOf(o);
