@@ -1,6 +1,7 @@
 #include "korvane/logic/layered_layout.h"
 
 #include "korvane/logic/layered_cycles.h"
+#include "korvane/logic/layered_ranks.h"
 
 #include <algorithm>
 #include <numeric>
@@ -11,9 +12,13 @@ namespace korvane::logic {
 namespace {
 
 // Rounds of sweeps down and up; the search stops early after kPatience rounds that found
-// nothing better.
-constexpr int kRounds = 24, kPatience = 6, kSiftRounds = 1;
-constexpr std::size_t kWork = 60000; // rounds times the edges between columns
+// nothing better. Then, where columns are short, up to kSiftRounds rounds of sifting on
+// the order kept, stopping after kSiftPatience rounds that found nothing better.
+constexpr int kRounds = 24, kPatience = 6, kSiftRounds = 12, kSiftPatience = 4;
+constexpr std::size_t kWork = 60000;     // rounds times the edges between columns
+constexpr std::size_t kSweepWork = 2000; // the same, where sifting follows
+// Graphs up to this many edges get the layering with the fewest dummies.
+constexpr std::size_t kShortestBelow = 1000;
 // Edges shown up to which the other ways of cutting cycles are tried too: by breadth
 // alone (as many columns, so about as costly), and by depth (often many more columns).
 constexpr std::size_t kBreadthAgainBelow = 1000, kAgainBelow = 400;
@@ -24,8 +29,8 @@ Index at(int i) {
     return static_cast<Index>(i);
 }
 
-// Longest path from the roots over the kept edges (Kahn), then shortened; columns left
-// without a node close up.
+// Longest path from the roots over the kept edges (Kahn), then shortened, on graphs small
+// enough by network simplex; columns left without a node close up.
 std::vector<int> assignLayers(int n, const std::vector<bool>& included,
                               const std::vector<EdgeEnds>& dag) {
     std::vector<int> layer(at(n), 0), incoming(at(n), 0), order;
@@ -82,6 +87,10 @@ std::vector<int> assignLayers(int n, const std::vector<bool>& included,
         if (!moved)
             break;
     }
+    // Fewest dummies, and so fewer crossings: on the densest arrivals the edges pass 924
+    // columns in all instead of 998.
+    if (dag.size() <= kShortestBelow)
+        layer = shortestLayers(n, dag, std::move(layer), 4 * n + 100);
     const int top = order.empty() ? 0 : *std::max_element(layer.begin(), layer.end());
     std::vector<int> used(at(top + 1), 0);
     for (int v : order)
@@ -212,6 +221,9 @@ public:
     }
 
     bool ties = false;
+    // Sifting with ties: a node also moves to another row that crosses as little, the
+    // lowest (or the highest), which moves the search off a plateau.
+    bool siftTies = false, tiesDown = true;
     int passes = 16;
 
     // Neighbouring rows swapped where that crosses fewer edges with both columns beside.
@@ -231,48 +243,83 @@ public:
         return better;
     }
 
-    // Each node of every column in turn taken out and put back in the row where it
-    // crosses least with both columns beside (its own row on a tie); says whether any
-    // move crossed less.
+    // Each node of every column in turn, those with most edges first, taken out and put
+    // back in the row where it crosses least with both columns beside (its own row on a
+    // tie); says whether any move crossed less.
     bool siftAll() {
         bool better = false;
-        for (auto& column : o_.columns)
-            for (Index i = 0; i < column.size(); ++i)
-                better = sift(column, static_cast<int>(i)) || better;
+        for (auto& column : o_.columns) {
+            order_.assign(column.begin(), column.end());
+            std::stable_sort(order_.begin(), order_.end(),
+                             [&](int a, int b) { return degree(a) > degree(b); });
+            for (int v : order_)
+                better = sift(column, o_.position[at(v)]) || better;
+        }
         return better;
     }
 
     bool sift(std::vector<int>& column, int node) {
         const int v = column[at(node)];
         const Index from = at(o_.position[at(v)]);
+        // v's neighbours counted below each row of the columns beside: then the crossings
+        // of v with any other node cost one look-up per neighbour of that node.
+        const int layer = o_.layerOf[at(v)];
+        const auto& up = g_.up[at(v)];
+        const auto& down = g_.down[at(v)];
+        before(up, layer > 0 ? o_.columns[at(layer - 1)].size() : 0, upLess_);
+        before(down, at(layer) + 1 < o_.columns.size() ? o_.columns[at(layer + 1)].size() : 0,
+               downLess_);
+        const int ups = static_cast<int>(up.size()), downs = static_cast<int>(down.size());
         // Crossings relative to v at the top: each row further down passes one more node.
         int cost = 0, least = 0, current = 0;
         Index bestRow = 0;
         for (Index r = 0, row = 0; r < column.size(); ++r) {
             if (r == from)
                 continue;
-            const auto [above, below] = pairCrossings(v, column[r]);
+            const int w = column[r];
+            int above = 0, below = 0; // with v above w, and below it
+            for (int y : g_.up[at(w)]) {
+                const Index p = at(o_.position[at(y)]);
+                above += ups - upLess_[p + 1];
+                below += upLess_[p];
+            }
+            for (int y : g_.down[at(w)]) {
+                const Index p = at(o_.position[at(y)]);
+                above += downs - downLess_[p + 1];
+                below += downLess_[p];
+            }
             cost += below - above;
             ++row;
             if (row == from)
                 current = cost;
-            if (cost < least) {
+            if (cost < least ||
+                (siftTies && cost == least && row != from && (tiesDown || bestRow == from))) {
                 least = cost;
                 bestRow = row;
             }
         }
         if (from == 0)
             current = 0;
-        if (least >= current)
+        if (least > current || (least == current && (!siftTies || bestRow == from)))
             return false;
         column.erase(column.begin() + static_cast<std::ptrdiff_t>(from));
         column.insert(column.begin() + static_cast<std::ptrdiff_t>(bestRow), v);
         for (Index r = std::min(from, bestRow); r <= std::max(from, bestRow); ++r)
             o_.position[at(column[r])] = static_cast<int>(r);
-        return true;
+        return least < current;
     }
 
 private:
+    Index degree(int v) const { return g_.up[at(v)].size() + g_.down[at(v)].size(); }
+
+    // less[p]: how many of nodes stand above row p, for p from 0 to size.
+    void before(std::span<const int> nodes, Index size, std::vector<int>& less) const {
+        less.assign(size + 1, 0);
+        for (int x : nodes)
+            ++less[at(o_.position[at(x)]) + 1];
+        std::partial_sum(less.begin(), less.end(), less.begin());
+    }
+
     double median(std::span<const int> nodes) {
         if (nodes.size() == 1)
             return o_.position[at(nodes[0])];
@@ -316,7 +363,7 @@ private:
     const Proper& g_;
     std::vector<std::pair<double, int>> keyed_, sorted_;
     std::vector<Index> bucketStart_;
-    std::vector<int> rows_, tree_, order_;
+    std::vector<int> rows_, tree_, order_, upLess_, downLess_;
     std::vector<char> moved_; // per column: swapped anything in its last pass
     bool swaps_ = false;
 };
@@ -324,6 +371,48 @@ private:
 template <class Valid>
 LayerOrder orderWith(int n, const std::vector<bool>& in, const std::vector<EdgeEnds>& edges,
                      const Valid& valid, const std::vector<bool>& back);
+
+// The proper graph along the order's chains.
+Proper properOf(const LayerOrder& o) {
+    std::vector<EdgeEnds> up, down;
+    for (const auto& chain : o.chains)
+        for (Index k = 0; k + 1 < chain.size(); ++k) {
+            down.emplace_back(chain[k], chain[k + 1]);
+            up.emplace_back(chain[k + 1], chain[k]);
+        }
+    Proper g;
+    g.up.build(o.layerOf.size(), up);
+    g.down.build(o.layerOf.size(), down);
+    return g;
+}
+
+// The order kept, sifted on with ties, down and up by turns, until kSiftPatience rounds
+// find nothing better: on the densest arrivals 4,938 crossings become 4,525. Each round
+// costs about as much as a sweep, so only where columns are short.
+void refine(LayerOrder& o) {
+    const Proper g = properOf(o);
+    const std::size_t segments = g.down.links();
+    if (segments > kWork / 8 || o.crossings == 0)
+        return;
+    Orderer orderer(o, g);
+    auto best = o.columns;
+    orderer.siftTies = true;
+    int idle = 0;
+    for (int round = 0; round < kSiftRounds && idle < kSiftPatience && o.crossings > 0; ++round) {
+        orderer.tiesDown = round % 2 == 0;
+        orderer.siftAll();
+        ++idle;
+        if (const int now = orderer.total(); now < o.crossings) {
+            o.crossings = now;
+            best = o.columns;
+            idle = 0;
+        }
+    }
+    o.columns = std::move(best);
+    for (const auto& column : o.columns)
+        for (Index r = 0; r < column.size(); ++r)
+            o.position[at(column[r])] = static_cast<int>(r);
+}
 
 } // namespace
 
@@ -383,10 +472,10 @@ LayerOrder orderLayers(int nodeCount, const std::vector<bool>& included,
     // is small enough to lay out again, by breadth alone and by depth: the order that
     // crosses least is kept. Breadth alone crosses least on the densest arrivals (5,022
     // between columns against 5,424), so it is tried on graphs that size too.
-    LayerOrder best = orderWith(n, in, edges, valid, breadthBackEdges(n, in, edges, out, true));
     std::size_t count = 0;
     for (const auto& list : out)
         count += list.size();
+    LayerOrder best = orderWith(n, in, edges, valid, breadthBackEdges(n, in, edges, out, true));
     for (int way = 0; way < 2 && count <= (way == 0 ? kBreadthAgainBelow : kAgainBelow); ++way) {
         LayerOrder other = orderWith(n, in, edges, valid,
                                      way == 0 ? breadthBackEdges(n, in, edges, out, false)
@@ -394,6 +483,7 @@ LayerOrder orderLayers(int nodeCount, const std::vector<bool>& included,
         if (other.crossings < best.crossings)
             best = std::move(other);
     }
+    refine(best);
     return best;
 }
 
@@ -422,7 +512,6 @@ LayerOrder orderWith(int n, const std::vector<bool>& in, const std::vector<EdgeE
             o.layers = std::max(o.layers, layer[at(v)] + 1);
         }
     // Dummies, one per column an edge passes.
-    std::vector<EdgeEnds> up, down;
     for (Index d = 0; d < dag.size(); ++d) {
         auto& chain = o.chains[at(dagEdge[d])];
         const auto [from, to] = dag[d];
@@ -432,14 +521,8 @@ LayerOrder orderWith(int n, const std::vector<bool>& in, const std::vector<EdgeE
             o.layerOf.push_back(l);
         }
         chain.push_back(to);
-        for (Index k = 0; k + 1 < chain.size(); ++k) {
-            down.emplace_back(chain[k], chain[k + 1]);
-            up.emplace_back(chain[k + 1], chain[k]);
-        }
     }
-    Proper g;
-    g.up.build(o.layerOf.size(), up);
-    g.down.build(o.layerOf.size(), down);
+    const Proper g = properOf(o);
     // First order: nodes by index, dummies as their edges come; then the sweeps.
     o.columns.assign(at(o.layers), {});
     o.position.assign(o.layerOf.size(), 0);
@@ -449,12 +532,14 @@ LayerOrder orderWith(int n, const std::vector<bool>& in, const std::vector<EdgeE
             o.position[v] = static_cast<int>(column.size());
             column.push_back(static_cast<int>(v));
         }
-    // Rounds fewer on a big graph, so that the densest mission still lays out at once.
+    // Rounds fewer on a big graph, so that the densest mission still lays out at once;
+    // fewer where sifting follows, which finds more than further sweeps.
     const std::size_t segments = g.down.links();
-    const int rounds = static_cast<int>(
-        std::clamp<std::size_t>(kWork / std::max<std::size_t>(segments, 1), 2, kRounds));
+    const bool sifted = segments <= kWork / 8;
+    const int rounds = static_cast<int>(std::clamp<std::size_t>(
+        (sifted ? kSweepWork : kWork) / std::max<std::size_t>(segments, 1), 2, kRounds));
     Orderer orderer(o, g);
-    orderer.passes = segments > kWork / 8 ? 2 : 16;
+    orderer.passes = sifted ? 16 : 2;
     orderer.sweep(true);
     auto best = o.columns;
     int fewest = orderer.total(), idle = 0;
@@ -462,7 +547,13 @@ LayerOrder orderWith(int n, const std::vector<bool>& in, const std::vector<EdgeE
         ++idle;
         orderer.ties = round % 2 == 1;
         for (const bool downward : {false, true}) {
+            // On a big graph counted once a round, after the upward sweep (a count costs
+            // about as much as a sweep); the last downward sweep would not count.
+            if (!sifted && downward && round + 1 == rounds)
+                break;
             orderer.sweep(downward);
+            if (!sifted && downward)
+                continue;
             if (const int now = orderer.total(); now < fewest) {
                 fewest = now;
                 best = o.columns;
@@ -474,11 +565,10 @@ LayerOrder orderWith(int n, const std::vector<bool>& in, const std::vector<EdgeE
     for (const auto& column : o.columns)
         for (Index r = 0; r < column.size(); ++r)
             o.position[at(column[r])] = static_cast<int>(r);
-    // Then, where columns are short enough, each node moved to its best row.
-    if (segments <= kWork / 8 && fewest > 0) {
-        for (int round = 0; round < kSiftRounds; ++round)
-            if (!orderer.siftAll())
-                break;
+    // Then, where columns are short enough, each node moved to its best row, once: the
+    // order that wins is sifted on.
+    if (sifted && fewest > 0) {
+        orderer.siftAll();
         fewest = orderer.total();
     }
     o.crossings = fewest;

@@ -1,10 +1,11 @@
 #pragma once
 // A layered layout for the Logic Map: each node in a column by its dependency depth from
-// mission start, an edge over several columns carried by a dummy in each column between,
+// mission start (on graphs that are not too big, the columns that give the edges the least
+// length in all), an edge over several columns carried by a dummy in each column between,
 // and the rows of every column ordered by median sweeps with transposition, then (where
-// columns are short) each node moved to its best row, so that edges cross little. Cycles are cut
-// where a depth-first walk closes them; such an edge is laid out reversed, so it never pushes its
-// target right.
+// columns are short) rounds of moving each node to its best row, so that edges cross
+// little. Cycles are cut where a depth-first walk closes them; such an edge is laid out
+// reversed, so it never pushes its target right.
 #include <utility>
 #include <vector>
 

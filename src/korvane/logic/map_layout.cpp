@@ -1,5 +1,7 @@
 #include "korvane/logic/map_layout.h"
 
+#include "korvane/logic/layout_threads.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -218,6 +220,66 @@ void placeRows(std::vector<Item>& items, const Links& itemLinks,
             items[id].y = y[slot[id]];
 }
 
+// A loop is drawn out of its box's side and back, so a part that leaves the same column
+// above the box but runs below the loop in the label column (or the other way) crosses it
+// twice. Each loop to the row in its label column where the fewest parts do so.
+void placeLoops(const std::vector<Item>& items, const std::vector<int>& position,
+                std::vector<int>& list) {
+    if (std::none_of(list.begin(), list.end(),
+                     [&](int id) { return items[at(id)].ends[0] == items[at(id)].ends[1]; }))
+        return;
+    std::vector<int> loops, parts;
+    for (int id : list)
+        (items[at(id)].ends[0] == items[at(id)].ends[1] ? loops : parts).push_back(id);
+    if (loops.empty())
+        return;
+    // Loops by their box's row, so those of one box stay together and in order.
+    std::stable_sort(loops.begin(), loops.end(), [&](int a, int b) {
+        return position[at(items[at(a)].ends[0])] < position[at(items[at(b)].ends[0])];
+    });
+    std::vector<int> out;
+    out.reserve(list.size());
+    std::vector<std::vector<int>> before(parts.size() + 1);
+    for (int loop : loops) {
+        const int row = position[at(items[at(loop)].ends[0])];
+        // cost at k: parts above k from below the box, and parts from k on from above it.
+        int cost = 0;
+        for (int id : parts)
+            cost += position[at(items[at(id)].ends[0])] < row;
+        int least = cost;
+        Index best = 0;
+        for (Index k = 0; k < parts.size(); ++k) {
+            const int from = position[at(items[at(parts[k])].ends[0])];
+            cost += (from > row) - (from < row);
+            if (cost < least) {
+                least = cost;
+                best = k + 1;
+            }
+        }
+        before[best].push_back(loop);
+    }
+    for (Index k = 0; k <= parts.size(); ++k) {
+        out.insert(out.end(), before[k].begin(), before[k].end());
+        if (k < parts.size())
+            out.push_back(parts[k]);
+    }
+    list.swap(out);
+}
+
+// Edges 0 to count - 1 drawn by draw(edge, working space), on a few threads where there
+// are many (the densest mission's curves are a million points), in blocks taken by turns
+// so that the threads get about as much work.
+template <class Draw> void drawEdges(Index count, bool many, const Draw& draw) {
+    constexpr Index kBlock = 32;
+    const Index threads = layoutThreads(many);
+    onThreads(threads, [&](Index t) {
+        std::vector<int> lines;
+        for (Index b = t * kBlock; b < count; b += threads * kBlock)
+            for (Index e = b; e < std::min(count, b + kBlock); ++e)
+                draw(e, lines);
+    });
+}
+
 std::string shortened(const std::string& text, double room, bool& cut) {
     cut = labelTextWidth(text) > room;
     if (!cut)
@@ -332,17 +394,21 @@ MapLayout layoutMap(const Graph& graph, bool arrivalsOnly) {
         sortKeyed(list, 2, scratch, buckets);
         for (const auto& [_, id] : list)
             column[at(c)].push_back(id);
+        placeLoops(items, o.position, column[at(c)]);
     }
 
     // Fewer rounds where dummies are many: the densest mission still lays out at once.
     Links links;
     links.build(items.size(), linkPairs);
-    placeRows(items, links, column, items.size() > kManyItems ? 3 : kPlacementRounds);
+    placeRows(items, links, column, items.size() > kManyItems ? 2 : kPlacementRounds);
+    // Items in the order made (a node not shown stands in no column), not column by
+    // column: sixty thousand on the densest mission.
+    const auto placed = [&](Index id) { return id >= at(n) || o.layerOf[id] >= 0; };
     double top = 0;
     bool any = false;
-    for (const auto& list : column)
-        for (int id : list) {
-            const Item& it = items[at(id)];
+    for (Index id = 0; id < items.size(); ++id)
+        if (placed(id)) {
+            const Item& it = items[id];
             top = any ? std::min(top, it.y - it.height / 2) : it.y - it.height / 2;
             any = true;
         }
@@ -396,18 +462,18 @@ MapLayout layoutMap(const Graph& graph, bool arrivalsOnly) {
 
     // Boxes, then each edge along its parts and dummies.
     map.nodes.assign(at(n), MapBox{});
-    std::vector<int> lines;
     for (int v = 0; v < n; ++v)
         if (items[at(v)].box && o.layerOf[at(v)] >= 0) {
             const Item& it = items[at(v)];
             map.nodes[at(v)] = {left[at(it.column)], it.y - kMapNodeHeight / 2, kMapNodeWidth,
                                 kMapNodeHeight};
         }
-    for (Index e = 0; e < graph.edges.size(); ++e) {
+    // Each edge writes only itself and its own parts.
+    const auto draw = [&](Index e, std::vector<int>& lines) {
         MapEdge& edge = map.edges[e];
         const auto [firstPart, partsOfEdge] = parts[e];
         if (partsOfEdge == 0)
-            continue;
+            return;
         auto& pieces = edge.pieces;
         pieces.reserve(4 * at(partsOfEdge));
         for (int k = 0; k < partsOfEdge; ++k) {
@@ -451,11 +517,12 @@ MapLayout layoutMap(const Graph& graph, bool arrivalsOnly) {
         const double length = std::max(std::hypot(dx, dy), 1e-6);
         edge.arrowFrom = {edge.tip.x - dx / length * kArrowLength,
                           edge.tip.y - dy / length * kArrowLength};
-    }
+    };
+    drawEdges(graph.edges.size(), items.size() > kManyItems, draw);
     double bottom = 0;
-    for (const auto& list : column)
-        for (int id : list)
-            bottom = std::max(bottom, items[at(id)].y + items[at(id)].height / 2);
+    for (Index id = 0; id < items.size(); ++id)
+        if (placed(id))
+            bottom = std::max(bottom, items[id].y + items[id].height / 2);
     map.bounds = {0, 0, left[at(columns) - 1] + width[at(columns) - 1] + kMargin, bottom + kMargin};
     return map;
 }
