@@ -280,11 +280,11 @@ TEST_P(ARunInAnotherProcess, IsLeftAloneWhateverItsJournalSaysOfItsProcess) {
     EXPECT_TRUE(left.restored.empty());
     EXPECT_TRUE(left.errors.empty());
     ASSERT_EQ(left.running.size(), 1u);
-    EXPECT_NE(left.running[0].find("(process " +
-                                   std::to_string(json["owner"].get<std::uint64_t>()) + " on " +
-                                   json["host"].get<std::string>() + "); left as it is."),
+    EXPECT_NE(englishText(left.running[0])
+                  .find("(process " + std::to_string(json["owner"].get<std::uint64_t>()) + " on " +
+                        json["host"].get<std::string>() + "); left as it is."),
               std::string::npos)
-        << left.running[0];
+        << englishText(left.running[0]);
     EXPECT_EQ(readFile(mission / "B1M1FW.TIE"), written());
     const auto second =
         runCliArgs(testArgs({standInGame(), "exit", utf8Path(dir_ / "second"), "{mission}"}));
@@ -323,7 +323,7 @@ TEST_F(LiveCli, AKilledRunIsPutBackThoughItsProcessIdLivesOn) {
     EXPECT_EQ(readFile(mission / "B1M1FW.TIE"), written());
 
     const auto left = GameTest(testFolder).restoreLeft(utf8Path(game));
-    EXPECT_TRUE(left.running.empty()) << left.running.at(0);
+    EXPECT_TRUE(left.running.empty()) << englishText(left.running.at(0));
     ASSERT_EQ(left.restored.size(), 1u);
     EXPECT_EQ(left.restored[0].label, "B1M1FW.TIE (battle 1, mission 1)");
     EXPECT_EQ(snapshot(game), before);
