@@ -213,6 +213,25 @@ TEST_F(GameTestCli, RestoreWithNothingLeftSaysSo) {
     EXPECT_EQ(r.out, "Nothing to put back: no test left " + utf8Path(game) + " changed.\n");
 }
 
+// The composed messages as scripts read them, byte for byte: what --restore puts back and
+// what it leaves to a test still running.
+TEST_F(GameTestCli, RestoreSaysWhatItPutBackAndWhatItLeftInEnglish) {
+    const std::string label = "B1M1FW.TIE (battle 1, mission 1)";
+    GameTest test(testFolder);
+    StandInJournal held = test.begin(utf8Path(game), mission / "B1M1FW.TIE", written(), label);
+    const auto running = runCliArgs({"test", "--restore", "--game", utf8Path(game)});
+    EXPECT_EQ(running.status, 0);
+    EXPECT_EQ(running.err,
+              label + " stands in for a test still running (process " + std::to_string(held.owner) +
+                  (held.host.empty() ? "" : " on " + held.host) + "); left as it is.\n");
+    held.lock.reset(); // as a killed run leaves it
+    const auto r = runCliArgs({"test", "--restore", "--game", utf8Path(game)});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "A test that was stopped had left " + label + " in the game. The game's own " +
+                         label + " is back in " + shownPath(mission) + ".\n");
+    EXPECT_EQ(r.err, "");
+}
+
 TEST_F(GameTestCli, TheCommandsHelpIsItsOwnAfterTheSeparator) {
     const auto r = runCliArgs(testArgs({standInGame(), "--help"}));
     // The stand-in was run (its usage, status 64): --help after "--" is not ours.

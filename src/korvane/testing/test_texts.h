@@ -64,11 +64,28 @@ inline constexpr const char* kNoDataFolder =
 
 // Every format above: what the editor's translators must cover.
 inline constexpr std::array kAll{
-    kLabel,          kBack,         kBackChanged,       kRunningLeft,       kRunningLeftNoHost,
-    kRunningNotBack, kRunningNotBackNoHost, kNotInFolder, kFolderNotWritable, kFileNotWritable,
-    kLeftByStopped,  kStandsInForOurs, kStandsInForUnreadable, kBeingPut, kStandsInForAnother,
-    kCannotLock,     kCannotKeep,   kNotWritten,        kCopyNotOriginal,   kNotByteForByte,
-    kJournalUnreadable, kNoDataFolder,
+    kLabel,
+    kBack,
+    kBackChanged,
+    kRunningLeft,
+    kRunningLeftNoHost,
+    kRunningNotBack,
+    kRunningNotBackNoHost,
+    kNotInFolder,
+    kFolderNotWritable,
+    kFileNotWritable,
+    kLeftByStopped,
+    kStandsInForOurs,
+    kStandsInForUnreadable,
+    kBeingPut,
+    kStandsInForAnother,
+    kCannotLock,
+    kCannotKeep,
+    kNotWritten,
+    kCopyNotOriginal,
+    kNotByteForByte,
+    kJournalUnreadable,
+    kNoDataFolder,
 };
 
 // The label a journal keeps, read back into its parts: one standInLabel made is the format
