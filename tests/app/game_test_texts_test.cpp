@@ -46,7 +46,8 @@ TEST(LibraryMessages, EveryFormatIsListedAndTranslatedWithItsParts) {
         std::set<std::string> listed, said;
     } lists[] = {
         {kGameTestContext, asSet(listedGameTestTexts()), asSet(test_texts::kAll)},
-        {kBriefingMessagesContext, asSet(listedBriefingMessages()), [] {
+        {kBriefingMessagesContext, asSet(listedBriefingMessages()),
+         [] {
              std::set<std::string> said = asSet(event_list_texts::kAll);
              said.insert({kBriefingLossAfterCut, kBriefingLossWords});
              return said;

@@ -146,8 +146,7 @@ void clearFolder(const fs::path& folder, ProcessLock& lock) {
 
 // A test still running elsewhere, and what was done: left as it is, or not put back.
 ReportText runningText(const StandInJournal& j, bool leftAsItIs) {
-    std::vector<ReportText> parts{labelText(j.label),
-                                  ReportText::number(static_cast<long long>(j.owner))};
+    std::vector<ReportText> parts{labelText(j.label), name(std::to_string(j.owner))};
     if (!j.host.empty())
         parts.push_back(name(j.host));
     const char* format = j.host.empty() ? (leftAsItIs ? kRunningLeftNoHost : kRunningNotBackNoHost)
@@ -259,7 +258,7 @@ void GameTest::checkCanStandIn(const fs::path& target) const {
         if (j && !testStillRunning(*j))
             fail(kLeftByStopped, {labelText(j->label)});
         if (j)
-            fail(kStandsInForOurs, {file, ReportText::number(static_cast<long long>(j->owner))});
+            fail(kStandsInForOurs, {file, name(std::to_string(j->owner))});
         fail(kStandsInForUnreadable, {file, path(journal)});
     }
     if (lockedByAnother(journal.parent_path() / kLockName))
