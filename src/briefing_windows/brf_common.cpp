@@ -15,6 +15,7 @@
 #include "korvane/mission/code_tables.h"
 #include "korvane/mission/conditions.h"
 #include "ui/help.h"
+#include "ui/library_texts.h"
 #include "ui/prompt.h"
 
 namespace korvane::ui {
@@ -54,7 +55,7 @@ bool tryStore(QWidget* parent, const std::function<void()>& store, QWidget* focu
         store();
         return true;
     } catch (const Error& e) {
-        prompt().error(parent, QString::fromStdString(e.what()),
+        prompt().error(parent, libraryText(std::string(e.what())),
                        QCoreApplication::translate("korvane::ui::Briefing", "Error"));
         if (focusOnError)
             focusOnError->setFocus();

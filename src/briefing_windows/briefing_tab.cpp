@@ -343,7 +343,7 @@ bool BriefingTab::edit(const QString& text, const std::function<void(Mission&)>&
         host_->editMission(text, change);
         return true;
     } catch (const Error& e) {
-        prompt().error(this, QString::fromStdString(e.what()), tr("Error"));
+        prompt().error(this, libraryText(std::string(e.what())), tr("Error"));
         return false;
     }
 }
