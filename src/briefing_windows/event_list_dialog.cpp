@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "briefing_windows/brf_common.h"
+#include "briefing_windows/briefing_messages.h"
 #include "briefing_windows/event_edit_dialog.h"
 #include "ui/dialog_buttons.h"
 #include "ui/help.h"
@@ -102,7 +103,8 @@ void TBrfEventDlg::fillList() {
     entries_ = eventListEntries(table_);
     ListBox1->clear();
     for (const auto& e : entries_)
-        ListBox1->addItem(fromGameText(e.line));
+        ListBox1->addItem(
+            briefingMessage(eventListLineText(table_.Events[static_cast<std::size_t>(e.index)])));
     NumEvents->setText(QString::number(eventListCount(table_)));
 }
 

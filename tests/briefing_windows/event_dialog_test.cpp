@@ -8,6 +8,7 @@
 #include "briefing_windows/event_edit_dialog.h"
 #include "briefing_windows/event_list_dialog.h"
 #include "case_name.h"
+#include "ui/language.h"
 #include "ui/prompt.h"
 
 using namespace korvane;
@@ -55,6 +56,40 @@ TEST(EventListDialog, ListsTagsAndTextsByTheirNumbers) {
     EXPECT_TRUE(l.contains("120 : Flight Group Tag  FG: 4 Pos: 3"));
     EXPECT_TRUE(l.contains("5 : Text Tag  Str: 2 Pos: 8 Color: 7 X: 100 Y: -300"));
     EXPECT_EQ(dlg.NumEvents->text(), "4");
+}
+
+TEST(EventListDialog, ListsItsLinesInTheEditorsLanguageWithTheirNumbers) {
+    struct EnglishAfterwards {
+        ~EnglishAfterwards() { installTranslations("en"); }
+    } english;
+    const TBriefingEventTable table =
+        tableOf({{120, 11, 4, 0, 0, 0}, {5, 25, 2, 100, -300, 7}, {600, EvClearBoxes, 0, 0, 0, 0}});
+    const struct {
+        const char* code;
+        QStringList lines;
+    } cases[] = {
+        {"de",
+         {"0 : Karte verschieben  X: 0 Y: 0", "0 : Karte zoomen  X: 48 Y: 48",
+          "5 : Textmarkierung  Text: 2 Pos.: 8 Farbe: 7 X: 100 Y: -300",
+          "120 : Fluggruppen-Markierung  FG: 4 Pos.: 3",
+          QString::fromUtf8("600 : Rahmen löschen")}},
+        {"fr",
+         {"0 : D\u00e9placer la carte  X : 0 Y : 0", "0 : Zoomer la carte  X : 48 Y : 48",
+          "5 : Marqueur de texte  Texte : 2 Pos. : 8 Couleur : 7 X : 100 Y : -300",
+          "120 : Marqueur de groupe de vol  GV : 4 Pos. : 3", "600 : Effacer les cadres"}},
+        {"es",
+         {"0 : Mover el mapa  X: 0 Y: 0", "0 : Zoom del mapa  X: 48 Y: 48",
+          "5 : Marca de texto  Texto: 2 Pos.: 8 Color: 7 X: 100 Y: -300",
+          "120 : Marca de grupo de vuelo  GV: 4 Pos.: 3", "600 : Borrar recuadros"}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(installTranslations(c.code));
+        TBrfEventDlg dlg;
+        dlg.fill(table);
+        EXPECT_EQ(lines(dlg), c.lines) << c.code;
+    }
+    // korvane-cli's lines stay English.
+    EXPECT_EQ(eventListLines(table)[2], "5 : Text Tag  Str: 2 Pos: 8 Color: 7 X: 100 Y: -300");
 }
 
 TEST(EventListDialog, EditingTheTimeMovesTheLine) {

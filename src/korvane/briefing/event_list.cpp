@@ -8,29 +8,35 @@ bool isListedEventType(int type) {
     return type >= kFirstListedEvent && type <= kLastListedEvent;
 }
 
+ReportText eventListLineText(const TBriefingEvent& e) {
+    using namespace event_list_texts;
+    const auto n = [](long long v) { return ReportText::number(v); };
+    const auto line = [](const char* format, std::vector<ReportText> parts) {
+        return ReportText::format(format, std::move(parts));
+    };
+    const ReportText time = n(e.Time);
+    const int type = e.EventType;
+    if (type >= EvFlightGroupTag1 && type <= EvFlightGroupTag8)
+        return line(kFlightGroupTag, {time, n(e.Tag), n(type - EvFlightGroupTag1 + 1)});
+    if (type >= EvTextTag1 && type <= EvTextTag8)
+        return line(kTextTag,
+                    {time, n(e.Tag), n(type - EvTextTag1 + 1), n(e.Color), n(e.X), n(e.Y)});
+    switch (type) {
+    case EvStopPoint: return line(kStopPoint, {time});
+    case EvTitleText: return line(kTitleText, {time, n(e.Tag)});
+    case EvCaptionText: return line(kCaptionText, {time, n(e.Tag)});
+    case EvMoveMap: return line(kMoveMap, {time, n(e.X), n(e.Y)});
+    case EvZoomMap: return line(kZoomMap, {time, n(e.X), n(e.Y)});
+    case EvClearBoxes: return line(kClearBoxes, {time});
+    case EvClearTextTags: return line(kClearTextTags, {time});
+    default: return ReportText::name({});
+    }
+}
+
 std::string eventListLine(const TBriefingEvent& e) {
     if (!isListedEventType(e.EventType))
         return {};
-    using std::to_string;
-    const std::string time = to_string(e.Time);
-    const std::string xy = " X: " + to_string(e.X) + " Y: " + to_string(e.Y);
-    const int type = e.EventType;
-    if (type >= EvFlightGroupTag1 && type <= EvFlightGroupTag8)
-        return time + " : Flight Group Tag  FG: " + to_string(e.Tag) +
-               " Pos: " + to_string(type - EvFlightGroupTag1 + 1);
-    if (type >= EvTextTag1 && type <= EvTextTag8)
-        return time + " : Text Tag  Str: " + to_string(e.Tag) +
-               " Pos: " + to_string(type - EvTextTag1 + 1) + " Color: " + to_string(e.Color) + xy;
-    switch (type) {
-    case EvStopPoint: return time + " : Stop Point";
-    case EvTitleText: return time + " : Title Text  Str: " + to_string(e.Tag);
-    case EvCaptionText: return time + " : Caption Text  Str: " + to_string(e.Tag);
-    case EvMoveMap: return time + " : Move Map " + xy;
-    case EvZoomMap: return time + " : Zoom Map " + xy;
-    case EvClearBoxes: return time + " : Clear Boxes";
-    case EvClearTextTags: return time + " : Clear Text Tags";
-    default: return {};
-    }
+    return englishText(eventListLineText(e));
 }
 
 std::vector<EventListEntry> eventListEntries(const TBriefingEventTable& table) {
