@@ -31,7 +31,10 @@ void TMapDialog::syncControls() {
 void TMapDialog::syncSetCaptions() {
     for (int k = 0; k < maps::kPointSetCount; ++k) {
         const auto s = static_cast<std::size_t>(k);
-        Set[s]->setText(QString::fromStdString(run_.sets[s].name));
+        // A set still called as it starts is called so in the editor's language.
+        const std::string& name = run_.sets[s].name;
+        Set[s]->setText(name == maps::MapRunState{}.sets[s].name ? tr("Point Set %1").arg(k + 1)
+                                                                 : QString::fromStdString(name));
         Set[s]->setChecked(run_.selectedSet == k);
     }
 }

@@ -1,0 +1,410 @@
+// Nothing shown in English where a translation exists: the editor started in each
+// language, every window opened (registered dialogs, the mission window's pages with
+// ships, messages and a briefing, the Battle Manager, the Logic Map, Find References,
+// Help), every text of every widget, item, header, tab and menu compared with the English
+// of the language's messages. Catches what per-file work misses: a table translated
+// before the translator was installed, a text set around tr(), words built once.
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTextBrowser>
+#include <QTextEdit>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+#include <map>
+#include <set>
+
+#include "app/document_kinds.h"
+#include "app_fixture.h"
+#include "battle_windows/battle_window.h"
+#include "editors/find_references_dialog.h"
+#include "map_windows/logic_map_window.h"
+#include "ui/deferred_build.h"
+#include "ui/help.h"
+#include "ui/language.h"
+#include "ui/mission_document.h"
+
+namespace korvane::ui::test {
+namespace {
+
+struct Message {
+    QString context, source;
+    QStringList translations; // the numerus forms, or the one translation
+};
+
+std::vector<Message> readMessages(const QString& language) {
+    QFile file(QStringLiteral(KORVANE_TS_DIR "/korvane_%1.ts").arg(language));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    std::vector<Message> messages;
+    QXmlStreamReader xml(&file);
+    QString context;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == u"name")
+            context = xml.readElementText();
+        else if (xml.name() == u"message")
+            messages.push_back({context, {}, {}});
+        else if (xml.name() == u"source" && !messages.empty())
+            messages.back().source = xml.readElementText();
+        else if (xml.name() == u"numerusform" && !messages.empty())
+            messages.back().translations << xml.readElementText();
+        else if (xml.name() == u"translation" && !messages.empty() &&
+                 xml.attributes().value("numerus") != u"yes") {
+            // A numerus translation holds its forms; a plain one is its text.
+            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (!text.trimmed().isEmpty() || messages.back().translations.isEmpty())
+                messages.back().translations << text;
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return messages;
+}
+
+// What the English of language's messages shows as, where language shows something else:
+// exact texts, and texts with their numbers and arguments still to fill in (as patterns).
+// A text that some context leaves as in English ("Normal", a name) is no fault anywhere.
+struct EnglishTexts {
+    std::set<QString> exact;
+    struct Pattern {
+        QString english, longestLiteral;
+        QRegularExpression whole;
+    };
+    std::vector<Pattern> patterns;
+
+    bool contains(const QString& text, QString* english) const {
+        if (exact.count(text))
+            return *english = text, true;
+        for (const Pattern& p : patterns)
+            if (text.contains(p.longestLiteral) && p.whole.match(text).hasMatch())
+                return *english = p.english, true;
+        return false;
+    }
+};
+
+EnglishTexts englishOf(const QString& language) {
+    // The English a numerus message shows is its English forms, not its source.
+    std::map<std::pair<QString, QString>, QStringList> englishForms;
+    for (const Message& m : readMessages("en"))
+        if (m.translations.size() > 1)
+            englishForms[{m.context, m.source}] = m.translations;
+    std::map<QString, bool> differs; // English as shown -> shown otherwise in every context
+    for (const Message& m : readMessages(language)) {
+        const auto forms = englishForms.find({m.context, m.source});
+        const QStringList shown =
+            forms != englishForms.end() ? forms->second : QStringList{m.source};
+        for (const QString& english : shown) {
+            const bool other =
+                !m.translations.isEmpty() && !m.translations.join("").isEmpty() &&
+                !m.translations.contains(english);
+            auto [it, added] = differs.try_emplace(english, other);
+            if (!added)
+                it->second = it->second && other;
+        }
+    }
+    static const QRegularExpression argument("%L?[1-9n]");
+    EnglishTexts english;
+    for (const auto& [text, other] : differs) {
+        if (!other || text.trimmed().size() < 2)
+            continue;
+        const QStringList literals = text.split(argument);
+        if (literals.size() == 1) {
+            english.exact.insert(text);
+            continue;
+        }
+        // Only patterns with words enough of their own to tell them apart.
+        QString longest, all;
+        QStringList escaped;
+        for (const QString& l : literals) {
+            escaped << QRegularExpression::escape(l);
+            all += l;
+            if (l.size() > longest.size())
+                longest = l;
+        }
+        if (all.count(QRegularExpression("[A-Za-z]")) < 6)
+            continue;
+        english.patterns.push_back(
+            {text, longest,
+             QRegularExpression(QRegularExpression::anchoredPattern(escaped.join("(.+?)")),
+                                QRegularExpression::DotMatchesEverythingOption)});
+    }
+    return english;
+}
+
+// Every text of root and what it holds that is one of english, with where it shows.
+class EnglishFinder {
+public:
+    explicit EnglishFinder(const EnglishTexts& english) : english_(english) {}
+
+    void walk(QWidget* root) {
+        visit(root, path(root));
+        for (QWidget* w : root->findChildren<QWidget*>())
+            visit(w, path(w));
+    }
+    QStringList found() const { return {found_.begin(), found_.end()}; }
+    // How many texts were looked at: a walk that saw nothing proves nothing.
+    int looked() const { return looked_; }
+
+private:
+    static QString name(const QObject* o) {
+        return o->objectName().isEmpty() ? QString(o->metaObject()->className()) : o->objectName();
+    }
+    static QString path(const QWidget* w) {
+        QStringList parts;
+        for (const QWidget* p = w; p; p = p->parentWidget())
+            parts.prepend(name(p));
+        return parts.join('/');
+    }
+    void check(const QString& where, const char* what, const QString& text) {
+        if (text.isEmpty())
+            return;
+        ++looked_;
+        if (qEnvironmentVariableIsSet("WALK_DUMP"))
+            qInfo("%s %s \"%s\"", qPrintable(where), what, qPrintable(text));
+        // A menu item's text may carry its shortcut after a tab.
+        QString english;
+        for (const QString& t : {text, text.section('\t', 0, 0)})
+            if (english_.contains(t, &english)) {
+                found_.insert(QString("%1 %2 \"%3\"").arg(where, what, t));
+                return;
+            }
+    }
+    void visitAction(QAction* a, const QString& where) {
+        if (!seenActions_.insert(a).second || a->isSeparator())
+            return;
+        const QString here = where + "/" + (a->objectName().isEmpty() ? a->text() : a->objectName());
+        check(here, "text", a->text());
+        check(here, "toolTip", a->toolTip());
+        check(here, "statusTip", a->statusTip());
+        check(here, "whatsThis", a->whatsThis());
+        if (QMenu* m = a->menu()) {
+            check(here, "title", m->title());
+            for (QAction* sub : m->actions())
+                visitAction(sub, here);
+        }
+    }
+    void visitModel(QAbstractItemModel* model, const QModelIndex& parent, const QString& where,
+                    int& budget) {
+        for (int r = 0; r < model->rowCount(parent) && budget > 0; ++r) {
+            for (int c = 0; c < model->columnCount(parent); ++c, --budget) {
+                const QModelIndex i = model->index(r, c, parent);
+                check(where, "item", i.data(Qt::DisplayRole).toString());
+                check(where, "item toolTip", i.data(Qt::ToolTipRole).toString());
+                check(where, "item statusTip", i.data(Qt::StatusTipRole).toString());
+                if (c == 0 && model->hasChildren(i))
+                    visitModel(model, i, where, budget);
+            }
+        }
+    }
+    void visit(QWidget* w, const QString& where) {
+        if (w->isWindow())
+            check(where, "windowTitle", w->windowTitle());
+        check(where, "toolTip", w->toolTip());
+        check(where, "statusTip", w->statusTip());
+        check(where, "whatsThis", w->whatsThis());
+        for (QAction* a : w->actions())
+            visitAction(a, where);
+        if (auto* menu = qobject_cast<QMenu*>(w))
+            check(where, "title", menu->title());
+        if (auto* bar = qobject_cast<QStatusBar*>(w))
+            check(where, "message", bar->currentMessage());
+        if (auto* l = qobject_cast<QLabel*>(w))
+            check(where, "text", l->text());
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            check(where, "text", b->text());
+        if (auto* g = qobject_cast<QGroupBox*>(w))
+            check(where, "title", g->title());
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            check(where, "placeholderText", e->placeholderText());
+        if (auto* e = qobject_cast<QTextEdit*>(w))
+            check(where, "placeholderText", e->placeholderText());
+        if (auto* e = qobject_cast<QPlainTextEdit*>(w))
+            check(where, "placeholderText", e->placeholderText());
+        if (auto* bar = qobject_cast<QTabBar*>(w))
+            for (int i = 0; i < bar->count(); ++i) {
+                check(where, "tab", bar->tabText(i));
+                check(where, "tab toolTip", bar->tabToolTip(i));
+            }
+        if (auto* combo = qobject_cast<QComboBox*>(w))
+            for (int i = 0; i < combo->count(); ++i)
+                check(where, "combo item", combo->itemText(i));
+        if (auto* h = qobject_cast<QHeaderView*>(w); h && h->model())
+            for (int i = 0; i < h->count(); ++i) {
+                check(where, "column", h->model()->headerData(i, h->orientation()).toString());
+                check(where, "column toolTip",
+                      h->model()->headerData(i, h->orientation(), Qt::ToolTipRole).toString());
+            }
+        if (auto* view = qobject_cast<QAbstractItemView*>(w);
+            view && view->model() && !qobject_cast<QHeaderView*>(w) &&
+            seenModels_.insert(view->model()).second) {
+            int budget = 400; // a long list repeats its few words; its head shows them
+            visitModel(view->model(), view->rootIndex(), where, budget);
+        }
+    }
+
+    const EnglishTexts& english_;
+    std::set<QString> found_;
+    std::set<QAction*> seenActions_;
+    std::set<QAbstractItemModel*> seenModels_;
+    int looked_ = 0;
+};
+
+Mission missionWithEverything() {
+    Mission m = Mission::makeNew();
+    for (const char* name : {"Alpha", "Beta"}) {
+        TFlightGroup fg = TFlightGroup::makeDefault();
+        fg.setName(name);
+        m.flightGroups.push_back(fg);
+    }
+    m.flightGroups[1].setArrival1(TTrigger::make(2, 1, 0, 0));
+    TMissionMessage msg = TMissionMessage::makeDefault();
+    msg.setText("1Alpha arrives");
+    msg.setShortText("Arrives");
+    m.messages = {msg};
+    m.syncCounts();
+    return m;
+}
+
+class EnglishLeft : public EditorTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        // The editor once in English first: what is worded once and kept (a static list,
+        // a cache) then shows English in the language installed after it.
+        installTranslations("en");
+        {
+            EditorTest::SetUp();
+            main->openFiles({writeMission("first.tie", missionWithEverything())});
+            flushEvents();
+            EditorTest::TearDown();
+        }
+        installTranslations(GetParam());
+        EditorTest::SetUp();
+    }
+    void TearDown() override {
+        EditorTest::TearDown();
+        installTranslations("en");
+    }
+};
+
+TEST_P(EnglishLeft, NoWindowShowsATextInEnglishThatHasATranslation) {
+    const EnglishTexts english = englishOf(GetParam());
+    ASSERT_GT(english.exact.size(), 500u);
+    ASSERT_GT(english.patterns.size(), 100u);
+    EnglishFinder finder(english);
+
+    main->openFiles({writeMission("walk.tie", missionWithEverything())});
+    TTIEMissionWindow* mission = activeMission();
+    ASSERT_NE(mission, nullptr);
+    flushEvents();
+    finder.walk(main.get());
+    for (int i = 0; i < mission->PageControl1->count(); ++i) {
+        mission->PageControl1->setCurrentIndex(i);
+        flushEvents();
+        finder.walk(main.get());
+    }
+    mission->PageControl1->setCurrentIndex(0);
+
+    for (const DialogSlot& slot : dialogRegistry().table()) {
+        if (!slot.type || dialogRegistry().isPlaceholder(slot.className))
+            continue;
+        QWidget* dlg = dialogRegistry().widget(*slot.type);
+        ensureBuilt(dlg);
+        dlg->show();
+        flushEvents();
+        finder.walk(dlg);
+        for (QTabWidget* tabs : dlg->findChildren<QTabWidget*>())
+            for (int i = 0; i < tabs->count(); ++i) {
+                tabs->setCurrentIndex(i);
+                flushEvents();
+                finder.walk(dlg);
+            }
+        dlg->hide();
+    }
+
+    TPreferences prefs;
+    TBattleWindow battle(prefs);
+    battle.show();
+    flushEvents();
+    finder.walk(&battle);
+
+    TLogicMapWindow map(mission->document(), {}, {});
+    map.show();
+    flushEvents();
+    finder.walk(&map);
+
+    TFindReferencesDlg find(mission->document());
+    for (int group : {0, 1}) {
+        find.showGroup(group);
+        find.show();
+        flushEvents();
+        finder.walk(&find);
+    }
+
+    showHelpContents();
+    flushEvents();
+    ASSERT_NE(helpBrowser(), nullptr);
+    finder.walk(helpBrowser()->window());
+    helpBrowser()->window()->close();
+
+    const QStringList found = finder.found();
+    EXPECT_TRUE(found.isEmpty()) << found.size() << " shown in English in " << GetParam()
+                                 << ":\n  " << found.join("\n  ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EnglishLeft, ::testing::Values("de", "fr", "es"),
+                         [](const auto& info) { return std::string(info.param); });
+
+// The walk itself finds an English text in each kind of place it looks: a label, a
+// button's tooltip, a tab, a combo item, a column, a list item, a submenu's item and a
+// window title; a text that is the same in both languages, or none of them, is let be.
+TEST(EnglishLeftCheck, FindsEachKindOfPlace) {
+    const QStringList texts{"Label words", "Tip words",    "Tab words",  "Combo words",
+                            "Column words", "Item words", "Menu words", "Title words"};
+    EnglishTexts english;
+    english.exact = {texts.begin(), texts.end()};
+    english.patterns.push_back(
+        {"Status of %1", "Status of ", QRegularExpression("^Status of (.+?)$")});
+    QWidget w;
+    w.setWindowTitle("Title words");
+    new QLabel("Label words", &w);
+    new QLabel("Alpha", &w);
+    new QLabel("Status of Alpha", &w);
+    auto* button = new QPushButton("Fine", &w);
+    button->setToolTip("Tip words");
+    auto* tabs = new QTabBar(&w);
+    tabs->addTab("Tab words");
+    auto* combo = new QComboBox(&w);
+    combo->addItems({"Normal", "Combo words"});
+    auto* list = new QListWidget(&w);
+    list->addItem("Item words");
+    auto* table = new QTableWidget(1, 1, &w);
+    table->setHorizontalHeaderLabels({"Column words"});
+    QMenu menu("Top");
+    QMenu* sub = menu.addMenu("Sub");
+    sub->addAction("Menu words\tCtrl+M");
+    w.addAction(menu.menuAction());
+    EnglishFinder finder(english);
+    finder.walk(&w);
+    const QString found = finder.found().join("\n");
+    for (const QString& text : texts + QStringList{"Status of Alpha"})
+        EXPECT_TRUE(found.contains('"' + text + '"')) << text.toStdString() << "\n"
+                                                      << found.toStdString();
+    EXPECT_FALSE(found.contains("\"Alpha\"")) << found.toStdString();
+    EXPECT_FALSE(found.contains("Normal")) << found.toStdString();
+}
+
+} // namespace
+} // namespace korvane::ui::test
