@@ -15,13 +15,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextBrowser>
 #include <QTextEdit>
-#include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <map>
 #include <set>
@@ -107,9 +107,8 @@ EnglishTexts englishOf(const QString& language) {
         const QStringList shown =
             forms != englishForms.end() ? forms->second : QStringList{m.source};
         for (const QString& english : shown) {
-            const bool other =
-                !m.translations.isEmpty() && !m.translations.join("").isEmpty() &&
-                !m.translations.contains(english);
+            const bool other = !m.translations.isEmpty() && !m.translations.join("").isEmpty() &&
+                               !m.translations.contains(english);
             auto [it, added] = differs.try_emplace(english, other);
             if (!added)
                 it->second = it->second && other;
@@ -158,7 +157,6 @@ public:
     // How many texts were looked at: a walk that saw nothing proves nothing.
     int looked() const { return looked_; }
 
-private:
     static QString name(const QObject* o) {
         return o->objectName().isEmpty() ? QString(o->metaObject()->className()) : o->objectName();
     }
@@ -168,6 +166,15 @@ private:
             parts.prepend(name(p));
         return parts.join('/');
     }
+    // A text shown elsewhere (a message box): each of its lines as well as the whole.
+    void checkShown(const QString& where, const QString& text) {
+        check(where, "text", text);
+        for (const QString& line : text.split('\n', Qt::SkipEmptyParts))
+            if (line != text)
+                check(where, "line", line.trimmed());
+    }
+
+private:
     void check(const QString& where, const char* what, const QString& text) {
         if (text.isEmpty())
             return;
@@ -185,7 +192,8 @@ private:
     void visitAction(QAction* a, const QString& where) {
         if (!seenActions_.insert(a).second || a->isSeparator())
             return;
-        const QString here = where + "/" + (a->objectName().isEmpty() ? a->text() : a->objectName());
+        const QString here =
+            where + "/" + (a->objectName().isEmpty() ? a->text() : a->objectName());
         check(here, "text", a->text());
         check(here, "toolTip", a->toolTip());
         check(here, "statusTip", a->statusTip());
@@ -317,6 +325,35 @@ TEST_P(EnglishLeft, NoWindowShowsATextInEnglishThatHasATranslation) {
     }
     mission->PageControl1->setCurrentIndex(0);
 
+    // The mission's commands that open a window, with a ship and a message chosen: the
+    // dialogs as they show a mission's own things (modal ones walked while they run).
+    onDialog = [&](QDialog& d) {
+        finder.walk(&d);
+        return int(QDialog::Rejected);
+    };
+    mission->ListBox1->setCurrentRow(0);
+    mission->ListBox2->setCurrentRow(0);
+    for (const char* name : {"EditShip1", "EditMessage1", "SuccessMessages1", "IFFCodes1",
+                             "GlobalGoals1", "PlayersFlightGroup1", "MissionGoals1", "MissionMap1",
+                             "LogicMap1", "VerifyMission1", "Options1", "BreifingQuestions1",
+                             "EditTags1", "EditStrings1", "BreifingMap1", "EventEditor1"}) {
+        QAction* command = mission->findChild<QAction*>(name);
+        ASSERT_NE(command, nullptr) << name;
+        command->trigger();
+        flushEvents();
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != main.get() && top->isVisible())
+                finder.walk(top);
+        for (QDialog* d : main->findChildren<QDialog*>())
+            if (d->isVisible())
+                finder.walk(d), d->hide();
+    }
+    finder.walk(main.get()); // the status bar and lists after all of it
+    for (const ScriptedPrompt::Shown& message : prompts.shown) {
+        finder.checkShown("message box caption", message.caption);
+        finder.checkShown("message box", message.text);
+    }
+
     for (const DialogSlot& slot : dialogRegistry().table()) {
         if (!slot.type || dialogRegistry().isPlaceholder(slot.className))
             continue;
@@ -360,8 +397,8 @@ TEST_P(EnglishLeft, NoWindowShowsATextInEnglishThatHasATranslation) {
     helpBrowser()->window()->close();
 
     const QStringList found = finder.found();
-    EXPECT_TRUE(found.isEmpty()) << found.size() << " shown in English in " << GetParam()
-                                 << ":\n  " << found.join("\n  ").toStdString();
+    EXPECT_TRUE(found.isEmpty()) << found.size() << " shown in English in " << GetParam() << ":\n  "
+                                 << found.join("\n  ").toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, EnglishLeft, ::testing::Values("de", "fr", "es"),
@@ -371,7 +408,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, EnglishLeft, ::testing::Values("de", "fr", "
 // button's tooltip, a tab, a combo item, a column, a list item, a submenu's item and a
 // window title; a text that is the same in both languages, or none of them, is let be.
 TEST(EnglishLeftCheck, FindsEachKindOfPlace) {
-    const QStringList texts{"Label words", "Tip words",    "Tab words",  "Combo words",
+    const QStringList texts{"Label words",  "Tip words",  "Tab words",  "Combo words",
                             "Column words", "Item words", "Menu words", "Title words"};
     EnglishTexts english;
     english.exact = {texts.begin(), texts.end()};
