@@ -23,10 +23,13 @@
 #include <QTextBrowser>
 #include <QTextEdit>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <map>
 #include <set>
 
 #include "app/document_kinds.h"
+#include "app/recovery_dialog.h"
+#include "app/stand_in_dialog.h"
 #include "app_fixture.h"
 #include "battle_windows/battle_window.h"
 #include "editors/find_references_dialog.h"
@@ -82,6 +85,9 @@ struct EnglishTexts {
     struct Pattern {
         QString english, longestLiteral;
         QRegularExpression whole;
+        // The translations filled in: a translation may read like the English pattern
+        // (French "mission %1 : %2" filled in matches "mission %1: %2").
+        std::vector<QRegularExpression> translated;
     };
     std::vector<Pattern> patterns;
 
@@ -89,11 +95,27 @@ struct EnglishTexts {
         if (exact.count(text))
             return *english = text, true;
         for (const Pattern& p : patterns)
-            if (text.contains(p.longestLiteral) && p.whole.match(text).hasMatch())
+            if (text.contains(p.longestLiteral) && p.whole.match(text).hasMatch() &&
+                std::none_of(p.translated.begin(), p.translated.end(),
+                             [&](const auto& t) { return t.match(text).hasMatch(); }))
                 return *english = p.english, true;
         return false;
     }
 };
+
+const QRegularExpression& argument() {
+    static const QRegularExpression a("%L?[1-9n]");
+    return a;
+}
+
+// A text with arguments as it reads filled in: each argument any text.
+QRegularExpression filledIn(const QString& format) {
+    QStringList escaped;
+    for (const QString& l : format.split(argument()))
+        escaped << QRegularExpression::escape(l);
+    return QRegularExpression(QRegularExpression::anchoredPattern(escaped.join("(.+?)")),
+                              QRegularExpression::DotMatchesEverythingOption);
+}
 
 EnglishTexts englishOf(const QString& language) {
     // The English a numerus message shows is its English forms, not its source.
@@ -102,6 +124,7 @@ EnglishTexts englishOf(const QString& language) {
         if (m.translations.size() > 1)
             englishForms[{m.context, m.source}] = m.translations;
     std::map<QString, bool> differs; // English as shown -> shown otherwise in every context
+    std::map<QString, QStringList> translatedAs;
     for (const Message& m : readMessages(language)) {
         const auto forms = englishForms.find({m.context, m.source});
         const QStringList shown =
@@ -109,36 +132,34 @@ EnglishTexts englishOf(const QString& language) {
         for (const QString& english : shown) {
             const bool other = !m.translations.isEmpty() && !m.translations.join("").isEmpty() &&
                                !m.translations.contains(english);
+            translatedAs[english] << m.translations;
             auto [it, added] = differs.try_emplace(english, other);
             if (!added)
                 it->second = it->second && other;
         }
     }
-    static const QRegularExpression argument("%L?[1-9n]");
     EnglishTexts english;
     for (const auto& [text, other] : differs) {
         if (!other || text.trimmed().size() < 2)
             continue;
-        const QStringList literals = text.split(argument);
+        const QStringList literals = text.split(argument());
         if (literals.size() == 1) {
             english.exact.insert(text);
             continue;
         }
         // Only patterns with words enough of their own to tell them apart.
         QString longest, all;
-        QStringList escaped;
         for (const QString& l : literals) {
-            escaped << QRegularExpression::escape(l);
             all += l;
             if (l.size() > longest.size())
                 longest = l;
         }
         if (all.count(QRegularExpression("[A-Za-z]")) < 6)
             continue;
-        english.patterns.push_back(
-            {text, longest,
-             QRegularExpression(QRegularExpression::anchoredPattern(escaped.join("(.+?)")),
-                                QRegularExpression::DotMatchesEverythingOption)});
+        std::vector<QRegularExpression> translated;
+        for (const QString& t : translatedAs[text])
+            translated.push_back(filledIn(t));
+        english.patterns.push_back({text, longest, filledIn(text), translated});
     }
     return english;
 }
@@ -179,13 +200,15 @@ private:
         if (text.isEmpty())
             return;
         ++looked_;
-        if (qEnvironmentVariableIsSet("WALK_DUMP"))
+        // KORVANE_WALK_DUMP=1 lists every text the walk looks at.
+        if (qEnvironmentVariableIsSet("KORVANE_WALK_DUMP"))
             qInfo("%s %s \"%s\"", qPrintable(where), what, qPrintable(text));
         // A menu item's text may carry its shortcut after a tab.
         QString english;
         for (const QString& t : {text, text.section('\t', 0, 0)})
             if (english_.contains(t, &english)) {
-                found_.insert(QString("%1 %2 \"%3\"").arg(where, what, t));
+                const QString of = english == t ? QString() : QString(" (\"%1\")").arg(english);
+                found_.insert(QString("%1 %2 \"%3\"%4").arg(where, what, t, of));
                 return;
             }
     }
@@ -390,12 +413,35 @@ TEST_P(EnglishLeft, NoWindowShowsATextInEnglishThatHasATranslation) {
         finder.walk(&find);
     }
 
+    // The shell's questions outside the registry: recovery and the stand-in list.
+    RecoveryCopy copy;
+    copy.info.path = "/missions/B1M1FW.TIE";
+    copy.info.kind = kMissionKind;
+    copy.info.kept = QDateTime::currentDateTimeUtc();
+    TRecoveryDlg recovery(main.get(), {copy}, [](const RecoveryCopy&, RecoveryChoice) {});
+    recovery.show();
+    flushEvents();
+    finder.walk(&recovery);
+    GameMissionList list;
+    GameMission game;
+    game.slot = game.number = 1;
+    game.battleName = "Imperial Tour";
+    game.fileName = "B1M1FW.TIE";
+    game.present = true;
+    list.missions = {game};
+    TStandInDlg standIn(main.get());
+    standIn.fill(list, 0);
+    standIn.show();
+    flushEvents();
+    finder.walk(&standIn);
+
     showHelpContents();
     flushEvents();
     ASSERT_NE(helpBrowser(), nullptr);
     finder.walk(helpBrowser()->window());
     helpBrowser()->window()->close();
 
+    EXPECT_GT(finder.looked(), 8000) << "the walk missed windows it used to see";
     const QStringList found = finder.found();
     EXPECT_TRUE(found.isEmpty()) << found.size() << " shown in English in " << GetParam() << ":\n  "
                                  << found.join("\n  ").toStdString();
@@ -412,13 +458,15 @@ TEST(EnglishLeftCheck, FindsEachKindOfPlace) {
                             "Column words", "Item words", "Menu words", "Title words"};
     EnglishTexts english;
     english.exact = {texts.begin(), texts.end()};
+    english.patterns.push_back({"Status of %1", "Status of ", filledIn("Status of %1"), {}});
     english.patterns.push_back(
-        {"Status of %1", "Status of ", QRegularExpression("^Status of (.+?)$")});
+        {"Mission %1: %2", "Mission ", filledIn("Mission %1: %2"), {filledIn("Mission %1 : %2")}});
     QWidget w;
     w.setWindowTitle("Title words");
     new QLabel("Label words", &w);
     new QLabel("Alpha", &w);
     new QLabel("Status of Alpha", &w);
+    new QLabel("Mission 1 : B1M1FW.TIE", &w); // the translation, which reads like the English
     auto* button = new QPushButton("Fine", &w);
     button->setToolTip("Tip words");
     auto* tabs = new QTabBar(&w);
@@ -441,6 +489,7 @@ TEST(EnglishLeftCheck, FindsEachKindOfPlace) {
                                                       << found.toStdString();
     EXPECT_FALSE(found.contains("\"Alpha\"")) << found.toStdString();
     EXPECT_FALSE(found.contains("Normal")) << found.toStdString();
+    EXPECT_FALSE(found.contains("B1M1FW")) << found.toStdString();
 }
 
 } // namespace
