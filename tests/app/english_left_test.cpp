@@ -170,6 +170,9 @@ public:
     explicit EnglishFinder(const EnglishTexts& english) : english_(english) {}
 
     void walk(QWidget* root) {
+        // Each walk reads anew what an earlier one saw: texts change with what is shown.
+        seenActions_.clear();
+        seenModels_.clear();
         visit(root, path(root));
         for (QWidget* w : root->findChildren<QWidget*>())
             visit(w, path(w));
@@ -371,7 +374,11 @@ TEST_P(EnglishLeft, NoWindowShowsATextInEnglishThatHasATranslation) {
             if (d->isVisible())
                 finder.walk(d), d->hide();
     }
-    finder.walk(main.get()); // the status bar and lists after all of it
+    // An edit: the Edit menu's Undo names it, the status bar and lists show it.
+    mission->PageControl1->setCurrentIndex(0);
+    mission->NewShip1Click();
+    flushEvents();
+    finder.walk(main.get());
     for (const ScriptedPrompt::Shown& message : prompts.shown) {
         finder.checkShown("message box caption", message.caption);
         finder.checkShown("message box", message.text);
@@ -399,6 +406,13 @@ TEST_P(EnglishLeft, NoWindowShowsATextInEnglishThatHasATranslation) {
     battle.show();
     flushEvents();
     finder.walk(&battle);
+    battle.newDocument();
+    if (auto* pages = battle.findChild<QTabWidget*>("PageControl"))
+        for (int i = 0; i < pages->count(); ++i) {
+            pages->setCurrentIndex(i);
+            flushEvents();
+            finder.walk(&battle);
+        }
 
     TLogicMapWindow map(mission->document(), {}, {});
     map.show();
