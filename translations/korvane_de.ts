@@ -4210,6 +4210,10 @@ Datei anlegen?</translation>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
+    <message>
+        <source>Waypoints</source>
+        <translation>Punkte</translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui::TMessageEditDlg</name>

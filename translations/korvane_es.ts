@@ -4210,6 +4210,10 @@ Este archivo no existe.
         <source>Error</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>Waypoints</source>
+        <translation>Puntos</translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui::TMessageEditDlg</name>

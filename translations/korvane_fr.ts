@@ -4210,6 +4210,10 @@ Créer le fichier ?</translation>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
+    <message>
+        <source>Waypoints</source>
+        <translation>Points</translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui::TMessageEditDlg</name>

@@ -14,6 +14,7 @@
 #include "map_windows/map_paint_box.h"
 #include "map_windows/point_dialogs.h"
 #include "render/mission_map_painter.h"
+#include "ui/code_texts.h"
 #include "ui/modal.h"
 #include "ui/prompt.h"
 #include "ui/services.h"
@@ -31,7 +32,16 @@ void TMapDialog::syncControls() {
 void TMapDialog::syncSetCaptions() {
     for (int k = 0; k < maps::kPointSetCount; ++k) {
         const auto s = static_cast<std::size_t>(k);
-        Set[s]->setText(QString::fromStdString(run_.sets[s].name));
+        // A set still called as the map names it is called so in the editor's language.
+        const std::string& name = run_.sets[s].name;
+        QString shown = QString::fromStdString(name);
+        if (name == maps::MapRunState{}.sets[s].name)
+            shown = tr("Point Set %1").arg(k + 1);
+        else if (name == "Start Point 1")
+            shown = codeText(name);
+        else if (name == "Waypoints")
+            shown = tr("Waypoints");
+        Set[s]->setText(shown);
         Set[s]->setChecked(run_.selectedSet == k);
     }
 }
