@@ -2448,6 +2448,77 @@ Die Schlachtenverwaltung öffnet sich, sobald der Test beendet ist („Beenden u
     </message>
 </context>
 <context>
+    <name>korvane::ui::LibraryLines</name>
+    <message>
+        <source>%1AND</source>
+        <translation>%1UND</translation>
+    </message>
+    <message>
+        <source>%1OR</source>
+        <translation>%1ODER</translation>
+    </message>
+    <message>
+        <source>%1 %2 must %3</source>
+        <extracomment>A goal: %1 the amount (&quot;100% of&quot;), %2 the ships, %3 what they must do (&quot;be destroyed&quot;).</extracomment>
+        <translation>%1 %2 müssen %3</translation>
+    </message>
+    <message>
+        <source>ships in %1 group %2</source>
+        <extracomment>%1 a craft type as the game names it, %2 the flight group&apos;s name.</extracomment>
+        <translation>Schiffe der %1-Gruppe %2</translation>
+    </message>
+    <message>
+        <source>ships in missing flight group %1</source>
+        <translation>Schiffe der Fluggruppe %1, die es nicht gibt</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <extracomment>Ships of a craft type: %1 the type as the game names it.</extracomment>
+        <translation>Schiffe vom Typ %1</translation>
+    </message>
+    <message>
+        <source>%1 craft</source>
+        <extracomment>Craft of an IFF: %1 its name (&quot;Rebel&quot;).</extracomment>
+        <translation>Schiffe mit IFF %1</translation>
+    </message>
+    <message>
+        <source>%1 : Flight Group Tag  FG: %2 Pos: %3</source>
+        <translation>%1 : Fluggruppen-Markierung  FG: %2 Pos.: %3</translation>
+    </message>
+    <message>
+        <source>%1 : Text Tag  Str: %2 Pos: %3 Color: %4 X: %5 Y: %6</source>
+        <translation>%1 : Textmarkierung  Text: %2 Pos.: %3 Farbe: %4 X: %5 Y: %6</translation>
+    </message>
+    <message>
+        <source>%1 : Stop Point</source>
+        <translation>%1 : Haltepunkt</translation>
+    </message>
+    <message>
+        <source>%1 : Title Text  Str: %2</source>
+        <translation>%1 : Titeltext  Text: %2</translation>
+    </message>
+    <message>
+        <source>%1 : Caption Text  Str: %2</source>
+        <translation>%1 : Untertitel  Text: %2</translation>
+    </message>
+    <message>
+        <source>%1 : Move Map  X: %2 Y: %3</source>
+        <translation>%1 : Karte verschieben  X: %2 Y: %3</translation>
+    </message>
+    <message>
+        <source>%1 : Zoom Map  X: %2 Y: %3</source>
+        <translation>%1 : Karte zoomen  X: %2 Y: %3</translation>
+    </message>
+    <message>
+        <source>%1 : Clear Boxes</source>
+        <translation>%1 : Rahmen löschen</translation>
+    </message>
+    <message>
+        <source>%1 : Clear Text Tags</source>
+        <translation>%1 : Textmarkierungen löschen</translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::LogicMapView</name>
     <message>
         <source>%1 → %2

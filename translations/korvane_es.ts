@@ -2448,6 +2448,77 @@ El gestor de batallas se abre cuando la prueba haya terminado («Detener y resta
     </message>
 </context>
 <context>
+    <name>korvane::ui::LibraryLines</name>
+    <message>
+        <source>%1AND</source>
+        <translation>%1Y</translation>
+    </message>
+    <message>
+        <source>%1OR</source>
+        <translation>%1O</translation>
+    </message>
+    <message>
+        <source>%1 %2 must %3</source>
+        <extracomment>A goal: %1 the amount (&quot;100% of&quot;), %2 the ships, %3 what they must do (&quot;be destroyed&quot;).</extracomment>
+        <translation>%1 %2 deben %3</translation>
+    </message>
+    <message>
+        <source>ships in %1 group %2</source>
+        <extracomment>%1 a craft type as the game names it, %2 the flight group&apos;s name.</extracomment>
+        <translation>naves del grupo %2 (%1)</translation>
+    </message>
+    <message>
+        <source>ships in missing flight group %1</source>
+        <translation>naves del grupo de vuelo %1, que no existe</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <extracomment>Ships of a craft type: %1 the type as the game names it.</extracomment>
+        <translation>naves de tipo %1</translation>
+    </message>
+    <message>
+        <source>%1 craft</source>
+        <extracomment>Craft of an IFF: %1 its name (&quot;Rebel&quot;).</extracomment>
+        <translation>naves (IFF %1)</translation>
+    </message>
+    <message>
+        <source>%1 : Flight Group Tag  FG: %2 Pos: %3</source>
+        <translation>%1 : Marca de grupo de vuelo  GV: %2 Pos.: %3</translation>
+    </message>
+    <message>
+        <source>%1 : Text Tag  Str: %2 Pos: %3 Color: %4 X: %5 Y: %6</source>
+        <translation>%1 : Marca de texto  Texto: %2 Pos.: %3 Color: %4 X: %5 Y: %6</translation>
+    </message>
+    <message>
+        <source>%1 : Stop Point</source>
+        <translation>%1 : Punto de parada</translation>
+    </message>
+    <message>
+        <source>%1 : Title Text  Str: %2</source>
+        <translation>%1 : Título  Texto: %2</translation>
+    </message>
+    <message>
+        <source>%1 : Caption Text  Str: %2</source>
+        <translation>%1 : Subtítulo  Texto: %2</translation>
+    </message>
+    <message>
+        <source>%1 : Move Map  X: %2 Y: %3</source>
+        <translation>%1 : Mover el mapa  X: %2 Y: %3</translation>
+    </message>
+    <message>
+        <source>%1 : Zoom Map  X: %2 Y: %3</source>
+        <translation>%1 : Zoom del mapa  X: %2 Y: %3</translation>
+    </message>
+    <message>
+        <source>%1 : Clear Boxes</source>
+        <translation>%1 : Borrar recuadros</translation>
+    </message>
+    <message>
+        <source>%1 : Clear Text Tags</source>
+        <translation>%1 : Borrar marcas de texto</translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::LogicMapView</name>
     <message>
         <source>%1 → %2

@@ -2448,6 +2448,77 @@ Le gestionnaire de batailles s&apos;ouvre une fois le test terminé (« Arrêter
     </message>
 </context>
 <context>
+    <name>korvane::ui::LibraryLines</name>
+    <message>
+        <source>%1AND</source>
+        <translation>%1ET</translation>
+    </message>
+    <message>
+        <source>%1OR</source>
+        <translation>%1OU</translation>
+    </message>
+    <message>
+        <source>%1 %2 must %3</source>
+        <extracomment>A goal: %1 the amount (&quot;100% of&quot;), %2 the ships, %3 what they must do (&quot;be destroyed&quot;).</extracomment>
+        <translation>%1 %2 doivent %3</translation>
+    </message>
+    <message>
+        <source>ships in %1 group %2</source>
+        <extracomment>%1 a craft type as the game names it, %2 the flight group&apos;s name.</extracomment>
+        <translation>vaisseaux du groupe %2 (%1)</translation>
+    </message>
+    <message>
+        <source>ships in missing flight group %1</source>
+        <translation>vaisseaux du groupe de vol %1 inexistant</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <extracomment>Ships of a craft type: %1 the type as the game names it.</extracomment>
+        <translation>vaisseaux de type %1</translation>
+    </message>
+    <message>
+        <source>%1 craft</source>
+        <extracomment>Craft of an IFF: %1 its name (&quot;Rebel&quot;).</extracomment>
+        <translation>vaisseaux (IFF %1)</translation>
+    </message>
+    <message>
+        <source>%1 : Flight Group Tag  FG: %2 Pos: %3</source>
+        <translation>%1 : Marqueur de groupe de vol  GV : %2 Pos. : %3</translation>
+    </message>
+    <message>
+        <source>%1 : Text Tag  Str: %2 Pos: %3 Color: %4 X: %5 Y: %6</source>
+        <translation>%1 : Marqueur de texte  Texte : %2 Pos. : %3 Couleur : %4 X : %5 Y : %6</translation>
+    </message>
+    <message>
+        <source>%1 : Stop Point</source>
+        <translation>%1 : Point d&apos;arrêt</translation>
+    </message>
+    <message>
+        <source>%1 : Title Text  Str: %2</source>
+        <translation>%1 : Titre  Texte : %2</translation>
+    </message>
+    <message>
+        <source>%1 : Caption Text  Str: %2</source>
+        <translation>%1 : Légende  Texte : %2</translation>
+    </message>
+    <message>
+        <source>%1 : Move Map  X: %2 Y: %3</source>
+        <translation>%1 : Déplacer la carte  X : %2 Y : %3</translation>
+    </message>
+    <message>
+        <source>%1 : Zoom Map  X: %2 Y: %3</source>
+        <translation>%1 : Zoomer la carte  X : %2 Y : %3</translation>
+    </message>
+    <message>
+        <source>%1 : Clear Boxes</source>
+        <translation>%1 : Effacer les cadres</translation>
+    </message>
+    <message>
+        <source>%1 : Clear Text Tags</source>
+        <translation>%1 : Effacer les marqueurs de texte</translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::LogicMapView</name>
     <message>
         <source>%1 → %2

@@ -15,6 +15,7 @@
 #include "briefing_windows/event_edit_dialog.h"
 #include "ui/dialog_buttons.h"
 #include "ui/help.h"
+#include "ui/library_lines.h"
 #include "ui/modal.h"
 #include "ui/prompt.h"
 #include "ui/services.h"
@@ -102,7 +103,8 @@ void TBrfEventDlg::fillList() {
     entries_ = eventListEntries(table_);
     ListBox1->clear();
     for (const auto& e : entries_)
-        ListBox1->addItem(fromGameText(e.line));
+        ListBox1->addItem(
+            shownLine(eventListText(table_.Events[static_cast<std::size_t>(e.index)])));
     NumEvents->setText(QString::number(eventListCount(table_)));
 }
 

@@ -8,29 +8,66 @@ bool isListedEventType(int type) {
     return type >= kFirstListedEvent && type <= kLastListedEvent;
 }
 
-std::string eventListLine(const TBriefingEvent& e) {
+namespace {
+
+// The lines' formats: %1 is the time, then the event's numbers.
+constexpr const char* kFormats[] = {
+    "%1 : Flight Group Tag  FG: %2 Pos: %3",
+    "%1 : Text Tag  Str: %2 Pos: %3 Color: %4 X: %5 Y: %6",
+    "%1 : Stop Point",
+    "%1 : Title Text  Str: %2",
+    "%1 : Caption Text  Str: %2",
+    "%1 : Move Map  X: %2 Y: %3",
+    "%1 : Zoom Map  X: %2 Y: %3",
+    "%1 : Clear Boxes",
+    "%1 : Clear Text Tags",
+};
+enum FormatIndex {
+    FgTag,
+    TextTag,
+    StopPoint,
+    TitleText,
+    CaptionText,
+    MoveMap,
+    ZoomMap,
+    ClearBoxes,
+    ClearTextTags
+};
+
+} // namespace
+
+std::span<const char* const> eventListFormats() {
+    return kFormats;
+}
+
+ReportText eventListText(const TBriefingEvent& e) {
     if (!isListedEventType(e.EventType))
-        return {};
-    using std::to_string;
-    const std::string time = to_string(e.Time);
-    const std::string xy = " X: " + to_string(e.X) + " Y: " + to_string(e.Y);
+        return ReportText::name({});
+    using T = ReportText;
+    const auto line = [&](FormatIndex f, std::vector<ReportText> numbers = {}) {
+        numbers.insert(numbers.begin(), T::number(e.Time));
+        return T::format(kFormats[f], std::move(numbers));
+    };
     const int type = e.EventType;
     if (type >= EvFlightGroupTag1 && type <= EvFlightGroupTag8)
-        return time + " : Flight Group Tag  FG: " + to_string(e.Tag) +
-               " Pos: " + to_string(type - EvFlightGroupTag1 + 1);
+        return line(FgTag, {T::number(e.Tag), T::number(type - EvFlightGroupTag1 + 1)});
     if (type >= EvTextTag1 && type <= EvTextTag8)
-        return time + " : Text Tag  Str: " + to_string(e.Tag) +
-               " Pos: " + to_string(type - EvTextTag1 + 1) + " Color: " + to_string(e.Color) + xy;
+        return line(TextTag, {T::number(e.Tag), T::number(type - EvTextTag1 + 1),
+                              T::number(e.Color), T::number(e.X), T::number(e.Y)});
     switch (type) {
-    case EvStopPoint: return time + " : Stop Point";
-    case EvTitleText: return time + " : Title Text  Str: " + to_string(e.Tag);
-    case EvCaptionText: return time + " : Caption Text  Str: " + to_string(e.Tag);
-    case EvMoveMap: return time + " : Move Map " + xy;
-    case EvZoomMap: return time + " : Zoom Map " + xy;
-    case EvClearBoxes: return time + " : Clear Boxes";
-    case EvClearTextTags: return time + " : Clear Text Tags";
-    default: return {};
+    case EvStopPoint: return line(StopPoint);
+    case EvTitleText: return line(TitleText, {T::number(e.Tag)});
+    case EvCaptionText: return line(CaptionText, {T::number(e.Tag)});
+    case EvMoveMap: return line(MoveMap, {T::number(e.X), T::number(e.Y)});
+    case EvZoomMap: return line(ZoomMap, {T::number(e.X), T::number(e.Y)});
+    case EvClearBoxes: return line(ClearBoxes);
+    case EvClearTextTags: return line(ClearTextTags);
+    default: return T::name({});
     }
+}
+
+std::string eventListLine(const TBriefingEvent& e) {
+    return englishText(eventListText(e));
 }
 
 std::vector<EventListEntry> eventListEntries(const TBriefingEventTable& table) {

@@ -1,8 +1,10 @@
 #pragma once
 // The briefing event list as text: one line per event of types 3 to 25, in table order.
+#include <span>
 #include <string>
 #include <vector>
 
+#include "korvane/checks/report_lines.h"
 #include "korvane/mission/event_table.h"
 
 namespace korvane {
@@ -15,6 +17,10 @@ bool isListedEventType(int type);
 
 // The line of one event; empty for a type that is not listed.
 std::string eventListLine(const TBriefingEvent& event);
+// The same line as a format and its numbers, for a window to word in its language.
+ReportText eventListText(const TBriefingEvent& event);
+// Every format of a line, in English, for the translators.
+std::span<const char* const> eventListFormats();
 
 // One listed event: its index in the table, so selecting a line acts on that event.
 struct EventListEntry {

@@ -1,0 +1,24 @@
+#pragma once
+// Lines the library composes around a mission's numbers and names (the Mission Goals
+// listing, the briefing event list) in the editor's language. The library makes them from
+// English formats and hands over the format and its parts; this translates the format and
+// fills in the parts, names as the mission has them and code-table words as the tables'
+// lists show them. korvane-cli prints the library's English.
+#include <QString>
+#include <span>
+#include <vector>
+
+#include "korvane/checks/report_lines.h"
+
+namespace korvane::ui {
+
+inline constexpr const char* kLibraryLinesContext = "korvane::ui::LibraryLines";
+
+// The text in the installed language; a format with no translation reads as in English.
+QString shownLine(const ReportText& text);
+
+// Every format listed for the translators, in English: the goals listing's, then the
+// event list's.
+std::span<const char* const> listedLibraryLines();
+
+} // namespace korvane::ui
