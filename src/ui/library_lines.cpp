@@ -5,6 +5,7 @@
 
 #include "ui/code_texts.h"
 #include "ui/game_text.h"
+#include "ui/library_texts.h"
 
 namespace korvane::ui {
 
@@ -37,6 +38,80 @@ constexpr const char* kListed[] = {
     QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "%1 : Clear Boxes"),
     QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "%1 : Clear Text Tags"),
 };
+// A range error: its cause ("Range check error"), then the place of the field.
+[[maybe_unused]] constexpr const char* kFieldError =
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "%1: %2");
+
+// The places a range error names (fieldPlaceFormats() again, then the Ship Editor's
+// fields, pages and words): "Pilot Skill (General page)".
+constexpr const char* kPlaces[] = {
+    //: A field and the page of the window it is on: "Pilot Skill (General page)".
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "%1 (%2 page)"),
+    //: A field's two words: "Primary Goal amount", "Arrival condition 1 parameter".
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "%1 %2"),
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "Order %1, %2"),
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "Target %1 %2"),
+    //: A navigation point and its column: "Start Point 1, X Coordinate".
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "%1, %2"),
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "%1 mothership"),
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "Unknown %1"),
+    // The Ship Editor's fields, pages and lists.
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "Alternate Arrival Method"),
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "Alternate Departure Method"),
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "Arr/Dep Methods"),
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "Arrival"),
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "Arrival Delay minutes"),
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "Arrival Delay seconds"),
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "Arrival Method"),
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "Arrival condition 1"),
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "Arrival condition 2"),
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "Beam"),
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "Bonus Goal"),
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "Cargo"),
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "Cargo Name"),
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "Departure"),
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "Departure Method"),
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "Departure condition"),
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "Difficulty Level"),
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "Flight Group"),
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "Formation"),
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "General"),
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "Group Obeys Player's Radio Orders"),
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "Markings"),
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "Missile"),
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "Navigation"),
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "Number of Ships in FG"),
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "Number of Waves"),
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "Order"),
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "Orders"),
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "Percent of Full Speed"),
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "Pilot"),
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "Pilot Skill"),
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "Points for Completing Bonus Goal"),
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "Primary Goal"),
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "Random Special Ship Position"),
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "Secondary Goal"),
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "Secret Goal"),
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "Ship Type"),
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "Side/IFF"),
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "Special Ship's Position"),
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "Status"),
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "Stop Condition"),
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "Unknown"),
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "Use This Point"),
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "Win Conditions"),
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "X Coordinate"),
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "Y Coordinate"),
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "Z Coordinate"),
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "action"),
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "amount"),
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "category"),
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "condition"),
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "first parameter"),
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "parameter"),
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "second parameter"),
+};
+constexpr std::size_t kPlaceFormatCount = 7;
 
 // The parts put in in one pass, so a name holding "%2" stays as it is.
 QString filled(const QString& format, const QStringList& parts) {
@@ -64,8 +139,8 @@ QString shownLine(const ReportText& text) {
     case ReportText::Kind::CodeWord: return codeText(text.text);
     case ReportText::Kind::Format: break;
     }
-    const QString format = QCoreApplication::translate(kLibraryLinesContext, text.text.c_str(),
-                                                       nullptr, text.count);
+    const QString format =
+        QCoreApplication::translate(kLibraryLinesContext, text.text.c_str(), nullptr, text.count);
     QStringList parts;
     for (const ReportText& part : text.parts)
         parts << shownLine(part);
@@ -74,6 +149,22 @@ QString shownLine(const ReportText& text) {
 
 std::span<const char* const> listedLibraryLines() {
     return kListed;
+}
+
+std::span<const char* const> listedPlaceFormats() {
+    return std::span(kPlaces).first(kPlaceFormatCount);
+}
+
+std::span<const char* const> listedPlaceWords() {
+    return std::span(kPlaces).subspan(kPlaceFormatCount);
+}
+
+QString shownFieldError(const std::string& cause, const ComposedText& place) {
+    const QString shownCause = libraryText(cause);
+    if (englishText(place).empty())
+        return shownCause;
+    return QCoreApplication::translate(kLibraryLinesContext, "%1: %2")
+        .arg(shownCause, shownLine(place));
 }
 
 } // namespace korvane::ui

@@ -6,6 +6,7 @@
 // lists show them. korvane-cli prints the library's English.
 #include <QString>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "korvane/checks/report_lines.h"
@@ -20,5 +21,13 @@ QString shownLine(const ReportText& text);
 // Every format listed for the translators, in English: the goals listing's, then the
 // event list's.
 std::span<const char* const> listedLibraryLines();
+// The places' formats (the library's fieldPlaceFormats()), and the fixed words they are
+// made of in the Ship Editor (fields, pages, lists).
+std::span<const char* const> listedPlaceFormats();
+std::span<const char* const> listedPlaceWords();
+
+// A range error as a window shows it: "Range check error: Pilot Skill (General page)" in
+// the editor's language; the cause alone where the error names no place.
+QString shownFieldError(const std::string& cause, const ComposedText& place);
 
 } // namespace korvane::ui

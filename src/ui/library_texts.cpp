@@ -25,6 +25,8 @@ constexpr const char* kContext = "korvane::Library";
                       "delete some strings."),
     QT_TRANSLATE_NOOP("korvane::Library",
                       "Type a text first: an empty text names no tag or string."),
+    // korvane/battle/lfd_file.cpp
+    QT_TRANSLATE_NOOP("korvane::Library", "The battle has no picture name (section 2 is empty)."),
     // korvane/battle/battle_slots.h
     QT_TRANSLATE_NOOP("korvane::Library",
                       "WARNING:  Whatever actions you take in this dialog box directly affect "
@@ -95,6 +97,8 @@ const char* const kParts[] = {
     QT_TRANSLATE_NOOP("korvane::Library", "the table holds at most 200 events"),
     // korvane/battle/bmp.cpp: why a bitmap is not read
     QT_TRANSLATE_NOOP("korvane::Library", "the picture is too large"),
+    // korvane/battle/lfd_file.cpp: why a file is not a battle
+    QT_TRANSLATE_NOOP("korvane::Library", "it holds no resource at all"),
 };
 
 struct PatternText {
@@ -134,6 +138,41 @@ const PatternText kPatterns[] = {
     {QT_TRANSLATE_NOOP("korvane::Library", "header of %1 bytes"), 0, true},
     {QT_TRANSLATE_NOOP("korvane::Library", "%1 bits per pixel"), 0, true},
     {QT_TRANSLATE_NOOP("korvane::Library", "compression %1"), 0, true},
+    // korvane/battle: names the game could not find, a battle too large, not a battle
+    {QT_TRANSLATE_NOOP("korvane::Library",
+                       "The mission name \"%1\" cannot name a mission file: a mission name holds "
+                       "1 to 8 characters and no \"/\", \"\\\", \":\" or \"..\"."),
+     0},
+    {QT_TRANSLATE_NOOP("korvane::Library", "The resource name \"%1\" is longer than 8 characters."),
+     0},
+    {QT_TRANSLATE_NOOP("korvane::Library",
+                       "The battle file name \"%1\" is longer than 8 characters without \".lfd\"; "
+                       "the game could not read the battle back."),
+     0},
+    {QT_TRANSLATE_NOOP("korvane::Library",
+                       "The picture name \"%1\" is longer than 8 characters; the game could not "
+                       "find it."),
+     0},
+    {QT_TRANSLATE_NOOP("korvane::Library",
+                       "The battle's picture has %1 bytes, more than the %2 a battle holds."),
+     0},
+    {QT_TRANSLATE_NOOP("korvane::Library",
+                       "The battle would be %1 bytes with the resources it keeps, more than the %2 "
+                       "a battle file is read at."),
+     0},
+    {QT_TRANSLATE_NOOP("korvane::Library", "%1 is not a battle: %2."), 2},
+    {QT_TRANSLATE_NOOP("korvane::Library", "Not a battle: %1."), 1},
+    // The resources it holds are listed as the library words them where it holds any.
+    {QT_TRANSLATE_NOOP("korvane::Library", "it holds no TEXT resource (%1)"), 1, true},
+    {QT_TRANSLATE_NOOP("korvane::Library", "it holds no TEXT resource (%1)"), 0, true},
+    {QT_TRANSLATE_NOOP("korvane::Library",
+                       "it holds no TEXT resource named \"%1\" after the file, and its TEXT "
+                       "resource %2 holds no battle that reads (%3)"),
+     0, true},
+    {QT_TRANSLATE_NOOP("korvane::Library",
+                       "it holds no TEXT resource named \"%1\" after the file, and its TEXT "
+                       "resources %2 hold no battle that reads (%3)"),
+     0, true},
     {QT_TRANSLATE_NOOP("korvane::Library", "%1: %2"), 2},
 };
 

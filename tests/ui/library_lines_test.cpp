@@ -4,9 +4,12 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <set>
 
 #include "korvane/briefing/event_list.h"
 #include "korvane/checks/goals_listing.h"
+#include "korvane/forms/field_store.h"
+#include "korvane/forms/ship_form.h"
 #include "ui/language.h"
 #include "ui/library_lines.h"
 
@@ -59,10 +62,10 @@ TEST(LibraryLines, PartsGoInAsTheyAreAndCodeWordsTranslated) {
     EnglishAfterwards english;
     using T = ReportText;
     // A flight group named "%2 \xE9" (Latin-1 é) stays so; the action is a code word.
-    const T goal = T::format("%1 %2 must %3",
-                             {T::codeWord("100% of all"),
-                              T::format("ships in %1 group %2", {T::name("T/F"), T::name("%2 \xE9")}),
-                              T::codeWord("be destroyed")});
+    const T goal = T::format(
+        "%1 %2 must %3", {T::codeWord("100% of all"),
+                          T::format("ships in %1 group %2", {T::name("T/F"), T::name("%2 \xE9")}),
+                          T::codeWord("be destroyed")});
     struct Case {
         const char* code;
         QString shown;
@@ -76,6 +79,73 @@ TEST(LibraryLines, PartsGoInAsTheyAreAndCodeWordsTranslated) {
         ASSERT_TRUE(installTranslations(c.code));
         EXPECT_EQ(shownLine(goal), c.shown);
     }
+}
+
+// The fixed texts (formats without parts) a place is made of, and the formats it uses.
+void collect(const ComposedText& t, std::set<std::string>& words, std::set<std::string>& formats) {
+    if (t.kind != ComposedText::Kind::Format)
+        return;
+    (t.parts.empty() ? words : formats).insert(t.text);
+    for (const ComposedText& p : t.parts)
+        collect(p, words, formats);
+}
+
+TEST(LibraryLines, EveryShipEditorPlaceIsListedAndTranslated) {
+    EnglishAfterwards english;
+    std::set<std::string> words, formats;
+    for (const ComposedText& place : shipFormPlaces())
+        collect(place, words, formats);
+    const std::set<std::string> listedWords(listedPlaceWords().begin(), listedPlaceWords().end());
+    for (const std::string& w : words)
+        EXPECT_TRUE(listedWords.contains(w)) << "not listed: " << w;
+    for (const std::string& w : listedWords)
+        EXPECT_TRUE(words.contains(w)) << "listed, never named: " << w;
+    const auto library = fieldPlaceFormats();
+    const auto listed = listedPlaceFormats();
+    ASSERT_EQ(listed.size(), library.size());
+    for (std::size_t i = 0; i < listed.size(); ++i)
+        EXPECT_STREQ(listed[i], library[i]) << i;
+    for (const std::string& f : formats)
+        EXPECT_NE(std::find_if(listed.begin(), listed.end(), [&](const char* l) { return f == l; }),
+                  listed.end())
+            << f;
+    for (const char* code : {"de", "fr", "es"}) {
+        SCOPED_TRACE(code);
+        ASSERT_TRUE(installTranslations(code));
+        for (auto list : {listedPlaceFormats(), listedPlaceWords()})
+            for (const char* text : list) {
+                const QString shown = QCoreApplication::translate(kLibraryLinesContext, text);
+                EXPECT_FALSE(shown.isEmpty()) << text;
+                EXPECT_EQ(places(shown), places(QString::fromLatin1(text))) << text;
+            }
+    }
+}
+
+TEST(LibraryLines, RangeErrorsNameTheirPlaceInTheEditorsLanguage) {
+    EnglishAfterwards english;
+    const ComposedText skill = fieldPlace("Pilot Skill (General page)");
+    const ComposedText target = orderPlaces(1)[5]; // Order 2, Target 1 parameter
+    struct Case {
+        const char* code;
+        const ComposedText* place;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"en", &skill, "Range check error: Pilot Skill (General page)"},
+        {"en", &target, "Range check error: Order 2, Target 1 parameter (Orders page)"},
+        {"de", &skill, "Wert außerhalb des zulässigen Bereichs: Pilotenkönnen (Seite Allgemein)"},
+        {"de", &target,
+         "Wert außerhalb des zulässigen Bereichs: Befehl 2, Ziel 1, Parameter (Seite Befehle)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.code) + " " + englishText(*c.place));
+        ASSERT_TRUE(installTranslations(c.code));
+        EXPECT_EQ(shownFieldError("Range check error", *c.place), QString::fromUtf8(c.shown));
+    }
+    // No place: the cause alone.
+    EXPECT_EQ(shownFieldError("Range check error", ComposedText::name({})),
+              QCoreApplication::translate("korvane::Library", "Range check error"));
+    EXPECT_EQ(englishText(target), "Order 2, Target 1 parameter (Orders page)");
 }
 
 } // namespace

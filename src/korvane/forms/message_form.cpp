@@ -33,7 +33,7 @@ TMissionMessage storeMessageForm(const MessageForm& form, const TMissionMessage&
     if (form.orButton != filled.orButton)
         out.setCombination(form.orButton ? 1 : 0);
     if (form.delay != filled.delay)
-        out.setDelay(storeField(kMessageDelayControl, "Time Delay",
+        out.setDelay(storeField(kMessageDelayControl, fieldPlace("Time Delay"),
                                 [&] { return delayFromText(form.delay); }));
     out.setCondition1(storeConditionFields(form.condition1, base.Condition1(), form.names,
                                            kMessageCondition1Controls));

@@ -1,0 +1,85 @@
+// The battle messages the library composes around a name or a size, as its errors raise
+// them, shown in each of the editor's languages with the names as they are; English stays
+// the library's text.
+#include <QCoreApplication>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "korvane/battle/battle_text.h"
+#include "korvane/battle/lfd_file.h"
+#include "korvane/core/error.h"
+#include "ui/language.h"
+#include "ui/library_texts.h"
+
+namespace korvane::ui::test {
+namespace {
+
+struct EnglishAfterwards {
+    ~EnglishAfterwards() { installTranslations("en"); }
+};
+
+std::string raised(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const Error& e) {
+        return e.what();
+    }
+    ADD_FAILURE() << "no error";
+    return {};
+}
+
+// A file of one empty directory: no resource at all.
+Bytes emptyDirectory() {
+    TLfdHeader dir;
+    dir.setType("RMAP");
+    dir.setName("resource");
+    dir.setLength(0);
+    return Bytes(dir.raw.begin(), dir.raw.end());
+}
+
+TEST(BattleMessages, EachIsShownInTheEditorsLanguageWithItsNameKept) {
+    EnglishAfterwards english;
+    TBattleFile longPicture = NewBattle();
+    longPicture.sections[2].strings[0] = "PICTURE99";
+    struct Case {
+        const char* what;
+        std::string message;
+        const char* name; // kept as it is in every language
+        const char* german;
+    };
+    const Case cases[] = {
+        {"mission name", raised([] { CheckMissionName("a/b"); }), "a/b",
+         "Der Missionsname „a/b“ kann keine Missionsdatei benennen"},
+        {"resource name", raised([] { TLfdHeader().setName("TOOLONG99"); }), "TOOLONG99",
+         "Der Ressourcenname „TOOLONG99“ ist länger als 8 Zeichen."},
+        {"battle file name", raised([] { WriteBattleBytes(NewBattle(), "battle100"); }),
+         "battle100", "Der Dateiname der Schlacht „battle100“"},
+        {"picture name", raised([&] { WriteBattleBytes(longPicture, "battle1"); }), "PICTURE99",
+         "Der Bildname „PICTURE99“ ist länger als 8 Zeichen"},
+        {"not a battle", raised([] { ReadBattleBytes(emptyDirectory(), "battle1"); }), "",
+         "Keine Schlacht: sie enthält keine TEXT-Ressource (sie enthält überhaupt keine "
+         "Ressource)."},
+        {"not a battle, named",
+         "VOICE.LFD is not a battle: it holds no TEXT resource (it holds no resource at all).",
+         "VOICE.LFD", "VOICE.LFD ist keine Schlacht: sie enthält keine TEXT-Ressource"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString english = QString::fromStdString(c.message);
+        ASSERT_TRUE(installTranslations("en"));
+        EXPECT_EQ(libraryText(c.message), english);
+        for (const char* code : {"de", "fr", "es"}) {
+            SCOPED_TRACE(code);
+            ASSERT_TRUE(installTranslations(code));
+            const QString shown = libraryText(c.message);
+            EXPECT_NE(shown, english);
+            EXPECT_TRUE(shown.contains(QString::fromUtf8(c.name))) << shown.toStdString();
+            if (std::string_view(code) == "de") {
+                EXPECT_TRUE(shown.contains(QString::fromUtf8(c.german))) << shown.toStdString();
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace korvane::ui::test
