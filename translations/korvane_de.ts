@@ -1493,6 +1493,50 @@
         <source>it holds no TEXT resource named &quot;%1&quot; after the file, and its TEXT resources %2 hold no battle that reads (%3)</source>
         <translation>sie enthält keine nach der Datei benannte TEXT-Ressource „%1“, und ihre TEXT-Ressourcen %2 enthalten keine lesbare Schlacht (%3)</translation>
     </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>no RESOURCE or MISSION folder in %1</source>
+        <translation>kein Ordner RESOURCE oder MISSION in %1</translation>
+    </message>
+    <message>
+        <source>no RESOURCE folder in %1</source>
+        <translation>kein Ordner RESOURCE in %1</translation>
+    </message>
+    <message>
+        <source>no MISSION folder in %1</source>
+        <translation>kein Ordner MISSION in %1</translation>
+    </message>
+    <message>
+        <source>no TIE Fighter program (%1) in %2</source>
+        <translation>kein TIE-Fighter-Programm (%1) in %2</translation>
+    </message>
+    <message>
+        <source>%1 holds a battle made as %2: its text is named &quot;%3&quot;, and the game finds a battle&apos;s text only under its file&apos;s own name (&quot;%4&quot;).</source>
+        <translation>%1 enthält eine Schlacht, die als %2 erstellt wurde: Ihr Text heißt „%3“, und das Spiel findet den Text einer Schlacht nur unter dem eigenen Namen ihrer Datei („%4“).</translation>
+    </message>
+    <message>
+        <source>%1 holds a battle made as %2: its text is named &quot;%3&quot;, and the game finds a battle&apos;s text only under its file&apos;s own name (&quot;%4&quot;, longer than the 8 letters a name holds).</source>
+        <translation>%1 enthält eine Schlacht, die als %2 erstellt wurde: Ihr Text heißt „%3“, und das Spiel findet den Text einer Schlacht nur unter dem eigenen Namen ihrer Datei („%4“, länger als die 8 Buchstaben, die ein Name fasst).</translation>
+    </message>
+    <message>
+        <source>%1 Named %2 again it opens; the Battle Manager&apos;s Import puts it in a slot under the slot&apos;s own name.</source>
+        <translation>%1 Unter dem Namen %2 lässt sie sich wieder öffnen; der Import der Schlachtenverwaltung legt sie unter dem eigenen Namen des Platzes in einen Platz.</translation>
+    </message>
+    <message>
+        <source>%1
+
+Import it anyway? The slot&apos;s file %2 is written with its text named &quot;%3&quot;, as the game looks for it, so nothing depends on the old name.</source>
+        <translation>%1
+
+Trotzdem importieren? Die Datei %2 des Platzes wird mit dem Textnamen „%3“ geschrieben, unter dem das Spiel sucht, sodass nichts vom alten Namen abhängt.</translation>
+    </message>
+    <message>
+        <source>This file</source>
+        <translation>Diese Datei</translation>
+    </message>
 </context>
 <context>
     <name>korvane::render::Briefing</name>

@@ -1493,6 +1493,50 @@
         <source>it holds no TEXT resource named &quot;%1&quot; after the file, and its TEXT resources %2 hold no battle that reads (%3)</source>
         <translation>no contiene ningún recurso TEXT llamado «%1» como el archivo, y sus recursos TEXT %2 no contienen ninguna batalla legible (%3)</translation>
     </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 no es una carpeta</translation>
+    </message>
+    <message>
+        <source>no RESOURCE or MISSION folder in %1</source>
+        <translation>no hay carpeta RESOURCE ni MISSION en %1</translation>
+    </message>
+    <message>
+        <source>no RESOURCE folder in %1</source>
+        <translation>no hay carpeta RESOURCE en %1</translation>
+    </message>
+    <message>
+        <source>no MISSION folder in %1</source>
+        <translation>no hay carpeta MISSION en %1</translation>
+    </message>
+    <message>
+        <source>no TIE Fighter program (%1) in %2</source>
+        <translation>no hay programa de TIE Fighter (%1) en %2</translation>
+    </message>
+    <message>
+        <source>%1 holds a battle made as %2: its text is named &quot;%3&quot;, and the game finds a battle&apos;s text only under its file&apos;s own name (&quot;%4&quot;).</source>
+        <translation>%1 contiene una batalla creada como %2: su texto se llama «%3», y el juego solo encuentra el texto de una batalla con el nombre de su propio archivo («%4»).</translation>
+    </message>
+    <message>
+        <source>%1 holds a battle made as %2: its text is named &quot;%3&quot;, and the game finds a battle&apos;s text only under its file&apos;s own name (&quot;%4&quot;, longer than the 8 letters a name holds).</source>
+        <translation>%1 contiene una batalla creada como %2: su texto se llama «%3», y el juego solo encuentra el texto de una batalla con el nombre de su propio archivo («%4», más largo que las 8 letras que admite un nombre).</translation>
+    </message>
+    <message>
+        <source>%1 Named %2 again it opens; the Battle Manager&apos;s Import puts it in a slot under the slot&apos;s own name.</source>
+        <translation>%1 Con el nombre %2 vuelve a abrirse; la importación del Gestor de batallas la coloca en una ranura con el nombre propio de la ranura.</translation>
+    </message>
+    <message>
+        <source>%1
+
+Import it anyway? The slot&apos;s file %2 is written with its text named &quot;%3&quot;, as the game looks for it, so nothing depends on the old name.</source>
+        <translation>%1
+
+¿Importarla de todos modos? El archivo %2 de la ranura se escribe con su texto llamado «%3», como lo busca el juego, así que nada depende del nombre antiguo.</translation>
+    </message>
+    <message>
+        <source>This file</source>
+        <translation>Este archivo</translation>
+    </message>
 </context>
 <context>
     <name>korvane::render::Briefing</name>

@@ -1493,6 +1493,50 @@
         <source>it holds no TEXT resource named &quot;%1&quot; after the file, and its TEXT resources %2 hold no battle that reads (%3)</source>
         <translation>il ne contient aucune ressource TEXT nommée « %1 » d&apos;après le fichier, et ses ressources TEXT %2 ne contiennent aucune bataille lisible (%3)</translation>
     </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>no RESOURCE or MISSION folder in %1</source>
+        <translation>aucun dossier RESOURCE ou MISSION dans %1</translation>
+    </message>
+    <message>
+        <source>no RESOURCE folder in %1</source>
+        <translation>aucun dossier RESOURCE dans %1</translation>
+    </message>
+    <message>
+        <source>no MISSION folder in %1</source>
+        <translation>aucun dossier MISSION dans %1</translation>
+    </message>
+    <message>
+        <source>no TIE Fighter program (%1) in %2</source>
+        <translation>aucun programme de TIE Fighter (%1) dans %2</translation>
+    </message>
+    <message>
+        <source>%1 holds a battle made as %2: its text is named &quot;%3&quot;, and the game finds a battle&apos;s text only under its file&apos;s own name (&quot;%4&quot;).</source>
+        <translation>%1 contient une bataille créée sous le nom %2 : son texte s&apos;appelle « %3 », et le jeu ne trouve le texte d&apos;une bataille que sous le nom de son propre fichier (« %4 »).</translation>
+    </message>
+    <message>
+        <source>%1 holds a battle made as %2: its text is named &quot;%3&quot;, and the game finds a battle&apos;s text only under its file&apos;s own name (&quot;%4&quot;, longer than the 8 letters a name holds).</source>
+        <translation>%1 contient une bataille créée sous le nom %2 : son texte s&apos;appelle « %3 », et le jeu ne trouve le texte d&apos;une bataille que sous le nom de son propre fichier (« %4 », plus long que les 8 lettres d&apos;un nom).</translation>
+    </message>
+    <message>
+        <source>%1 Named %2 again it opens; the Battle Manager&apos;s Import puts it in a slot under the slot&apos;s own name.</source>
+        <translation>%1 Renommée %2, elle s&apos;ouvre ; l&apos;importation du Gestionnaire de batailles la place dans un emplacement sous le nom propre de l&apos;emplacement.</translation>
+    </message>
+    <message>
+        <source>%1
+
+Import it anyway? The slot&apos;s file %2 is written with its text named &quot;%3&quot;, as the game looks for it, so nothing depends on the old name.</source>
+        <translation>%1
+
+L&apos;importer quand même ? Le fichier %2 de l&apos;emplacement est écrit avec son texte nommé « %3 », comme le jeu le cherche ; rien ne dépend donc de l&apos;ancien nom.</translation>
+    </message>
+    <message>
+        <source>This file</source>
+        <translation>Ce fichier</translation>
+    </message>
 </context>
 <context>
     <name>korvane::render::Briefing</name>

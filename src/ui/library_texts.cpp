@@ -99,6 +99,7 @@ const char* const kParts[] = {
     QT_TRANSLATE_NOOP("korvane::Library", "the picture is too large"),
     // korvane/battle/lfd_file.cpp: why a file is not a battle
     QT_TRANSLATE_NOOP("korvane::Library", "it holds no resource at all"),
+    QT_TRANSLATE_NOOP("korvane::Library", "This file"),
 };
 
 struct PatternText {
@@ -173,6 +174,40 @@ const PatternText kPatterns[] = {
                        "it holds no TEXT resource named \"%1\" after the file, and its TEXT "
                        "resources %2 hold no battle that reads (%3)"),
      0, true},
+    // korvane/battle/lfd_file.cpp, battle_slots.cpp: a renamed battle, what to do about it
+    // Its %1 is the file's name, or "This file" where the library has none to hand.
+    {QT_TRANSLATE_NOOP("korvane::Library",
+                       "%1 holds a battle made as %2: its text is named \"%3\", and the game finds "
+                       "a battle's text only under its file's own name (\"%4\")."),
+     1, true},
+    {QT_TRANSLATE_NOOP("korvane::Library",
+                       "%1 holds a battle made as %2: its text is named \"%3\", and the game finds "
+                       "a battle's text only under its file's own name (\"%4\", longer than the 8 "
+                       "letters a name holds)."),
+     1, true},
+    {QT_TRANSLATE_NOOP("korvane::Library",
+                       "%1 holds a battle made as %2: its text is named \"%3\", and the game finds "
+                       "a battle's text only under its file's own name (\"%4\")."),
+     0, true},
+    {QT_TRANSLATE_NOOP("korvane::Library",
+                       "%1 holds a battle made as %2: its text is named \"%3\", and the game finds "
+                       "a battle's text only under its file's own name (\"%4\", longer than the 8 "
+                       "letters a name holds)."),
+     0, true},
+    {QT_TRANSLATE_NOOP("korvane::Library",
+                       "%1 Named %2 again it opens; the Battle Manager's Import puts it in a slot "
+                       "under the slot's own name."),
+     1},
+    {QT_TRANSLATE_NOOP("korvane::Library",
+                       "%1\n\nImport it anyway? The slot's file %2 is written with its text named "
+                       "\"%3\", as the game looks for it, so nothing depends on the old name."),
+     1},
+    // korvane/battle/game_finder.cpp: why a folder is not the game's
+    {QT_TRANSLATE_NOOP("korvane::Library", "%1 is not a folder"), 0},
+    {QT_TRANSLATE_NOOP("korvane::Library", "no RESOURCE or MISSION folder in %1"), 0},
+    {QT_TRANSLATE_NOOP("korvane::Library", "no RESOURCE folder in %1"), 0},
+    {QT_TRANSLATE_NOOP("korvane::Library", "no MISSION folder in %1"), 0},
+    {QT_TRANSLATE_NOOP("korvane::Library", "no TIE Fighter program (%1) in %2"), 0},
     {QT_TRANSLATE_NOOP("korvane::Library", "%1: %2"), 2},
 };
 
@@ -198,7 +233,7 @@ struct Pattern {
 const std::vector<Pattern>& patterns() {
     static const std::vector<Pattern> all = [] {
         std::vector<Pattern> out;
-        static const QRegularExpression part("%[1-3]");
+        static const QRegularExpression part("%[1-9]");
         for (const PatternText& t : kPatterns) {
             const QString p = QString::fromUtf8(t.english);
             QString re = "^";
@@ -264,12 +299,19 @@ QString translated(const QString& text, bool asPart) {
                 continue;
             parts[t - 1] = inner;
         }
-        // One pass of arg(), so a name holding "%2" stays as it is.
-        switch (parts.size()) {
-        case 1: return pattern.arg(parts[0]);
-        case 2: return pattern.arg(parts[0], parts[1]);
-        default: return pattern.arg(parts[0], parts[1], parts[2]);
+        // One pass, so a name holding "%2" stays as it is.
+        QString out;
+        for (qsizetype i = 0; i < pattern.size(); ++i) {
+            const int part =
+                i + 1 < pattern.size() && pattern[i] == '%' ? pattern[i + 1].digitValue() - 1 : -1;
+            if (part >= 0 && part < parts.size()) {
+                out += parts[part];
+                ++i;
+            } else {
+                out += pattern[i];
+            }
         }
+        return out;
     }
     return {};
 }

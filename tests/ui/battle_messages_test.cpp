@@ -2,12 +2,16 @@
 // them, shown in each of the editor's languages with the names as they are; English stays
 // the library's text.
 #include <QCoreApplication>
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "korvane/battle/battle_slots.h"
 #include "korvane/battle/battle_text.h"
+#include "korvane/battle/game_finder.h"
 #include "korvane/battle/lfd_file.h"
 #include "korvane/core/error.h"
+#include "korvane/core/file_io.h"
 #include "ui/language.h"
 #include "ui/library_texts.h"
 
@@ -63,7 +67,26 @@ TEST(BattleMessages, EachIsShownInTheEditorsLanguageWithItsNameKept) {
          "VOICE.LFD is not a battle: it holds no TEXT resource (it holds no resource at all).",
          "VOICE.LFD", "VOICE.LFD ist keine Schlacht: sie enthält keine TEXT-Ressource"},
     };
-    for (const Case& c : cases) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / "korvane battle messages \xC3\xA9";
+    std::filesystem::remove_all(folder);
+    const std::string notAFolder = CheckGameFolder(folder).problem;
+    std::filesystem::create_directory(folder);
+    const std::string noFolders = CheckGameFolder(folder).problem;
+    std::filesystem::remove_all(folder);
+    const std::string folderName = utf8Path(folder);
+    const Case more[] = {
+        {"renamed battle",
+         raised([] { ReadBattleBytes(WriteBattleBytes(NewBattle(), "battle1"), "tour"); }),
+         "BATTLE1.LFD", "Diese Datei enthält eine Schlacht, die als BATTLE1.LFD erstellt wurde"},
+        {"renamed import", RenamedImportQuestion("Tour Ete.LFD", "tour", "Tour Ete", "BATTLE3.LFD"),
+         "BATTLE3.LFD", "Trotzdem importieren? Die Datei BATTLE3.LFD des Platzes"},
+        {"not a folder", notAFolder, folderName.c_str(), " ist kein Ordner"},
+        {"no game folders", noFolders, folderName.c_str(), "kein Ordner RESOURCE oder MISSION in "},
+    };
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    all.insert(all.end(), std::begin(more), std::end(more));
+    for (const Case& c : all) {
         SCOPED_TRACE(c.what);
         const QString english = QString::fromStdString(c.message);
         ASSERT_TRUE(installTranslations("en"));

@@ -8,7 +8,8 @@ ComposedText ComposedText::format(std::string english, std::vector<ComposedText>
     return {Kind::Format, std::move(english), std::move(parts), -1};
 }
 
-ComposedText ComposedText::counted(std::string english, int count, std::vector<ComposedText> parts) {
+ComposedText ComposedText::counted(std::string english, int count,
+                                   std::vector<ComposedText> parts) {
     return {Kind::Format, std::move(english), std::move(parts), count};
 }
 

@@ -18,7 +18,8 @@ struct ComposedText {
     int count = -1; // -1: no %n
 
     static ComposedText format(std::string english, std::vector<ComposedText> parts = {});
-    static ComposedText counted(std::string english, int count, std::vector<ComposedText> parts = {});
+    static ComposedText counted(std::string english, int count,
+                                std::vector<ComposedText> parts = {});
     static ComposedText name(std::string text);
     static ComposedText number(long long value);
     static ComposedText codeWord(std::string english);
