@@ -3639,6 +3639,10 @@ Abbrechen: Nichts wird eingefügt.</translation>
             <numerusform>%n nennen keine Fluggruppe</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Order %1: %2</source>
+        <translation>Befehl %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui::Preferences</name>

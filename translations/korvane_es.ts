@@ -3639,6 +3639,10 @@ Cancelar: no se pega nada.</translation>
             <numerusform>%n no nombran ningún grupo de vuelo</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Order %1: %2</source>
+        <translation>Orden %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui::Preferences</name>

@@ -3639,6 +3639,10 @@ Annuler : rien n&apos;est collé.</translation>
             <numerusform>%n ne désignent aucun groupe de vol</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Order %1: %2</source>
+        <translation>Ordre %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui::Preferences</name>

@@ -198,7 +198,7 @@ bool OrdersEditor::CopyOrderClick() {
     block.source = missionId_;
     copyToClipboard(
         block,
-        {QString("Order %1: %2").arg(shown_ + 1).arg(fromGameText(orderName(order.Order())))});
+        {tr("Order %1: %2").arg(shown_ + 1).arg(codeText(orderName(order.Order())))});
     return true;
 }
 
