@@ -1537,6 +1537,13 @@ Trotzdem importieren? Die Datei %2 des Platzes wird mit dem Textnamen „%3“ g
         <source>This file</source>
         <translation>Diese Datei</translation>
     </message>
+    <message numerus="yes">
+        <source>it holds %n resource(s): %1</source>
+        <translation>
+            <numerusform>sie enthält %n Ressource: %1</numerusform>
+            <numerusform>sie enthält %n Ressourcen: %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>korvane::render::Briefing</name>

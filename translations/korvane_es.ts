@@ -1537,6 +1537,13 @@ Import it anyway? The slot&apos;s file %2 is written with its text named &quot;%
         <source>This file</source>
         <translation>Este archivo</translation>
     </message>
+    <message numerus="yes">
+        <source>it holds %n resource(s): %1</source>
+        <translation>
+            <numerusform>contiene %n recurso: %1</numerusform>
+            <numerusform>contiene %n recursos: %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>korvane::render::Briefing</name>

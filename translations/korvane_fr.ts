@@ -1537,6 +1537,13 @@ L&apos;importer quand même ? Le fichier %2 de l&apos;emplacement est écrit ave
         <source>This file</source>
         <translation>Ce fichier</translation>
     </message>
+    <message numerus="yes">
+        <source>it holds %n resource(s): %1</source>
+        <translation>
+            <numerusform>il contient %n ressource : %1</numerusform>
+            <numerusform>il contient %n ressources : %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>korvane::render::Briefing</name>

@@ -169,11 +169,11 @@ const PatternText kPatterns[] = {
     {QT_TRANSLATE_NOOP("korvane::Library",
                        "it holds no TEXT resource named \"%1\" after the file, and its TEXT "
                        "resource %2 holds no battle that reads (%3)"),
-     0, true},
+     3, true},
     {QT_TRANSLATE_NOOP("korvane::Library",
                        "it holds no TEXT resource named \"%1\" after the file, and its TEXT "
                        "resources %2 hold no battle that reads (%3)"),
-     0, true},
+     3, true},
     // korvane/battle/lfd_file.cpp, battle_slots.cpp: a renamed battle, what to do about it
     // Its %1 is the file's name, or "This file" where the library has none to hand.
     {QT_TRANSLATE_NOOP("korvane::Library",
@@ -223,6 +223,9 @@ const CountedText kCounted[] = {
                          "it; save it under another name"),
      "^the file has (\\d+) other names? \\(hard links\\), which saving would part from it; "
      "save it under another name$"},
+    // korvane/battle/lfd_file.cpp: the resources a file that is not a battle holds
+    {QT_TRANSLATE_N_NOOP("korvane::Library", "it holds %n resource(s): %1"),
+     "^it holds (\\d+) resources?: (.+)$"},
 };
 
 struct Pattern {
@@ -269,8 +272,12 @@ QString translated(const QString& text, bool asPart) {
     for (const CountedText& c : kCounted) {
         const QRegularExpressionMatch m =
             QRegularExpression(QString::fromUtf8(c.match)).match(text);
-        if (m.hasMatch())
-            return QCoreApplication::translate(kContext, c.english, nullptr, m.captured(1).toInt());
+        if (!m.hasMatch())
+            continue;
+        const QString counted =
+            QCoreApplication::translate(kContext, c.english, nullptr, m.captured(1).toInt());
+        // A second group is the text's %1, shown as the library wrote it.
+        return m.lastCapturedIndex() >= 2 ? QString(counted).replace("%1", m.captured(2)) : counted;
     }
     for (const Pattern& p : patterns()) {
         if (p.text.partOnly && !asPart)

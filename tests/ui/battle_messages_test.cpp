@@ -41,6 +41,62 @@ Bytes emptyDirectory() {
     return Bytes(dir.raw.begin(), dir.raw.end());
 }
 
+// A file of count empty ANIM resources and its directory.
+Bytes animations(int count) {
+    auto header = [](const char* type, const char* name, int length) {
+        TLfdHeader h;
+        h.setType(type);
+        h.setName(name);
+        h.setLength(length);
+        return h;
+    };
+    Bytes out;
+    const auto add = [&](const TLfdHeader& h) {
+        out.insert(out.end(), h.raw.begin(), h.raw.end());
+    };
+    add(header("RMAP", "resource", 16 * count));
+    for (int pass = 0; pass < 2; ++pass)
+        for (int i = 0; i < count; ++i)
+            add(header("ANIM", i ? "frame2" : "frame1", 0));
+    return out;
+}
+
+// The count of resources a file that is not a battle holds, in each language's plural.
+TEST(BattleMessages, TheResourcesNotABattleHoldsAreCounted) {
+    EnglishAfterwards english;
+    struct Case {
+        int count;
+        const char* english;
+        const char* german;
+        const char* french;
+    };
+    const Case cases[] = {
+        {1, "Not a battle: it holds no TEXT resource (it holds 1 resource: ANIM frame1).",
+         "Keine Schlacht: sie enthält keine TEXT-Ressource (sie enthält 1 Ressource: ANIM frame1).",
+         "Pas une bataille : il ne contient aucune ressource TEXT (il contient 1 ressource : ANIM "
+         "frame1)."},
+        {2,
+         "Not a battle: it holds no TEXT resource (it holds 2 resources: ANIM frame1, ANIM "
+         "frame2).",
+         "Keine Schlacht: sie enthält keine TEXT-Ressource (sie enthält 2 Ressourcen: ANIM frame1, "
+         "ANIM frame2).",
+         "Pas une bataille : il ne contient aucune ressource TEXT (il contient 2 ressources : ANIM "
+         "frame1, ANIM frame2)."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
+        const std::string message =
+            raised([&] { ReadBattleBytes(animations(c.count), "battle1"); });
+        EXPECT_EQ(message, c.english);
+        ASSERT_TRUE(installTranslations("en"));
+        EXPECT_EQ(libraryText(message), QString::fromUtf8(c.english));
+        ASSERT_TRUE(installTranslations("de"));
+        EXPECT_EQ(libraryText(message), QString::fromUtf8(c.german));
+        ASSERT_TRUE(installTranslations("fr"));
+        EXPECT_EQ(libraryText(message), QString::fromUtf8(c.french));
+    }
+}
+
 TEST(BattleMessages, EachIsShownInTheEditorsLanguageWithItsNameKept) {
     EnglishAfterwards english;
     TBattleFile longPicture = NewBattle();
