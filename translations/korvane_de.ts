@@ -2867,6 +2867,58 @@ Die Schlachtenverwaltung öffnet sich, sobald der Test beendet ist („Beenden u
         <source>second parameter</source>
         <translation>zweiter Parameter</translation>
     </message>
+    <message>
+        <source>Briefing Reset Time</source>
+        <translation>Dauer bis zum Neustart</translation>
+    </message>
+    <message>
+        <source>Option 1</source>
+        <translation>Option 1</translation>
+    </message>
+    <message>
+        <source>Option 2</source>
+        <translation>Option 2</translation>
+    </message>
+    <message>
+        <source>Option 3</source>
+        <translation>Option 3</translation>
+    </message>
+    <message>
+        <source>Time Delay</source>
+        <translation>Verzögerung</translation>
+    </message>
+    <message>
+        <source>Condition 1</source>
+        <translation>Bedingung 1</translation>
+    </message>
+    <message>
+        <source>Condition 2</source>
+        <translation>Bedingung 2</translation>
+    </message>
+    <message>
+        <source>Primary Goals, condition 1</source>
+        <translation>Primärziele, Bedingung 1</translation>
+    </message>
+    <message>
+        <source>Primary Goals, condition 2</source>
+        <translation>Primärziele, Bedingung 2</translation>
+    </message>
+    <message>
+        <source>Secondary Goals, condition 1</source>
+        <translation>Sekundärziele, Bedingung 1</translation>
+    </message>
+    <message>
+        <source>Secondary Goals, condition 2</source>
+        <translation>Sekundärziele, Bedingung 2</translation>
+    </message>
+    <message>
+        <source>Bonus Goals, condition 1</source>
+        <translation>Bonusziele, Bedingung 1</translation>
+    </message>
+    <message>
+        <source>Bonus Goals, condition 2</source>
+        <translation>Bonusziele, Bedingung 2</translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui::LogicMapView</name>

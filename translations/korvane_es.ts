@@ -2867,6 +2867,58 @@ El gestor de batallas se abre cuando la prueba haya terminado («Detener y resta
         <source>second parameter</source>
         <translation>segundo parámetro</translation>
     </message>
+    <message>
+        <source>Briefing Reset Time</source>
+        <translation>Tiempo hasta reinicio</translation>
+    </message>
+    <message>
+        <source>Option 1</source>
+        <translation>Opción 1</translation>
+    </message>
+    <message>
+        <source>Option 2</source>
+        <translation>Opción 2</translation>
+    </message>
+    <message>
+        <source>Option 3</source>
+        <translation>Opción 3</translation>
+    </message>
+    <message>
+        <source>Time Delay</source>
+        <translation>Retraso</translation>
+    </message>
+    <message>
+        <source>Condition 1</source>
+        <translation>Condición 1</translation>
+    </message>
+    <message>
+        <source>Condition 2</source>
+        <translation>Condición 2</translation>
+    </message>
+    <message>
+        <source>Primary Goals, condition 1</source>
+        <translation>Objetivos primarios, condición 1</translation>
+    </message>
+    <message>
+        <source>Primary Goals, condition 2</source>
+        <translation>Objetivos primarios, condición 2</translation>
+    </message>
+    <message>
+        <source>Secondary Goals, condition 1</source>
+        <translation>Objetivos secundarios, condición 1</translation>
+    </message>
+    <message>
+        <source>Secondary Goals, condition 2</source>
+        <translation>Objetivos secundarios, condición 2</translation>
+    </message>
+    <message>
+        <source>Bonus Goals, condition 1</source>
+        <translation>Objetivos de bonificación, condición 1</translation>
+    </message>
+    <message>
+        <source>Bonus Goals, condition 2</source>
+        <translation>Objetivos de bonificación, condición 2</translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui::LogicMapView</name>

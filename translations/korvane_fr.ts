@@ -2867,6 +2867,58 @@ Le gestionnaire de batailles s&apos;ouvre une fois le test terminé (« Arrêter
         <source>second parameter</source>
         <translation>second paramètre</translation>
     </message>
+    <message>
+        <source>Briefing Reset Time</source>
+        <translation>Durée avant redémarrage</translation>
+    </message>
+    <message>
+        <source>Option 1</source>
+        <translation>Option 1</translation>
+    </message>
+    <message>
+        <source>Option 2</source>
+        <translation>Option 2</translation>
+    </message>
+    <message>
+        <source>Option 3</source>
+        <translation>Option 3</translation>
+    </message>
+    <message>
+        <source>Time Delay</source>
+        <translation>Délai</translation>
+    </message>
+    <message>
+        <source>Condition 1</source>
+        <translation>Condition 1</translation>
+    </message>
+    <message>
+        <source>Condition 2</source>
+        <translation>Condition 2</translation>
+    </message>
+    <message>
+        <source>Primary Goals, condition 1</source>
+        <translation>Objectifs principaux, condition 1</translation>
+    </message>
+    <message>
+        <source>Primary Goals, condition 2</source>
+        <translation>Objectifs principaux, condition 2</translation>
+    </message>
+    <message>
+        <source>Secondary Goals, condition 1</source>
+        <translation>Objectifs secondaires, condition 1</translation>
+    </message>
+    <message>
+        <source>Secondary Goals, condition 2</source>
+        <translation>Objectifs secondaires, condition 2</translation>
+    </message>
+    <message>
+        <source>Bonus Goals, condition 1</source>
+        <translation>Objectifs bonus, condition 1</translation>
+    </message>
+    <message>
+        <source>Bonus Goals, condition 2</source>
+        <translation>Objectifs bonus, condition 2</translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui::LogicMapView</name>

@@ -110,6 +110,20 @@ constexpr const char* kPlaces[] = {
     QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "first parameter"),
     QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "parameter"),
     QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "second parameter"),
+    // The message editor's, the global goals' and the briefing options'.
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "Briefing Reset Time"),
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "Option 1"),
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "Option 2"),
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "Option 3"),
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "Time Delay"),
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "Condition 1"),
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "Condition 2"),
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "Primary Goals, condition 1"),
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "Primary Goals, condition 2"),
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "Secondary Goals, condition 1"),
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "Secondary Goals, condition 2"),
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "Bonus Goals, condition 1"),
+    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "Bonus Goals, condition 2"),
 };
 constexpr std::size_t kPlaceFormatCount = 7;
 

@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 #include <set>
 
+#include "korvane/briefing/dialog_store.h"
 #include "korvane/briefing/event_list.h"
 #include "korvane/checks/goals_listing.h"
 #include "korvane/forms/field_store.h"
+#include "korvane/forms/goals_form.h"
+#include "korvane/forms/message_form.h"
 #include "korvane/forms/ship_form.h"
 #include "ui/language.h"
 #include "ui/library_lines.h"
@@ -90,11 +93,13 @@ void collect(const ComposedText& t, std::set<std::string>& words, std::set<std::
         collect(p, words, formats);
 }
 
-TEST(LibraryLines, EveryShipEditorPlaceIsListedAndTranslated) {
+TEST(LibraryLines, EveryPlaceARangeErrorNamesIsListedAndTranslated) {
     EnglishAfterwards english;
     std::set<std::string> words, formats;
-    for (const ComposedText& place : shipFormPlaces())
-        collect(place, words, formats);
+    for (auto places :
+         {shipFormPlaces(), messageFormPlaces(), globalGoalsFormPlaces(), briefingOptionsPlaces()})
+        for (const ComposedText& place : places)
+            collect(place, words, formats);
     const std::set<std::string> listedWords(listedPlaceWords().begin(), listedPlaceWords().end());
     for (const std::string& w : words)
         EXPECT_TRUE(listedWords.contains(w)) << "not listed: " << w;
