@@ -1603,6 +1603,53 @@ Trotzdem importieren? Die Datei %2 des Platzes wird mit dem Textnamen „%3“ g
     </message>
 </context>
 <context>
+    <name>korvane::ui::BriefingMessages</name>
+    <message>
+        <source>%1 Editing them drops the events from the cut on when the mission is saved. Edit the briefing?</source>
+        <translation>%1 Wenn Sie sie bearbeiten, fallen beim Speichern der Mission die Ereignisse ab der Abbruchstelle weg. Einsatzbesprechung bearbeiten?</translation>
+    </message>
+    <message>
+        <source>The briefing section holds words its events do not account for (after the last event, or a word count of %1); it is saved as it was read until the briefing&apos;s events are edited. Editing them drops those words when the mission is saved. Edit the briefing?</source>
+        <translation>Der Besprechungsabschnitt enthält Wörter, die seine Ereignisse nicht erklären (nach dem letzten Ereignis oder eine Wortanzahl von %1); er wird so gespeichert, wie er gelesen wurde, bis die Ereignisse der Einsatzbesprechung bearbeitet werden. Wenn Sie sie bearbeiten, fallen diese Wörter beim Speichern der Mission weg. Einsatzbesprechung bearbeiten?</translation>
+    </message>
+    <message>
+        <source>%1 : Flight Group Tag  FG: %2 Pos: %3</source>
+        <translation>%1 : Fluggruppen-Markierung  FG: %2 Pos.: %3</translation>
+    </message>
+    <message>
+        <source>%1 : Text Tag  Str: %2 Pos: %3 Color: %4 X: %5 Y: %6</source>
+        <translation>%1 : Textmarkierung  Text: %2 Pos.: %3 Farbe: %4 X: %5 Y: %6</translation>
+    </message>
+    <message>
+        <source>%1 : Stop Point</source>
+        <translation>%1 : Haltepunkt</translation>
+    </message>
+    <message>
+        <source>%1 : Title Text  Str: %2</source>
+        <translation>%1 : Titeltext  Text: %2</translation>
+    </message>
+    <message>
+        <source>%1 : Caption Text  Str: %2</source>
+        <translation>%1 : Untertitel  Text: %2</translation>
+    </message>
+    <message>
+        <source>%1 : Move Map  X: %2 Y: %3</source>
+        <translation>%1 : Karte verschieben  X: %2 Y: %3</translation>
+    </message>
+    <message>
+        <source>%1 : Zoom Map  X: %2 Y: %3</source>
+        <translation>%1 : Karte zoomen  X: %2 Y: %3</translation>
+    </message>
+    <message>
+        <source>%1 : Clear Boxes</source>
+        <translation>%1 : Rahmen löschen</translation>
+    </message>
+    <message>
+        <source>%1 : Clear Text Tags</source>
+        <translation>%1 : Textmarkierungen löschen</translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::BriefingTab</name>
     <message>
         <source>Move Briefing Text</source>
@@ -2375,6 +2422,97 @@ Trotzdem importieren? Die Datei %2 des Platzes wird mit dem Textnamen „%3“ g
     </message>
 </context>
 <context>
+    <name>korvane::ui::GameTestMessages</name>
+    <message>
+        <source>%1 (battle %2, mission %3)</source>
+        <translation>%1 (Schlacht %2, Mission %3)</translation>
+    </message>
+    <message>
+        <source>The game&apos;s own %1 is back in %2.</source>
+        <translation>Die Originaldatei %1 des Spiels ist wieder in %2.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s own %1 is back in %2. The game had changed that file during the test; it is kept, beside a copy of the original, in %3.</source>
+        <translation>Die Originaldatei %1 des Spiels ist wieder in %2. Das Spiel hatte diese Datei während des Tests geändert; sie wird neben einer Kopie des Originals in %3 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>%1 stands in for a test still running (process %2 on %3); left as it is.</source>
+        <translation>%1 wird für einen noch laufenden Test vertreten (Prozess %2 auf %3); so belassen.</translation>
+    </message>
+    <message>
+        <source>%1 stands in for a test still running (process %2); left as it is.</source>
+        <translation>%1 wird für einen noch laufenden Test vertreten (Prozess %2); so belassen.</translation>
+    </message>
+    <message>
+        <source>%1 stands in for a test still running (process %2 on %3); it was not put back.</source>
+        <translation>%1 wird für einen noch laufenden Test vertreten (Prozess %2 auf %3); es wurde nicht wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>%1 stands in for a test still running (process %2); it was not put back.</source>
+        <translation>%1 wird für einen noch laufenden Test vertreten (Prozess %2); es wurde nicht wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>%1 is not in the mission folder %2; nothing in the game was changed.</source>
+        <translation>%1 ist nicht im Missionsordner %2; im Spiel wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The mission folder %1 cannot be written (%2); nothing in the game was changed.</source>
+        <translation>In den Missionsordner %1 kann nicht geschrieben werden (%2); im Spiel wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>%1 in %2 cannot be written (%3); nothing in the game was changed.</source>
+        <translation>%1 in %2 kann nicht geschrieben werden (%3); im Spiel wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>A test that was stopped left %1 in the game; put the original back first; nothing in the game was changed.</source>
+        <translation>Ein beendeter Test hat %1 im Spiel gelassen; stellen Sie zuerst das Original wieder her; im Spiel wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>%1 stands in for a test of Korvane&apos;s (process %2) already; stop that test first; nothing in the game was changed.</source>
+        <translation>%1 wird bereits für einen Test von Korvane vertreten (Prozess %2); beenden Sie zuerst diesen Test; im Spiel wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>%1 stands in for another test (its journal %2 cannot be read) already; stop that test first; nothing in the game was changed.</source>
+        <translation>%1 wird bereits für einen anderen Test vertreten (sein Protokoll %2 kann nicht gelesen werden); beenden Sie zuerst diesen Test; im Spiel wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>%1 is being put in the game by another test of Korvane&apos;s; stop that test first; nothing in the game was changed.</source>
+        <translation>%1 wird gerade von einem anderen Test von Korvane ins Spiel gebracht; beenden Sie zuerst diesen Test; im Spiel wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>%1 stands in for another test already; nothing in the game was changed.</source>
+        <translation>%1 wird bereits für einen anderen Test vertreten; im Spiel wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The test folder %1 could not keep the original (%2 cannot be locked); nothing in the game was changed.</source>
+        <translation>Der Testordner %1 konnte das Original nicht aufbewahren (%2 kann nicht gesperrt werden); im Spiel wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The test folder %1 could not keep the original (%2); nothing in the game was changed.</source>
+        <translation>Der Testordner %1 konnte das Original nicht aufbewahren (%2); im Spiel wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>%1; nothing in the game was changed.</source>
+        <translation>%1; im Spiel wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The copy of %1 in %2 is not the original the test kept; %3 was not put back.</source>
+        <translation>Die Kopie von %1 in %2 ist nicht das Original, das der Test aufbewahrt hat; %3 wurde nicht wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>%1 could not be put back byte for byte; the original is kept in %2.</source>
+        <translation>%1 konnte nicht Byte für Byte wiederhergestellt werden; das Original wird in %2 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be read, so it was left as it is: %2</source>
+        <translation>Das Protokoll %1 kann nicht gelesen werden und wurde daher so belassen: %2</translation>
+    </message>
+    <message>
+        <source>The system names no folder for the user&apos;s data (HOME, XDG_DATA_HOME or LOCALAPPDATA is not set).</source>
+        <translation>Das System nennt keinen Ordner für die Daten des Benutzers (HOME, XDG_DATA_HOME oder LOCALAPPDATA ist nicht gesetzt).</translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::GameTestSession</name>
     <message>
         <source>Test in Game</source>
@@ -2579,42 +2717,6 @@ Die Schlachtenverwaltung öffnet sich, sobald der Test beendet ist („Beenden u
         <source>%1 craft</source>
         <extracomment>Craft of an IFF: %1 its name (&quot;Rebel&quot;).</extracomment>
         <translation>Schiffe mit IFF %1</translation>
-    </message>
-    <message>
-        <source>%1 : Flight Group Tag  FG: %2 Pos: %3</source>
-        <translation>%1 : Fluggruppen-Markierung  FG: %2 Pos.: %3</translation>
-    </message>
-    <message>
-        <source>%1 : Text Tag  Str: %2 Pos: %3 Color: %4 X: %5 Y: %6</source>
-        <translation>%1 : Textmarkierung  Text: %2 Pos.: %3 Farbe: %4 X: %5 Y: %6</translation>
-    </message>
-    <message>
-        <source>%1 : Stop Point</source>
-        <translation>%1 : Haltepunkt</translation>
-    </message>
-    <message>
-        <source>%1 : Title Text  Str: %2</source>
-        <translation>%1 : Titeltext  Text: %2</translation>
-    </message>
-    <message>
-        <source>%1 : Caption Text  Str: %2</source>
-        <translation>%1 : Untertitel  Text: %2</translation>
-    </message>
-    <message>
-        <source>%1 : Move Map  X: %2 Y: %3</source>
-        <translation>%1 : Karte verschieben  X: %2 Y: %3</translation>
-    </message>
-    <message>
-        <source>%1 : Zoom Map  X: %2 Y: %3</source>
-        <translation>%1 : Karte zoomen  X: %2 Y: %3</translation>
-    </message>
-    <message>
-        <source>%1 : Clear Boxes</source>
-        <translation>%1 : Rahmen löschen</translation>
-    </message>
-    <message>
-        <source>%1 : Clear Text Tags</source>
-        <translation>%1 : Textmarkierungen löschen</translation>
     </message>
     <message>
         <source>%1: %2</source>

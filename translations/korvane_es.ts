@@ -1603,6 +1603,53 @@ Import it anyway? The slot&apos;s file %2 is written with its text named &quot;%
     </message>
 </context>
 <context>
+    <name>korvane::ui::BriefingMessages</name>
+    <message>
+        <source>%1 Editing them drops the events from the cut on when the mission is saved. Edit the briefing?</source>
+        <translation>%1 Si los edita, al guardar la misión se descartan los eventos a partir del corte. ¿Editar el informe?</translation>
+    </message>
+    <message>
+        <source>The briefing section holds words its events do not account for (after the last event, or a word count of %1); it is saved as it was read until the briefing&apos;s events are edited. Editing them drops those words when the mission is saved. Edit the briefing?</source>
+        <translation>La sección del informe contiene palabras que sus eventos no explican (tras el último evento, o un recuento de palabras de %1); se guarda tal como se leyó hasta que se editan los eventos del informe. Si los edita, esas palabras se descartan al guardar la misión. ¿Editar el informe?</translation>
+    </message>
+    <message>
+        <source>%1 : Flight Group Tag  FG: %2 Pos: %3</source>
+        <translation>%1 : Marca de grupo de vuelo  GV: %2 Pos.: %3</translation>
+    </message>
+    <message>
+        <source>%1 : Text Tag  Str: %2 Pos: %3 Color: %4 X: %5 Y: %6</source>
+        <translation>%1 : Marca de texto  Texto: %2 Pos.: %3 Color: %4 X: %5 Y: %6</translation>
+    </message>
+    <message>
+        <source>%1 : Stop Point</source>
+        <translation>%1 : Punto de parada</translation>
+    </message>
+    <message>
+        <source>%1 : Title Text  Str: %2</source>
+        <translation>%1 : Título  Texto: %2</translation>
+    </message>
+    <message>
+        <source>%1 : Caption Text  Str: %2</source>
+        <translation>%1 : Subtítulo  Texto: %2</translation>
+    </message>
+    <message>
+        <source>%1 : Move Map  X: %2 Y: %3</source>
+        <translation>%1 : Mover el mapa  X: %2 Y: %3</translation>
+    </message>
+    <message>
+        <source>%1 : Zoom Map  X: %2 Y: %3</source>
+        <translation>%1 : Zoom del mapa  X: %2 Y: %3</translation>
+    </message>
+    <message>
+        <source>%1 : Clear Boxes</source>
+        <translation>%1 : Borrar recuadros</translation>
+    </message>
+    <message>
+        <source>%1 : Clear Text Tags</source>
+        <translation>%1 : Borrar marcas de texto</translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::BriefingTab</name>
     <message>
         <source>Move Briefing Text</source>
@@ -2375,6 +2422,97 @@ Import it anyway? The slot&apos;s file %2 is written with its text named &quot;%
     </message>
 </context>
 <context>
+    <name>korvane::ui::GameTestMessages</name>
+    <message>
+        <source>%1 (battle %2, mission %3)</source>
+        <translation>%1 (batalla %2, misión %3)</translation>
+    </message>
+    <message>
+        <source>The game&apos;s own %1 is back in %2.</source>
+        <translation>El archivo original del juego %1 vuelve a estar en %2.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s own %1 is back in %2. The game had changed that file during the test; it is kept, beside a copy of the original, in %3.</source>
+        <translation>El archivo original del juego %1 vuelve a estar en %2. El juego había cambiado ese archivo durante la prueba; se conserva, junto a una copia del original, en %3.</translation>
+    </message>
+    <message>
+        <source>%1 stands in for a test still running (process %2 on %3); left as it is.</source>
+        <translation>%1 está sustituido para una prueba que sigue en curso (proceso %2 en %3); se deja como está.</translation>
+    </message>
+    <message>
+        <source>%1 stands in for a test still running (process %2); left as it is.</source>
+        <translation>%1 está sustituido para una prueba que sigue en curso (proceso %2); se deja como está.</translation>
+    </message>
+    <message>
+        <source>%1 stands in for a test still running (process %2 on %3); it was not put back.</source>
+        <translation>%1 está sustituido para una prueba que sigue en curso (proceso %2 en %3); no se ha restaurado.</translation>
+    </message>
+    <message>
+        <source>%1 stands in for a test still running (process %2); it was not put back.</source>
+        <translation>%1 está sustituido para una prueba que sigue en curso (proceso %2); no se ha restaurado.</translation>
+    </message>
+    <message>
+        <source>%1 is not in the mission folder %2; nothing in the game was changed.</source>
+        <translation>%1 no está en la carpeta de misiones %2; no se ha cambiado nada en el juego.</translation>
+    </message>
+    <message>
+        <source>The mission folder %1 cannot be written (%2); nothing in the game was changed.</source>
+        <translation>No se puede escribir en la carpeta de misiones %1 (%2); no se ha cambiado nada en el juego.</translation>
+    </message>
+    <message>
+        <source>%1 in %2 cannot be written (%3); nothing in the game was changed.</source>
+        <translation>No se puede escribir %1 en %2 (%3); no se ha cambiado nada en el juego.</translation>
+    </message>
+    <message>
+        <source>A test that was stopped left %1 in the game; put the original back first; nothing in the game was changed.</source>
+        <translation>Una prueba detenida dejó %1 en el juego; restaure primero el original; no se ha cambiado nada en el juego.</translation>
+    </message>
+    <message>
+        <source>%1 stands in for a test of Korvane&apos;s (process %2) already; stop that test first; nothing in the game was changed.</source>
+        <translation>%1 ya está sustituido para una prueba de Korvane (proceso %2); detenga primero esa prueba; no se ha cambiado nada en el juego.</translation>
+    </message>
+    <message>
+        <source>%1 stands in for another test (its journal %2 cannot be read) already; stop that test first; nothing in the game was changed.</source>
+        <translation>%1 ya está sustituido para otra prueba (su registro %2 no se puede leer); detenga primero esa prueba; no se ha cambiado nada en el juego.</translation>
+    </message>
+    <message>
+        <source>%1 is being put in the game by another test of Korvane&apos;s; stop that test first; nothing in the game was changed.</source>
+        <translation>Otra prueba de Korvane está poniendo %1 en el juego; detenga primero esa prueba; no se ha cambiado nada en el juego.</translation>
+    </message>
+    <message>
+        <source>%1 stands in for another test already; nothing in the game was changed.</source>
+        <translation>%1 ya está sustituido para otra prueba; no se ha cambiado nada en el juego.</translation>
+    </message>
+    <message>
+        <source>The test folder %1 could not keep the original (%2 cannot be locked); nothing in the game was changed.</source>
+        <translation>La carpeta de pruebas %1 no pudo conservar el original (%2 no se puede bloquear); no se ha cambiado nada en el juego.</translation>
+    </message>
+    <message>
+        <source>The test folder %1 could not keep the original (%2); nothing in the game was changed.</source>
+        <translation>La carpeta de pruebas %1 no pudo conservar el original (%2); no se ha cambiado nada en el juego.</translation>
+    </message>
+    <message>
+        <source>%1; nothing in the game was changed.</source>
+        <translation>%1; no se ha cambiado nada en el juego.</translation>
+    </message>
+    <message>
+        <source>The copy of %1 in %2 is not the original the test kept; %3 was not put back.</source>
+        <translation>La copia de %1 en %2 no es el original que conservó la prueba; %3 no se ha restaurado.</translation>
+    </message>
+    <message>
+        <source>%1 could not be put back byte for byte; the original is kept in %2.</source>
+        <translation>%1 no se pudo restaurar byte a byte; el original se conserva en %2.</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be read, so it was left as it is: %2</source>
+        <translation>El registro %1 no se puede leer, así que se ha dejado como está: %2</translation>
+    </message>
+    <message>
+        <source>The system names no folder for the user&apos;s data (HOME, XDG_DATA_HOME or LOCALAPPDATA is not set).</source>
+        <translation>El sistema no indica ninguna carpeta para los datos del usuario (HOME, XDG_DATA_HOME o LOCALAPPDATA no está definida).</translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::GameTestSession</name>
     <message>
         <source>Test in Game</source>
@@ -2579,42 +2717,6 @@ El gestor de batallas se abre cuando la prueba haya terminado («Detener y resta
         <source>%1 craft</source>
         <extracomment>Craft of an IFF: %1 its name (&quot;Rebel&quot;).</extracomment>
         <translation>naves (IFF %1)</translation>
-    </message>
-    <message>
-        <source>%1 : Flight Group Tag  FG: %2 Pos: %3</source>
-        <translation>%1 : Marca de grupo de vuelo  GV: %2 Pos.: %3</translation>
-    </message>
-    <message>
-        <source>%1 : Text Tag  Str: %2 Pos: %3 Color: %4 X: %5 Y: %6</source>
-        <translation>%1 : Marca de texto  Texto: %2 Pos.: %3 Color: %4 X: %5 Y: %6</translation>
-    </message>
-    <message>
-        <source>%1 : Stop Point</source>
-        <translation>%1 : Punto de parada</translation>
-    </message>
-    <message>
-        <source>%1 : Title Text  Str: %2</source>
-        <translation>%1 : Título  Texto: %2</translation>
-    </message>
-    <message>
-        <source>%1 : Caption Text  Str: %2</source>
-        <translation>%1 : Subtítulo  Texto: %2</translation>
-    </message>
-    <message>
-        <source>%1 : Move Map  X: %2 Y: %3</source>
-        <translation>%1 : Mover el mapa  X: %2 Y: %3</translation>
-    </message>
-    <message>
-        <source>%1 : Zoom Map  X: %2 Y: %3</source>
-        <translation>%1 : Zoom del mapa  X: %2 Y: %3</translation>
-    </message>
-    <message>
-        <source>%1 : Clear Boxes</source>
-        <translation>%1 : Borrar recuadros</translation>
-    </message>
-    <message>
-        <source>%1 : Clear Text Tags</source>
-        <translation>%1 : Borrar marcas de texto</translation>
     </message>
     <message>
         <source>%1: %2</source>

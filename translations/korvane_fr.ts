@@ -1603,6 +1603,53 @@ L&apos;importer quand même ? Le fichier %2 de l&apos;emplacement est écrit ave
     </message>
 </context>
 <context>
+    <name>korvane::ui::BriefingMessages</name>
+    <message>
+        <source>%1 Editing them drops the events from the cut on when the mission is saved. Edit the briefing?</source>
+        <translation>%1 Si vous les modifiez, les événements à partir de la coupure sont supprimés à l&apos;enregistrement de la mission. Modifier le briefing ?</translation>
+    </message>
+    <message>
+        <source>The briefing section holds words its events do not account for (after the last event, or a word count of %1); it is saved as it was read until the briefing&apos;s events are edited. Editing them drops those words when the mission is saved. Edit the briefing?</source>
+        <translation>La section du briefing contient des mots que ses événements n&apos;expliquent pas (après le dernier événement, ou un nombre de mots de %1) ; elle est enregistrée telle qu&apos;elle a été lue tant que les événements du briefing ne sont pas modifiés. Si vous les modifiez, ces mots sont supprimés à l&apos;enregistrement de la mission. Modifier le briefing ?</translation>
+    </message>
+    <message>
+        <source>%1 : Flight Group Tag  FG: %2 Pos: %3</source>
+        <translation>%1 : Marqueur de groupe de vol  GV : %2 Pos. : %3</translation>
+    </message>
+    <message>
+        <source>%1 : Text Tag  Str: %2 Pos: %3 Color: %4 X: %5 Y: %6</source>
+        <translation>%1 : Marqueur de texte  Texte : %2 Pos. : %3 Couleur : %4 X : %5 Y : %6</translation>
+    </message>
+    <message>
+        <source>%1 : Stop Point</source>
+        <translation>%1 : Point d&apos;arrêt</translation>
+    </message>
+    <message>
+        <source>%1 : Title Text  Str: %2</source>
+        <translation>%1 : Titre  Texte : %2</translation>
+    </message>
+    <message>
+        <source>%1 : Caption Text  Str: %2</source>
+        <translation>%1 : Légende  Texte : %2</translation>
+    </message>
+    <message>
+        <source>%1 : Move Map  X: %2 Y: %3</source>
+        <translation>%1 : Déplacer la carte  X : %2 Y : %3</translation>
+    </message>
+    <message>
+        <source>%1 : Zoom Map  X: %2 Y: %3</source>
+        <translation>%1 : Zoomer la carte  X : %2 Y : %3</translation>
+    </message>
+    <message>
+        <source>%1 : Clear Boxes</source>
+        <translation>%1 : Effacer les cadres</translation>
+    </message>
+    <message>
+        <source>%1 : Clear Text Tags</source>
+        <translation>%1 : Effacer les marqueurs de texte</translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::BriefingTab</name>
     <message>
         <source>Move Briefing Text</source>
@@ -2375,6 +2422,97 @@ L&apos;importer quand même ? Le fichier %2 de l&apos;emplacement est écrit ave
     </message>
 </context>
 <context>
+    <name>korvane::ui::GameTestMessages</name>
+    <message>
+        <source>%1 (battle %2, mission %3)</source>
+        <translation>%1 (bataille %2, mission %3)</translation>
+    </message>
+    <message>
+        <source>The game&apos;s own %1 is back in %2.</source>
+        <translation>Le fichier d&apos;origine du jeu %1 est de retour dans %2.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s own %1 is back in %2. The game had changed that file during the test; it is kept, beside a copy of the original, in %3.</source>
+        <translation>Le fichier d&apos;origine du jeu %1 est de retour dans %2. Le jeu avait modifié ce fichier pendant le test ; il est conservé, à côté d&apos;une copie de l&apos;original, dans %3.</translation>
+    </message>
+    <message>
+        <source>%1 stands in for a test still running (process %2 on %3); left as it is.</source>
+        <translation>%1 est remplacé pour un test toujours en cours (processus %2 sur %3) ; laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>%1 stands in for a test still running (process %2); left as it is.</source>
+        <translation>%1 est remplacé pour un test toujours en cours (processus %2) ; laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>%1 stands in for a test still running (process %2 on %3); it was not put back.</source>
+        <translation>%1 est remplacé pour un test toujours en cours (processus %2 sur %3) ; il n&apos;a pas été restauré.</translation>
+    </message>
+    <message>
+        <source>%1 stands in for a test still running (process %2); it was not put back.</source>
+        <translation>%1 est remplacé pour un test toujours en cours (processus %2) ; il n&apos;a pas été restauré.</translation>
+    </message>
+    <message>
+        <source>%1 is not in the mission folder %2; nothing in the game was changed.</source>
+        <translation>%1 n&apos;est pas dans le dossier des missions %2 ; rien n&apos;a été modifié dans le jeu.</translation>
+    </message>
+    <message>
+        <source>The mission folder %1 cannot be written (%2); nothing in the game was changed.</source>
+        <translation>Le dossier des missions %1 n&apos;est pas accessible en écriture (%2) ; rien n&apos;a été modifié dans le jeu.</translation>
+    </message>
+    <message>
+        <source>%1 in %2 cannot be written (%3); nothing in the game was changed.</source>
+        <translation>%1 dans %2 n&apos;est pas accessible en écriture (%3) ; rien n&apos;a été modifié dans le jeu.</translation>
+    </message>
+    <message>
+        <source>A test that was stopped left %1 in the game; put the original back first; nothing in the game was changed.</source>
+        <translation>Un test arrêté a laissé %1 dans le jeu ; restaurez d&apos;abord l&apos;original ; rien n&apos;a été modifié dans le jeu.</translation>
+    </message>
+    <message>
+        <source>%1 stands in for a test of Korvane&apos;s (process %2) already; stop that test first; nothing in the game was changed.</source>
+        <translation>%1 est déjà remplacé pour un test de Korvane (processus %2) ; arrêtez d&apos;abord ce test ; rien n&apos;a été modifié dans le jeu.</translation>
+    </message>
+    <message>
+        <source>%1 stands in for another test (its journal %2 cannot be read) already; stop that test first; nothing in the game was changed.</source>
+        <translation>%1 est déjà remplacé pour un autre test (son journal %2 ne peut pas être lu) ; arrêtez d&apos;abord ce test ; rien n&apos;a été modifié dans le jeu.</translation>
+    </message>
+    <message>
+        <source>%1 is being put in the game by another test of Korvane&apos;s; stop that test first; nothing in the game was changed.</source>
+        <translation>%1 est en train d&apos;être placé dans le jeu par un autre test de Korvane ; arrêtez d&apos;abord ce test ; rien n&apos;a été modifié dans le jeu.</translation>
+    </message>
+    <message>
+        <source>%1 stands in for another test already; nothing in the game was changed.</source>
+        <translation>%1 est déjà remplacé pour un autre test ; rien n&apos;a été modifié dans le jeu.</translation>
+    </message>
+    <message>
+        <source>The test folder %1 could not keep the original (%2 cannot be locked); nothing in the game was changed.</source>
+        <translation>Le dossier de test %1 n&apos;a pas pu conserver l&apos;original (%2 ne peut pas être verrouillé) ; rien n&apos;a été modifié dans le jeu.</translation>
+    </message>
+    <message>
+        <source>The test folder %1 could not keep the original (%2); nothing in the game was changed.</source>
+        <translation>Le dossier de test %1 n&apos;a pas pu conserver l&apos;original (%2) ; rien n&apos;a été modifié dans le jeu.</translation>
+    </message>
+    <message>
+        <source>%1; nothing in the game was changed.</source>
+        <translation>%1 ; rien n&apos;a été modifié dans le jeu.</translation>
+    </message>
+    <message>
+        <source>The copy of %1 in %2 is not the original the test kept; %3 was not put back.</source>
+        <translation>La copie de %1 dans %2 n&apos;est pas l&apos;original que le test a conservé ; %3 n&apos;a pas été restauré.</translation>
+    </message>
+    <message>
+        <source>%1 could not be put back byte for byte; the original is kept in %2.</source>
+        <translation>%1 n&apos;a pas pu être restauré octet par octet ; l&apos;original est conservé dans %2.</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be read, so it was left as it is: %2</source>
+        <translation>Le journal %1 ne peut pas être lu ; il a donc été laissé tel quel : %2</translation>
+    </message>
+    <message>
+        <source>The system names no folder for the user&apos;s data (HOME, XDG_DATA_HOME or LOCALAPPDATA is not set).</source>
+        <translation>Le système n&apos;indique aucun dossier pour les données de l&apos;utilisateur (HOME, XDG_DATA_HOME ou LOCALAPPDATA n&apos;est pas défini).</translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::GameTestSession</name>
     <message>
         <source>Test in Game</source>
@@ -2579,42 +2717,6 @@ Le gestionnaire de batailles s&apos;ouvre une fois le test terminé (« Arrêter
         <source>%1 craft</source>
         <extracomment>Craft of an IFF: %1 its name (&quot;Rebel&quot;).</extracomment>
         <translation>vaisseaux (IFF %1)</translation>
-    </message>
-    <message>
-        <source>%1 : Flight Group Tag  FG: %2 Pos: %3</source>
-        <translation>%1 : Marqueur de groupe de vol  GV : %2 Pos. : %3</translation>
-    </message>
-    <message>
-        <source>%1 : Text Tag  Str: %2 Pos: %3 Color: %4 X: %5 Y: %6</source>
-        <translation>%1 : Marqueur de texte  Texte : %2 Pos. : %3 Couleur : %4 X : %5 Y : %6</translation>
-    </message>
-    <message>
-        <source>%1 : Stop Point</source>
-        <translation>%1 : Point d&apos;arrêt</translation>
-    </message>
-    <message>
-        <source>%1 : Title Text  Str: %2</source>
-        <translation>%1 : Titre  Texte : %2</translation>
-    </message>
-    <message>
-        <source>%1 : Caption Text  Str: %2</source>
-        <translation>%1 : Légende  Texte : %2</translation>
-    </message>
-    <message>
-        <source>%1 : Move Map  X: %2 Y: %3</source>
-        <translation>%1 : Déplacer la carte  X : %2 Y : %3</translation>
-    </message>
-    <message>
-        <source>%1 : Zoom Map  X: %2 Y: %3</source>
-        <translation>%1 : Zoomer la carte  X : %2 Y : %3</translation>
-    </message>
-    <message>
-        <source>%1 : Clear Boxes</source>
-        <translation>%1 : Effacer les cadres</translation>
-    </message>
-    <message>
-        <source>%1 : Clear Text Tags</source>
-        <translation>%1 : Effacer les marqueurs de texte</translation>
     </message>
     <message>
         <source>%1: %2</source>

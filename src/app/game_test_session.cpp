@@ -10,6 +10,7 @@
 
 #include "app/ewh_dialog.h"
 #include "app/game_test_settings.h"
+#include "app/game_test_texts.h"
 #include "app/main_window.h"
 #include "app/mission_window.h"
 #include "app/report_texts.h"
@@ -39,7 +40,7 @@ QString text(const std::string& s) {
 QString leftOverText(const RestoreResult& r) {
     return GameTestSession::tr("A test in the game that was stopped before it could put the "
                                "game's file back had left %1 in the game. %2")
-        .arg(text(r.label), text(r.message()));
+        .arg(shownStandInLabel(r.label), gameTestText(r.messageText()));
 }
 
 // The game's folders as Preferences set them; the resource and mission folders default
@@ -105,7 +106,8 @@ GameTestSession::~GameTestSession() {
 QString GameTestSession::statusText() const {
     if (!journal_)
         return {};
-    return tr("Testing in the game: this mission stands in for %1").arg(text(journal_->label));
+    return tr("Testing in the game: this mission stands in for %1")
+        .arg(shownStandInLabel(journal_->label));
 }
 
 void GameTestSession::showStatus(bool on) {
@@ -206,7 +208,7 @@ void GameTestSession::start(TTIEMissionWindow& w) {
         journal_ = test_->begin(prefs.tieDirectory.toStdString(), standIn.file, bytes,
                                 standInLabel(standIn));
     } catch (const std::exception& e) {
-        showError(&w, e);
+        prompt().error(&w, gameTestError(e), kApplicationTitle);
         return;
     }
     program_ = launch.program;
@@ -251,16 +253,16 @@ void GameTestSession::putBack(const QString& failure) {
     showStatus(false);
     try {
         const RestoreResult r = test_->restore(journal);
-        const QString back = text(r.message());
+        const QString back = gameTestText(r.messageText());
         main_.statusBar()->showMessage(back);
         if (!failure.isEmpty())
             prompt().error(&main_, failure + "\n\n" + back);
         else if (r.keptChanged)
             prompt().info(&main_, back, caption());
     } catch (const Error& e) {
-        prompt().error(&main_, (failure.isEmpty() ? QString() : failure + "\n\n") +
-                                   tr("%1\nThe next start of the editor tries again.")
-                                       .arg(QString::fromUtf8(e.what())));
+        prompt().error(
+            &main_, (failure.isEmpty() ? QString() : failure + "\n\n") +
+                        tr("%1\nThe next start of the editor tries again.").arg(gameTestError(e)));
     }
     emit ended();
 }
@@ -296,11 +298,11 @@ void restoreLeftGameTests(QWidget* parent) {
             prompt().info(parent, said.join("\n\n"), caption());
         QStringList errors;
         for (const auto& e : left.errors)
-            errors << text(e);
+            errors << gameTestText(e);
         if (!errors.isEmpty())
             prompt().error(parent, errors.join("\n\n"));
     } catch (const std::exception& e) {
-        showError(parent, e);
+        prompt().error(parent, gameTestError(e), kApplicationTitle);
     }
 }
 

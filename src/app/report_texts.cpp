@@ -6,8 +6,10 @@
 #include <cstring>
 
 #include "ui/code_texts.h"
+#include "ui/composed_text.h"
 #include "ui/game_text.h"
 #include "ui/language.h"
+#include "ui/library_texts.h"
 
 namespace korvane::ui {
 
@@ -97,24 +99,6 @@ constexpr std::array kTexts{
 };
 constexpr std::size_t kFirstCounted = kTexts.size() - 2;
 
-// The parts put into a translated format in one pass, so a name holding "%2" stays so.
-QString filled(const QString& format, const QStringList& parts) {
-    QString out;
-    for (qsizetype i = 0; i < format.size(); ++i) {
-        const QChar c = format[i];
-        if (c == '%' && i + 1 < format.size()) {
-            const int part = format[i + 1].digitValue() - 1;
-            if (part >= 0 && part < parts.size()) {
-                out += parts[part];
-                ++i;
-                continue;
-            }
-        }
-        out += c;
-    }
-    return out;
-}
-
 bool inEnglish() {
     return installedLanguage() == QLatin1String("en");
 }
@@ -134,6 +118,7 @@ QString shownText(const ReportText& text) {
     case ReportText::Kind::CodeWord:
         // One translation, shared with the windows that list the tables' words.
         return codeText(text.text);
+    case ReportText::Kind::Message: return libraryText(text.text);
     case ReportText::Kind::Format: break;
     }
     QString format =
@@ -143,7 +128,7 @@ QString shownText(const ReportText& text) {
     QStringList parts;
     for (const ReportText& part : text.parts)
         parts << shownText(part);
-    return filled(format, parts);
+    return filledText(format, parts);
 }
 
 QString shownFinding(const Finding& finding) {

@@ -14,6 +14,7 @@
 
 #include "briefing_windows/brf_paint_box.h"
 #include "briefing_windows/briefing_icons.h"
+#include "briefing_windows/briefing_messages.h"
 #include "korvane/briefing/texts.h"
 #include "korvane/core/error.h"
 #include "render/briefing_painter.h"
@@ -349,7 +350,7 @@ bool BriefingTab::edit(const QString& text, const std::function<void(Mission&)>&
 
 bool BriefingTab::mayDropStoredEvents(const std::function<void(Mission&)>& change) {
     const Mission& now = mission();
-    const auto loss = BriefingEditLoss(now.briefing, now.events);
+    const auto loss = BriefingEditLossText(now.briefing, now.events);
     if (!loss)
         return true;
     // Only an edit of the events drops what the stored section holds beyond them; one that
@@ -358,7 +359,7 @@ bool BriefingTab::mayDropStoredEvents(const std::function<void(Mission&)>& chang
     change(trial);
     if (SameBriefingEvents(trial.events, now.events) || trial.briefing != now.briefing)
         return true;
-    return prompt().askYesNo(this, QString::fromStdString(*loss), kApplicationTitle);
+    return prompt().askYesNo(this, briefingMessage(*loss), kApplicationTitle);
 }
 
 void BriefingTab::report(BriefingEdit result, const char* textsFull) {

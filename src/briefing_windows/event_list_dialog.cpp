@@ -12,10 +12,10 @@
 #include <algorithm>
 
 #include "briefing_windows/brf_common.h"
+#include "briefing_windows/briefing_messages.h"
 #include "briefing_windows/event_edit_dialog.h"
 #include "ui/dialog_buttons.h"
 #include "ui/help.h"
-#include "ui/library_lines.h"
 #include "ui/modal.h"
 #include "ui/prompt.h"
 #include "ui/services.h"
@@ -104,7 +104,7 @@ void TBrfEventDlg::fillList() {
     ListBox1->clear();
     for (const auto& e : entries_)
         ListBox1->addItem(
-            shownLine(eventListText(table_.Events[static_cast<std::size_t>(e.index)])));
+            briefingMessage(eventListLineText(table_.Events[static_cast<std::size_t>(e.index)])));
     NumEvents->setText(QString::number(eventListCount(table_)));
 }
 

@@ -66,9 +66,9 @@ bool tellLeftOver(const GameTest::LeftOver& left, std::ostream& out, std::ostrea
         out << "A test that was stopped had left " << r.label << " in the game. " << r.message()
             << "\n";
     for (const auto& line : left.running)
-        err << line << "\n";
+        err << englishText(line) << "\n";
     for (const auto& line : left.errors)
-        err << line << "\n";
+        err << englishText(line) << "\n";
     return left.errors.empty();
 }
 

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "ui/code_texts.h"
+#include "ui/composed_text.h"
 #include "ui/game_text.h"
 #include "ui/library_texts.h"
 
@@ -11,7 +12,7 @@ namespace korvane::ui {
 
 namespace {
 
-// goalListingFormats() and eventListFormats() again, for lupdate; a test holds them equal.
+// goalListingFormats() again, for lupdate; a test holds the two lists equal.
 constexpr const char* kListed[] = {
     // The Mission Goals listing. The combination line's %1 is the spaces that put the word
     // in its column of the fixed-pitch list.
@@ -26,17 +27,6 @@ constexpr const char* kListed[] = {
     QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "%1s"),
     //: Craft of an IFF: %1 its name ("Rebel").
     QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "%1 craft"),
-    // The briefing event list: %1 is the event's time.
-    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "%1 : Flight Group Tag  FG: %2 Pos: %3"),
-    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines",
-                      "%1 : Text Tag  Str: %2 Pos: %3 Color: %4 X: %5 Y: %6"),
-    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "%1 : Stop Point"),
-    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "%1 : Title Text  Str: %2"),
-    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "%1 : Caption Text  Str: %2"),
-    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "%1 : Move Map  X: %2 Y: %3"),
-    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "%1 : Zoom Map  X: %2 Y: %3"),
-    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "%1 : Clear Boxes"),
-    QT_TRANSLATE_NOOP("korvane::ui::LibraryLines", "%1 : Clear Text Tags"),
 };
 // A range error: its cause ("Range check error"), then the place of the field.
 [[maybe_unused]] constexpr const char* kFieldError =
@@ -127,30 +117,13 @@ constexpr const char* kPlaces[] = {
 };
 constexpr std::size_t kPlaceFormatCount = 7;
 
-// The parts put in in one pass, so a name holding "%2" stays as it is.
-QString filled(const QString& format, const QStringList& parts) {
-    QString out;
-    for (qsizetype i = 0; i < format.size(); ++i) {
-        const QChar c = format[i];
-        if (c == '%' && i + 1 < format.size()) {
-            const int part = format[i + 1].digitValue() - 1;
-            if (part >= 0 && part < parts.size()) {
-                out += parts[part];
-                ++i;
-                continue;
-            }
-        }
-        out += c;
-    }
-    return out;
-}
-
 } // namespace
 
 QString shownLine(const ReportText& text) {
     switch (text.kind) {
     case ReportText::Kind::Name: return fromGameText(text.text);
     case ReportText::Kind::CodeWord: return codeText(text.text);
+    case ReportText::Kind::Message: return libraryText(text.text);
     case ReportText::Kind::Format: break;
     }
     const QString format =
@@ -158,7 +131,7 @@ QString shownLine(const ReportText& text) {
     QStringList parts;
     for (const ReportText& part : text.parts)
         parts << shownLine(part);
-    return filled(format, parts);
+    return filledText(format, parts);
 }
 
 std::span<const char* const> listedLibraryLines() {
@@ -173,7 +146,7 @@ std::span<const char* const> listedPlaceWords() {
     return std::span(kPlaces).subspan(kPlaceFormatCount);
 }
 
-QString shownFieldError(const std::string& cause, const ComposedText& place) {
+QString shownFieldError(const std::string& cause, const ReportText& place) {
     const QString shownCause = libraryText(cause);
     if (englishText(place).empty())
         return shownCause;

@@ -24,6 +24,7 @@
 #include "app_fixture.h"
 #include "case_name.h"
 #include "korvane/testing/game_fixture.h"
+#include "ui/language.h"
 #include "ui/mission_document.h"
 
 #ifndef Q_OS_WIN
@@ -204,6 +205,32 @@ TEST_F(TestInGame, StopAndPutBackEndsAHangingGameAndRestores) {
     ASSERT_TRUE(waitForEnd());
     EXPECT_FALSE(session()->running());
     EXPECT_EQ(snapshot(game), before);
+}
+
+// The status and the put-back in the editor's language; the journal keeps the label in
+// English, as korvane-cli and every other editor read it.
+TEST_F(TestInGame, TheStatusAndThePutBackSpeakGermanWhileTheJournalKeepsItsEnglish) {
+    struct EnglishAfterwards {
+        ~EnglishAfterwards() { installTranslations("en"); }
+    } english;
+    ASSERT_TRUE(installTranslations("de"));
+    useCommand("hang");
+    const auto before = snapshot(game);
+    testInGameCommand(*openChanged());
+    waitForRecord();
+    ASSERT_TRUE(session() && session()->running());
+    EXPECT_EQ(session()->statusText(),
+              "Test im Spiel: Diese Mission vertritt B1M1FW.TIE (Schlacht 1, Mission 1)");
+    const auto journals = GameTest(testFolder).journals();
+    ASSERT_EQ(journals.size(), 1u);
+    EXPECT_EQ(journals[0].label, "B1M1FW.TIE (battle 1, mission 1)");
+    session()->stopButton()->click();
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_EQ(snapshot(game), before);
+    EXPECT_EQ(main->statusBar()->currentMessage(),
+              QString::fromUtf8("Die Originaldatei B1M1FW.TIE (Schlacht 1, Mission 1) des Spiels "
+                                "ist wieder in %1.")
+                  .arg(QString::fromStdString(korvane::shownPath(game / "MISSION"))));
 }
 
 TEST_F(TestInGame, ClosingTheEditorWhileATestRunsAsksAndPutsTheOriginalBack) {

@@ -7,6 +7,8 @@
 
 #include "korvane/mission/tie_file.h"
 #include "tab_fixture.h"
+#include "ui/language.h"
+#include "ui/library_texts.h"
 #include "ui/prompt.h"
 
 namespace korvane::ui::test {
@@ -91,6 +93,29 @@ TEST_F(CutBriefingTab, ClearBriefingAsksOnlyItsOwnQuestion) {
     ASSERT_EQ(prompt.shown.size(), 1);
     EXPECT_TRUE(prompt.shown[0].safeDefault) << "Return must not clear the briefing";
     EXPECT_EQ(mission.events, DefaultBriefingTable());
+}
+
+TEST_F(CutBriefingTab, TheQuestionIsAskedInTheEditorsLanguage) {
+    struct EnglishAfterwards {
+        ~EnglishAfterwards() { installTranslations("en"); }
+    } english;
+    ASSERT_TRUE(installTranslations("de"));
+    const Mission before = mission;
+    TBriefingEventTable read;
+    const std::string cut = UnpackBriefing(before.briefing, read).value();
+    at(250);
+    ScopedScriptedPrompt prompt;
+    prompt.yesNoAnswers = {true, false};
+    tab->SetBreakBtn->click();
+    EXPECT_EQ(mission, before);
+    ASSERT_EQ(prompt.shown.size(), 2);
+    // Why it was cut is the library's own message, translated where the editor has it.
+    EXPECT_EQ(prompt.shown[1].text,
+              libraryText(cut) +
+                  QString::fromUtf8(" Wenn Sie sie bearbeiten, fallen beim Speichern "
+                                    "der Mission die Ereignisse ab der "
+                                    "Abbruchstelle weg. Einsatzbesprechung "
+                                    "bearbeiten?"));
 }
 
 } // namespace

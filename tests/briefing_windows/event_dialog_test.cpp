@@ -58,40 +58,38 @@ TEST(EventListDialog, ListsTagsAndTextsByTheirNumbers) {
     EXPECT_EQ(dlg.NumEvents->text(), "4");
 }
 
-// Each language words the lines from the library's formats; the library's own lines
-// (what korvane-cli prints) stay English.
-TEST(EventListDialog, ListsItsLinesInTheEditorsLanguage) {
+TEST(EventListDialog, ListsItsLinesInTheEditorsLanguageWithTheirNumbers) {
     struct EnglishAfterwards {
         ~EnglishAfterwards() { installTranslations("en"); }
     } english;
-    const TBriefingEventTable table = tableOf({{120, 11, 4, 0, 0, 0}, {5, 25, 2, 100, -300, 7}});
-    struct Case {
+    const TBriefingEventTable table =
+        tableOf({{120, 11, 4, 0, 0, 0}, {5, 25, 2, 100, -300, 7}, {600, EvClearBoxes, 0, 0, 0, 0}});
+    const struct {
         const char* code;
-        const char* tag;  // the flight group tag's line
-        const char* text; // the text tag's line
+        QStringList lines;
+    } cases[] = {
+        {"de",
+         {"0 : Karte verschieben  X: 0 Y: 0", "0 : Karte zoomen  X: 48 Y: 48",
+          "5 : Textmarkierung  Text: 2 Pos.: 8 Farbe: 7 X: 100 Y: -300",
+          "120 : Fluggruppen-Markierung  FG: 4 Pos.: 3",
+          QString::fromUtf8("600 : Rahmen löschen")}},
+        {"fr",
+         {"0 : D\u00e9placer la carte  X : 0 Y : 0", "0 : Zoomer la carte  X : 48 Y : 48",
+          "5 : Marqueur de texte  Texte : 2 Pos. : 8 Couleur : 7 X : 100 Y : -300",
+          "120 : Marqueur de groupe de vol  GV : 4 Pos. : 3", "600 : Effacer les cadres"}},
+        {"es",
+         {"0 : Mover el mapa  X: 0 Y: 0", "0 : Zoom del mapa  X: 48 Y: 48",
+          "5 : Marca de texto  Texto: 2 Pos.: 8 Color: 7 X: 100 Y: -300",
+          "120 : Marca de grupo de vuelo  GV: 4 Pos.: 3", "600 : Borrar recuadros"}},
     };
-    const Case cases[] = {
-        {"en", "120 : Flight Group Tag  FG: 4 Pos: 3",
-         "5 : Text Tag  Str: 2 Pos: 8 Color: 7 X: 100 Y: -300"},
-        {"de", "120 : Fluggruppen-Markierung  FG: 4 Pos.: 3",
-         "5 : Textmarkierung  Text: 2 Pos.: 8 Farbe: 7 X: 100 Y: -300"},
-        {"fr", "120 : Marqueur de groupe de vol  GV : 4 Pos. : 3",
-         "5 : Marqueur de texte  Texte : 2 Pos. : 8 Couleur : 7 X : 100 Y : -300"},
-        {"es", "120 : Marca de grupo de vuelo  GV: 4 Pos.: 3",
-         "5 : Marca de texto  Texto: 2 Pos.: 8 Color: 7 X: 100 Y: -300"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.code);
+    for (const auto& c : cases) {
         ASSERT_TRUE(installTranslations(c.code));
         TBrfEventDlg dlg;
         dlg.fill(table);
-        const QStringList l = lines(dlg);
-        ASSERT_EQ(l.size(), 4);
-        EXPECT_TRUE(l.contains(QString::fromUtf8(c.tag))) << l.join('|').toStdString();
-        EXPECT_TRUE(l.contains(QString::fromUtf8(c.text))) << l.join('|').toStdString();
-        const std::vector<std::string> library = eventListLines(table);
-        EXPECT_NE(std::find(library.begin(), library.end(), cases[0].tag), library.end());
+        EXPECT_EQ(lines(dlg), c.lines) << c.code;
     }
+    // korvane-cli's lines stay English.
+    EXPECT_EQ(eventListLines(table)[2], "5 : Text Tag  Str: 2 Pos: 8 Color: 7 X: 100 Y: -300");
 }
 
 TEST(EventListDialog, EditingTheTimeMovesTheLine) {

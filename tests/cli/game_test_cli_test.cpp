@@ -213,6 +213,25 @@ TEST_F(GameTestCli, RestoreWithNothingLeftSaysSo) {
     EXPECT_EQ(r.out, "Nothing to put back: no test left " + utf8Path(game) + " changed.\n");
 }
 
+// The composed messages as scripts read them, byte for byte: what --restore puts back and
+// what it leaves to a test still running.
+TEST_F(GameTestCli, RestoreSaysWhatItPutBackAndWhatItLeftInEnglish) {
+    const std::string label = "B1M1FW.TIE (battle 1, mission 1)";
+    GameTest test(testFolder);
+    StandInJournal held = test.begin(utf8Path(game), mission / "B1M1FW.TIE", written(), label);
+    const auto running = runCliArgs({"test", "--restore", "--game", utf8Path(game)});
+    EXPECT_EQ(running.status, 0);
+    EXPECT_EQ(running.err,
+              label + " stands in for a test still running (process " + std::to_string(held.owner) +
+                  (held.host.empty() ? "" : " on " + held.host) + "); left as it is.\n");
+    held.lock.reset(); // as a killed run leaves it
+    const auto r = runCliArgs({"test", "--restore", "--game", utf8Path(game)});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "A test that was stopped had left " + label + " in the game. The game's own " +
+                         label + " is back in " + shownPath(mission) + ".\n");
+    EXPECT_EQ(r.err, "");
+}
+
 TEST_F(GameTestCli, TheCommandsHelpIsItsOwnAfterTheSeparator) {
     const auto r = runCliArgs(testArgs({standInGame(), "--help"}));
     // The stand-in was run (its usage, status 64): --help after "--" is not ours.
@@ -280,11 +299,11 @@ TEST_P(ARunInAnotherProcess, IsLeftAloneWhateverItsJournalSaysOfItsProcess) {
     EXPECT_TRUE(left.restored.empty());
     EXPECT_TRUE(left.errors.empty());
     ASSERT_EQ(left.running.size(), 1u);
-    EXPECT_NE(left.running[0].find("(process " +
-                                   std::to_string(json["owner"].get<std::uint64_t>()) + " on " +
-                                   json["host"].get<std::string>() + "); left as it is."),
+    EXPECT_NE(englishText(left.running[0])
+                  .find("(process " + std::to_string(json["owner"].get<std::uint64_t>()) + " on " +
+                        json["host"].get<std::string>() + "); left as it is."),
               std::string::npos)
-        << left.running[0];
+        << englishText(left.running[0]);
     EXPECT_EQ(readFile(mission / "B1M1FW.TIE"), written());
     const auto second =
         runCliArgs(testArgs({standInGame(), "exit", utf8Path(dir_ / "second"), "{mission}"}));
@@ -323,7 +342,7 @@ TEST_F(LiveCli, AKilledRunIsPutBackThoughItsProcessIdLivesOn) {
     EXPECT_EQ(readFile(mission / "B1M1FW.TIE"), written());
 
     const auto left = GameTest(testFolder).restoreLeft(utf8Path(game));
-    EXPECT_TRUE(left.running.empty()) << left.running.at(0);
+    EXPECT_TRUE(left.running.empty()) << englishText(left.running.at(0));
     ASSERT_EQ(left.restored.size(), 1u);
     EXPECT_EQ(left.restored[0].label, "B1M1FW.TIE (battle 1, mission 1)");
     EXPECT_EQ(snapshot(game), before);

@@ -1,4 +1,4 @@
-// The lines the library composes (the Mission Goals listing, the briefing event list) as
+// The texts the library composes (the Mission Goals listing, range errors' places) as
 // the editor words them: the translators' list is what the library can say, each language
 // translates every format and keeps its places, and a name is put in as it is.
 #include <QCoreApplication>
@@ -7,7 +7,6 @@
 #include <set>
 
 #include "korvane/briefing/dialog_store.h"
-#include "korvane/briefing/event_list.h"
 #include "korvane/checks/goals_listing.h"
 #include "korvane/forms/field_store.h"
 #include "korvane/forms/goals_form.h"
@@ -25,9 +24,8 @@ struct EnglishAfterwards {
 
 std::vector<std::string> libraryFormats() {
     std::vector<std::string> out;
-    for (auto list : {goalListingFormats(), eventListFormats()})
-        for (const char* f : list)
-            out.emplace_back(f);
+    for (const char* f : goalListingFormats())
+        out.emplace_back(f);
     return out;
 }
 
@@ -85,11 +83,11 @@ TEST(LibraryLines, PartsGoInAsTheyAreAndCodeWordsTranslated) {
 }
 
 // The fixed texts (formats without parts) a place is made of, and the formats it uses.
-void collect(const ComposedText& t, std::set<std::string>& words, std::set<std::string>& formats) {
-    if (t.kind != ComposedText::Kind::Format)
+void collect(const ReportText& t, std::set<std::string>& words, std::set<std::string>& formats) {
+    if (t.kind != ReportText::Kind::Format)
         return;
     (t.parts.empty() ? words : formats).insert(t.text);
-    for (const ComposedText& p : t.parts)
+    for (const ReportText& p : t.parts)
         collect(p, words, formats);
 }
 
@@ -98,7 +96,7 @@ TEST(LibraryLines, EveryPlaceARangeErrorNamesIsListedAndTranslated) {
     std::set<std::string> words, formats;
     for (auto places :
          {shipFormPlaces(), messageFormPlaces(), globalGoalsFormPlaces(), briefingOptionsPlaces()})
-        for (const ComposedText& place : places)
+        for (const ReportText& place : places)
             collect(place, words, formats);
     const std::set<std::string> listedWords(listedPlaceWords().begin(), listedPlaceWords().end());
     for (const std::string& w : words)
@@ -128,11 +126,11 @@ TEST(LibraryLines, EveryPlaceARangeErrorNamesIsListedAndTranslated) {
 
 TEST(LibraryLines, RangeErrorsNameTheirPlaceInTheEditorsLanguage) {
     EnglishAfterwards english;
-    const ComposedText skill = fieldPlace("Pilot Skill (General page)");
-    const ComposedText target = orderPlaces(1)[5]; // Order 2, Target 1 parameter
+    const ReportText skill = fieldPlace("Pilot Skill (General page)");
+    const ReportText target = orderPlaces(1)[5]; // Order 2, Target 1 parameter
     struct Case {
         const char* code;
-        const ComposedText* place;
+        const ReportText* place;
         const char* shown;
     };
     const Case cases[] = {
@@ -148,7 +146,7 @@ TEST(LibraryLines, RangeErrorsNameTheirPlaceInTheEditorsLanguage) {
         EXPECT_EQ(shownFieldError("Range check error", *c.place), QString::fromUtf8(c.shown));
     }
     // No place: the cause alone.
-    EXPECT_EQ(shownFieldError("Range check error", ComposedText::name({})),
+    EXPECT_EQ(shownFieldError("Range check error", ReportText::name({})),
               QCoreApplication::translate("korvane::Library", "Range check error"));
     EXPECT_EQ(englishText(target), "Order 2, Target 1 parameter (Orders page)");
 }

@@ -3,11 +3,13 @@
 // window. English stays word for word what it was.
 #include <QApplication>
 #include <QDialog>
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextBrowser>
 #include <QUndoStack>
 #include <gtest/gtest.h>
+#include <memory>
 
 #include "ui/counted.h"
 #include "ui/dialog_buttons.h"
@@ -159,7 +161,8 @@ TEST_P(TextsIn, ButtonsAndCaptionsSpeakIt) {
         EXPECT_EQ(b->text(), u(w.buttons[i]));
     }
     QRadioButton* andOr[2] = {};
-    makeAndOrRow(&dlg, &andOr[0], &andOr[1]);
+    // The row is the caller's to place; here nobody does, so the test owns it.
+    const std::unique_ptr<QHBoxLayout> row(makeAndOrRow(&dlg, &andOr[0], &andOr[1]));
     EXPECT_EQ(andOr[0]->text(), u(w.andOr[0]));
     EXPECT_EQ(andOr[1]->text(), u(w.andOr[1]));
     EXPECT_EQ(errorCaption(), u(w.error));

@@ -75,8 +75,8 @@ TBriefingEvent storeEventForm(const TBriefingEvent& event, const EventForm& fill
     return e;
 }
 
-std::vector<ComposedText> briefingOptionsPlaces() {
-    std::vector<ComposedText> out{fieldPlace(kLengthPlace)};
+std::vector<ReportText> briefingOptionsPlaces() {
+    std::vector<ReportText> out{fieldPlace(kLengthPlace)};
     for (const char* p : kOptionPlaces)
         out.push_back(fieldPlace(p));
     return out;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "korvane/briefing/canvas_edit.h"
-#include "korvane/core/composed_text.h"
+#include "korvane/core/report_text.h"
 #include "korvane/mission/event_table.h"
 #include "korvane/mission/mission.h"
 
@@ -48,7 +48,7 @@ struct BriefingOptionsForm {
 // The three time boxes count as one field: left as filled, the length keeps its word.
 // Throws FieldError naming the control of a value that does not fit.
 // Every place storeBriefingOptionsForm can name in its errors.
-std::vector<ComposedText> briefingOptionsPlaces();
+std::vector<ReportText> briefingOptionsPlaces();
 void storeBriefingOptionsForm(Mission& m, const BriefingOptionsForm& filled,
                               const BriefingOptionsForm& edited);
 

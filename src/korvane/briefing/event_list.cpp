@@ -8,66 +8,35 @@ bool isListedEventType(int type) {
     return type >= kFirstListedEvent && type <= kLastListedEvent;
 }
 
-namespace {
-
-// The lines' formats: %1 is the time, then the event's numbers.
-constexpr const char* kFormats[] = {
-    "%1 : Flight Group Tag  FG: %2 Pos: %3",
-    "%1 : Text Tag  Str: %2 Pos: %3 Color: %4 X: %5 Y: %6",
-    "%1 : Stop Point",
-    "%1 : Title Text  Str: %2",
-    "%1 : Caption Text  Str: %2",
-    "%1 : Move Map  X: %2 Y: %3",
-    "%1 : Zoom Map  X: %2 Y: %3",
-    "%1 : Clear Boxes",
-    "%1 : Clear Text Tags",
-};
-enum FormatIndex {
-    FgTag,
-    TextTag,
-    StopPoint,
-    TitleText,
-    CaptionText,
-    MoveMap,
-    ZoomMap,
-    ClearBoxes,
-    ClearTextTags
-};
-
-} // namespace
-
-std::span<const char* const> eventListFormats() {
-    return kFormats;
-}
-
-ReportText eventListText(const TBriefingEvent& e) {
-    if (!isListedEventType(e.EventType))
-        return ReportText::name({});
-    using T = ReportText;
-    const auto line = [&](FormatIndex f, std::vector<ReportText> numbers = {}) {
-        numbers.insert(numbers.begin(), T::number(e.Time));
-        return T::format(kFormats[f], std::move(numbers));
+ReportText eventListLineText(const TBriefingEvent& e) {
+    using namespace event_list_texts;
+    const auto n = [](long long v) { return ReportText::number(v); };
+    const auto line = [](const char* format, std::vector<ReportText> parts) {
+        return ReportText::format(format, std::move(parts));
     };
+    const ReportText time = n(e.Time);
     const int type = e.EventType;
     if (type >= EvFlightGroupTag1 && type <= EvFlightGroupTag8)
-        return line(FgTag, {T::number(e.Tag), T::number(type - EvFlightGroupTag1 + 1)});
+        return line(kFlightGroupTag, {time, n(e.Tag), n(type - EvFlightGroupTag1 + 1)});
     if (type >= EvTextTag1 && type <= EvTextTag8)
-        return line(TextTag, {T::number(e.Tag), T::number(type - EvTextTag1 + 1),
-                              T::number(e.Color), T::number(e.X), T::number(e.Y)});
+        return line(kTextTag,
+                    {time, n(e.Tag), n(type - EvTextTag1 + 1), n(e.Color), n(e.X), n(e.Y)});
     switch (type) {
-    case EvStopPoint: return line(StopPoint);
-    case EvTitleText: return line(TitleText, {T::number(e.Tag)});
-    case EvCaptionText: return line(CaptionText, {T::number(e.Tag)});
-    case EvMoveMap: return line(MoveMap, {T::number(e.X), T::number(e.Y)});
-    case EvZoomMap: return line(ZoomMap, {T::number(e.X), T::number(e.Y)});
-    case EvClearBoxes: return line(ClearBoxes);
-    case EvClearTextTags: return line(ClearTextTags);
-    default: return T::name({});
+    case EvStopPoint: return line(kStopPoint, {time});
+    case EvTitleText: return line(kTitleText, {time, n(e.Tag)});
+    case EvCaptionText: return line(kCaptionText, {time, n(e.Tag)});
+    case EvMoveMap: return line(kMoveMap, {time, n(e.X), n(e.Y)});
+    case EvZoomMap: return line(kZoomMap, {time, n(e.X), n(e.Y)});
+    case EvClearBoxes: return line(kClearBoxes, {time});
+    case EvClearTextTags: return line(kClearTextTags, {time});
+    default: return ReportText::name({});
     }
 }
 
 std::string eventListLine(const TBriefingEvent& e) {
-    return englishText(eventListText(e));
+    if (!isListedEventType(e.EventType))
+        return {};
+    return englishText(eventListLineText(e));
 }
 
 std::vector<EventListEntry> eventListEntries(const TBriefingEventTable& table) {

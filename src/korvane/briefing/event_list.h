@@ -1,10 +1,10 @@
 #pragma once
 // The briefing event list as text: one line per event of types 3 to 25, in table order.
-#include <span>
+#include <array>
 #include <string>
 #include <vector>
 
-#include "korvane/checks/report_lines.h"
+#include "korvane/core/report_text.h"
 #include "korvane/mission/event_table.h"
 
 namespace korvane {
@@ -15,12 +15,25 @@ inline constexpr int kLastListedEvent = EvTextTag8;
 // Stop points, texts, map moves and tags; the end marker and invalid codes are not listed.
 bool isListedEventType(int type);
 
-// The line of one event; empty for a type that is not listed.
+// The lines' formats: the time, then the event's numbers.
+namespace event_list_texts {
+inline constexpr const char* kFlightGroupTag = "%1 : Flight Group Tag  FG: %2 Pos: %3";
+inline constexpr const char* kTextTag = "%1 : Text Tag  Str: %2 Pos: %3 Color: %4 X: %5 Y: %6";
+inline constexpr const char* kStopPoint = "%1 : Stop Point";
+inline constexpr const char* kTitleText = "%1 : Title Text  Str: %2";
+inline constexpr const char* kCaptionText = "%1 : Caption Text  Str: %2";
+inline constexpr const char* kMoveMap = "%1 : Move Map  X: %2 Y: %3";
+inline constexpr const char* kZoomMap = "%1 : Zoom Map  X: %2 Y: %3";
+inline constexpr const char* kClearBoxes = "%1 : Clear Boxes";
+inline constexpr const char* kClearTextTags = "%1 : Clear Text Tags";
+inline constexpr std::array kAll{kFlightGroupTag, kTextTag,     kStopPoint,
+                                 kTitleText,      kCaptionText, kMoveMap,
+                                 kZoomMap,        kClearBoxes,  kClearTextTags};
+} // namespace event_list_texts
+
+// The line of one event, as parts and in English; empty for a type that is not listed.
+ReportText eventListLineText(const TBriefingEvent& event);
 std::string eventListLine(const TBriefingEvent& event);
-// The same line as a format and its numbers, for a window to word in its language.
-ReportText eventListText(const TBriefingEvent& event);
-// Every format of a line, in English, for the translators.
-std::span<const char* const> eventListFormats();
 
 // One listed event: its index in the table, so selecting a line acts on that event.
 struct EventListEntry {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "korvane/checks/report_lines.h"
+#include "korvane/core/report_text.h"
 #include "korvane/mission/mission.h"
 
 namespace korvane {

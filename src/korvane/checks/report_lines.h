@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "korvane/core/composed_text.h"
+#include "korvane/core/report_text.h"
 
 namespace korvane {
 
@@ -14,9 +14,6 @@ namespace korvane {
 inline constexpr std::string_view kWarningPrefix = "WARNING:  ";
 // What stops the game from playing the mission at all.
 inline constexpr std::string_view kErrorPrefix = "ERROR:  ";
-
-// A finding's text: a format and its parts, as composed texts are.
-using ReportText = ComposedText;
 
 enum class Severity { Warning, Error };
 

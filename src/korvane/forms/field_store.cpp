@@ -13,39 +13,39 @@ constexpr const char* kPlaceFormats[] = {
 };
 enum PlaceFormat { OnPage, Words, Order, Target, Point, Mothership, Unknown };
 
-ComposedText fixed(std::string_view english) {
-    return ComposedText::format(std::string(english));
+ReportText fixed(std::string_view english) {
+    return ReportText::format(std::string(english));
 }
 
-ComposedText placeText(PlaceFormat format, std::vector<ComposedText> parts) {
-    return ComposedText::format(kPlaceFormats[format], std::move(parts));
+ReportText placeText(PlaceFormat format, std::vector<ReportText> parts) {
+    return ReportText::format(kPlaceFormats[format], std::move(parts));
 }
 
 } // namespace
 
-ComposedText placeWords(std::string_view first, std::string_view second) {
+ReportText placeWords(std::string_view first, std::string_view second) {
     return placeText(Words, {fixed(first), fixed(second)});
 }
 
-ComposedText pointPlace(std::string_view point, std::string_view column) {
-    return placeText(Point, {ComposedText::codeWord(std::string(point)), fixed(column)});
+ReportText pointPlace(std::string_view point, std::string_view column) {
+    return placeText(Point, {ReportText::codeWord(std::string(point)), fixed(column)});
 }
 
-ComposedText mothershipPlace(std::string_view method) {
+ReportText mothershipPlace(std::string_view method) {
     return placeText(Mothership, {fixed(method)});
 }
 
-ComposedText unknownPlace(int number) {
-    return placeText(Unknown, {ComposedText::number(number)});
+ReportText unknownPlace(int number) {
+    return placeText(Unknown, {ReportText::number(number)});
 }
 
-ComposedText fieldPlace(ComposedText field, std::string_view page) {
+ReportText fieldPlace(ReportText field, std::string_view page) {
     if (page.empty())
         return field;
     return placeText(OnPage, {std::move(field), fixed(page)});
 }
 
-ComposedText fieldPlace(std::string_view placeText) {
+ReportText fieldPlace(std::string_view placeText) {
     constexpr std::string_view open = " (", close = " page)";
     const std::size_t at = placeText.rfind(open);
     if (at == std::string_view::npos || !placeText.ends_with(close))
@@ -59,24 +59,24 @@ std::span<const char* const> fieldPlaceFormats() {
     return kPlaceFormats;
 }
 
-std::uint8_t storeListPosition(std::string_view control, const ComposedText& where, int position) {
+std::uint8_t storeListPosition(std::string_view control, const ReportText& where, int position) {
     return storeField(control, where, [&] { return positionToByte(position); });
 }
 std::uint8_t storeListPosition(std::string_view control, std::string_view where, int position) {
-    return storeListPosition(control, ComposedText::name(std::string(where)), position);
+    return storeListPosition(control, ReportText::name(std::string(where)), position);
 }
 
-std::uint8_t storeListByte(std::string_view control, const ComposedText& where, int position,
+std::uint8_t storeListByte(std::string_view control, const ReportText& where, int position,
                            int filledPosition, std::uint8_t filledByte) {
     return position == filledPosition ? filledByte : storeListPosition(control, where, position);
 }
 std::uint8_t storeListByte(std::string_view control, std::string_view where, int position,
                            int filledPosition, std::uint8_t filledByte) {
-    return storeListByte(control, ComposedText::name(std::string(where)), position, filledPosition,
+    return storeListByte(control, ReportText::name(std::string(where)), position, filledPosition,
                          filledByte);
 }
 
-ComposedText ConditionControlNames::where(std::string_view list) const {
+ReportText ConditionControlNames::where(std::string_view list) const {
     return fieldPlace(
         subject.empty() ? fixed(list) : placeText(Words, {fixed(subject), fixed(list)}), page);
 }
@@ -126,9 +126,8 @@ std::string target(int row) {
 }
 } // namespace order_controls
 
-ComposedText orderPlace(int slot, ComposedText what) {
-    return fieldPlace(placeText(Order, {ComposedText::number(slot + 1), std::move(what)}),
-                      "Orders");
+ReportText orderPlace(int slot, ReportText what) {
+    return fieldPlace(placeText(Order, {ReportText::number(slot + 1), std::move(what)}), "Orders");
 }
 
 namespace {
@@ -137,18 +136,18 @@ constexpr std::string_view kOrderWords[] = {"Order", "Percent of Full Speed", "f
 constexpr std::string_view kTargetWords[] = {"category", "parameter"};
 } // namespace
 
-std::vector<ComposedText> orderPlaces(int slot) {
-    std::vector<ComposedText> out;
+std::vector<ReportText> orderPlaces(int slot) {
+    std::vector<ReportText> out;
     for (std::string_view w : kOrderWords)
         out.push_back(orderPlace(slot, fixed(w)));
     for (int r = 1; r <= kTargetCount; ++r)
         for (std::string_view w : kTargetWords)
-            out.push_back(orderPlace(slot, placeText(Target, {ComposedText::number(r), fixed(w)})));
+            out.push_back(orderPlace(slot, placeText(Target, {ReportText::number(r), fixed(w)})));
     return out;
 }
 
-std::vector<ComposedText> ConditionControlNames::places() const {
-    std::vector<ComposedText> out;
+std::vector<ReportText> ConditionControlNames::places() const {
+    std::vector<ReportText> out;
     for (std::string_view w : {"category", "amount", "parameter", "action"})
         out.push_back(where(w));
     return out;
@@ -160,7 +159,7 @@ TOrder storeOrderFields(const OrderView& view, const TOrder& base, const Mission
     const UntouchedOrder same = untouchedOrder(view, base, names);
     auto where = [&](std::size_t word) { return orderPlace(slot, fixed(kOrderWords[word])); };
     auto target = [&](int r, std::string_view what) {
-        return orderPlace(slot, placeText(Target, {ComposedText::number(r), fixed(what)}));
+        return orderPlace(slot, placeText(Target, {ReportText::number(r), fixed(what)}));
     };
     TOrder order = base;
     if (!same.order)

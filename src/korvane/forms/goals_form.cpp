@@ -39,11 +39,11 @@ ConditionControlNames goalConditionControls(int set, int n) {
             std::string(goalSetName(set)) + ", condition " + d};
 }
 
-std::vector<ComposedText> globalGoalsFormPlaces() {
-    std::vector<ComposedText> out;
+std::vector<ReportText> globalGoalsFormPlaces() {
+    std::vector<ReportText> out;
     for (int set = 0; set < kGoalSetCount; ++set)
         for (int n = 1; n <= 2; ++n)
-            for (ComposedText& p : goalConditionControls(set, n).places())
+            for (ReportText& p : goalConditionControls(set, n).places())
                 out.push_back(std::move(p));
     return out;
 }

@@ -7,10 +7,10 @@ const ConditionControlNames kMessageCondition1Controls{"Depend1", "Percent1", "P
 const ConditionControlNames kMessageCondition2Controls{"Depend2", "Percent2", "Param2", "Action2",
                                                        "Condition 2"};
 
-std::vector<ComposedText> messageFormPlaces() {
-    std::vector<ComposedText> out{fieldPlace("Time Delay")};
+std::vector<ReportText> messageFormPlaces() {
+    std::vector<ReportText> out{fieldPlace("Time Delay")};
     for (const auto* c : {&kMessageCondition1Controls, &kMessageCondition2Controls})
-        for (ComposedText& p : c->places())
+        for (ReportText& p : c->places())
             out.push_back(std::move(p));
     return out;
 }

@@ -147,7 +147,7 @@ void storeList(Fg& fg, const Stored& s, const ListField& list) {
                                  s.filled.*list.member, (s.base.*list.get)()));
 }
 
-ComposedText goalWhere(std::size_t k, std::string_view list) {
+ReportText goalWhere(std::size_t k, std::string_view list) {
     return fieldPlace(placeWords(kGoalNames[k], list), "Win Conditions");
 }
 
@@ -207,7 +207,7 @@ void storeOrders(Fg& fg, const ShipForm& form) {
     }
 }
 
-ComposedText navWhere(int point, int column) {
+ReportText navWhere(int point, int column) {
     return fieldPlace(pointPlace(codes::pointName.text(point),
                                  kNavColumnNames[static_cast<std::size_t>(column - 1)]),
                       "Navigation");
@@ -250,7 +250,7 @@ void storeUnknown(Fg& fg, const Stored& s) {
         const auto i = static_cast<std::size_t>(k - 1);
         if (s.form.unk[i] == s.filled.unk[i])
             continue;
-        const ComposedText where = fieldPlace(unknownPlace(k), "Unknown");
+        const ReportText where = fieldPlace(unknownPlace(k), "Unknown");
         setUnknownByte(fg, k, storeField(unknownControl(k), where, [&] {
                            return byteFromText(s.form.unk[i], 0);
                        }));
@@ -259,8 +259,8 @@ void storeUnknown(Fg& fg, const Stored& s) {
 
 } // namespace
 
-std::vector<ComposedText> shipFormPlaces() {
-    std::vector<ComposedText> out;
+std::vector<ReportText> shipFormPlaces() {
+    std::vector<ReportText> out;
     for (const auto& f : kLists)
         out.push_back(fieldPlace(f.where));
     for (const auto& f : kTexts)
@@ -278,10 +278,10 @@ std::vector<ComposedText> shipFormPlaces() {
     for (int k = 1; k <= kShipUnknownCount; ++k)
         out.push_back(fieldPlace(unknownPlace(k), "Unknown"));
     for (const auto* c : {&kArrival1Controls, &kArrival2Controls, &kDepartureControls})
-        for (ComposedText& p : c->places())
+        for (ReportText& p : c->places())
             out.push_back(std::move(p));
     for (int slot = 0; slot < 3; ++slot)
-        for (ComposedText& p : orderPlaces(slot))
+        for (ReportText& p : orderPlaces(slot))
             out.push_back(std::move(p));
     return out;
 }

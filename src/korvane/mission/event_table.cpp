@@ -149,8 +149,8 @@ void StoreBriefing(const TBriefingEventTable& table, TBriefing& stored) {
     stored.setOption3(static_cast<std::uint16_t>(table.Option3));
 }
 
-std::optional<std::string> BriefingEditLoss(const TBriefing& stored,
-                                            const TBriefingEventTable& table) {
+std::optional<ReportText> BriefingEditLossText(const TBriefing& stored,
+                                               const TBriefingEventTable& table) {
     TBriefingEventTable read;
     const auto cut = UnpackBriefing(stored, read);
     if (!SameBriefingEvents(read, table))
@@ -160,13 +160,15 @@ std::optional<std::string> BriefingEditLoss(const TBriefing& stored,
     if (packed.raw == stored.raw)
         return std::nullopt;
     if (cut)
-        return *cut + " Editing them drops the events from the cut on when the mission is "
-                      "saved. Edit the briefing?";
-    return "The briefing section holds words its events do not account for (after the last "
-           "event, or a word count of " +
-           std::to_string(stored.EventWordCount()) +
-           "); it is saved as it was read until the briefing's events are edited. Editing them "
-           "drops those words when the mission is saved. Edit the briefing?";
+        return ReportText::format(kBriefingLossAfterCut, {ReportText::message(*cut)});
+    return ReportText::format(kBriefingLossWords, {ReportText::number(stored.EventWordCount())});
+}
+
+std::optional<std::string> BriefingEditLoss(const TBriefing& stored,
+                                            const TBriefingEventTable& table) {
+    if (auto text = BriefingEditLossText(stored, table))
+        return englishText(*text);
+    return std::nullopt;
 }
 
 bool InsertBriefingEvent(TBriefingEventTable& table, const TBriefingEvent& event,

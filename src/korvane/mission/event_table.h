@@ -6,6 +6,7 @@
 #include <string>
 
 #include "korvane/core/record.h"
+#include "korvane/core/report_text.h"
 
 namespace korvane {
 
@@ -124,7 +125,17 @@ bool BriefingUnedited(const TBriefing& stored, const TBriefingEventTable& table)
 void StoreBriefing(const TBriefingEventTable& table, TBriefing& stored);
 
 // When the table is unedited but packing it would not give back the stored section:
-// what an edit would drop, as a question for the user. nullopt otherwise.
+// what an edit would drop, as a question for the user (its parts, and its English).
+// nullopt otherwise.
+inline constexpr const char* kBriefingLossAfterCut =
+    "%1 Editing them drops the events from the cut on when the mission is saved. Edit the "
+    "briefing?";
+inline constexpr const char* kBriefingLossWords =
+    "The briefing section holds words its events do not account for (after the last event, or "
+    "a word count of %1); it is saved as it was read until the briefing's events are edited. "
+    "Editing them drops those words when the mission is saved. Edit the briefing?";
+std::optional<ReportText> BriefingEditLossText(const TBriefing& stored,
+                                               const TBriefingEventTable& table);
 std::optional<std::string> BriefingEditLoss(const TBriefing& stored,
                                             const TBriefingEventTable& table);
 

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 
 #include "korvane/battle/battle_slots.h"
 #include "korvane/battle/battle_text.h"
 #include "korvane/battle/game_paths.h"
 #include "korvane/core/file_io.h"
+#include "korvane/testing/test_texts.h"
 
 namespace korvane {
 
@@ -44,10 +46,53 @@ GameFolders gameFoldersOf(const std::string& gameDir) {
     return f;
 }
 
-std::string standInLabel(const GameMission& m) {
-    return m.fileName + " (battle " + std::to_string(m.slot) + ", mission " +
-           std::to_string(m.number) + ")";
+ReportText standInLabelText(const GameMission& m) {
+    return ReportText::format(
+        test_texts::kLabel,
+        {ReportText::name(m.fileName), ReportText::number(m.slot), ReportText::number(m.number)});
 }
+
+std::string standInLabel(const GameMission& m) {
+    return englishText(standInLabelText(m));
+}
+
+namespace test_texts {
+
+ReportText labelText(const std::string& label) {
+    // The numbers are read from the end, so a file name holding " (battle " stays whole.
+    const std::string_view text(label);
+    const auto digitsBefore = [&](std::size_t end) {
+        std::size_t at = end;
+        while (at > 0 && std::isdigit(static_cast<unsigned char>(text[at - 1])) && end - at < 3)
+            --at;
+        return at;
+    };
+    constexpr std::string_view battle = " (battle ", mission = ", mission ";
+    if (text.size() > 1 && text.back() == ')') {
+        const std::size_t numberAt = digitsBefore(text.size() - 1);
+        const std::size_t missionAt = numberAt - std::min(numberAt, mission.size());
+        if (numberAt < text.size() - 1 && text.substr(missionAt, mission.size()) == mission) {
+            const std::size_t slotAt = digitsBefore(missionAt);
+            const std::size_t battleAt = slotAt - std::min(slotAt, battle.size());
+            if (slotAt < missionAt && battleAt > 0 &&
+                text.substr(battleAt, battle.size()) == battle) {
+                const auto part = [&](std::size_t from, std::size_t to) {
+                    return ReportText::name(std::string(text.substr(from, to - from)));
+                };
+                ReportText made =
+                    ReportText::format(kLabel, {part(0, battleAt), part(slotAt, missionAt),
+                                                part(numberAt, text.size() - 1)});
+                // Only what reads back exactly: "01" or a fourth digit is no label of ours.
+                if (englishText(made) == label && made.parts[1].text[0] != '0' &&
+                    made.parts[2].text[0] != '0')
+                    return made;
+            }
+        }
+    }
+    return ReportText::name(label);
+}
+
+} // namespace test_texts
 
 std::string gameMissionLine(const GameMission& m) {
     std::string line = "Battle " + std::to_string(m.slot);

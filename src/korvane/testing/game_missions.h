@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "korvane/core/report_text.h"
+
 namespace korvane {
 
 // The resource and mission folders of a game folder: its RESOURCE and MISSION folders
@@ -24,7 +26,8 @@ struct GameMission {
     bool present = false; // the file is there
 };
 
-// "B1M1FW.TIE (battle 1, mission 1)"
+// "B1M1FW.TIE (battle 1, mission 1)": its parts, and its English as journals keep it.
+ReportText standInLabelText(const GameMission& m);
 std::string standInLabel(const GameMission& m);
 // "Battle 1 "Imperial Tour", mission 1: B1M1FW.TIE "Patrol"" for a list line.
 std::string gameMissionLine(const GameMission& m);

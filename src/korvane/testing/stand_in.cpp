@@ -14,9 +14,11 @@
 #include "korvane/core/file_io_native.h"
 #include "korvane/testing/sha256.h"
 #include "korvane/testing/stand_in_platform.h"
+#include "korvane/testing/test_texts.h"
 
 namespace korvane {
 namespace fs = std::filesystem;
+using namespace test_texts;
 
 namespace {
 
@@ -31,14 +33,31 @@ constexpr int kVersion = 2;
 // Larger than any mission or battle the game has; a game file past it is no mission.
 constexpr ReadLimit kGameFileLimit{64u << 20, "mission"};
 
-const char* const kNothingChanged = "; nothing in the game was changed.";
-
 fs::path originalCopy(const fs::path& folder, const fs::path& target) {
     return folder / ("original-" + utf8Path(target.filename()));
 }
 
 std::string folderText(const fs::path& target) {
     return shownPath(target.parent_path());
+}
+
+ReportText name(const std::string& text) {
+    return ReportText::name(text);
+}
+
+ReportText path(const fs::path& p) {
+    return ReportText::name(shownPath(p));
+}
+
+[[noreturn]] void fail(const char* format, std::vector<ReportText> parts) {
+    throw TextError(ReportText::format(format, std::move(parts)));
+}
+
+// A library error as a part of a message of ours: its own text where it has one.
+ReportText errorPart(const std::exception& e) {
+    if (const auto* t = dynamic_cast<const TextError*>(&e))
+        return t->text();
+    return ReportText::message(e.what());
 }
 
 nlohmann::json toJson(const StandInJournal& j) {
@@ -125,9 +144,14 @@ void clearFolder(const fs::path& folder, ProcessLock& lock) {
     dropFolder(folder, lock);
 }
 
-std::string runningText(const StandInJournal& j) {
-    return j.label + " stands in for a test still running (process " + std::to_string(j.owner) +
-           (j.host.empty() ? "" : " on " + j.host) + ")";
+// A test still running elsewhere, and what was done: left as it is, or not put back.
+ReportText runningText(const StandInJournal& j, bool leftAsItIs) {
+    std::vector<ReportText> parts{labelText(j.label), name(std::to_string(j.owner))};
+    if (!j.host.empty())
+        parts.push_back(name(j.host));
+    const char* format = j.host.empty() ? (leftAsItIs ? kRunningLeftNoHost : kRunningNotBackNoHost)
+                                        : (leftAsItIs ? kRunningLeft : kRunningNotBack);
+    return ReportText::format(format, std::move(parts));
 }
 
 // Whether the process of an earlier version's journal, which has no lock, may still be
@@ -167,8 +191,7 @@ bool isUnder(const fs::path& file, const fs::path& folder) {
 fs::path userDataFolder() {
     const auto home = testing_native::localDataHome();
     if (!home)
-        throw Error("The system names no folder for the user's data (HOME, XDG_DATA_HOME or "
-                    "LOCALAPPDATA is not set).");
+        fail(kNoDataFolder, {});
     return *home / "Korvane";
 }
 
@@ -176,13 +199,15 @@ fs::path defaultTestFolder() {
     return userDataFolder() / "Game Test";
 }
 
-std::string RestoreResult::message() const {
-    std::string text = "The game's own " + label + " is back in " + folderText(target) + ".";
+ReportText RestoreResult::messageText() const {
+    std::vector<ReportText> parts{labelText(label), name(folderText(target))};
     if (keptChanged)
-        text += " The game had changed that file during the test; it is kept, beside a copy "
-                "of the original, in " +
-                shownPath(*keptChanged) + ".";
-    return text;
+        parts.push_back(path(*keptChanged));
+    return ReportText::format(keptChanged ? kBackChanged : kBack, std::move(parts));
+}
+
+std::string RestoreResult::message() const {
+    return englishText(messageText());
 }
 
 bool testStillRunning(const StandInJournal& journal) {
@@ -212,17 +237,16 @@ fs::path GameTest::folderFor(const fs::path& target) const {
 }
 
 void GameTest::checkCanStandIn(const fs::path& target) const {
-    const std::string name = fileLabel(target);
+    const ReportText file = name(fileLabel(target));
+    const ReportText folder = name(folderText(target));
     const auto type = native::typeOf(target);
     if (type == fs::file_type::not_found)
-        throw Error(name + " is not in the mission folder " + folderText(target) + kNothingChanged);
+        fail(kNotInFolder, {file, folder});
     requireFile(target);
     if (const int code = testing_native::probeFolderWritable(target.parent_path()))
-        throw Error("The mission folder " + folderText(target) + " cannot be written (" +
-                    native::errorText(code) + ")" + kNothingChanged);
+        fail(kFolderNotWritable, {folder, name(native::errorText(code))});
     if (const int code = native::probeWritable(target))
-        throw Error(name + " in " + folderText(target) + " cannot be written (" +
-                    native::errorText(code) + ")" + kNothingChanged);
+        fail(kFileNotWritable, {file, folder, name(native::errorText(code))});
     const fs::path journal = folderFor(target) / kJournalName;
     if (fileExists(journal)) {
         std::optional<StandInJournal> j;
@@ -232,19 +256,13 @@ void GameTest::checkCanStandIn(const fs::path& target) const {
             // Unreadable: still a claim on the file, named below as another test's.
         }
         if (j && !testStillRunning(*j))
-            throw Error("A test that was stopped left " + j->label +
-                        " in the game; put the original back first" + kNothingChanged);
-        const std::string owner =
-            j ? "a test of Korvane's (process " + std::to_string(j->owner) + ")"
-              : "another test (its journal " + shownPath(journal) + " cannot be read)";
-        throw Error(name + " stands in for " + owner + " already; stop that test first" +
-                    kNothingChanged);
+            fail(kLeftByStopped, {labelText(j->label)});
+        if (j)
+            fail(kStandsInForOurs, {file, name(std::to_string(j->owner))});
+        fail(kStandsInForUnreadable, {file, path(journal)});
     }
     if (lockedByAnother(journal.parent_path() / kLockName))
-        throw Error(name +
-                    " is being put in the game by another test of Korvane's; stop that "
-                    "test first" +
-                    kNothingChanged);
+        fail(kBeingPut, {file});
 }
 
 StandInJournal GameTest::begin(const std::string& game, const fs::path& target,
@@ -275,19 +293,14 @@ StandInJournal GameTest::begin(const std::string& game, const fs::path& target,
     }
     if (!lock->held()) {
         if (lockedByAnother(j.folder / kLockName))
-            throw Error(fileLabel(target) +
-                        " is being put in the game by another test of Korvane's; stop that "
-                        "test first" +
-                        kNothingChanged);
-        throw Error(std::string("The test folder ") + shownPath(root_) +
-                    " could not keep the original (" + shownPath(j.folder / kLockName) +
-                    " cannot be locked)" + kNothingChanged);
+            fail(kBeingPut, {name(fileLabel(target))});
+        fail(kCannotLock, {path(root_), path(j.folder / kLockName)});
     }
     if (fileExists(j.folder / kJournalName)) {
         // Another test began and ended (or was killed) since the check: judge it again.
         lock->release();
         checkCanStandIn(target);
-        throw Error(fileLabel(target) + " stands in for another test already" + kNothingChanged);
+        fail(kStandsInForAnother, {name(fileLabel(target))});
     }
     // The journal is written last, in one rename, so it is never seen without its copy; a
     // folder without one is what a begin or a restore killed part way left.
@@ -301,8 +314,7 @@ StandInJournal GameTest::begin(const std::string& game, const fs::path& target,
     } catch (const Error& e) {
         fs::remove(j.folder / kJournalName, ec);
         dropFolder(j.folder, *lock);
-        throw Error(std::string("The test folder ") + shownPath(root_) +
-                    " could not keep the original (" + e.what() + ")" + kNothingChanged);
+        fail(kCannotKeep, {path(root_), errorPart(e)});
     }
     try {
         writeFileAtomic(target, mission);
@@ -314,7 +326,7 @@ StandInJournal GameTest::begin(const std::string& game, const fs::path& target,
             // The game's file is still the original; the journal left is cleared by the
             // first restore after this program ends.
         }
-        throw Error(std::string(e.what()) + kNothingChanged);
+        fail(kNotWritten, {errorPart(e)});
     }
     j.lock = std::move(lock);
     return j;
@@ -328,15 +340,13 @@ RestoreResult GameTest::restore(const StandInJournal& j) {
     if (!lock || !lock->held()) {
         lock = std::make_shared<ProcessLock>();
         if (!lock->take(j.folder / kLockName) && lockedByAnother(j.folder / kLockName))
-            throw Error(runningText(j) + "; it was not put back.");
+            throw TextError(runningText(j, false));
     }
     RestoreResult result{j.target, j.label, std::nullopt};
     const fs::path copy = originalCopy(j.folder, j.target);
     const Bytes original = readFile(copy, kGameFileLimit);
     if (original.size() != j.originalSize || sha256Hex(original) != j.originalSha256)
-        throw Error("The copy of " + j.label + " in " + shownPath(j.folder) +
-                    " is not the original the test kept; " + fileLabel(j.target) +
-                    " was not put back.");
+        fail(kCopyNotOriginal, {labelText(j.label), path(j.folder), name(fileLabel(j.target))});
     const auto now = readIfThere(j.target);
     if (now && *now != original) {
         const std::string sum = sha256Hex(*now);
@@ -355,16 +365,13 @@ RestoreResult GameTest::restore(const StandInJournal& j) {
     if (!now || *now != original) {
         writeFileAtomic(j.target, original);
         if (readFile(j.target, kGameFileLimit) != original)
-            throw Error(fileLabel(j.target) +
-                        " could not be put back byte for byte; the original "
-                        "is kept in " +
-                        shownPath(copy) + ".");
+            fail(kNotByteForByte, {name(fileLabel(j.target)), path(copy)});
     }
     clearFolder(j.folder, *lock);
     return result;
 }
 
-std::vector<StandInJournal> GameTest::journals(std::vector<std::string>* errors) const {
+std::vector<StandInJournal> GameTest::journals(std::vector<ReportText>* errors) const {
     std::vector<StandInJournal> found;
     std::error_code ec;
     if (!fs::is_directory(root_, ec))
@@ -377,8 +384,8 @@ std::vector<StandInJournal> GameTest::journals(std::vector<std::string>* errors)
             found.push_back(fromJson(it->path(), readFile(journal)));
         } catch (const std::exception& e) {
             if (errors)
-                errors->push_back("The journal " + shownPath(journal) +
-                                  " cannot be read, so it was left as it is: " + e.what());
+                errors->push_back(
+                    ReportText::format(kJournalUnreadable, {path(journal), errorPart(e)}));
         }
     }
     std::sort(found.begin(), found.end(),
@@ -392,7 +399,7 @@ GameTest::LeftOver GameTest::restoreLeft(const std::string& gameOnly) {
         if (!gameOnly.empty() && !isUnder(j.target, pathFromUtf8(gameOnly)))
             continue;
         if (testStillRunning(j)) {
-            left.running.push_back(runningText(j) + "; left as it is.");
+            left.running.push_back(runningText(j, true));
             continue;
         }
         try {
@@ -403,9 +410,9 @@ GameTest::LeftOver GameTest::restoreLeft(const std::string& gameOnly) {
             if (!fileExists(j.folder / kJournalName))
                 continue;
             if (testStillRunning(j))
-                left.running.push_back(runningText(j) + "; left as it is.");
+                left.running.push_back(runningText(j, true));
             else
-                left.errors.push_back(e.what());
+                left.errors.push_back(errorPart(e));
         }
     }
     // Folders a begin or a restore killed part way left: they claim nothing any more.

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "korvane/core/report_text.h"
+
 namespace korvane {
 class ProcessLock;
 
@@ -49,7 +51,8 @@ struct RestoreResult {
     std::optional<std::filesystem::path> keptChanged;
     // "The game's own B1M1FW.TIE (battle 1, mission 1) is back in /game/MISSION/." and,
     // for a changed file, where it is kept.
-    std::string message() const;
+    ReportText messageText() const;
+    std::string message() const; // its English
 };
 
 class GameTest {
@@ -57,7 +60,7 @@ public:
     explicit GameTest(std::filesystem::path testFolder);
     const std::filesystem::path& testFolder() const { return root_; }
 
-    // Throws Error, naming the path and the reason, when the mission cannot stand in
+    // Throws TextError, naming the path and the reason, when the mission cannot stand in
     // for target: target not there or no file, its folder or the file not writable, a
     // test of target already running or left to put back.
     void checkCanStandIn(const std::filesystem::path& target) const;
@@ -75,12 +78,12 @@ public:
     RestoreResult restore(const StandInJournal& journal);
 
     // Every journal in the test folder; those that cannot be read are named in errors.
-    std::vector<StandInJournal> journals(std::vector<std::string>* errors = nullptr) const;
+    std::vector<StandInJournal> journals(std::vector<ReportText>* errors = nullptr) const;
 
     struct LeftOver {
         std::vector<RestoreResult> restored;
-        std::vector<std::string> running; // tests still running elsewhere: left alone
-        std::vector<std::string> errors;  // journals that could not be put back
+        std::vector<ReportText> running; // tests still running elsewhere: left alone
+        std::vector<ReportText> errors;  // journals that could not be put back
     };
     // Puts back what tests whose program is gone left, for every game or only for the
     // game folder named; tests still running (this process's too) are left alone.

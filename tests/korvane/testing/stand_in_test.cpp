@@ -245,7 +245,7 @@ TEST_F(StandIn, AJournalThatCannotBeReadIsToldAndKept) {
     writeFileAtomic(j.folder / "journal.json", textFile("{ cut short"));
     const auto left = t.restoreLeft();
     ASSERT_EQ(left.errors.size(), 1u);
-    EXPECT_NE(left.errors[0].find("cannot be read"), std::string::npos);
+    EXPECT_NE(englishText(left.errors[0]).find("cannot be read"), std::string::npos);
     EXPECT_TRUE(fileExists(j.folder / "original-B1M1FW.TIE"));
 }
 
@@ -298,7 +298,8 @@ TEST_P(WhileTheLockIsHeld, TheTestRunsWhateverItsJournalSays) {
     const auto left = other.restoreLeft();
     EXPECT_TRUE(left.restored.empty());
     ASSERT_EQ(left.running.size(), 1u);
-    EXPECT_NE(left.running[0].find("(process " + std::to_string(seen[0].owner)), std::string::npos);
+    EXPECT_NE(englishText(left.running[0]).find("(process " + std::to_string(seen[0].owner)),
+              std::string::npos);
     try {
         other.restore(seen[0]);
         ADD_FAILURE() << "a running test's original was put back under it";
@@ -367,9 +368,9 @@ TEST_P(AnEarlierVersionsJournal, IsJudgedByItsProcessAndHost) {
         EXPECT_TRUE(entries(testFolder).empty());
     } else {
         EXPECT_EQ(readFile(target()), trial());
-        EXPECT_NE(left.running[0].find(" on " + seen[0].host + "); left as it is."),
+        EXPECT_NE(englishText(left.running[0]).find(" on " + seen[0].host + "); left as it is."),
                   std::string::npos)
-            << left.running[0];
+            << englishText(left.running[0]);
     }
 }
 

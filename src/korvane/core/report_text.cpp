@@ -1,32 +1,33 @@
-#include "korvane/core/composed_text.h"
-
-#include <utility>
+#include "korvane/core/report_text.h"
 
 namespace korvane {
 
-ComposedText ComposedText::format(std::string english, std::vector<ComposedText> parts) {
+ReportText ReportText::format(std::string english, std::vector<ReportText> parts) {
     return {Kind::Format, std::move(english), std::move(parts), -1};
 }
 
-ComposedText ComposedText::counted(std::string english, int count,
-                                   std::vector<ComposedText> parts) {
+ReportText ReportText::counted(std::string english, int count, std::vector<ReportText> parts) {
     return {Kind::Format, std::move(english), std::move(parts), count};
 }
 
-ComposedText ComposedText::name(std::string text) {
+ReportText ReportText::name(std::string text) {
     return {Kind::Name, std::move(text), {}, -1};
 }
 
-ComposedText ComposedText::number(long long value) {
+ReportText ReportText::number(long long value) {
     return name(std::to_string(value));
 }
 
-ComposedText ComposedText::codeWord(std::string english) {
+ReportText ReportText::codeWord(std::string english) {
     return {Kind::CodeWord, std::move(english), {}, -1};
 }
 
-std::string englishText(const ComposedText& text) {
-    if (text.kind != ComposedText::Kind::Format)
+ReportText ReportText::message(std::string english) {
+    return {Kind::Message, std::move(english), {}, -1};
+}
+
+std::string englishText(const ReportText& text) {
+    if (text.kind != ReportText::Kind::Format)
         return text.text;
     // One pass, so a part that itself holds "%1" (a name) is kept as it is.
     std::string out;
