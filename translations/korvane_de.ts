@@ -1445,6 +1445,105 @@
             <numerusform>die Datei hat %n weitere Namen (harte Verknüpfungen), von denen das Speichern sie trennen würde; speichern Sie sie unter einem anderen Namen</numerusform>
         </translation>
     </message>
+    <message>
+        <source>it holds no resource at all</source>
+        <translation>sie enthält überhaupt keine Ressource</translation>
+    </message>
+    <message>
+        <source>This file</source>
+        <translation>Diese Datei</translation>
+    </message>
+    <message>
+        <source>The mission name &quot;%1&quot; cannot name a mission file: a mission name holds 1 to 8 characters and no &quot;/&quot;, &quot;\&quot;, &quot;:&quot; or &quot;..&quot;.</source>
+        <translation>Der Missionsname „%1“ kann keine Missionsdatei benennen: Ein Missionsname hat 1 bis 8 Zeichen und kein „/“, „\“, „:“ oder „..“.</translation>
+    </message>
+    <message>
+        <source>The resource name &quot;%1&quot; is longer than 8 characters.</source>
+        <translation>Der Ressourcenname „%1“ ist länger als 8 Zeichen.</translation>
+    </message>
+    <message>
+        <source>The battle file name &quot;%1&quot; is longer than 8 characters without &quot;.lfd&quot;; the game could not read the battle back.</source>
+        <translation>Der Dateiname der Schlacht „%1“ ist ohne „.lfd“ länger als 8 Zeichen; das Spiel könnte die Schlacht nicht wieder lesen.</translation>
+    </message>
+    <message>
+        <source>The picture name &quot;%1&quot; is longer than 8 characters; the game could not find it.</source>
+        <translation>Der Bildname „%1“ ist länger als 8 Zeichen; das Spiel würde das Bild nicht finden.</translation>
+    </message>
+    <message>
+        <source>The battle&apos;s picture has %1 bytes, more than the %2 a battle holds.</source>
+        <translation>Das Bild der Schlacht hat %1 Bytes, mehr als die %2, die eine Schlacht fasst.</translation>
+    </message>
+    <message>
+        <source>The battle would be %1 bytes with the resources it keeps, more than the %2 a battle file is read at.</source>
+        <translation>Die Schlacht hätte mit den Ressourcen, die sie behält, %1 Bytes, mehr als die %2, bis zu denen eine Schlachtdatei gelesen wird.</translation>
+    </message>
+    <message>
+        <source>%1 is not a battle: %2.</source>
+        <translation>%1 ist keine Schlacht: %2.</translation>
+    </message>
+    <message>
+        <source>Not a battle: %1.</source>
+        <translation>Keine Schlacht: %1.</translation>
+    </message>
+    <message>
+        <source>it holds no TEXT resource (%1)</source>
+        <translation>sie enthält keine TEXT-Ressource (%1)</translation>
+    </message>
+    <message>
+        <source>it holds no TEXT resource named &quot;%1&quot; after the file, and its TEXT resource %2 holds no battle that reads (%3)</source>
+        <translation>sie enthält keine nach der Datei benannte TEXT-Ressource „%1“, und ihre TEXT-Ressource %2 enthält keine lesbare Schlacht (%3)</translation>
+    </message>
+    <message>
+        <source>it holds no TEXT resource named &quot;%1&quot; after the file, and its TEXT resources %2 hold no battle that reads (%3)</source>
+        <translation>sie enthält keine nach der Datei benannte TEXT-Ressource „%1“, und ihre TEXT-Ressourcen %2 enthalten keine lesbare Schlacht (%3)</translation>
+    </message>
+    <message>
+        <source>%1 holds a battle made as %2: its text is named &quot;%3&quot;, and the game finds a battle&apos;s text only under its file&apos;s own name (&quot;%4&quot;).</source>
+        <translation>%1 enthält eine Schlacht, die als %2 erstellt wurde: Ihr Text heißt „%3“, und das Spiel findet den Text einer Schlacht nur unter dem eigenen Namen ihrer Datei („%4“).</translation>
+    </message>
+    <message>
+        <source>%1 holds a battle made as %2: its text is named &quot;%3&quot;, and the game finds a battle&apos;s text only under its file&apos;s own name (&quot;%4&quot;, longer than the 8 letters a name holds).</source>
+        <translation>%1 enthält eine Schlacht, die als %2 erstellt wurde: Ihr Text heißt „%3“, und das Spiel findet den Text einer Schlacht nur unter dem eigenen Namen ihrer Datei („%4“, länger als die 8 Buchstaben, die ein Name fasst).</translation>
+    </message>
+    <message>
+        <source>%1 Named %2 again it opens; the Battle Manager&apos;s Import puts it in a slot under the slot&apos;s own name.</source>
+        <translation>%1 Unter dem Namen %2 lässt sie sich wieder öffnen; der Import der Schlachtenverwaltung legt sie unter dem eigenen Namen des Platzes in einen Platz.</translation>
+    </message>
+    <message>
+        <source>%1
+
+Import it anyway? The slot&apos;s file %2 is written with its text named &quot;%3&quot;, as the game looks for it, so nothing depends on the old name.</source>
+        <translation>%1
+
+Trotzdem importieren? Die Datei %2 des Platzes wird mit dem Textnamen „%3“ geschrieben, unter dem das Spiel sucht, sodass nichts vom alten Namen abhängt.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>no RESOURCE or MISSION folder in %1</source>
+        <translation>kein Ordner RESOURCE oder MISSION in %1</translation>
+    </message>
+    <message>
+        <source>no RESOURCE folder in %1</source>
+        <translation>kein Ordner RESOURCE in %1</translation>
+    </message>
+    <message>
+        <source>no MISSION folder in %1</source>
+        <translation>kein Ordner MISSION in %1</translation>
+    </message>
+    <message>
+        <source>no TIE Fighter program (%1) in %2</source>
+        <translation>kein TIE-Fighter-Programm (%1) in %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>it holds %n resource(s): %1</source>
+        <translation>
+            <numerusform>sie enthält %n Ressource: %1</numerusform>
+            <numerusform>sie enthält %n Ressourcen: %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>korvane::render::Briefing</name>
@@ -2586,6 +2685,344 @@ Die Schlachtenverwaltung öffnet sich, sobald der Test beendet ist („Beenden u
     </message>
 </context>
 <context>
+    <name>korvane::ui::LibraryLines</name>
+    <message>
+        <source>%1AND</source>
+        <translation>%1UND</translation>
+    </message>
+    <message>
+        <source>%1OR</source>
+        <translation>%1ODER</translation>
+    </message>
+    <message>
+        <source>%1 %2 must %3</source>
+        <extracomment>A goal: %1 the amount (&quot;100% of&quot;), %2 the ships, %3 what they must do (&quot;be destroyed&quot;).</extracomment>
+        <translation>%1 %2 müssen %3</translation>
+    </message>
+    <message>
+        <source>ships in %1 group %2</source>
+        <extracomment>%1 a craft type as the game names it, %2 the flight group&apos;s name.</extracomment>
+        <translation>Schiffe der %1-Gruppe %2</translation>
+    </message>
+    <message>
+        <source>ships in missing flight group %1</source>
+        <translation>Schiffe der Fluggruppe %1, die es nicht gibt</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <extracomment>Ships of a craft type: %1 the type as the game names it.</extracomment>
+        <translation>Schiffe vom Typ %1</translation>
+    </message>
+    <message>
+        <source>%1 craft</source>
+        <extracomment>Craft of an IFF: %1 its name (&quot;Rebel&quot;).</extracomment>
+        <translation>Schiffe mit IFF %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2 page)</source>
+        <extracomment>A field and the page of the window it is on: &quot;Pilot Skill (General page)&quot;.</extracomment>
+        <translation>%1 (Seite %2)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A field&apos;s two words: &quot;Primary Goal amount&quot;, &quot;Arrival condition 1 parameter&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Order %1, %2</source>
+        <translation>Befehl %1, %2</translation>
+    </message>
+    <message>
+        <source>Target %1 %2</source>
+        <translation>Ziel %1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A navigation point and its column: &quot;Start Point 1, X Coordinate&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 mothership</source>
+        <translation>Mutterschiff (%1)</translation>
+    </message>
+    <message>
+        <source>Unknown %1</source>
+        <translation>Unbekannt %1</translation>
+    </message>
+    <message>
+        <source>Alternate Arrival Method</source>
+        <translation>Alternative Ankunftsart</translation>
+    </message>
+    <message>
+        <source>Alternate Departure Method</source>
+        <translation>Alternative Abflugart</translation>
+    </message>
+    <message>
+        <source>Arr/Dep Methods</source>
+        <translation>An-/Abflugart</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Ankunft</translation>
+    </message>
+    <message>
+        <source>Arrival Delay minutes</source>
+        <translation>Ankunftsverzögerung Minuten</translation>
+    </message>
+    <message>
+        <source>Arrival Delay seconds</source>
+        <translation>Ankunftsverzögerung Sekunden</translation>
+    </message>
+    <message>
+        <source>Arrival Method</source>
+        <translation>Ankunftsart</translation>
+    </message>
+    <message>
+        <source>Arrival condition 1</source>
+        <translation>Ankunftsbedingung 1</translation>
+    </message>
+    <message>
+        <source>Arrival condition 2</source>
+        <translation>Ankunftsbedingung 2</translation>
+    </message>
+    <message>
+        <source>Beam</source>
+        <translation>Strahl</translation>
+    </message>
+    <message>
+        <source>Bonus Goal</source>
+        <translation>Bonusziel</translation>
+    </message>
+    <message>
+        <source>Cargo</source>
+        <translation>Fracht</translation>
+    </message>
+    <message>
+        <source>Cargo Name</source>
+        <translation>Frachtname</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Abflug</translation>
+    </message>
+    <message>
+        <source>Departure Method</source>
+        <translation>Abflugart</translation>
+    </message>
+    <message>
+        <source>Departure condition</source>
+        <translation>Abflugbedingung</translation>
+    </message>
+    <message>
+        <source>Difficulty Level</source>
+        <translation>Schwierigkeitsgrad</translation>
+    </message>
+    <message>
+        <source>Flight Group</source>
+        <translation>Fluggruppe</translation>
+    </message>
+    <message>
+        <source>Formation</source>
+        <translation>Formation</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Group Obeys Player&apos;s Radio Orders</source>
+        <translation>Gruppe befolgt Funkbefehle des Spielers</translation>
+    </message>
+    <message>
+        <source>Markings</source>
+        <translation>Bemalung</translation>
+    </message>
+    <message>
+        <source>Missile</source>
+        <translation>Raketen</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>Number of Ships in FG</source>
+        <translation>Anzahl Schiffe in der FG</translation>
+    </message>
+    <message>
+        <source>Number of Waves</source>
+        <translation>Anzahl Wellen</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Befehl</translation>
+    </message>
+    <message>
+        <source>Orders</source>
+        <translation>Befehle</translation>
+    </message>
+    <message>
+        <source>Percent of Full Speed</source>
+        <translation>Prozent der Höchstgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Pilot</source>
+        <translation>Pilot</translation>
+    </message>
+    <message>
+        <source>Pilot Skill</source>
+        <translation>Pilotenkönnen</translation>
+    </message>
+    <message>
+        <source>Points for Completing Bonus Goal</source>
+        <translation>Punkte für das erfüllte Bonusziel</translation>
+    </message>
+    <message>
+        <source>Primary Goal</source>
+        <translation>Primärziel</translation>
+    </message>
+    <message>
+        <source>Random Special Ship Position</source>
+        <translation>Zufällige Position des Sonderschiffs</translation>
+    </message>
+    <message>
+        <source>Secondary Goal</source>
+        <translation>Sekundärziel</translation>
+    </message>
+    <message>
+        <source>Secret Goal</source>
+        <translation>Geheimziel</translation>
+    </message>
+    <message>
+        <source>Ship Type</source>
+        <translation>Schiffstyp</translation>
+    </message>
+    <message>
+        <source>Side/IFF</source>
+        <translation>Seite/IFF</translation>
+    </message>
+    <message>
+        <source>Special Ship&apos;s Position</source>
+        <translation>Position des Sonderschiffs</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Stop Condition</source>
+        <translation>Abbruchbedingung</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Use This Point</source>
+        <translation>Verwenden</translation>
+    </message>
+    <message>
+        <source>Win Conditions</source>
+        <translation>Siegbedingungen</translation>
+    </message>
+    <message>
+        <source>X Coordinate</source>
+        <translation>X-Koordinate</translation>
+    </message>
+    <message>
+        <source>Y Coordinate</source>
+        <translation>Y-Koordinate</translation>
+    </message>
+    <message>
+        <source>Z Coordinate</source>
+        <translation>Z-Koordinate</translation>
+    </message>
+    <message>
+        <source>action</source>
+        <translation>Aktion</translation>
+    </message>
+    <message>
+        <source>amount</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>condition</source>
+        <translation>Bedingung</translation>
+    </message>
+    <message>
+        <source>first parameter</source>
+        <translation>erster Parameter</translation>
+    </message>
+    <message>
+        <source>parameter</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>second parameter</source>
+        <translation>zweiter Parameter</translation>
+    </message>
+    <message>
+        <source>Briefing Reset Time</source>
+        <translation>Dauer bis zum Neustart</translation>
+    </message>
+    <message>
+        <source>Option 1</source>
+        <translation>Option 1</translation>
+    </message>
+    <message>
+        <source>Option 2</source>
+        <translation>Option 2</translation>
+    </message>
+    <message>
+        <source>Option 3</source>
+        <translation>Option 3</translation>
+    </message>
+    <message>
+        <source>Time Delay</source>
+        <translation>Verzögerung</translation>
+    </message>
+    <message>
+        <source>Condition 1</source>
+        <translation>Bedingung 1</translation>
+    </message>
+    <message>
+        <source>Condition 2</source>
+        <translation>Bedingung 2</translation>
+    </message>
+    <message>
+        <source>Primary Goals, condition 1</source>
+        <translation>Primärziele, Bedingung 1</translation>
+    </message>
+    <message>
+        <source>Primary Goals, condition 2</source>
+        <translation>Primärziele, Bedingung 2</translation>
+    </message>
+    <message>
+        <source>Secondary Goals, condition 1</source>
+        <translation>Sekundärziele, Bedingung 1</translation>
+    </message>
+    <message>
+        <source>Secondary Goals, condition 2</source>
+        <translation>Sekundärziele, Bedingung 2</translation>
+    </message>
+    <message>
+        <source>Bonus Goals, condition 1</source>
+        <translation>Bonusziele, Bedingung 1</translation>
+    </message>
+    <message>
+        <source>Bonus Goals, condition 2</source>
+        <translation>Bonusziele, Bedingung 2</translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::LogicMapView</name>
     <message>
         <source>%1 → %2
@@ -3362,6 +3799,10 @@ Abbrechen: Nichts wird eingefügt.</translation>
             <numerusform>%n nennt keine Fluggruppe</numerusform>
             <numerusform>%n nennen keine Fluggruppe</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Order %1: %2</source>
+        <translation>Befehl %1: %2</translation>
     </message>
 </context>
 <context>

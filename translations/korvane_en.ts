@@ -10,6 +10,13 @@
             <numerusform>the file has %n other names (hard links), which saving would part from it; save it under another name</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>it holds %n resource(s): %1</source>
+        <translation>
+            <numerusform>it holds %n resource: %1</numerusform>
+            <numerusform>it holds %n resources: %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui::Counted</name>

@@ -1445,6 +1445,105 @@
             <numerusform>el archivo tiene %n nombres más (enlaces duros), de los que guardarlo lo separaría; guárdelo con otro nombre</numerusform>
         </translation>
     </message>
+    <message>
+        <source>it holds no resource at all</source>
+        <translation>no contiene ningún recurso</translation>
+    </message>
+    <message>
+        <source>This file</source>
+        <translation>Este archivo</translation>
+    </message>
+    <message>
+        <source>The mission name &quot;%1&quot; cannot name a mission file: a mission name holds 1 to 8 characters and no &quot;/&quot;, &quot;\&quot;, &quot;:&quot; or &quot;..&quot;.</source>
+        <translation>El nombre de misión «%1» no puede nombrar un archivo de misión: un nombre de misión tiene de 1 a 8 caracteres y ningún «/», «\», «:» ni «..».</translation>
+    </message>
+    <message>
+        <source>The resource name &quot;%1&quot; is longer than 8 characters.</source>
+        <translation>El nombre de recurso «%1» tiene más de 8 caracteres.</translation>
+    </message>
+    <message>
+        <source>The battle file name &quot;%1&quot; is longer than 8 characters without &quot;.lfd&quot;; the game could not read the battle back.</source>
+        <translation>El nombre de archivo de la batalla «%1» tiene más de 8 caracteres sin «.lfd»; el juego no podría volver a leer la batalla.</translation>
+    </message>
+    <message>
+        <source>The picture name &quot;%1&quot; is longer than 8 characters; the game could not find it.</source>
+        <translation>El nombre de imagen «%1» tiene más de 8 caracteres; el juego no la encontraría.</translation>
+    </message>
+    <message>
+        <source>The battle&apos;s picture has %1 bytes, more than the %2 a battle holds.</source>
+        <translation>La imagen de la batalla tiene %1 bytes, más de los %2 que admite una batalla.</translation>
+    </message>
+    <message>
+        <source>The battle would be %1 bytes with the resources it keeps, more than the %2 a battle file is read at.</source>
+        <translation>La batalla tendría %1 bytes con los recursos que conserva, más de los %2 hasta los que se lee un archivo de batalla.</translation>
+    </message>
+    <message>
+        <source>%1 is not a battle: %2.</source>
+        <translation>%1 no es una batalla: %2.</translation>
+    </message>
+    <message>
+        <source>Not a battle: %1.</source>
+        <translation>No es una batalla: %1.</translation>
+    </message>
+    <message>
+        <source>it holds no TEXT resource (%1)</source>
+        <translation>no contiene ningún recurso TEXT (%1)</translation>
+    </message>
+    <message>
+        <source>it holds no TEXT resource named &quot;%1&quot; after the file, and its TEXT resource %2 holds no battle that reads (%3)</source>
+        <translation>no contiene ningún recurso TEXT llamado «%1» como el archivo, y su recurso TEXT %2 no contiene ninguna batalla legible (%3)</translation>
+    </message>
+    <message>
+        <source>it holds no TEXT resource named &quot;%1&quot; after the file, and its TEXT resources %2 hold no battle that reads (%3)</source>
+        <translation>no contiene ningún recurso TEXT llamado «%1» como el archivo, y sus recursos TEXT %2 no contienen ninguna batalla legible (%3)</translation>
+    </message>
+    <message>
+        <source>%1 holds a battle made as %2: its text is named &quot;%3&quot;, and the game finds a battle&apos;s text only under its file&apos;s own name (&quot;%4&quot;).</source>
+        <translation>%1 contiene una batalla creada como %2: su texto se llama «%3», y el juego solo encuentra el texto de una batalla con el nombre de su propio archivo («%4»).</translation>
+    </message>
+    <message>
+        <source>%1 holds a battle made as %2: its text is named &quot;%3&quot;, and the game finds a battle&apos;s text only under its file&apos;s own name (&quot;%4&quot;, longer than the 8 letters a name holds).</source>
+        <translation>%1 contiene una batalla creada como %2: su texto se llama «%3», y el juego solo encuentra el texto de una batalla con el nombre de su propio archivo («%4», más largo que las 8 letras que admite un nombre).</translation>
+    </message>
+    <message>
+        <source>%1 Named %2 again it opens; the Battle Manager&apos;s Import puts it in a slot under the slot&apos;s own name.</source>
+        <translation>%1 Con el nombre %2 vuelve a abrirse; la importación del Gestor de batallas la coloca en una ranura con el nombre propio de la ranura.</translation>
+    </message>
+    <message>
+        <source>%1
+
+Import it anyway? The slot&apos;s file %2 is written with its text named &quot;%3&quot;, as the game looks for it, so nothing depends on the old name.</source>
+        <translation>%1
+
+¿Importarla de todos modos? El archivo %2 de la ranura se escribe con su texto llamado «%3», como lo busca el juego, así que nada depende del nombre antiguo.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 no es una carpeta</translation>
+    </message>
+    <message>
+        <source>no RESOURCE or MISSION folder in %1</source>
+        <translation>no hay carpeta RESOURCE ni MISSION en %1</translation>
+    </message>
+    <message>
+        <source>no RESOURCE folder in %1</source>
+        <translation>no hay carpeta RESOURCE en %1</translation>
+    </message>
+    <message>
+        <source>no MISSION folder in %1</source>
+        <translation>no hay carpeta MISSION en %1</translation>
+    </message>
+    <message>
+        <source>no TIE Fighter program (%1) in %2</source>
+        <translation>no hay programa de TIE Fighter (%1) en %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>it holds %n resource(s): %1</source>
+        <translation>
+            <numerusform>contiene %n recurso: %1</numerusform>
+            <numerusform>contiene %n recursos: %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>korvane::render::Briefing</name>
@@ -2586,6 +2685,344 @@ El gestor de batallas se abre cuando la prueba haya terminado («Detener y resta
     </message>
 </context>
 <context>
+    <name>korvane::ui::LibraryLines</name>
+    <message>
+        <source>%1AND</source>
+        <translation>%1Y</translation>
+    </message>
+    <message>
+        <source>%1OR</source>
+        <translation>%1O</translation>
+    </message>
+    <message>
+        <source>%1 %2 must %3</source>
+        <extracomment>A goal: %1 the amount (&quot;100% of&quot;), %2 the ships, %3 what they must do (&quot;be destroyed&quot;).</extracomment>
+        <translation>%1 %2 deben %3</translation>
+    </message>
+    <message>
+        <source>ships in %1 group %2</source>
+        <extracomment>%1 a craft type as the game names it, %2 the flight group&apos;s name.</extracomment>
+        <translation>naves del grupo %2 (%1)</translation>
+    </message>
+    <message>
+        <source>ships in missing flight group %1</source>
+        <translation>naves del grupo de vuelo %1, que no existe</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <extracomment>Ships of a craft type: %1 the type as the game names it.</extracomment>
+        <translation>naves de tipo %1</translation>
+    </message>
+    <message>
+        <source>%1 craft</source>
+        <extracomment>Craft of an IFF: %1 its name (&quot;Rebel&quot;).</extracomment>
+        <translation>naves (IFF %1)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2 page)</source>
+        <extracomment>A field and the page of the window it is on: &quot;Pilot Skill (General page)&quot;.</extracomment>
+        <translation>%1 (página %2)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A field&apos;s two words: &quot;Primary Goal amount&quot;, &quot;Arrival condition 1 parameter&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Order %1, %2</source>
+        <translation>Orden %1, %2</translation>
+    </message>
+    <message>
+        <source>Target %1 %2</source>
+        <translation>Blanco %1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A navigation point and its column: &quot;Start Point 1, X Coordinate&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 mothership</source>
+        <translation>nave nodriza (%1)</translation>
+    </message>
+    <message>
+        <source>Unknown %1</source>
+        <translation>Desconocido %1</translation>
+    </message>
+    <message>
+        <source>Alternate Arrival Method</source>
+        <translation>Modo de llegada alternativo</translation>
+    </message>
+    <message>
+        <source>Alternate Departure Method</source>
+        <translation>Modo de salida alternativo</translation>
+    </message>
+    <message>
+        <source>Arr/Dep Methods</source>
+        <translation>Modos lleg./sal.</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Llegada</translation>
+    </message>
+    <message>
+        <source>Arrival Delay minutes</source>
+        <translation>Retraso de llegada, minutos</translation>
+    </message>
+    <message>
+        <source>Arrival Delay seconds</source>
+        <translation>Retraso de llegada, segundos</translation>
+    </message>
+    <message>
+        <source>Arrival Method</source>
+        <translation>Modo de llegada</translation>
+    </message>
+    <message>
+        <source>Arrival condition 1</source>
+        <translation>Condición de llegada 1</translation>
+    </message>
+    <message>
+        <source>Arrival condition 2</source>
+        <translation>Condición de llegada 2</translation>
+    </message>
+    <message>
+        <source>Beam</source>
+        <translation>Rayo</translation>
+    </message>
+    <message>
+        <source>Bonus Goal</source>
+        <translation>Objetivo de bonificación</translation>
+    </message>
+    <message>
+        <source>Cargo</source>
+        <translation>Carga</translation>
+    </message>
+    <message>
+        <source>Cargo Name</source>
+        <translation>Nombre de la carga</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Salida</translation>
+    </message>
+    <message>
+        <source>Departure Method</source>
+        <translation>Modo de salida</translation>
+    </message>
+    <message>
+        <source>Departure condition</source>
+        <translation>Condición de salida</translation>
+    </message>
+    <message>
+        <source>Difficulty Level</source>
+        <translation>Nivel de dificultad</translation>
+    </message>
+    <message>
+        <source>Flight Group</source>
+        <translation>Grupo de vuelo</translation>
+    </message>
+    <message>
+        <source>Formation</source>
+        <translation>Formación</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Group Obeys Player&apos;s Radio Orders</source>
+        <translation>El grupo obedece las órdenes de radio del jugador</translation>
+    </message>
+    <message>
+        <source>Markings</source>
+        <translation>Distintivos</translation>
+    </message>
+    <message>
+        <source>Missile</source>
+        <translation>Misiles</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navegación</translation>
+    </message>
+    <message>
+        <source>Number of Ships in FG</source>
+        <translation>Número de naves del GV</translation>
+    </message>
+    <message>
+        <source>Number of Waves</source>
+        <translation>Número de oleadas</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Orden</translation>
+    </message>
+    <message>
+        <source>Orders</source>
+        <translation>Órdenes</translation>
+    </message>
+    <message>
+        <source>Percent of Full Speed</source>
+        <translation>Porcentaje de la velocidad máxima</translation>
+    </message>
+    <message>
+        <source>Pilot</source>
+        <translation>Piloto</translation>
+    </message>
+    <message>
+        <source>Pilot Skill</source>
+        <translation>Habilidad del piloto</translation>
+    </message>
+    <message>
+        <source>Points for Completing Bonus Goal</source>
+        <translation>Puntos por cumplir el objetivo de bonificación</translation>
+    </message>
+    <message>
+        <source>Primary Goal</source>
+        <translation>Objetivo primario</translation>
+    </message>
+    <message>
+        <source>Random Special Ship Position</source>
+        <translation>Posición aleatoria de la nave especial</translation>
+    </message>
+    <message>
+        <source>Secondary Goal</source>
+        <translation>Objetivo secundario</translation>
+    </message>
+    <message>
+        <source>Secret Goal</source>
+        <translation>Objetivo secreto</translation>
+    </message>
+    <message>
+        <source>Ship Type</source>
+        <translation>Tipo de nave</translation>
+    </message>
+    <message>
+        <source>Side/IFF</source>
+        <translation>Bando/IFF</translation>
+    </message>
+    <message>
+        <source>Special Ship&apos;s Position</source>
+        <translation>Posición de la nave especial</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Stop Condition</source>
+        <translation>Condición de abandono</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
+        <source>Use This Point</source>
+        <translation>Usar</translation>
+    </message>
+    <message>
+        <source>Win Conditions</source>
+        <translation>Victoria</translation>
+    </message>
+    <message>
+        <source>X Coordinate</source>
+        <translation>Coordenada X</translation>
+    </message>
+    <message>
+        <source>Y Coordinate</source>
+        <translation>Coordenada Y</translation>
+    </message>
+    <message>
+        <source>Z Coordinate</source>
+        <translation>Coordenada Z</translation>
+    </message>
+    <message>
+        <source>action</source>
+        <translation>acción</translation>
+    </message>
+    <message>
+        <source>amount</source>
+        <translation>cantidad</translation>
+    </message>
+    <message>
+        <source>category</source>
+        <translation>categoría</translation>
+    </message>
+    <message>
+        <source>condition</source>
+        <translation>condición</translation>
+    </message>
+    <message>
+        <source>first parameter</source>
+        <translation>primer parámetro</translation>
+    </message>
+    <message>
+        <source>parameter</source>
+        <translation>parámetro</translation>
+    </message>
+    <message>
+        <source>second parameter</source>
+        <translation>segundo parámetro</translation>
+    </message>
+    <message>
+        <source>Briefing Reset Time</source>
+        <translation>Tiempo hasta reinicio</translation>
+    </message>
+    <message>
+        <source>Option 1</source>
+        <translation>Opción 1</translation>
+    </message>
+    <message>
+        <source>Option 2</source>
+        <translation>Opción 2</translation>
+    </message>
+    <message>
+        <source>Option 3</source>
+        <translation>Opción 3</translation>
+    </message>
+    <message>
+        <source>Time Delay</source>
+        <translation>Retraso</translation>
+    </message>
+    <message>
+        <source>Condition 1</source>
+        <translation>Condición 1</translation>
+    </message>
+    <message>
+        <source>Condition 2</source>
+        <translation>Condición 2</translation>
+    </message>
+    <message>
+        <source>Primary Goals, condition 1</source>
+        <translation>Objetivos primarios, condición 1</translation>
+    </message>
+    <message>
+        <source>Primary Goals, condition 2</source>
+        <translation>Objetivos primarios, condición 2</translation>
+    </message>
+    <message>
+        <source>Secondary Goals, condition 1</source>
+        <translation>Objetivos secundarios, condición 1</translation>
+    </message>
+    <message>
+        <source>Secondary Goals, condition 2</source>
+        <translation>Objetivos secundarios, condición 2</translation>
+    </message>
+    <message>
+        <source>Bonus Goals, condition 1</source>
+        <translation>Objetivos de bonificación, condición 1</translation>
+    </message>
+    <message>
+        <source>Bonus Goals, condition 2</source>
+        <translation>Objetivos de bonificación, condición 2</translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::LogicMapView</name>
     <message>
         <source>%1 → %2
@@ -3362,6 +3799,10 @@ Cancelar: no se pega nada.</translation>
             <numerusform>%n no nombra ningún grupo de vuelo</numerusform>
             <numerusform>%n no nombran ningún grupo de vuelo</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Order %1: %2</source>
+        <translation>Orden %1: %2</translation>
     </message>
 </context>
 <context>

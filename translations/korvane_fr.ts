@@ -1445,6 +1445,105 @@
             <numerusform>le fichier a %n autres noms (liens physiques), dont l&apos;enregistrement le séparerait ; enregistrez-le sous un autre nom</numerusform>
         </translation>
     </message>
+    <message>
+        <source>it holds no resource at all</source>
+        <translation>il ne contient aucune ressource</translation>
+    </message>
+    <message>
+        <source>This file</source>
+        <translation>Ce fichier</translation>
+    </message>
+    <message>
+        <source>The mission name &quot;%1&quot; cannot name a mission file: a mission name holds 1 to 8 characters and no &quot;/&quot;, &quot;\&quot;, &quot;:&quot; or &quot;..&quot;.</source>
+        <translation>Le nom de mission « %1 » ne peut pas nommer un fichier de mission : un nom de mission compte de 1 à 8 caractères, sans « / », « \ », « : » ni « .. ».</translation>
+    </message>
+    <message>
+        <source>The resource name &quot;%1&quot; is longer than 8 characters.</source>
+        <translation>Le nom de ressource « %1 » dépasse 8 caractères.</translation>
+    </message>
+    <message>
+        <source>The battle file name &quot;%1&quot; is longer than 8 characters without &quot;.lfd&quot;; the game could not read the battle back.</source>
+        <translation>Le nom de fichier de la bataille « %1 » dépasse 8 caractères sans « .lfd » ; le jeu ne pourrait pas relire la bataille.</translation>
+    </message>
+    <message>
+        <source>The picture name &quot;%1&quot; is longer than 8 characters; the game could not find it.</source>
+        <translation>Le nom d&apos;image « %1 » dépasse 8 caractères ; le jeu ne la trouverait pas.</translation>
+    </message>
+    <message>
+        <source>The battle&apos;s picture has %1 bytes, more than the %2 a battle holds.</source>
+        <translation>L&apos;image de la bataille fait %1 octets, plus que les %2 qu&apos;une bataille contient.</translation>
+    </message>
+    <message>
+        <source>The battle would be %1 bytes with the resources it keeps, more than the %2 a battle file is read at.</source>
+        <translation>La bataille ferait %1 octets avec les ressources qu&apos;elle garde, plus que les %2 jusqu&apos;auxquels un fichier de bataille est lu.</translation>
+    </message>
+    <message>
+        <source>%1 is not a battle: %2.</source>
+        <translation>%1 n&apos;est pas une bataille : %2.</translation>
+    </message>
+    <message>
+        <source>Not a battle: %1.</source>
+        <translation>Pas une bataille : %1.</translation>
+    </message>
+    <message>
+        <source>it holds no TEXT resource (%1)</source>
+        <translation>il ne contient aucune ressource TEXT (%1)</translation>
+    </message>
+    <message>
+        <source>it holds no TEXT resource named &quot;%1&quot; after the file, and its TEXT resource %2 holds no battle that reads (%3)</source>
+        <translation>il ne contient aucune ressource TEXT nommée « %1 » d&apos;après le fichier, et sa ressource TEXT %2 ne contient aucune bataille lisible (%3)</translation>
+    </message>
+    <message>
+        <source>it holds no TEXT resource named &quot;%1&quot; after the file, and its TEXT resources %2 hold no battle that reads (%3)</source>
+        <translation>il ne contient aucune ressource TEXT nommée « %1 » d&apos;après le fichier, et ses ressources TEXT %2 ne contiennent aucune bataille lisible (%3)</translation>
+    </message>
+    <message>
+        <source>%1 holds a battle made as %2: its text is named &quot;%3&quot;, and the game finds a battle&apos;s text only under its file&apos;s own name (&quot;%4&quot;).</source>
+        <translation>%1 contient une bataille créée sous le nom %2 : son texte s&apos;appelle « %3 », et le jeu ne trouve le texte d&apos;une bataille que sous le nom de son propre fichier (« %4 »).</translation>
+    </message>
+    <message>
+        <source>%1 holds a battle made as %2: its text is named &quot;%3&quot;, and the game finds a battle&apos;s text only under its file&apos;s own name (&quot;%4&quot;, longer than the 8 letters a name holds).</source>
+        <translation>%1 contient une bataille créée sous le nom %2 : son texte s&apos;appelle « %3 », et le jeu ne trouve le texte d&apos;une bataille que sous le nom de son propre fichier (« %4 », plus long que les 8 lettres d&apos;un nom).</translation>
+    </message>
+    <message>
+        <source>%1 Named %2 again it opens; the Battle Manager&apos;s Import puts it in a slot under the slot&apos;s own name.</source>
+        <translation>%1 Renommée %2, elle s&apos;ouvre ; l&apos;importation du Gestionnaire de batailles la place dans un emplacement sous le nom propre de l&apos;emplacement.</translation>
+    </message>
+    <message>
+        <source>%1
+
+Import it anyway? The slot&apos;s file %2 is written with its text named &quot;%3&quot;, as the game looks for it, so nothing depends on the old name.</source>
+        <translation>%1
+
+L&apos;importer quand même ? Le fichier %2 de l&apos;emplacement est écrit avec son texte nommé « %3 », comme le jeu le cherche ; rien ne dépend donc de l&apos;ancien nom.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>no RESOURCE or MISSION folder in %1</source>
+        <translation>aucun dossier RESOURCE ou MISSION dans %1</translation>
+    </message>
+    <message>
+        <source>no RESOURCE folder in %1</source>
+        <translation>aucun dossier RESOURCE dans %1</translation>
+    </message>
+    <message>
+        <source>no MISSION folder in %1</source>
+        <translation>aucun dossier MISSION dans %1</translation>
+    </message>
+    <message>
+        <source>no TIE Fighter program (%1) in %2</source>
+        <translation>aucun programme de TIE Fighter (%1) dans %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>it holds %n resource(s): %1</source>
+        <translation>
+            <numerusform>il contient %n ressource : %1</numerusform>
+            <numerusform>il contient %n ressources : %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>korvane::render::Briefing</name>
@@ -2586,6 +2685,344 @@ Le gestionnaire de batailles s&apos;ouvre une fois le test terminé (« Arrêter
     </message>
 </context>
 <context>
+    <name>korvane::ui::LibraryLines</name>
+    <message>
+        <source>%1AND</source>
+        <translation>%1ET</translation>
+    </message>
+    <message>
+        <source>%1OR</source>
+        <translation>%1OU</translation>
+    </message>
+    <message>
+        <source>%1 %2 must %3</source>
+        <extracomment>A goal: %1 the amount (&quot;100% of&quot;), %2 the ships, %3 what they must do (&quot;be destroyed&quot;).</extracomment>
+        <translation>%1 %2 doivent %3</translation>
+    </message>
+    <message>
+        <source>ships in %1 group %2</source>
+        <extracomment>%1 a craft type as the game names it, %2 the flight group&apos;s name.</extracomment>
+        <translation>vaisseaux du groupe %2 (%1)</translation>
+    </message>
+    <message>
+        <source>ships in missing flight group %1</source>
+        <translation>vaisseaux du groupe de vol %1 inexistant</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <extracomment>Ships of a craft type: %1 the type as the game names it.</extracomment>
+        <translation>vaisseaux de type %1</translation>
+    </message>
+    <message>
+        <source>%1 craft</source>
+        <extracomment>Craft of an IFF: %1 its name (&quot;Rebel&quot;).</extracomment>
+        <translation>vaisseaux (IFF %1)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2 page)</source>
+        <extracomment>A field and the page of the window it is on: &quot;Pilot Skill (General page)&quot;.</extracomment>
+        <translation>%1 (page %2)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A field&apos;s two words: &quot;Primary Goal amount&quot;, &quot;Arrival condition 1 parameter&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Order %1, %2</source>
+        <translation>Ordre %1, %2</translation>
+    </message>
+    <message>
+        <source>Target %1 %2</source>
+        <translation>Cible %1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A navigation point and its column: &quot;Start Point 1, X Coordinate&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 mothership</source>
+        <translation>vaisseau-mère (%1)</translation>
+    </message>
+    <message>
+        <source>Unknown %1</source>
+        <translation>Inconnu %1</translation>
+    </message>
+    <message>
+        <source>Alternate Arrival Method</source>
+        <translation>Autre mode d&apos;arrivée</translation>
+    </message>
+    <message>
+        <source>Alternate Departure Method</source>
+        <translation>Autre mode de départ</translation>
+    </message>
+    <message>
+        <source>Arr/Dep Methods</source>
+        <translation>Modes arr./dép.</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Arrivée</translation>
+    </message>
+    <message>
+        <source>Arrival Delay minutes</source>
+        <translation>Délai d&apos;arrivée, minutes</translation>
+    </message>
+    <message>
+        <source>Arrival Delay seconds</source>
+        <translation>Délai d&apos;arrivée, secondes</translation>
+    </message>
+    <message>
+        <source>Arrival Method</source>
+        <translation>Mode d&apos;arrivée</translation>
+    </message>
+    <message>
+        <source>Arrival condition 1</source>
+        <translation>Condition d&apos;arrivée 1</translation>
+    </message>
+    <message>
+        <source>Arrival condition 2</source>
+        <translation>Condition d&apos;arrivée 2</translation>
+    </message>
+    <message>
+        <source>Beam</source>
+        <translation>Rayon</translation>
+    </message>
+    <message>
+        <source>Bonus Goal</source>
+        <translation>Objectif bonus</translation>
+    </message>
+    <message>
+        <source>Cargo</source>
+        <translation>Cargaison</translation>
+    </message>
+    <message>
+        <source>Cargo Name</source>
+        <translation>Nom de la cargaison</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Départ</translation>
+    </message>
+    <message>
+        <source>Departure Method</source>
+        <translation>Mode de départ</translation>
+    </message>
+    <message>
+        <source>Departure condition</source>
+        <translation>Condition de départ</translation>
+    </message>
+    <message>
+        <source>Difficulty Level</source>
+        <translation>Niveau de difficulté</translation>
+    </message>
+    <message>
+        <source>Flight Group</source>
+        <translation>Groupe de vol</translation>
+    </message>
+    <message>
+        <source>Formation</source>
+        <translation>Formation</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Group Obeys Player&apos;s Radio Orders</source>
+        <translation>Le groupe obéit aux ordres radio du joueur</translation>
+    </message>
+    <message>
+        <source>Markings</source>
+        <translation>Marquages</translation>
+    </message>
+    <message>
+        <source>Missile</source>
+        <translation>Missiles</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>Number of Ships in FG</source>
+        <translation>Nombre de vaisseaux du GV</translation>
+    </message>
+    <message>
+        <source>Number of Waves</source>
+        <translation>Nombre de vagues</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Ordre</translation>
+    </message>
+    <message>
+        <source>Orders</source>
+        <translation>Ordres</translation>
+    </message>
+    <message>
+        <source>Percent of Full Speed</source>
+        <translation>Pourcentage de la vitesse maximale</translation>
+    </message>
+    <message>
+        <source>Pilot</source>
+        <translation>Pilote</translation>
+    </message>
+    <message>
+        <source>Pilot Skill</source>
+        <translation>Niveau du pilote</translation>
+    </message>
+    <message>
+        <source>Points for Completing Bonus Goal</source>
+        <translation>Points pour l&apos;objectif bonus atteint</translation>
+    </message>
+    <message>
+        <source>Primary Goal</source>
+        <translation>Objectif principal</translation>
+    </message>
+    <message>
+        <source>Random Special Ship Position</source>
+        <translation>Position aléatoire du vaisseau spécial</translation>
+    </message>
+    <message>
+        <source>Secondary Goal</source>
+        <translation>Objectif secondaire</translation>
+    </message>
+    <message>
+        <source>Secret Goal</source>
+        <translation>Objectif secret</translation>
+    </message>
+    <message>
+        <source>Ship Type</source>
+        <translation>Type de vaisseau</translation>
+    </message>
+    <message>
+        <source>Side/IFF</source>
+        <translation>Camp/IFF</translation>
+    </message>
+    <message>
+        <source>Special Ship&apos;s Position</source>
+        <translation>Position du vaisseau spécial</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Stop Condition</source>
+        <translation>Condition d&apos;abandon</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>Use This Point</source>
+        <translation>Utiliser</translation>
+    </message>
+    <message>
+        <source>Win Conditions</source>
+        <translation>Victoire</translation>
+    </message>
+    <message>
+        <source>X Coordinate</source>
+        <translation>Coordonnée X</translation>
+    </message>
+    <message>
+        <source>Y Coordinate</source>
+        <translation>Coordonnée Y</translation>
+    </message>
+    <message>
+        <source>Z Coordinate</source>
+        <translation>Coordonnée Z</translation>
+    </message>
+    <message>
+        <source>action</source>
+        <translation>action</translation>
+    </message>
+    <message>
+        <source>amount</source>
+        <translation>quantité</translation>
+    </message>
+    <message>
+        <source>category</source>
+        <translation>catégorie</translation>
+    </message>
+    <message>
+        <source>condition</source>
+        <translation>condition</translation>
+    </message>
+    <message>
+        <source>first parameter</source>
+        <translation>premier paramètre</translation>
+    </message>
+    <message>
+        <source>parameter</source>
+        <translation>paramètre</translation>
+    </message>
+    <message>
+        <source>second parameter</source>
+        <translation>second paramètre</translation>
+    </message>
+    <message>
+        <source>Briefing Reset Time</source>
+        <translation>Durée avant redémarrage</translation>
+    </message>
+    <message>
+        <source>Option 1</source>
+        <translation>Option 1</translation>
+    </message>
+    <message>
+        <source>Option 2</source>
+        <translation>Option 2</translation>
+    </message>
+    <message>
+        <source>Option 3</source>
+        <translation>Option 3</translation>
+    </message>
+    <message>
+        <source>Time Delay</source>
+        <translation>Délai</translation>
+    </message>
+    <message>
+        <source>Condition 1</source>
+        <translation>Condition 1</translation>
+    </message>
+    <message>
+        <source>Condition 2</source>
+        <translation>Condition 2</translation>
+    </message>
+    <message>
+        <source>Primary Goals, condition 1</source>
+        <translation>Objectifs principaux, condition 1</translation>
+    </message>
+    <message>
+        <source>Primary Goals, condition 2</source>
+        <translation>Objectifs principaux, condition 2</translation>
+    </message>
+    <message>
+        <source>Secondary Goals, condition 1</source>
+        <translation>Objectifs secondaires, condition 1</translation>
+    </message>
+    <message>
+        <source>Secondary Goals, condition 2</source>
+        <translation>Objectifs secondaires, condition 2</translation>
+    </message>
+    <message>
+        <source>Bonus Goals, condition 1</source>
+        <translation>Objectifs bonus, condition 1</translation>
+    </message>
+    <message>
+        <source>Bonus Goals, condition 2</source>
+        <translation>Objectifs bonus, condition 2</translation>
+    </message>
+</context>
+<context>
     <name>korvane::ui::LogicMapView</name>
     <message>
         <source>%1 → %2
@@ -3362,6 +3799,10 @@ Annuler : rien n&apos;est collé.</translation>
             <numerusform>%n ne désigne aucun groupe de vol</numerusform>
             <numerusform>%n ne désignent aucun groupe de vol</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Order %1: %2</source>
+        <translation>Ordre %1 : %2</translation>
     </message>
 </context>
 <context>

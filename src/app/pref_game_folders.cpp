@@ -10,6 +10,7 @@
 #include "app/pref_dialog.h"
 #include "korvane/battle/game_finder.h"
 #include "korvane/core/file_io.h"
+#include "ui/library_texts.h"
 #include "ui/prompt.h"
 
 namespace korvane::ui {
@@ -84,7 +85,7 @@ void browseFolder(TPrefDialog& dlg, QLineEdit* edit) {
                       TPrefDialog::tr("This is not the game's folder: %1.\nThe game's folder "
                                       "holds its program (TIE95.EXE or TIE.EXE) with its "
                                       "RESOURCE and MISSION folders.")
-                          .arg(QString::fromStdString(check.problem)),
+                          .arg(libraryText(check.problem)),
                       kApplicationTitle);
 }
 
@@ -129,7 +130,7 @@ QStringList folderProblems(const QString& tie, const QString& resource, const QS
     if (const QString t = typedFolder(tie); !t.isEmpty()) {
         const GameCheck check = CheckGameFolder(toPath(t));
         if (!check.found)
-            out << QString::fromStdString(check.problem);
+            out << libraryText(check.problem);
     }
     for (const QString& f : {resource, mission}) {
         const QString t = typedFolder(f);

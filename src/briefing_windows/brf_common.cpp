@@ -12,10 +12,12 @@
 #include <algorithm>
 
 #include "korvane/core/error.h"
+#include "korvane/forms/field_store.h"
 #include "korvane/mission/code_tables.h"
 #include "korvane/mission/conditions.h"
 #include "ui/code_texts.h"
 #include "ui/help.h"
+#include "ui/library_lines.h"
 #include "ui/library_texts.h"
 #include "ui/prompt.h"
 
@@ -56,7 +58,10 @@ bool tryStore(QWidget* parent, const std::function<void()>& store, QWidget* focu
         store();
         return true;
     } catch (const Error& e) {
-        prompt().error(parent, libraryText(QString::fromStdString(e.what())),
+        const auto* field = dynamic_cast<const FieldError*>(&e);
+        prompt().error(parent,
+                       field ? shownFieldError(field->cause(), field->place())
+                             : libraryText(QString::fromStdString(e.what())),
                        QCoreApplication::translate("korvane::ui::Briefing", "Error"));
         if (focusOnError)
             focusOnError->setFocus();

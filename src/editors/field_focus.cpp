@@ -6,6 +6,7 @@
 #include <QTableWidget>
 
 #include "korvane/forms/field_store.h"
+#include "ui/library_lines.h"
 #include "ui/prompt.h"
 
 namespace korvane::ui {
@@ -29,7 +30,7 @@ bool focusField(QWidget* root, const FieldError& e) {
 }
 
 void reportFieldError(QWidget* root, const FieldError& e) {
-    showError(root, e);
+    prompt().error(root, shownFieldError(e.cause(), e.place()), kApplicationTitle);
     focusField(root, e);
 }
 

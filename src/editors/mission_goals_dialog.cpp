@@ -14,6 +14,7 @@
 #include "ui/form_controls.h"
 #include "ui/help.h"
 #include "ui/keyboard.h"
+#include "ui/library_lines.h"
 #include "ui/modal.h"
 #include "ui/services.h"
 
@@ -61,8 +62,8 @@ void TMissionGoalsDlg::SelectorChange() {
     goals_->clear();
     if (!listing_ || showWhat_->currentIndex() < 0)
         return;
-    for (const auto& line : listing_->lines(static_cast<GoalListKind>(showWhat_->currentIndex())))
-        goals_->addItem(fromGameText(line));
+    for (const auto& line : listing_->texts(static_cast<GoalListKind>(showWhat_->currentIndex())))
+        goals_->addItem(shownLine(line));
 }
 
 void showMissionGoals(TMissionGoalsDlg& dlg, const Mission& m) {

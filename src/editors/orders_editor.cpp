@@ -196,9 +196,8 @@ bool OrdersEditor::CopyOrderClick() {
     const TOrder& order = working_[static_cast<std::size_t>(shown_)];
     RecordBlock block = copyOrder(mission_, group_, order);
     block.source = missionId_;
-    copyToClipboard(
-        block,
-        {QString("Order %1: %2").arg(shown_ + 1).arg(fromGameText(orderName(order.Order())))});
+    copyToClipboard(block,
+                    {tr("Order %1: %2").arg(shown_ + 1).arg(codeText(orderName(order.Order())))});
     return true;
 }
 

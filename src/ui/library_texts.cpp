@@ -25,6 +25,8 @@ constexpr const char* kContext = "korvane::Library";
                       "delete some strings."),
     QT_TRANSLATE_NOOP("korvane::Library",
                       "Type a text first: an empty text names no tag or string."),
+    // korvane/battle/lfd_file.cpp
+    QT_TRANSLATE_NOOP("korvane::Library", "The battle has no picture name (section 2 is empty)."),
     // korvane/battle/battle_slots.h
     QT_TRANSLATE_NOOP("korvane::Library",
                       "WARNING:  Whatever actions you take in this dialog box directly affect "
@@ -95,6 +97,9 @@ const char* const kParts[] = {
     QT_TRANSLATE_NOOP("korvane::Library", "the table holds at most 200 events"),
     // korvane/battle/bmp.cpp: why a bitmap is not read
     QT_TRANSLATE_NOOP("korvane::Library", "the picture is too large"),
+    // korvane/battle/lfd_file.cpp: why a file is not a battle
+    QT_TRANSLATE_NOOP("korvane::Library", "it holds no resource at all"),
+    QT_TRANSLATE_NOOP("korvane::Library", "This file"),
 };
 
 struct PatternText {
@@ -134,6 +139,75 @@ const PatternText kPatterns[] = {
     {QT_TRANSLATE_NOOP("korvane::Library", "header of %1 bytes"), 0, true},
     {QT_TRANSLATE_NOOP("korvane::Library", "%1 bits per pixel"), 0, true},
     {QT_TRANSLATE_NOOP("korvane::Library", "compression %1"), 0, true},
+    // korvane/battle: names the game could not find, a battle too large, not a battle
+    {QT_TRANSLATE_NOOP("korvane::Library",
+                       "The mission name \"%1\" cannot name a mission file: a mission name holds "
+                       "1 to 8 characters and no \"/\", \"\\\", \":\" or \"..\"."),
+     0},
+    {QT_TRANSLATE_NOOP("korvane::Library", "The resource name \"%1\" is longer than 8 characters."),
+     0},
+    {QT_TRANSLATE_NOOP("korvane::Library",
+                       "The battle file name \"%1\" is longer than 8 characters without \".lfd\"; "
+                       "the game could not read the battle back."),
+     0},
+    {QT_TRANSLATE_NOOP("korvane::Library",
+                       "The picture name \"%1\" is longer than 8 characters; the game could not "
+                       "find it."),
+     0},
+    {QT_TRANSLATE_NOOP("korvane::Library",
+                       "The battle's picture has %1 bytes, more than the %2 a battle holds."),
+     0},
+    {QT_TRANSLATE_NOOP("korvane::Library",
+                       "The battle would be %1 bytes with the resources it keeps, more than the %2 "
+                       "a battle file is read at."),
+     0},
+    {QT_TRANSLATE_NOOP("korvane::Library", "%1 is not a battle: %2."), 2},
+    {QT_TRANSLATE_NOOP("korvane::Library", "Not a battle: %1."), 1},
+    // The resources it holds are listed as the library words them where it holds any.
+    {QT_TRANSLATE_NOOP("korvane::Library", "it holds no TEXT resource (%1)"), 1, true},
+    {QT_TRANSLATE_NOOP("korvane::Library", "it holds no TEXT resource (%1)"), 0, true},
+    {QT_TRANSLATE_NOOP("korvane::Library",
+                       "it holds no TEXT resource named \"%1\" after the file, and its TEXT "
+                       "resource %2 holds no battle that reads (%3)"),
+     3, true},
+    {QT_TRANSLATE_NOOP("korvane::Library",
+                       "it holds no TEXT resource named \"%1\" after the file, and its TEXT "
+                       "resources %2 hold no battle that reads (%3)"),
+     3, true},
+    // korvane/battle/lfd_file.cpp, battle_slots.cpp: a renamed battle, what to do about it
+    // Its %1 is the file's name, or "This file" where the library has none to hand.
+    {QT_TRANSLATE_NOOP("korvane::Library",
+                       "%1 holds a battle made as %2: its text is named \"%3\", and the game finds "
+                       "a battle's text only under its file's own name (\"%4\")."),
+     1, true},
+    {QT_TRANSLATE_NOOP("korvane::Library",
+                       "%1 holds a battle made as %2: its text is named \"%3\", and the game finds "
+                       "a battle's text only under its file's own name (\"%4\", longer than the 8 "
+                       "letters a name holds)."),
+     1, true},
+    {QT_TRANSLATE_NOOP("korvane::Library",
+                       "%1 holds a battle made as %2: its text is named \"%3\", and the game finds "
+                       "a battle's text only under its file's own name (\"%4\")."),
+     0, true},
+    {QT_TRANSLATE_NOOP("korvane::Library",
+                       "%1 holds a battle made as %2: its text is named \"%3\", and the game finds "
+                       "a battle's text only under its file's own name (\"%4\", longer than the 8 "
+                       "letters a name holds)."),
+     0, true},
+    {QT_TRANSLATE_NOOP("korvane::Library",
+                       "%1 Named %2 again it opens; the Battle Manager's Import puts it in a slot "
+                       "under the slot's own name."),
+     1},
+    {QT_TRANSLATE_NOOP("korvane::Library",
+                       "%1\n\nImport it anyway? The slot's file %2 is written with its text named "
+                       "\"%3\", as the game looks for it, so nothing depends on the old name."),
+     1},
+    // korvane/battle/game_finder.cpp: why a folder is not the game's
+    {QT_TRANSLATE_NOOP("korvane::Library", "%1 is not a folder"), 0},
+    {QT_TRANSLATE_NOOP("korvane::Library", "no RESOURCE or MISSION folder in %1"), 0},
+    {QT_TRANSLATE_NOOP("korvane::Library", "no RESOURCE folder in %1"), 0},
+    {QT_TRANSLATE_NOOP("korvane::Library", "no MISSION folder in %1"), 0},
+    {QT_TRANSLATE_NOOP("korvane::Library", "no TIE Fighter program (%1) in %2"), 0},
     {QT_TRANSLATE_NOOP("korvane::Library", "%1: %2"), 2},
 };
 
@@ -149,6 +223,9 @@ const CountedText kCounted[] = {
                          "it; save it under another name"),
      "^the file has (\\d+) other names? \\(hard links\\), which saving would part from it; "
      "save it under another name$"},
+    // korvane/battle/lfd_file.cpp: the resources a file that is not a battle holds
+    {QT_TRANSLATE_N_NOOP("korvane::Library", "it holds %n resource(s): %1"),
+     "^it holds (\\d+) resources?: (.+)$"},
 };
 
 struct Pattern {
@@ -159,7 +236,7 @@ struct Pattern {
 const std::vector<Pattern>& patterns() {
     static const std::vector<Pattern> all = [] {
         std::vector<Pattern> out;
-        static const QRegularExpression part("%[1-3]");
+        static const QRegularExpression part("%[1-9]");
         for (const PatternText& t : kPatterns) {
             const QString p = QString::fromUtf8(t.english);
             QString re = "^";
@@ -195,8 +272,12 @@ QString translated(const QString& text, bool asPart) {
     for (const CountedText& c : kCounted) {
         const QRegularExpressionMatch m =
             QRegularExpression(QString::fromUtf8(c.match)).match(text);
-        if (m.hasMatch())
-            return QCoreApplication::translate(kContext, c.english, nullptr, m.captured(1).toInt());
+        if (!m.hasMatch())
+            continue;
+        const QString counted =
+            QCoreApplication::translate(kContext, c.english, nullptr, m.captured(1).toInt());
+        // A second group is the text's %1, shown as the library wrote it.
+        return m.lastCapturedIndex() >= 2 ? QString(counted).replace("%1", m.captured(2)) : counted;
     }
     for (const Pattern& p : patterns()) {
         if (p.text.partOnly && !asPart)
@@ -225,12 +306,19 @@ QString translated(const QString& text, bool asPart) {
                 continue;
             parts[t - 1] = inner;
         }
-        // One pass of arg(), so a name holding "%2" stays as it is.
-        switch (parts.size()) {
-        case 1: return pattern.arg(parts[0]);
-        case 2: return pattern.arg(parts[0], parts[1]);
-        default: return pattern.arg(parts[0], parts[1], parts[2]);
+        // One pass, so a name holding "%2" stays as it is.
+        QString out;
+        for (qsizetype i = 0; i < pattern.size(); ++i) {
+            const int part =
+                i + 1 < pattern.size() && pattern[i] == '%' ? pattern[i + 1].digitValue() - 1 : -1;
+            if (part >= 0 && part < parts.size()) {
+                out += parts[part];
+                ++i;
+            } else {
+                out += pattern[i];
+            }
         }
+        return out;
     }
     return {};
 }

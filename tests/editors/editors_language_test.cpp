@@ -2,6 +2,7 @@
 // languages: their titles, pages and group titles, and the counts in their titles.
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "ship_test_support.h"
 #include "ui/language.h"
 #include "ui/mission_document.h"
+#include "ui/prompt.h"
 
 using namespace korvane;
 using namespace korvane::ui;
@@ -250,3 +252,36 @@ TEST(EditorCounts, PastedTargetsFollowEachLanguagesPluralForms) {
 }
 
 } // namespace
+
+// A value out of range is told with its field and page in the editor's language, as the
+// library names them in English.
+TEST(ShipEditorLanguage, ARangeErrorNamesItsFieldAndPageInTheEditorsLanguage) {
+    EnglishAfterwards english;
+    struct Case {
+        const char* code;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"en", "Range check error: Number of Waves (General page)"},
+        {"de", "Wert außerhalb des zulässigen Bereichs: Anzahl Wellen (Seite Allgemein)"},
+        {"fr", "Valeur hors limites : Nombre de vagues (page Général)"},
+        {"es", "Valor fuera de rango: Número de oleadas (página General)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        ASSERT_TRUE(installTranslations(c.code));
+        Mission m = korvane::test::threeShipMission();
+        const Mission before = m;
+        TShipDlg dlg;
+        dlg.fill(m, {0});
+        dlg.show();
+        auto* waves = dlg.findChild<QLineEdit*>("Waves");
+        ASSERT_NE(waves, nullptr);
+        waves->setText("300");
+        ScopedScriptedPrompt prompt;
+        EXPECT_FALSE(dlg.store(m));
+        EXPECT_EQ(m, before);
+        ASSERT_EQ(prompt.shown.size(), 1);
+        EXPECT_EQ(prompt.shown[0].text, QString::fromUtf8(c.shown));
+    }
+}

@@ -11,6 +11,7 @@
 #include "editors/mission_goals_dialog.h"
 #include "editors/player_fg_dialog.h"
 #include "korvane/mission/mission_text.h"
+#include "ui/language.h"
 #include "ui/prompt.h"
 
 using namespace korvane;
@@ -146,6 +147,41 @@ TEST(PlayerDialog, LettersTypedIntoPositionBecomeOne) {
 } // namespace
 
 namespace {
+
+// In German the lines are worded from the library's formats and code words, the names as
+// the mission has them, while the library (and so korvane-cli) keeps its English.
+TEST(MissionGoalsDialog, ShowsItsLinesInGermanAndTheLibraryStaysEnglish) {
+    struct EnglishAfterwards {
+        ~EnglishAfterwards() { installTranslations("en"); }
+    } english;
+    Mission m = threeGroups();
+    m.flightGroups[0].setName("Alpha");
+    TGoal g;
+    g.setCondition(2);
+    m.flightGroups[0].setGoal(GoalKind::Primary, g);
+    auto set = m.globalGoals.set(GoalSetKind::Primary);
+    set.setCondition1(TTrigger::make(2, 2, 0, 0));
+    set.setCondition2(TTrigger::make(3, 2, 1, 0));
+    set.setCombination(1);
+    m.globalGoals.setSet(GoalSetKind::Primary, set);
+    const std::vector<std::string> englishLines = goalListingLines(m, GoalListKind::Primary);
+
+    ASSERT_TRUE(installTranslations("de"));
+    TMissionGoalsDlg dlg;
+    dlg.fill(m);
+    QStringList rows;
+    for (int i = 0; i < dlg.goals()->count(); ++i)
+        rows << dlg.goals()->item(i)->text();
+    ASSERT_EQ(rows.size(), 4);
+    EXPECT_EQ(rows[1], QString(62, ' ') + "ODER");
+    EXPECT_TRUE(rows[3].contains(" der ")) << rows[3].toStdString();
+    EXPECT_TRUE(rows[3].contains("-Gruppe Alpha ")) << rows[3].toStdString();
+    EXPECT_TRUE(rows[3].endsWith(QString::fromUtf8("müssen zerstört werden")))
+        << rows[3].toStdString();
+    EXPECT_EQ(goalListingLines(m, GoalListKind::Primary), englishLines);
+    EXPECT_TRUE(englishLines[3].ends_with("group Alpha must be destroyed"));
+    EXPECT_EQ(englishLines[1], std::string(62, ' ') + "OR");
+}
 
 TEST(MissionGoalsDialog, ShowsTheLibraryLinesForTheChosenKind) {
     Mission m = threeGroups();

@@ -25,12 +25,13 @@ std::int16_t headerField(const char* control, const char* where, const std::stri
                          const std::string& edited, std::int16_t value) {
     if (edited == filled)
         return value;
-    return storeField(control, where, [&] {
+    return storeField(control, fieldPlace(where), [&] {
         return static_cast<std::int16_t>(readNumberField(edited, 0, kWordMax));
     });
 }
 
 constexpr const char* kLengthPlace = "Briefing Reset Time";
+constexpr const char* kOptionPlaces[] = {"Option 1", "Option 2", "Option 3"};
 
 } // namespace
 
@@ -74,6 +75,13 @@ TBriefingEvent storeEventForm(const TBriefingEvent& event, const EventForm& fill
     return e;
 }
 
+std::vector<ReportText> briefingOptionsPlaces() {
+    std::vector<ReportText> out{fieldPlace(kLengthPlace)};
+    for (const char* p : kOptionPlaces)
+        out.push_back(fieldPlace(p));
+    return out;
+}
+
 void storeBriefingOptionsForm(Mission& m, const BriefingOptionsForm& filled,
                               const BriefingOptionsForm& edited) {
     Mission out = m;
@@ -85,22 +93,22 @@ void storeBriefingOptionsForm(Mission& m, const BriefingOptionsForm& filled,
         constexpr long long lo = std::numeric_limits<int>::min(),
                             hi = std::numeric_limits<int>::max();
         const auto part = [&](const char* control, const std::string& text) {
-            return storeField(control, kLengthPlace, [&] { return readNumberField(text, lo, hi); });
+            return storeField(control, fieldPlace(kLengthPlace),
+                              [&] { return readNumberField(text, lo, hi); });
         };
         const long long minutes = part("BrfLenMin", edited.minutes);
         const long long seconds = part("BrfLenSec", edited.seconds);
         const long long hundredths = part("BrfLenHSec", edited.hundredths);
         out.events.BriefingLength =
-            static_cast<std::int16_t>(storeField("BrfLenMin", kLengthPlace, [&] {
+            static_cast<std::int16_t>(storeField("BrfLenMin", fieldPlace(kLengthPlace), [&] {
                 return briefingLengthFromParts(minutes, seconds, hundredths);
             }));
     }
     const char* names[] = {"BrfOption1", "BrfOption2", "BrfOption3"};
-    const char* places[] = {"Option 1", "Option 2", "Option 3"};
     std::int16_t* words[] = {&out.events.Option1, &out.events.Option2, &out.events.Option3};
     for (std::size_t i = 0; i < 3; ++i)
-        *words[i] =
-            headerField(names[i], places[i], filled.options[i], edited.options[i], *words[i]);
+        *words[i] = headerField(names[i], kOptionPlaces[i], filled.options[i], edited.options[i],
+                                *words[i]);
     m = std::move(out);
 }
 

@@ -5,8 +5,10 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "korvane/briefing/canvas_edit.h"
+#include "korvane/core/report_text.h"
 #include "korvane/mission/event_table.h"
 #include "korvane/mission/mission.h"
 
@@ -45,6 +47,8 @@ struct BriefingOptionsForm {
 };
 // The three time boxes count as one field: left as filled, the length keeps its word.
 // Throws FieldError naming the control of a value that does not fit.
+// Every place storeBriefingOptionsForm can name in its errors.
+std::vector<ReportText> briefingOptionsPlaces();
 void storeBriefingOptionsForm(Mission& m, const BriefingOptionsForm& filled,
                               const BriefingOptionsForm& edited);
 

@@ -10,6 +10,22 @@ namespace {
 
 constexpr int kGlobalEntries = 2;
 
+// The listing's formats; a test holds the window's list equal to this one.
+constexpr const char* kFormats[] = {
+    "%1AND",
+    "%1OR",
+    "%1 %2 must %3",
+    "ships in %1 group %2",
+    "ships in missing flight group %1",
+    "%1s",
+    "%1 craft",
+};
+enum FormatIndex { And, Or, Line, InGroup, MissingGroup, OfType, OfIff };
+
+ReportText listed(FormatIndex f, std::vector<ReportText> parts) {
+    return ReportText::format(kFormats[f], std::move(parts));
+}
+
 GoalKind flightGroupGoal(GoalListKind kind) {
     switch (kind) {
     case GoalListKind::Primary: return GoalKind::Primary;
@@ -31,7 +47,11 @@ std::size_t index(GoalListKind kind) {
 } // namespace
 
 std::string goalCombinationLine(bool isOr) {
-    return std::string(62, ' ') + (isOr ? "OR" : "AND");
+    return englishText(listed(isOr ? Or : And, {ReportText::name(std::string(62, ' '))}));
+}
+
+std::span<const char* const> goalListingFormats() {
+    return kFormats;
 }
 
 MissionGoalsListing::MissionGoalsListing(const Mission& mission) {
@@ -59,31 +79,39 @@ const std::vector<TTrigger>& MissionGoalsListing::table(GoalListKind kind) const
     return tables_[index(kind)];
 }
 
-std::string MissionGoalsListing::subject(const TTrigger& goal) const {
+ReportText MissionGoalsListing::subject(const TTrigger& goal) const {
+    using T = ReportText;
     const int p = goal.Param();
     switch (goal.Depend()) {
     case depend::FlightGroup:
         if (p < static_cast<int>(groups_.size())) {
             const Group& g = groups_[static_cast<std::size_t>(p)];
-            return "ships in " + craftTypeName(g.craftType) + " group " + g.name;
+            return listed(InGroup, {T::name(craftTypeName(g.craftType)), T::name(g.name)});
         }
         // After a deletion a goal may name a flight group that is gone.
-        return "ships in missing flight group " + std::to_string(p);
-    case depend::ShipType: return craftTypeName(p + 1) + "s";
-    case depend::ShipCategory: return codes::shipCategory.text(p);
-    case depend::ObjectCategory: return codes::objectCategory.text(p);
+        return listed(MissingGroup, {T::number(p)});
+    case depend::ShipType: return listed(OfType, {T::name(craftTypeName(p + 1))});
+    case depend::ShipCategory: return T::codeWord(codes::shipCategory.text(p));
+    case depend::ObjectCategory: return T::codeWord(codes::objectCategory.text(p));
     case depend::IffCode:
-        return (p < kIffCount ? iffNames_[static_cast<std::size_t>(p)]
-                              : unknownCodeText("IFF", p + 1)) +
-               " craft";
-    case depend::ShipOrders: return codes::orderGroup.text(p);
-    case depend::Miscellaneous: return codes::miscellaneous.text(p);
-    default: return {};
+        return listed(OfIff, {T::name(p < kIffCount ? iffNames_[static_cast<std::size_t>(p)]
+                                                    : unknownCodeText("IFF", p + 1))});
+    case depend::ShipOrders: return T::codeWord(codes::orderGroup.text(p));
+    case depend::Miscellaneous: return T::codeWord(codes::miscellaneous.text(p));
+    default: return T::name({});
     }
 }
 
 std::vector<std::string> MissionGoalsListing::lines(GoalListKind kind) const {
     std::vector<std::string> out;
+    for (const ReportText& text : texts(kind))
+        out.push_back(englishText(text));
+    return out;
+}
+
+std::vector<ReportText> MissionGoalsListing::texts(GoalListKind kind) const {
+    using T = ReportText;
+    std::vector<ReportText> out;
     const auto& table = tables_[index(kind)];
     const bool global = hasGlobalSet(kind);
     for (std::size_t k = 0; k < table.size(); ++k) {
@@ -92,10 +120,10 @@ std::vector<std::string> MissionGoalsListing::lines(GoalListKind kind) const {
             continue;
         const bool isGlobal = global && k < kGlobalEntries;
         if (isGlobal && k == 1)
-            out.push_back(goalCombinationLine(isOr_[index(kind)]));
+            out.push_back(listed(isOr_[index(kind)] ? Or : And, {T::name(std::string(62, ' '))}));
         const CodeTable& amounts = isGlobal ? codes::amount : codes::goalAmountListing;
-        out.push_back(amounts.text(goal.Amount()) + " " + subject(goal) + " must " +
-                      codes::actionListing.text(goal.Action()));
+        out.push_back(listed(Line, {T::codeWord(amounts.text(goal.Amount())), subject(goal),
+                                    T::codeWord(codes::actionListing.text(goal.Action()))}));
     }
     return out;
 }

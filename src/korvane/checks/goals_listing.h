@@ -2,10 +2,12 @@
 // The Mission Goals listing: one line per goal of the mission, the global goal sets
 // together with every flight group's own goals, for one goal kind at a time.
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "korvane/core/report_text.h"
 #include "korvane/mission/mission.h"
 
 namespace korvane {
@@ -21,6 +23,9 @@ inline constexpr int kGoalTableSize = 301;
 // "AND" or "OR" after 62 spaces, between the two global goals when both are listed.
 std::string goalCombinationLine(bool isOr);
 
+// Every format a line of the listing is made from, in English, for the translators.
+std::span<const char* const> goalListingFormats();
+
 // What the listing takes from the mission when it opens; nothing is written back.
 class MissionGoalsListing {
 public:
@@ -34,9 +39,12 @@ public:
     // One line per goal whose action is neither "always" (0) nor "none" (10). Codes that
     // no table holds are named by their code, so one stray value hides no other goal.
     std::vector<std::string> lines(GoalListKind kind) const;
+    // The same lines as formats and parts, for a window to word in its language; their
+    // English is lines(). The combination line's part is its 62 spaces.
+    std::vector<ReportText> texts(GoalListKind kind) const;
 
 private:
-    std::string subject(const TTrigger& goal) const;
+    ReportText subject(const TTrigger& goal) const;
 
     struct Group {
         std::string name;

@@ -39,6 +39,15 @@ ConditionControlNames goalConditionControls(int set, int n) {
             std::string(goalSetName(set)) + ", condition " + d};
 }
 
+std::vector<ReportText> globalGoalsFormPlaces() {
+    std::vector<ReportText> out;
+    for (int set = 0; set < kGoalSetCount; ++set)
+        for (int n = 1; n <= 2; ++n)
+            for (ReportText& p : goalConditionControls(set, n).places())
+                out.push_back(std::move(p));
+    return out;
+}
+
 GoalSetControls showGoalSet(const TGoalSet& set, const MissionNames& names) {
     return {fillConditionRow(set.Condition1(), names), fillConditionRow(set.Condition2(), names),
             set.isOr()};

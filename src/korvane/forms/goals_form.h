@@ -29,6 +29,8 @@ struct GlobalGoalsForm {
 std::string_view goalSetName(int set);
 // The condition rows' control names, with where they are for set 0 to 2.
 ConditionControlNames goalConditionControls(int set, int n);
+// Every place the global goals store can name in its errors.
+std::vector<ReportText> globalGoalsFormPlaces();
 
 GoalSetControls showGoalSet(const TGoalSet& set, const MissionNames& names);
 // Opening: the working copy from goals, primary set shown.

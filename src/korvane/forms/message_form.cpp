@@ -7,6 +7,14 @@ const ConditionControlNames kMessageCondition1Controls{"Depend1", "Percent1", "P
 const ConditionControlNames kMessageCondition2Controls{"Depend2", "Percent2", "Param2", "Action2",
                                                        "Condition 2"};
 
+std::vector<ReportText> messageFormPlaces() {
+    std::vector<ReportText> out{fieldPlace("Time Delay")};
+    for (const auto* c : {&kMessageCondition1Controls, &kMessageCondition2Controls})
+        for (ReportText& p : c->places())
+            out.push_back(std::move(p));
+    return out;
+}
+
 MessageForm fillMessageForm(const TMissionMessage& message, const MissionNames& names) {
     MessageForm f;
     f.names = names;
@@ -33,7 +41,7 @@ TMissionMessage storeMessageForm(const MessageForm& form, const TMissionMessage&
     if (form.orButton != filled.orButton)
         out.setCombination(form.orButton ? 1 : 0);
     if (form.delay != filled.delay)
-        out.setDelay(storeField(kMessageDelayControl, "Time Delay",
+        out.setDelay(storeField(kMessageDelayControl, fieldPlace("Time Delay"),
                                 [&] { return delayFromText(form.delay); }));
     out.setCondition1(storeConditionFields(form.condition1, base.Condition1(), form.names,
                                            kMessageCondition1Controls));

@@ -24,6 +24,8 @@ extern const ConditionControlNames kMessageCondition1Controls;
 extern const ConditionControlNames kMessageCondition2Controls;
 inline constexpr std::string_view kMessageDelayControl = "Delay";
 
+// Every place the message store can name in its errors.
+std::vector<ReportText> messageFormPlaces();
 MessageForm fillMessageForm(const TMissionMessage& message, const MissionNames& names);
 // OK: base, the message the form was filled from, with the form stored into it in the
 // editor's order (text, short text, combination, delay, conditions). Throws FieldError

@@ -138,17 +138,17 @@ template <class Set>
 void storeByteText(const Stored& s, std::string_view control, long long def, Set set) {
     const auto& field = textField(control);
     if (s.changed(field.member))
-        set(storeField(control, field.where,
+        set(storeField(control, fieldPlace(field.where),
                        [&] { return byteFromText(s.form.*field.member, def); }));
 }
 
 void storeList(Fg& fg, const Stored& s, const ListField& list) {
-    (fg.*list.set)(storeListByte(list.control, list.where, s.form.*list.member,
+    (fg.*list.set)(storeListByte(list.control, fieldPlace(list.where), s.form.*list.member,
                                  s.filled.*list.member, (s.base.*list.get)()));
 }
 
-std::string goalWhere(std::size_t k, std::string_view list) {
-    return std::string(kGoalNames[k]) + " " + std::string(list) + " (Win Conditions page)";
+ReportText goalWhere(std::size_t k, std::string_view list) {
+    return fieldPlace(placeWords(kGoalNames[k], list), "Win Conditions");
 }
 
 void storeGoals(Fg& fg, const Stored& s) {
@@ -171,7 +171,7 @@ void storeSpecialCraft(Fg& fg, const Stored& s) {
     // A random special craft ignores the (disabled) position edit, so its text cannot fail.
     if (derive && !s.form.randomSpShip) {
         const auto& field = textField("SpecShip");
-        fg.setSpecialCraft(storeField(field.control, field.where, [&] {
+        fg.setSpecialCraft(storeField(field.control, fieldPlace(field.where), [&] {
             return byteFromText(s.form.specShip, fg.NumCraft());
         }));
     }
@@ -188,7 +188,7 @@ void storeMethods(Fg& fg, const Stored& s) {
             (fg.*kMothers[k].setByMother)(s.form.byMother[k] ? 1 : 0);
     for (std::size_t k = 0; k < 4; ++k)
         (fg.*kMothers[k].setMother)(storeListByte(
-            kMotherLists[k], std::string(kMotherNames[k]) + " mothership (Arr/Dep Methods page)",
+            kMotherLists[k], fieldPlace(mothershipPlace(kMotherNames[k]), "Arr/Dep Methods"),
             s.form.mother[k], s.filled.mother[k], (s.base.*kMothers[k].mother)()));
 }
 
@@ -207,10 +207,10 @@ void storeOrders(Fg& fg, const ShipForm& form) {
     }
 }
 
-std::string navWhere(int point, int column) {
-    return codes::pointName.text(point) + ", " +
-           std::string(kNavColumnNames[static_cast<std::size_t>(column - 1)]) +
-           " (Navigation page)";
+ReportText navWhere(int point, int column) {
+    return fieldPlace(pointPlace(codes::pointName.text(point),
+                                 kNavColumnNames[static_cast<std::size_t>(column - 1)]),
+                      "Navigation");
 }
 
 void storePoints(Fg& fg, const Stored& s) {
@@ -250,7 +250,7 @@ void storeUnknown(Fg& fg, const Stored& s) {
         const auto i = static_cast<std::size_t>(k - 1);
         if (s.form.unk[i] == s.filled.unk[i])
             continue;
-        const std::string where = "Unknown " + std::to_string(k) + " (Unknown page)";
+        const ReportText where = fieldPlace(unknownPlace(k), "Unknown");
         setUnknownByte(fg, k, storeField(unknownControl(k), where, [&] {
                            return byteFromText(s.form.unk[i], 0);
                        }));
@@ -258,6 +258,33 @@ void storeUnknown(Fg& fg, const Stored& s) {
 }
 
 } // namespace
+
+std::vector<ReportText> shipFormPlaces() {
+    std::vector<ReportText> out;
+    for (const auto& f : kLists)
+        out.push_back(fieldPlace(f.where));
+    for (const auto& f : kTexts)
+        out.push_back(fieldPlace(f.where));
+    for (const auto& f : kChecks)
+        out.push_back(fieldPlace(f.where));
+    for (std::size_t k = 0; k < kGoalNames.size(); ++k)
+        for (std::string_view list : {"amount", "condition"})
+            out.push_back(goalWhere(k, list));
+    for (std::size_t k = 0; k < kMotherNames.size(); ++k)
+        out.push_back(fieldPlace(mothershipPlace(kMotherNames[k]), "Arr/Dep Methods"));
+    for (int p = 0; p < TFlightGroup::PointCount; ++p)
+        for (int c = 1; c <= kNavColumns; ++c)
+            out.push_back(navWhere(p, c));
+    for (int k = 1; k <= kShipUnknownCount; ++k)
+        out.push_back(fieldPlace(unknownPlace(k), "Unknown"));
+    for (const auto* c : {&kArrival1Controls, &kArrival2Controls, &kDepartureControls})
+        for (ReportText& p : c->places())
+            out.push_back(std::move(p));
+    for (int slot = 0; slot < 3; ++slot)
+        for (ReportText& p : orderPlaces(slot))
+            out.push_back(std::move(p));
+    return out;
+}
 
 const ConditionControlNames kArrival1Controls{
     "Depend1", "Percent1", "Param1", "Action1", "Arrival condition 1", "Arrival"};
@@ -385,7 +412,7 @@ TFlightGroup storeShipForm(const ShipForm& form, const TFlightGroup& base) {
         storeList(fg, s, kLists[k]);
     storeGoals(fg, s);
     if (s.changed(&ShipForm::bonusScore))
-        fg.setBonusPoints(storeField("BonusScore", textField("BonusScore").where, [&] {
+        fg.setBonusPoints(storeField("BonusScore", fieldPlace(textField("BonusScore").where), [&] {
             // Integer division drops the remainder toward zero, so -49 stores 0 and -50 fails.
             return toWord(integerText(form.bonusScore, 0) / 50);
         }));

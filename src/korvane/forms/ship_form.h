@@ -90,6 +90,8 @@ template <class T> struct FormField {
     std::string_view where; // for errors: "Number of Waves (General page)"
 };
 std::span<const FormField<std::string>> shipFormTexts();
+// Every place a Ship Editor range error can name, for the translators' list.
+std::vector<ReportText> shipFormPlaces();
 std::span<const FormField<bool>> shipFormChecks();
 // The lists that edit one byte each, with the field they edit and their length.
 struct ListField {
