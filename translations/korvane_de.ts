@@ -1195,6 +1195,50 @@
         <source>failed</source>
         <translation>verfehlt</translation>
     </message>
+    <message>
+        <source>Item 1</source>
+        <translation>Element 1</translation>
+    </message>
+    <message>
+        <source>Item 2</source>
+        <translation>Element 2</translation>
+    </message>
+    <message>
+        <source>Item 3</source>
+        <translation>Element 3</translation>
+    </message>
+    <message>
+        <source>Item 4</source>
+        <translation>Element 4</translation>
+    </message>
+    <message>
+        <source>Item 5</source>
+        <translation>Element 5</translation>
+    </message>
+    <message>
+        <source>Item 6</source>
+        <translation>Element 6</translation>
+    </message>
+    <message>
+        <source>Item 7</source>
+        <translation>Element 7</translation>
+    </message>
+    <message>
+        <source>Item 8</source>
+        <translation>Element 8</translation>
+    </message>
+    <message>
+        <source>Item 8 </source>
+        <translation>Element 8 </translation>
+    </message>
+    <message>
+        <source>Item 9</source>
+        <translation>Element 9</translation>
+    </message>
+    <message>
+        <source>Item 10</source>
+        <translation>Element 10</translation>
+    </message>
 </context>
 <context>
     <name>korvane::Library</name>
@@ -1543,6 +1587,26 @@ Trotzdem importieren? Die Datei %2 des Platzes wird mit dem Textnamen „%3“ g
             <numerusform>sie enthält %n Ressource: %1</numerusform>
             <numerusform>sie enthält %n Ressourcen: %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>File %1 already exists.  Overwrite?</source>
+        <translation>Die Datei %1 existiert bereits. Überschreiben?</translation>
+    </message>
+    <message>
+        <source>%1 is not a file.</source>
+        <translation>%1 ist keine Datei.</translation>
+    </message>
+    <message>
+        <source>%1 is not a mission (%2).</source>
+        <translation>%1 ist keine Mission (%2).</translation>
+    </message>
+    <message>
+        <source>%1 The battle was not imported.</source>
+        <translation>%1 Die Schlacht wurde nicht importiert.</translation>
+    </message>
+    <message>
+        <source>%1 The battle was not exported.</source>
+        <translation>%1 Die Schlacht wurde nicht exportiert.</translation>
     </message>
 </context>
 <context>

@@ -1195,6 +1195,50 @@
         <source>failed</source>
         <translation>fallidos</translation>
     </message>
+    <message>
+        <source>Item 1</source>
+        <translation>Elemento 1</translation>
+    </message>
+    <message>
+        <source>Item 2</source>
+        <translation>Elemento 2</translation>
+    </message>
+    <message>
+        <source>Item 3</source>
+        <translation>Elemento 3</translation>
+    </message>
+    <message>
+        <source>Item 4</source>
+        <translation>Elemento 4</translation>
+    </message>
+    <message>
+        <source>Item 5</source>
+        <translation>Elemento 5</translation>
+    </message>
+    <message>
+        <source>Item 6</source>
+        <translation>Elemento 6</translation>
+    </message>
+    <message>
+        <source>Item 7</source>
+        <translation>Elemento 7</translation>
+    </message>
+    <message>
+        <source>Item 8</source>
+        <translation>Elemento 8</translation>
+    </message>
+    <message>
+        <source>Item 8 </source>
+        <translation>Elemento 8 </translation>
+    </message>
+    <message>
+        <source>Item 9</source>
+        <translation>Elemento 9</translation>
+    </message>
+    <message>
+        <source>Item 10</source>
+        <translation>Elemento 10</translation>
+    </message>
 </context>
 <context>
     <name>korvane::Library</name>
@@ -1543,6 +1587,26 @@ Import it anyway? The slot&apos;s file %2 is written with its text named &quot;%
             <numerusform>contiene %n recurso: %1</numerusform>
             <numerusform>contiene %n recursos: %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>File %1 already exists.  Overwrite?</source>
+        <translation>El archivo %1 ya existe. ¿Sobrescribirlo?</translation>
+    </message>
+    <message>
+        <source>%1 is not a file.</source>
+        <translation>%1 no es un archivo.</translation>
+    </message>
+    <message>
+        <source>%1 is not a mission (%2).</source>
+        <translation>%1 no es una misión (%2).</translation>
+    </message>
+    <message>
+        <source>%1 The battle was not imported.</source>
+        <translation>%1 La batalla no se ha importado.</translation>
+    </message>
+    <message>
+        <source>%1 The battle was not exported.</source>
+        <translation>%1 La batalla no se ha exportado.</translation>
     </message>
 </context>
 <context>

@@ -1195,6 +1195,50 @@
         <source>failed</source>
         <translation>échoués</translation>
     </message>
+    <message>
+        <source>Item 1</source>
+        <translation>Élément 1</translation>
+    </message>
+    <message>
+        <source>Item 2</source>
+        <translation>Élément 2</translation>
+    </message>
+    <message>
+        <source>Item 3</source>
+        <translation>Élément 3</translation>
+    </message>
+    <message>
+        <source>Item 4</source>
+        <translation>Élément 4</translation>
+    </message>
+    <message>
+        <source>Item 5</source>
+        <translation>Élément 5</translation>
+    </message>
+    <message>
+        <source>Item 6</source>
+        <translation>Élément 6</translation>
+    </message>
+    <message>
+        <source>Item 7</source>
+        <translation>Élément 7</translation>
+    </message>
+    <message>
+        <source>Item 8</source>
+        <translation>Élément 8</translation>
+    </message>
+    <message>
+        <source>Item 8 </source>
+        <translation>Élément 8 </translation>
+    </message>
+    <message>
+        <source>Item 9</source>
+        <translation>Élément 9</translation>
+    </message>
+    <message>
+        <source>Item 10</source>
+        <translation>Élément 10</translation>
+    </message>
 </context>
 <context>
     <name>korvane::Library</name>
@@ -1543,6 +1587,26 @@ L&apos;importer quand même ? Le fichier %2 de l&apos;emplacement est écrit ave
             <numerusform>il contient %n ressource : %1</numerusform>
             <numerusform>il contient %n ressources : %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>File %1 already exists.  Overwrite?</source>
+        <translation>Le fichier %1 existe déjà. Le remplacer ?</translation>
+    </message>
+    <message>
+        <source>%1 is not a file.</source>
+        <translation>%1 n&apos;est pas un fichier.</translation>
+    </message>
+    <message>
+        <source>%1 is not a mission (%2).</source>
+        <translation>%1 n&apos;est pas une mission (%2).</translation>
+    </message>
+    <message>
+        <source>%1 The battle was not imported.</source>
+        <translation>%1 La bataille n&apos;a pas été importée.</translation>
+    </message>
+    <message>
+        <source>%1 The battle was not exported.</source>
+        <translation>%1 La bataille n&apos;a pas été exportée.</translation>
     </message>
 </context>
 <context>

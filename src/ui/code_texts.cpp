@@ -367,6 +367,19 @@ const char* const kListed[] = {
     QT_TRANSLATE_NOOP("korvane::Codes", "Post-Mission Secret Order Questions"),
     QT_TRANSLATE_NOOP("korvane::Codes", "successful"),
     QT_TRANSLATE_NOOP("korvane::Codes", "failed"),
+    // The condition lists' unnamed codes; the state list's eighth keeps the trailing space
+    // it has in the library, so it is listed as a word of its own.
+    QT_TRANSLATE_NOOP("korvane::Codes", "Item 1"),
+    QT_TRANSLATE_NOOP("korvane::Codes", "Item 2"),
+    QT_TRANSLATE_NOOP("korvane::Codes", "Item 3"),
+    QT_TRANSLATE_NOOP("korvane::Codes", "Item 4"),
+    QT_TRANSLATE_NOOP("korvane::Codes", "Item 5"),
+    QT_TRANSLATE_NOOP("korvane::Codes", "Item 6"),
+    QT_TRANSLATE_NOOP("korvane::Codes", "Item 7"),
+    QT_TRANSLATE_NOOP("korvane::Codes", "Item 8"),
+    QT_TRANSLATE_NOOP("korvane::Codes", "Item 8 "),
+    QT_TRANSLATE_NOOP("korvane::Codes", "Item 9"),
+    QT_TRANSLATE_NOOP("korvane::Codes", "Item 10"),
 };
 
 // The English word of an entry, beside its shown text.

@@ -202,6 +202,15 @@ const PatternText kPatterns[] = {
                        "%1\n\nImport it anyway? The slot's file %2 is written with its text named "
                        "\"%3\", as the game looks for it, so nothing depends on the old name."),
      1},
+    // korvane/battle/battle_slots.cpp: the Battle Manager's question before it replaces a
+    // mission file, and why a battle's missions stop an import or an export
+    {QT_TRANSLATE_NOOP("korvane::Library", "File %1 already exists.  Overwrite?"), 0},
+    {QT_TRANSLATE_NOOP("korvane::Library", "%1 is not a file."), 0},
+    // The reason is one of the library's texts where it can be; else it stays as it is.
+    {QT_TRANSLATE_NOOP("korvane::Library", "%1 is not a mission (%2)."), 2},
+    {QT_TRANSLATE_NOOP("korvane::Library", "%1 is not a mission (%2)."), 0},
+    {QT_TRANSLATE_NOOP("korvane::Library", "%1 The battle was not imported."), 1},
+    {QT_TRANSLATE_NOOP("korvane::Library", "%1 The battle was not exported."), 1},
     // korvane/battle/game_finder.cpp: why a folder is not the game's
     {QT_TRANSLATE_NOOP("korvane::Library", "%1 is not a folder"), 0},
     {QT_TRANSLATE_NOOP("korvane::Library", "no RESOURCE or MISSION folder in %1"), 0},

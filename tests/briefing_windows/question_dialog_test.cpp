@@ -5,6 +5,7 @@
 
 #include "briefing_windows/question_dialog.h"
 #include "korvane/briefing/questions.h"
+#include "ui/language.h"
 #include "ui/prompt.h"
 
 using namespace korvane;
@@ -181,6 +182,46 @@ TEST(QuestionDialog, TextTooLongForItsLengthIsARangeCheckError) {
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     dlg.store(m);
     EXPECT_EQ(m.postQuestions[0].Text, "short\n");
+}
+
+// The condition lists' unnamed entries in each language; the state list's eighth keeps its
+// trailing space as the library has it. The codes stored come from the entries' positions,
+// never from the words shown.
+TEST(QuestionDialog, TheConditionListsShowTheirWordsInTheEditorsLanguage) {
+    struct EnglishAfterwards {
+        ~EnglishAfterwards() { installTranslations("en"); }
+    } english;
+    const struct {
+        const char* code;
+        const char* item; // the language's word for an unnamed entry
+        const char* failed;
+    } cases[] = {
+        {"en", "Item", "failed"},
+        {"de", "Element", "verfehlt"},
+        {"fr", "Élément", "échoués"},
+        {"es", "Elemento", "fallidos"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        ASSERT_TRUE(installTranslations(c.code));
+        Mission start = Mission::makeNew();
+        start.postQuestions[1] = {6, 8, 3, "Q\nA"};
+        const QString item = QString::fromUtf8(c.item);
+        const Mission m = okAfter(start, [&](TQuestionDlg& dlg) {
+            show(dlg, 2, 1);
+            EXPECT_EQ(dlg.Cond1->currentText(), item + " 8 ");
+            EXPECT_EQ(dlg.Cond2->currentText(), item + " 3");
+            for (int code : {1, 2, 3, 6, 7, 9, 10})
+                EXPECT_EQ(dlg.Cond1->itemText(code), item + QString(" %1").arg(code));
+            for (int code = 3; code <= 10; ++code)
+                EXPECT_EQ(dlg.Cond2->itemText(code), item + QString(" %1").arg(code));
+            EXPECT_EQ(dlg.Cond1->itemText(5), QString::fromUtf8(c.failed));
+            dlg.Cond1->setCurrentIndex(10);
+        });
+        TQuestionEntry expected = start.postQuestions[1];
+        expected.Byte1 = 10;
+        EXPECT_EQ(m.postQuestions[1], expected) << "only the state changed, by its position";
+    }
 }
 
 } // namespace

@@ -70,13 +70,12 @@ std::set<std::string> shownTableWords() {
             out.insert(t);
     for (const char* kind : kGoalListKindNames)
         out.insert(kind);
-    // The briefing's event types and question lists; "Item 3" and the like are codes.
+    // The briefing's event types and question lists, their unnamed "Item 3" and the like too.
     for (int type = EvStopPoint; type <= EvTextTag8; ++type)
         out.insert(eventTypeName(type));
     for (const auto* names : {&kQuestionStateNames, &kQuestionGoalNames})
         for (const char* n : *names)
-            if (std::string_view(n).rfind("Item ", 0) != 0)
-                out.insert(n);
+            out.insert(n);
     for (const char* n : kQuestionCategoryNames)
         out.insert(n);
     return out;
