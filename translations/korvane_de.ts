@@ -4014,6 +4014,14 @@ Datei anlegen?</translation>
         <source>InfoBox</source>
         <translation>Hinweise</translation>
     </message>
+    <message>
+        <source>Battle%1 - Empty</source>
+        <translation>Battle%1 - leer</translation>
+    </message>
+    <message>
+        <source>Battle%1 - Unreadable (%2)</source>
+        <translation>Battle%1 - unlesbar (%2)</translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui::TBattleWindow</name>

@@ -4014,6 +4014,14 @@ Este archivo no existe.
         <source>InfoBox</source>
         <translation>Información</translation>
     </message>
+    <message>
+        <source>Battle%1 - Empty</source>
+        <translation>Battle%1 - vacía</translation>
+    </message>
+    <message>
+        <source>Battle%1 - Unreadable (%2)</source>
+        <translation>Battle%1 - ilegible (%2)</translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui::TBattleWindow</name>

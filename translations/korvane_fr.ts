@@ -4014,6 +4014,14 @@ Créer le fichier ?</translation>
         <source>InfoBox</source>
         <translation>Informations</translation>
     </message>
+    <message>
+        <source>Battle%1 - Empty</source>
+        <translation>Battle%1 - vide</translation>
+    </message>
+    <message>
+        <source>Battle%1 - Unreadable (%2)</source>
+        <translation>Battle%1 - illisible (%2)</translation>
+    </message>
 </context>
 <context>
     <name>korvane::ui::TBattleWindow</name>

@@ -197,8 +197,17 @@ void TBattleDlg::fillList(int rowToSelect) {
     BattleBox->clear();
     if (!prepared())
         return;
-    for (const auto& line : manager_->listLines()) {
-        const QString text = fromGameText(line);
+    const std::vector<std::string> lines = manager_->listLines();
+    for (int n = 1; n <= static_cast<int>(lines.size()); ++n) {
+        const BattleSlot& slot = manager_->slot(n);
+        // A battle's own name is shown as stored; the words around an empty or unreadable
+        // slot are the editor's.
+        QString text = fromGameText(lines[static_cast<std::size_t>(n - 1)]);
+        if (slot.state == SlotState::Empty)
+            text = tr("Battle%1 - Empty").arg(n);
+        else if (slot.state == SlotState::Unreadable)
+            text =
+                tr("Battle%1 - Unreadable (%2)").arg(QString::number(n), libraryText(slot.error));
         BattleBox->addItem(text);
         // A long battle name does not fit the list; the whole line shows on hover.
         BattleBox->item(BattleBox->count() - 1)->setToolTip(text);

@@ -136,5 +136,34 @@ TEST_F(BattleDlgLanguageTest, WhatStopsAnImportOrAnExportIsToldInTheEditorsLangu
     }
 }
 
+// The slot list: a battle's name as stored, the words around an empty or unreadable slot in
+// the editor's language, the slot's own name and the reason's file names as they are.
+TEST_F(BattleDlgLanguageTest, TheSlotListSpeaksTheEditorsLanguage) {
+    EnglishAfterwards english;
+    writeBattle(resources() / "battle1.lfd", makeBattle("Kept Name", {{"m1", {}}}));
+    fs::create_directories(resources() / "battle2.lfd"); // a folder: it does not read
+    const struct {
+        const char* code;
+        const char* empty;
+        const char* unreadable;
+    } cases[] = {{"en", "Battle3 - Empty", "Battle2 - Unreadable ("},
+                 {"de", "Battle3 - leer", "Battle2 - unlesbar ("},
+                 {"fr", "Battle3 - vide", "Battle2 - illisible ("},
+                 {"es", "Battle3 - vac\u00eda", "Battle2 - ilegible ("}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        run(c.code, [](TBattleDlg&) {});
+        TBattleDlg* dlg = dialogs().get<TBattleDlg>();
+        ASSERT_GE(dlg->BattleBox->count(), 3);
+        EXPECT_EQ(dlg->BattleBox->item(0)->text(), "Battle1 - Kept Name");
+        EXPECT_TRUE(dlg->BattleBox->item(1)->text().startsWith(QString::fromUtf8(c.unreadable)))
+            << dlg->BattleBox->item(1)->text().toStdString();
+        EXPECT_TRUE(dlg->BattleBox->item(1)->text().contains("battle2.lfd"))
+            << dlg->BattleBox->item(1)->text().toStdString();
+        EXPECT_EQ(dlg->BattleBox->item(2)->text(), QString::fromUtf8(c.empty));
+        EXPECT_EQ(dlg->BattleBox->item(2)->toolTip(), dlg->BattleBox->item(2)->text());
+    }
+}
+
 } // namespace
 } // namespace korvane::ui::test
