@@ -1608,6 +1608,22 @@ Trotzdem importieren? Die Datei %2 des Platzes wird mit dem Textnamen „%3“ g
         <source>%1 The battle was not exported.</source>
         <translation>%1 Die Schlacht wurde nicht exportiert.</translation>
     </message>
+    <message>
+        <source>Mission file %1 not found!</source>
+        <translation>Missionsdatei %1 nicht gefunden!</translation>
+    </message>
+    <message>
+        <source>%1 It was not copied.</source>
+        <translation>%1 Die Missionsdatei wurde nicht kopiert.</translation>
+    </message>
+    <message>
+        <source>%1 It was not deleted.</source>
+        <translation>%1 Es wurde nicht gelöscht.</translation>
+    </message>
+    <message>
+        <source>Error copying %1 to %2: %3</source>
+        <translation>Fehler beim Kopieren von %1 nach %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>korvane::render::Briefing</name>

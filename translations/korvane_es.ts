@@ -1608,6 +1608,22 @@ Import it anyway? The slot&apos;s file %2 is written with its text named &quot;%
         <source>%1 The battle was not exported.</source>
         <translation>%1 La batalla no se ha exportado.</translation>
     </message>
+    <message>
+        <source>Mission file %1 not found!</source>
+        <translation>¡No se encontró el archivo de misión %1!</translation>
+    </message>
+    <message>
+        <source>%1 It was not copied.</source>
+        <translation>%1 El archivo de misión no se ha copiado.</translation>
+    </message>
+    <message>
+        <source>%1 It was not deleted.</source>
+        <translation>%1 No se ha borrado.</translation>
+    </message>
+    <message>
+        <source>Error copying %1 to %2: %3</source>
+        <translation>Error al copiar %1 a %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>korvane::render::Briefing</name>

@@ -1608,6 +1608,22 @@ L&apos;importer quand même ? Le fichier %2 de l&apos;emplacement est écrit ave
         <source>%1 The battle was not exported.</source>
         <translation>%1 La bataille n&apos;a pas été exportée.</translation>
     </message>
+    <message>
+        <source>Mission file %1 not found!</source>
+        <translation>Fichier de mission %1 introuvable !</translation>
+    </message>
+    <message>
+        <source>%1 It was not copied.</source>
+        <translation>%1 Le fichier de mission n&apos;a pas été copié.</translation>
+    </message>
+    <message>
+        <source>%1 It was not deleted.</source>
+        <translation>%1 Rien n&apos;a été supprimé.</translation>
+    </message>
+    <message>
+        <source>Error copying %1 to %2: %3</source>
+        <translation>Erreur lors de la copie de %1 vers %2 : %3</translation>
+    </message>
 </context>
 <context>
     <name>korvane::render::Briefing</name>

@@ -211,6 +211,12 @@ const PatternText kPatterns[] = {
     {QT_TRANSLATE_NOOP("korvane::Library", "%1 is not a mission (%2)."), 0},
     {QT_TRANSLATE_NOOP("korvane::Library", "%1 The battle was not imported."), 1},
     {QT_TRANSLATE_NOOP("korvane::Library", "%1 The battle was not exported."), 1},
+    // Copying a battle's missions, deleting a slot's files
+    {QT_TRANSLATE_NOOP("korvane::Library", "Mission file %1 not found!"), 0},
+    {QT_TRANSLATE_NOOP("korvane::Library", "%1 It was not copied."), 1},
+    {QT_TRANSLATE_NOOP("korvane::Library", "%1 It was not deleted."), 1},
+    {QT_TRANSLATE_NOOP("korvane::Library", "Error copying %1 to %2: %3"), 3},
+    {QT_TRANSLATE_NOOP("korvane::Library", "Error copying %1 to %2: %3"), 0},
     // korvane/battle/game_finder.cpp: why a folder is not the game's
     {QT_TRANSLATE_NOOP("korvane::Library", "%1 is not a folder"), 0},
     {QT_TRANSLATE_NOOP("korvane::Library", "no RESOURCE or MISSION folder in %1"), 0},
