@@ -230,7 +230,8 @@ TEST_F(TestInGame, TheStatusAndThePutBackSpeakGermanWhileTheJournalKeepsItsEngli
     EXPECT_EQ(main->statusBar()->currentMessage(),
               QString::fromUtf8("Die Originaldatei B1M1FW.TIE (Schlacht 1, Mission 1) des Spiels "
                                 "ist wieder in %1.")
-                  .arg(QString::fromStdString(korvane::shownPath(game / "MISSION"))));
+                  .arg(QString::fromStdString(korvane::shownPath(
+                      std::filesystem::absolute(game / "MISSION").lexically_normal()))));
 }
 
 TEST_F(TestInGame, ClosingTheEditorWhileATestRunsAsksAndPutsTheOriginalBack) {

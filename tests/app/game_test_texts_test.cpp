@@ -165,7 +165,9 @@ TEST_F(GermanGameTest, ARefusalAndWhatTheNextStartPutsBackReadInGermanTheJournal
     restoreLeftGameTests(nullptr);
     EXPECT_EQ(readFile(target), original);
     ASSERT_EQ(prompts.shown.size(), 1);
-    const QString folder = QString::fromStdString(korvane::shownPath(target.parent_path()));
+    // The journal keeps the target absolute and normalised (on Windows, backslashes only).
+    const QString folder = QString::fromStdString(
+        korvane::shownPath(std::filesystem::absolute(target).lexically_normal().parent_path()));
     EXPECT_EQ(prompts.shown[0].text,
               QString::fromUtf8("Ein Test im Spiel, der beendet wurde, bevor er die Datei des "
                                 "Spiels wiederherstellen konnte, hatte B1M1FW.TIE (Schlacht 1, "
