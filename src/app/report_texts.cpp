@@ -5,11 +5,9 @@
 #include <array>
 #include <cstring>
 
-#include "ui/code_texts.h"
 #include "ui/composed_text.h"
 #include "ui/game_text.h"
 #include "ui/language.h"
-#include "ui/library_texts.h"
 
 namespace korvane::ui {
 
@@ -113,22 +111,8 @@ QStringList englishLines(const Finding& finding) {
 } // namespace
 
 QString shownText(const ReportText& text) {
-    switch (text.kind) {
-    case ReportText::Kind::Name: return fromGameText(text.text);
-    case ReportText::Kind::CodeWord:
-        // One translation, shared with the windows that list the tables' words.
-        return codeText(text.text);
-    case ReportText::Kind::Message: return libraryText(text.text);
-    case ReportText::Kind::Format: break;
-    }
-    QString format =
-        QCoreApplication::translate(kReportContext, text.text.c_str(), nullptr, text.count);
     // The English breaks are the fixed columns of the English report.
-    format.replace('\n', ' ');
-    QStringList parts;
-    for (const ReportText& part : text.parts)
-        parts << shownText(part);
-    return filledText(format, parts);
+    return composedText(text, kReportContext, {.gameNames = true, .oneLine = true});
 }
 
 QString shownFinding(const Finding& finding) {

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "ui/code_texts.h"
+#include "ui/game_text.h"
 #include "ui/library_texts.h"
 
 namespace korvane::ui {
@@ -23,19 +25,21 @@ QString filledText(const QString& format, const QStringList& parts) {
     return out;
 }
 
-QString composedText(const ReportText& text, const char* context) {
+QString composedText(const ReportText& text, const char* context, ComposedStyle style) {
     switch (text.kind) {
-    case ReportText::Kind::Name: return QString::fromStdString(text.text);
-    case ReportText::Kind::CodeWord:
-        return QCoreApplication::translate("korvane::Codes", text.text.c_str());
+    case ReportText::Kind::Name:
+        return style.gameNames ? fromGameText(text.text) : QString::fromStdString(text.text);
+    case ReportText::Kind::CodeWord: return codeText(text.text);
     case ReportText::Kind::Message: return libraryText(text.text);
     case ReportText::Kind::Format: break;
     }
+    QString format = QCoreApplication::translate(context, text.text.c_str(), nullptr, text.count);
+    if (style.oneLine)
+        format.replace('\n', ' ');
     QStringList parts;
     for (const ReportText& part : text.parts)
-        parts << composedText(part, context);
-    return filledText(QCoreApplication::translate(context, text.text.c_str(), nullptr, text.count),
-                      parts);
+        parts << composedText(part, context, style);
+    return filledText(format, parts);
 }
 
 } // namespace korvane::ui

@@ -3,9 +3,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 
-#include "ui/code_texts.h"
 #include "ui/composed_text.h"
-#include "ui/game_text.h"
 #include "ui/library_texts.h"
 
 namespace korvane::ui {
@@ -120,18 +118,7 @@ constexpr std::size_t kPlaceFormatCount = 7;
 } // namespace
 
 QString shownLine(const ReportText& text) {
-    switch (text.kind) {
-    case ReportText::Kind::Name: return fromGameText(text.text);
-    case ReportText::Kind::CodeWord: return codeText(text.text);
-    case ReportText::Kind::Message: return libraryText(text.text);
-    case ReportText::Kind::Format: break;
-    }
-    const QString format =
-        QCoreApplication::translate(kLibraryLinesContext, text.text.c_str(), nullptr, text.count);
-    QStringList parts;
-    for (const ReportText& part : text.parts)
-        parts << shownLine(part);
-    return filledText(format, parts);
+    return composedText(text, kLibraryLinesContext, {.gameNames = true});
 }
 
 std::span<const char* const> listedLibraryLines() {

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "ui/composed_text.h"
+
 namespace korvane::ui {
 
 namespace {
@@ -322,18 +324,7 @@ QString translated(const QString& text, bool asPart) {
             parts[t - 1] = inner;
         }
         // One pass, so a name holding "%2" stays as it is.
-        QString out;
-        for (qsizetype i = 0; i < pattern.size(); ++i) {
-            const int part =
-                i + 1 < pattern.size() && pattern[i] == '%' ? pattern[i + 1].digitValue() - 1 : -1;
-            if (part >= 0 && part < parts.size()) {
-                out += parts[part];
-                ++i;
-            } else {
-                out += pattern[i];
-            }
-        }
-        return out;
+        return filledText(pattern, parts);
     }
     return {};
 }

@@ -373,6 +373,14 @@ LayerOrder orderWith(int n, const std::vector<bool>& in, const std::vector<EdgeE
                      const Valid& valid, const std::vector<bool>& back);
 
 // The proper graph along the order's chains.
+// The columns kept as the order, each node's row read from them.
+void keepColumns(LayerOrder& o, std::vector<std::vector<int>> columns) {
+    o.columns = std::move(columns);
+    for (const auto& column : o.columns)
+        for (Index r = 0; r < column.size(); ++r)
+            o.position[at(column[r])] = static_cast<int>(r);
+}
+
 Proper properOf(const LayerOrder& o) {
     std::vector<EdgeEnds> up, down;
     for (const auto& chain : o.chains)
@@ -408,10 +416,7 @@ void refine(LayerOrder& o) {
             idle = 0;
         }
     }
-    o.columns = std::move(best);
-    for (const auto& column : o.columns)
-        for (Index r = 0; r < column.size(); ++r)
-            o.position[at(column[r])] = static_cast<int>(r);
+    keepColumns(o, std::move(best));
 }
 
 } // namespace
@@ -561,10 +566,7 @@ LayerOrder orderWith(int n, const std::vector<bool>& in, const std::vector<EdgeE
             }
         }
     }
-    o.columns = std::move(best);
-    for (const auto& column : o.columns)
-        for (Index r = 0; r < column.size(); ++r)
-            o.position[at(column[r])] = static_cast<int>(r);
+    keepColumns(o, std::move(best));
     // Then, where columns are short enough, each node moved to its best row, once: the
     // order that wins is sifted on.
     if (sifted && fewest > 0) {
