@@ -23,6 +23,7 @@
 #include "app/testing_page.h"
 #include "app_fixture.h"
 #include "case_name.h"
+#include "english_afterwards.h"
 #include "korvane/testing/game_fixture.h"
 #include "ui/language.h"
 #include "ui/mission_document.h"
@@ -210,9 +211,7 @@ TEST_F(TestInGame, StopAndPutBackEndsAHangingGameAndRestores) {
 // The status and the put-back in the editor's language; the journal keeps the label in
 // English, as korvane-cli and every other editor read it.
 TEST_F(TestInGame, TheStatusAndThePutBackSpeakGermanWhileTheJournalKeepsItsEnglish) {
-    struct EnglishAfterwards {
-        ~EnglishAfterwards() { installTranslations("en"); }
-    } english;
+    EnglishAfterwards english;
     ASSERT_TRUE(installTranslations("de"));
     useCommand("hang");
     const auto before = snapshot(game);

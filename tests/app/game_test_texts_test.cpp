@@ -13,6 +13,7 @@
 #include "app/game_test_session.h"
 #include "app/game_test_texts.h"
 #include "briefing_windows/briefing_messages.h"
+#include "english_afterwards.h"
 #include "korvane/briefing/event_list.h"
 #include "korvane/core/file_io.h"
 #include "korvane/testing/stand_in.h"
@@ -23,10 +24,6 @@
 namespace korvane::ui::test {
 namespace {
 namespace fs = std::filesystem;
-
-struct EnglishAfterwards {
-    ~EnglishAfterwards() { installTranslations("en"); }
-};
 
 std::multiset<QString> partsOf(const QString& text) {
     std::multiset<QString> parts;

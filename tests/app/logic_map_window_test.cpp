@@ -16,6 +16,7 @@
 #include "app/logic_wiring.h"
 #include "editors/orders_editor.h"
 #include "editors/ship_dialog.h"
+#include "english_afterwards.h"
 #include "korvane/logic/graph_export.h"
 #include "korvane/logic/logic_fixture.h"
 #include "korvane/logic/map_layout.h"
@@ -272,9 +273,7 @@ TEST_F(LogicMapWindow, ExportSuggestsItsNameAddsPngAndWritesPdf) {
 // filter's label, the legend's toggle and words, and the join of an edge's two
 // conditions read as one phrase; the legend is as wide as its words.
 TEST_F(LogicMapWindow, SpeaksTheEditorsLanguage) {
-    struct EnglishAfterwards {
-        ~EnglishAfterwards() { installTranslations("en"); }
-    } english;
+    EnglishAfterwards english;
     TLogicMapWindow* opened = openMap(korvane::test::logicMission());
     ASSERT_NE(opened, nullptr);
     const struct {
@@ -355,9 +354,7 @@ TEST_F(LogicMapWindow, SpeaksTheEditorsLanguage) {
 // out as they read: every label box holds its translated text, and no label meets
 // another or a box. The library's default wording stays korvane-cli's English.
 TEST_F(LogicMapWindow, LaysOutItsWordsInTheEditorsLanguage) {
-    struct EnglishAfterwards {
-        ~EnglishAfterwards() { installTranslations("en"); }
-    } english;
+    EnglishAfterwards english;
     TLogicMapWindow* opened = openMap(korvane::test::logicMission());
     ASSERT_NE(opened, nullptr);
     const struct {

@@ -11,6 +11,7 @@
 #include "app/game_test_session.h"
 #include "app/report_texts.h"
 #include "app_fixture.h"
+#include "english_afterwards.h"
 #include "korvane/checks/game_limits.h"
 #include "korvane/checks/mission_check.h"
 #include "korvane/checks/verify_mission.h"
@@ -24,10 +25,6 @@ namespace {
 
 using korvane::test::event;
 using korvane::test::namesGroup;
-
-struct EnglishAfterwards {
-    ~EnglishAfterwards() { installTranslations("en"); }
-};
 
 // Count groups named G0, G1 ..., the first the player's, with craft craft each.
 Mission groups(int count, int craft = 1) {

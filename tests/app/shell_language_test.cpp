@@ -10,6 +10,7 @@
 
 #include "app/pref_dialog.h"
 #include "app/stand_in_dialog.h"
+#include "english_afterwards.h"
 #include "korvane/mission/reference_fixture.h"
 #include "korvane/testing/game_missions.h"
 #include "ui/deferred_build.h"
@@ -21,11 +22,6 @@ namespace {
 
 using Answer = Prompt::Answer;
 constexpr const char* kWindow = "korvane::ui::TTIEMissionWindow";
-
-// English afterwards, whatever a test installed.
-struct EnglishAfterwards {
-    ~EnglishAfterwards() { installTranslations("en"); }
-};
 
 struct Count {
     const char* language;

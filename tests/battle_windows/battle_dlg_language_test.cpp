@@ -4,15 +4,12 @@
 #include <QListWidget>
 
 #include "battle_ui_fixture.h"
+#include "english_afterwards.h"
 #include "ui/language.h"
 #include "ui/library_texts.h"
 
 namespace korvane::ui::test {
 namespace {
-
-struct EnglishAfterwards {
-    ~EnglishAfterwards() { installTranslations("en"); }
-};
 
 // The formats in one language; %1 is the path, as the library wrote it.
 struct Language {

@@ -6,6 +6,7 @@
 #include "battle_ui_fixture.h"
 #include "battle_windows/battle_picture_box.h"
 #include "case_name.h"
+#include "english_afterwards.h"
 #include "korvane/battle/bmp.h"
 #include "korvane/battle/delt.h"
 #include "korvane/battle/galaxy.h"
@@ -118,9 +119,7 @@ TEST_F(BattlePictureTest, LoadSaysHowManyPixelsBecameWhiteThatWereNotWhite) {
 // The warning counts in each language's own plural forms (French takes the singular for
 // 0 and 1); English reads as the library says it. No pixel made white: no warning.
 TEST_F(BattlePictureTest, TheWhiteningWarningCountsInEachLanguage) {
-    struct EnglishAfterwards {
-        ~EnglishAfterwards() { installTranslations("en"); }
-    } english;
+    EnglishAfterwards english;
     const char* const one = "%1 pixel of the picture had no colour near the game's palette and "
                             "became white.";
     const char* const many = "%1 pixels of the picture had no colour near the game's palette "

@@ -5,6 +5,7 @@
 
 #include "briefing_windows/briefing_options_dialog.h"
 
+#include "english_afterwards.h"
 #include "korvane/mission/tie_file.h"
 #include "tab_fixture.h"
 #include "ui/language.h"
@@ -96,9 +97,7 @@ TEST_F(CutBriefingTab, ClearBriefingAsksOnlyItsOwnQuestion) {
 }
 
 TEST_F(CutBriefingTab, TheQuestionIsAskedInTheEditorsLanguage) {
-    struct EnglishAfterwards {
-        ~EnglishAfterwards() { installTranslations("en"); }
-    } english;
+    EnglishAfterwards english;
     ASSERT_TRUE(installTranslations("de"));
     const Mission before = mission;
     TBriefingEventTable read;

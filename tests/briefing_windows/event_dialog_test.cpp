@@ -8,12 +8,14 @@
 #include "briefing_windows/event_edit_dialog.h"
 #include "briefing_windows/event_list_dialog.h"
 #include "case_name.h"
+#include "english_afterwards.h"
 #include "ui/language.h"
 #include "ui/prompt.h"
 
 using namespace korvane;
 using namespace korvane::ui;
 using korvane::ui::test::DialogScript;
+using korvane::ui::test::EnglishAfterwards;
 
 namespace {
 
@@ -59,9 +61,7 @@ TEST(EventListDialog, ListsTagsAndTextsByTheirNumbers) {
 }
 
 TEST(EventListDialog, ListsItsLinesInTheEditorsLanguageWithTheirNumbers) {
-    struct EnglishAfterwards {
-        ~EnglishAfterwards() { installTranslations("en"); }
-    } english;
+    EnglishAfterwards english;
     const TBriefingEventTable table =
         tableOf({{120, 11, 4, 0, 0, 0}, {5, 25, 2, 100, -300, 7}, {600, EvClearBoxes, 0, 0, 0, 0}});
     const struct {

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "briefing_windows/question_dialog.h"
+#include "english_afterwards.h"
 #include "korvane/briefing/questions.h"
 #include "ui/language.h"
 #include "ui/prompt.h"
 
 using namespace korvane;
 using namespace korvane::ui;
+using korvane::ui::test::EnglishAfterwards;
 
 namespace {
 
@@ -188,9 +190,7 @@ TEST(QuestionDialog, TextTooLongForItsLengthIsARangeCheckError) {
 // trailing space as the library has it. The codes stored come from the entries' positions,
 // never from the words shown.
 TEST(QuestionDialog, TheConditionListsShowTheirWordsInTheEditorsLanguage) {
-    struct EnglishAfterwards {
-        ~EnglishAfterwards() { installTranslations("en"); }
-    } english;
+    EnglishAfterwards english;
     const struct {
         const char* code;
         const char* item; // the language's word for an unnamed entry

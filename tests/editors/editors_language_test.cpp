@@ -11,6 +11,7 @@
 #include "editors/message_dialog.h"
 #include "editors/orders_editor.h"
 #include "editors/ship_dialog.h"
+#include "english_afterwards.h"
 #include "ship_test_support.h"
 #include "ui/language.h"
 #include "ui/mission_document.h"
@@ -18,12 +19,9 @@
 
 using namespace korvane;
 using namespace korvane::ui;
+using korvane::ui::test::EnglishAfterwards;
 
 namespace {
-
-struct EnglishAfterwards {
-    ~EnglishAfterwards() { installTranslations("en"); }
-};
 
 QStringList groupTitles(const QWidget& w) {
     QStringList out;

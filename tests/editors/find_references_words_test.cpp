@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "editors/find_references_dialog.h"
+#include "english_afterwards.h"
 #include "korvane/logic/find_references.h"
 #include "korvane/mission/reference_fixture.h"
 #include "ui/language.h"
@@ -13,10 +14,6 @@
 
 namespace korvane::ui::test {
 namespace {
-
-struct EnglishAfterwards {
-    ~EnglishAfterwards() { installTranslations("en"); }
-};
 
 TEST(FindReferencesWords, RowsAndTheNothingSentenceSpeakTheLanguage) {
     EnglishAfterwards english;

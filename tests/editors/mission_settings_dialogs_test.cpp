@@ -10,12 +10,14 @@
 #include "editors/iff_codes_dialog.h"
 #include "editors/mission_goals_dialog.h"
 #include "editors/player_fg_dialog.h"
+#include "english_afterwards.h"
 #include "korvane/mission/mission_text.h"
 #include "ui/language.h"
 #include "ui/prompt.h"
 
 using namespace korvane;
 using namespace korvane::ui;
+using korvane::ui::test::EnglishAfterwards;
 
 namespace {
 
@@ -151,9 +153,7 @@ namespace {
 // In German the lines are worded from the library's formats and code words, the names as
 // the mission has them, while the library (and so korvane-cli) keeps its English.
 TEST(MissionGoalsDialog, ShowsItsLinesInGermanAndTheLibraryStaysEnglish) {
-    struct EnglishAfterwards {
-        ~EnglishAfterwards() { installTranslations("en"); }
-    } english;
+    EnglishAfterwards english;
     Mission m = threeGroups();
     m.flightGroups[0].setName("Alpha");
     TGoal g;

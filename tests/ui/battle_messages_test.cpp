@@ -6,6 +6,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "english_afterwards.h"
 #include "korvane/battle/battle_slots.h"
 #include "korvane/battle/battle_text.h"
 #include "korvane/battle/game_finder.h"
@@ -17,10 +18,6 @@
 
 namespace korvane::ui::test {
 namespace {
-
-struct EnglishAfterwards {
-    ~EnglishAfterwards() { installTranslations("en"); }
-};
 
 std::string raised(const std::function<void()>& step) {
     try {

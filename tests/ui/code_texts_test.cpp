@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "english_afterwards.h"
 #include "korvane/briefing/questions.h"
 #include "korvane/checks/goals_listing.h"
 #include "korvane/forms/various.h"
@@ -23,10 +24,6 @@
 
 namespace korvane::ui::test {
 namespace {
-
-struct EnglishAfterwards {
-    ~EnglishAfterwards() { installTranslations("en"); }
-};
 
 // Every word that a window fills a list, a label or a header with from the tables.
 std::set<std::string> shownTableWords() {

@@ -19,6 +19,7 @@
 #include "battle_windows/battle_dlg.h"
 #include "briefing_windows/briefing_options_dialog.h"
 #include "editors/iff_codes_dialog.h"
+#include "english_afterwards.h"
 #include "korvane/battle/battle_slots.h"
 #include "korvane/briefing/texts.h"
 #include "korvane/mission/event_table.h"
@@ -31,11 +32,6 @@
 
 namespace korvane::ui::test {
 namespace {
-
-// Puts English back whatever a test installed, so no other test sees another language.
-struct EnglishAfterwards {
-    ~EnglishAfterwards() { installTranslations("en"); }
-};
 
 TEST(Language, TheFirstOfTheUsersLanguagesThatTheEditorSpeaksIsTaken) {
     const struct {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <set>
 
+#include "english_afterwards.h"
 #include "korvane/briefing/dialog_store.h"
 #include "korvane/checks/goals_listing.h"
 #include "korvane/forms/field_store.h"
@@ -17,10 +18,6 @@
 
 namespace korvane::ui::test {
 namespace {
-
-struct EnglishAfterwards {
-    ~EnglishAfterwards() { installTranslations("en"); }
-};
 
 std::vector<std::string> libraryFormats() {
     std::vector<std::string> out;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "english_afterwards.h"
 #include "korvane/battle/bmp.h"
 #include "korvane/battle/lfd_file.h"
 #include "korvane/core/error.h"
@@ -20,10 +21,6 @@
 
 namespace korvane::ui::test {
 namespace {
-
-struct EnglishAfterwards {
-    ~EnglishAfterwards() { installTranslations("en"); }
-};
 
 TEST(LibraryTexts, TheLibrarysFixedErrorsAreTranslatedInEachLanguage) {
     const std::string shown[] = {RangeError().what(),

@@ -5,15 +5,12 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include "english_afterwards.h"
 #include "ui/language.h"
 #include "ui/logic_words.h"
 
 namespace korvane::ui::test {
 namespace {
-
-struct EnglishAfterwards {
-    ~EnglishAfterwards() { installTranslations("en"); }
-};
 
 TEST(LogicWords, TheTranslatorsListIsTheLibrarysList) {
     const auto library = logic::logicPhrases();
