@@ -4,8 +4,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QThread>
 
 #include <atomic>
 #include <thread>
@@ -40,17 +38,6 @@ protected:
         spinUntil([&] { return handed != -1; }, 10000);
         second.join();
         return handed == 1;
-    }
-    static bool spinUntil(const std::function<bool()>& done, int ms) {
-        QElapsedTimer t;
-        t.start();
-        while (!done()) {
-            if (t.elapsed() > ms)
-                return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            QThread::msleep(5);
-        }
-        return true;
     }
     QString activePath() const {
         return main->activeDocument() ? main->activeDocument()->documentPath() : QString();

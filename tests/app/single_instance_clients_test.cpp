@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "app/single_instance.h"
+#include "app_fixture.h"
 #include "instance_client.h"
 
 #ifdef _WIN32
@@ -38,18 +39,6 @@ protected:
 #else
         return dir.filePath("korvane-test");
 #endif
-    }
-    // Runs the event loop (the server's signals come through it) until done or ms.
-    static bool spinUntil(const std::function<bool()>& done, int ms) {
-        QElapsedTimer t;
-        t.start();
-        while (!done()) {
-            if (t.elapsed() > ms)
-                return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            QThread::msleep(10);
-        }
-        return true;
     }
     QTemporaryDir dir;
 };
